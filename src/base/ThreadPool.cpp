@@ -95,8 +95,7 @@ class Pool {
     std::unique_lock lock(mutex_);
     // A worker calling would wait for itself.
     const int self = tIsWorker && running_ > 0 ? 1 : 0;
-    const bool settled =
-        settled_.wait_for(lock, limit, [&] { return queue_.empty() && running_ == self; });
+    const bool settled = settled_.wait_for(lock, limit, [&] { return queue_.empty() && running_ == self; });
     closed_ = true;
     return settled;
   }
@@ -152,7 +151,8 @@ class Pool {
       // steady work never pays for starting threads again.
       const bool surplus = started_ > count_;
       const auto taking = [this] { return !queue_.empty() && !closed_; };
-      const bool woken = surplus ? ready_.wait_for(lock, kIdleEnd, taking) : (ready_.wait(lock, taking), true);
+      const bool woken =
+          surplus ? ready_.wait_for(lock, kIdleEnd, taking) : (ready_.wait(lock, taking), true);
       --idle_;
       if (!woken) {
         if (started_ > count_) {

@@ -312,7 +312,9 @@ void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentDat
   if (!s.Shell->Scene()) return;
   ReadThenLand<AgentScopeFound>(
       state, &ChatCompositionState::AgentDeleteRead, FrameOf(*s.Shell, s.Dispatcher),
-      [store = s.Store](base::CancellationToken stop) { return ReadAgentScopeAsync(store, std::nullopt, stop); },
+      [store = s.Store](base::CancellationToken stop) {
+        return ReadAgentScopeAsync(store, std::nullopt, stop);
+      },
       [agent, followUp = std::move(followUp)](const State& held, const base::Task<AgentScopeFound>& landed) {
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
         if (!scene) return;
@@ -412,8 +414,8 @@ void ChatAgentsWiring::OpenAgentEditor(const State& state, std::optional<std::st
       s.Work.get(), "the agent editor's projects");
 }
 
-std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(const State& state, tirsane::UiScene& shownOn,
-                                                                   const std::shared_ptr<const EditorRead>& read) {
+std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(
+    const State& state, tirsane::UiScene& shownOn, const std::shared_ptr<const EditorRead>& read) {
   ChatCompositionState& s = *state;
   tirsane::UiScene* scene = &shownOn;
   const std::optional<ChatAgentData>& agent = read->Agent;

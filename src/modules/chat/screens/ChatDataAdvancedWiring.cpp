@@ -153,14 +153,15 @@ void OnCopyDiagnostics(const State& state) {
         tirsane::UiScene* scene = held->SettingsPage ? held->SettingsPage->Scene() : nullptr;
         if (!scene) return;
         if (!landed.IsCompletedSuccessfully()) {
-          tirsane::MessageBox::Show(*scene, "Diagnostics not copied",
-                                    ReadFailureSentence("The chats could not be counted", landed.Exception()));
+          tirsane::MessageBox::Show(
+              *scene, "Diagnostics not copied",
+              ReadFailureSentence("The chats could not be counted", landed.Exception()));
           return;
         }
         const StoredCounts& counts = landed.Result();
-        const std::string report = DiagnosticsReport::Compose(
-            AdvancedSettingsVersion::VersionLine(), "local only", counts.Sessions, counts.Agents,
-            counts.Projects, held->ChatDir, held->UtcNow());
+        const std::string report =
+            DiagnosticsReport::Compose(AdvancedSettingsVersion::VersionLine(), "local only", counts.Sessions,
+                                       counts.Agents, counts.Projects, held->ChatDir, held->UtcNow());
         if (scene->Clipboard()) scene->Clipboard()->SetText(report);
       },
       s.Work.get(), "the diagnostics");

@@ -211,10 +211,11 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
     auto unlink = [](State s, std::shared_ptr<ChatPanel> p, std::string id,
                      std::string folder) -> base::Task<> {
       auto unlinking = s->Sessions->UnlinkFolderAsync(std::move(id), std::move(folder));
-      co_await std::move(unlinking);
+      // The chat as the unlink stored it (none when it is gone): its folders need no second read.
+      std::optional<ChatSessionData> unlinked = co_await std::move(unlinking);
       // The store may answer on any thread; the pane changes on the render thread.
-      s->Dispatcher->Post([s, p] {
-        RefreshPaneFolders(s, *p);
+      s->Dispatcher->Post([s, p, stored = unlinked.value_or(ChatSessionData{})] {
+        RefreshPaneFolders(s, *p, &stored);
         ChatStreamers::RebuildAgent(s);
       });
     };
@@ -272,7 +273,9 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
       auto pane = weak.lock();
       if (!pane || state->Workbench->SessionOf(*pane)) return;
       state->Workbench->AdoptSession(pane, std::move(id));
-      RefreshPaneFolders(state, *pane);
+      // A chat saved for the first time has no folders yet: they are linked to saved chats only.
+      const ChatSessionData fresh;
+      RefreshPaneFolders(state, *pane, &fresh);
     };
     std::string what = ConversationName(snapshot.Messages);
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,

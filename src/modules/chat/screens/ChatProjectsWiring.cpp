@@ -172,7 +172,8 @@ void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel&
               dialogs->OpenFileAsync("Add a document to " + name, std::string()),
               [weak = std::weak_ptr<ChatCompositionState>(state), id](const std::string& path) {
                 if (auto s = weak.lock())
-                  s->Work->Track(ChatProjectsWiring::AddDocumentFromFileAsync(s, id, path), "the document added");
+                  s->Work->Track(ChatProjectsWiring::AddDocumentFromFileAsync(s, id, path),
+                                 "the document added");
               }),
           "the document added");
     });
@@ -285,7 +286,8 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
   dialog->SetTitle(project ? "Project \u2014 " + project->Name.value_or("") : std::string("New project"));
   dialog->SetWidth(560);
   dialog->SetContent(content);
-  dialog->Buttons().push_back(ChatProjectsWiring::Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
+  dialog->Buttons().push_back(
+      ChatProjectsWiring::Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
   // Called once the store has the change: Home and the chats list pick it up at their next refresh;
   // the Projects page, which may be the one that asked, is rebuilt on the frame thread at once.
   auto refresh = [workbench = s.Workbench, weak = std::weak_ptr(state)] {
@@ -390,18 +392,23 @@ std::shared_ptr<tirsane::Dialog> ShowSessionFolders(const ChatProjectsWiring::St
   dialog->SetTitle("Chat folders");
   dialog->SetWidth(540);
   dialog->SetContent(content);
-  dialog->Buttons().push_back(ChatProjectsWiring::Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
+  dialog->Buttons().push_back(
+      ChatProjectsWiring::Dismiss(dialog, MakeButton("Cancel", ButtonVariant::Secondary, 90, 32)));
   auto save = MakeButton("Save", ButtonVariant::Primary, 90, 32);
-  save->Clicked.Subscribe(
-      [state, weak = std::weak_ptr(dialog), weakPane = std::weak_ptr(pane), id = sessionId, folders] {
-        if (auto open = weak.lock()) open->Close();
-        state->Work->Track(state->Sessions->SetFoldersAsync(id, base::wire::MakeList(*folders)));
-        if (auto target = weakPane.lock()) {
-          ChatPaneDressing::RefreshPaneFolders(state, *target);
-          target->SyncFolderBadges();
-        }
-        ChatStreamers::RebuildAgent(state);
-      });
+  save->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), weakPane = std::weak_ptr(pane),
+                           id = sessionId, folders] {
+    if (auto open = weak.lock()) open->Close();
+    state->Work->Track(state->Sessions->SetFoldersAsync(id, base::wire::MakeList(*folders)));
+    if (auto target = weakPane.lock()) {
+      // The pane shows the folders just saved, without reading the chat back.
+      ChatSessionData saved;
+      saved.Folders =
+          base::wire::MakeList(std::vector<std::optional<LinkedFolder>>(folders->begin(), folders->end()));
+      ChatPaneDressing::RefreshPaneFolders(state, *target, &saved);
+      target->SyncFolderBadges();
+    }
+    ChatStreamers::RebuildAgent(state);
+  });
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
   scene->ShowDialog(dialog);
@@ -422,8 +429,8 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
       [store = s.Store, id = *sessionId](base::CancellationToken stop) {
         return store->LoadSessionAsync(id, stop);
       },
-      [weakPane = std::weak_ptr(pane), id = *sessionId](const State& held,
-                                                         const base::Task<std::optional<ChatSessionData>>& landed) {
+      [weakPane = std::weak_ptr(pane), id = *sessionId](
+          const State& held, const base::Task<std::optional<ChatSessionData>>& landed) {
         auto target = weakPane.lock();
         tirsane::UiScene* scene = target ? target->Scene() : nullptr;
         if (!scene) return;

@@ -54,7 +54,8 @@ struct ScheduleChoices {
   base::wire::List<RunnerData> Runners;
 };
 
-base::Task<ScheduleChoices> ReadChoicesAsync(std::shared_ptr<IChatStore> store, base::CancellationToken stop) {
+base::Task<ScheduleChoices> ReadChoicesAsync(std::shared_ptr<IChatStore> store,
+                                             base::CancellationToken stop) {
   ScheduleChoices read;
   auto agents = store->ListAgentsAsync(stop);
   read.Agents = co_await std::move(agents);
@@ -65,8 +66,9 @@ base::Task<ScheduleChoices> ReadChoicesAsync(std::shared_ptr<IChatStore> store, 
   co_return read;
 }
 
-std::shared_ptr<tirsane::Dialog> ShowEditor(const ChatSchedulesWiring::State& state, tirsane::UiScene& shownOn,
-                                            const ScheduleChoices& read, const std::optional<std::string>& agentId,
+std::shared_ptr<tirsane::Dialog> ShowEditor(const ChatSchedulesWiring::State& state,
+                                            tirsane::UiScene& shownOn, const ScheduleChoices& read,
+                                            const std::optional<std::string>& agentId,
                                             const std::optional<std::string>& projectId) {
   tirsane::UiScene* scene = &shownOn;
   auto editor = std::make_shared<ChatScheduleEditor>();
@@ -129,9 +131,9 @@ void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<s
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
         if (!scene) return;
         if (!landed.IsCompletedSuccessfully())
-          tirsane::MessageBox::Show(*scene, "Schedule a run",
-                                    ReadFailureSentence("The agents, projects and runners could not be read",
-                                                        landed.Exception()));
+          tirsane::MessageBox::Show(
+              *scene, "Schedule a run",
+              ReadFailureSentence("The agents, projects and runners could not be read", landed.Exception()));
         else
           ShowEditor(held, *scene, landed.Result(), agentId, projectId);
       },

@@ -61,9 +61,9 @@ base::Task<> Settled(base::Task<T> work) {
 }
 
 // A read whose size is the user's, off the frame: `read(token)` runs on the pool, and
-// `land(owner, finished)` (the owner's shared pointer) on `frame` once it has ended, unless a newer read took `owner`'s `slot` first
-// (cancelling this one) or the owner has gone. The module's pending work, when there is one, tracks the
-// read as `what`, so the screen walk waits for it; `land` alone touches elements.
+// `land(owner, finished)` (the owner's shared pointer) on `frame` once it has ended, unless a newer read took
+// `owner`'s `slot` first (cancelling this one) or the owner has gone. The module's pending work, when there
+// is one, tracks the read as `what`, so the screen walk waits for it; `land` alone touches elements.
 template <class T, class Owner, class Read, class Land>
 void ReadThenLand(const std::shared_ptr<Owner>& owner,
                   std::shared_ptr<base::CancellationTokenSource> Owner::*slot,

@@ -359,7 +359,15 @@ TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {
                                           [&] { ChatProjectsWiring::OpenSessionFolders(state, pane); });
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->Title(), "Chat folders");
-  dialog->Close();
+  // Its Save shows what it stores at once; an unlink shows what the unlink stored.
+  dialog->Buttons().back()->Clicked.Invoke();
+  EXPECT_EQ(pane->FoldersProvider()(), std::vector<LinkedFolder>{folder});
+  wiring_test::Settle(*state);
+  pane->UnlinkFolderRequested.Invoke("/srv/harbour");
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return pane->FoldersProvider()().empty(); }));
+  const auto stored = state->Store->LoadSessionAsync("s1", {}).Result();
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(!stored->Folders || stored->Folders->empty());
 
   // A session deleted meanwhile shows no folders, though the workbench still names it.
   state->Workbench->SetPaneSession(pane, "gone");
@@ -457,7 +465,8 @@ TEST(ChatProjectsPage, ThePageAndAProjectsDialogAreReadOffTheFrame) {
   const auto pageTexts = [&] {
     std::vector<std::string> texts;
     std::function<void(const tirsane::UiElement&)> collect = [&](const tirsane::UiElement& element) {
-      if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element)) texts.push_back(block->Text());
+      if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element))
+        texts.push_back(block->Text());
       for (const auto& child : element.Children()) collect(*child);
     };
     collect(*state->Shell->ProjectsHost()->Content());
@@ -491,7 +500,8 @@ TEST(ChatProjectsPage, ThePageAndAProjectsDialogAreReadOffTheFrame) {
   ChatProjectsWiring::ShowProjects(state);
   ASSERT_TRUE(wiring_test::ModuleFramesUntil(
       *state, [&] { return listed("The projects could not be read: the disk went away"); }));
-  auto refused = wiring_test::DialogOpened(*state, scene, [&] { ChatProjectsWiring::OpenProject(state, "p1"); });
+  auto refused =
+      wiring_test::DialogOpened(*state, scene, [&] { ChatProjectsWiring::OpenProject(state, "p1"); });
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->Title(), "Project");
   cache->FailWith(std::nullopt);
