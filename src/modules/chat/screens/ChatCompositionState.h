@@ -198,6 +198,8 @@ struct ChatCompositionState {
   std::shared_ptr<WorkflowStepCounts> WorkflowCounts;
   std::shared_ptr<base::CancellationTokenSource> WorkflowLibraryRead;
   std::shared_ptr<base::CancellationTokenSource> WorkflowOpening;
+  // What a workflow's deletion would touch, read before its confirmation shows.
+  std::shared_ptr<base::CancellationTokenSource> WorkflowDeleteRead;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Whether the primary pane carries an agent streamer rather than its account's.

@@ -27,6 +27,7 @@
 #include "modules/chat/screens/ChatResources.h"
 #include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
@@ -54,6 +55,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/layout/PageHost.h"
@@ -1003,30 +1005,48 @@ std::string ChatWorkflowsWiring::DeleteMessage(int runs, const std::vector<std::
   return text;
 }
 
-void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
-                                                   const std::string& workflowId) {
-  tirsane::UiScene* scene = state->WorkflowsPage->Scene();
-  if (!scene) return;
-  const auto stored = StoredWorkflows(*state);
-  const auto found =
-      std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
-  if (found == stored.end()) return;
-  std::vector<std::string> referencing;
-  for (const auto& other : stored)
-    if (other.Id != workflowId && other.Document && other.Document->find(workflowId) != std::string::npos)
-      referencing.push_back(other.Name.value_or(""));
-  const auto runs = OnTheSpot([&] { return state->Store->ListRunsAsync({}); });
-  const int runCount =
-      runs ? static_cast<int>(std::count_if(runs->begin(), runs->end(),
-                                            [&](const auto& run) { return run.WorkflowId == workflowId; }))
-           : 0;
+namespace {
+
+// What a workflow's deletion would touch: its name, the runs it made and the workflows naming it as a
+// sub-workflow. No name when the workflow is not stored any more.
+struct WorkflowUses {
+  std::optional<std::string> Name;
+  int Runs = 0;
+  std::vector<std::string> Referencing;
+};
+
+base::Task<WorkflowUses> ReadWorkflowUsesAsync(std::shared_ptr<IChatStore> store, std::string workflowId,
+                                               base::CancellationToken stop) {
+  WorkflowUses uses;
+  auto listing = store->ListWorkflowsAsync(stop);
+  const auto stored = co_await std::move(listing);
+  if (stored)
+    for (const auto& workflow : *stored) {
+      if (workflow.Id == workflowId && !uses.Name)
+        uses.Name = workflow.Name.value_or("");
+      else if (workflow.Id != workflowId && workflow.Document &&
+               workflow.Document->find(workflowId) != std::string::npos)
+        uses.Referencing.push_back(workflow.Name.value_or(""));
+    }
+  if (!uses.Name) co_return uses;
+  auto listingRuns = store->ListRunsAsync(stop);
+  const auto runs = co_await std::move(listingRuns);
+  if (runs)
+    uses.Runs = static_cast<int>(std::count_if(
+        runs->begin(), runs->end(), [&](const auto& run) { return run.WorkflowId == workflowId; }));
+  co_return uses;
+}
+
+void ShowDeleteConfirmation(const WorkflowsState& state, tirsane::UiScene& shownOn,
+                            const std::string& workflowId, const WorkflowUses& uses) {
+  tirsane::UiScene* scene = &shownOn;
   auto text = std::make_shared<tirsane::TextBlock>();
-  text->SetText(DeleteMessage(runCount, referencing));
+  text->SetText(ChatWorkflowsWiring::DeleteMessage(uses.Runs, uses.Referencing));
   text->SetFontSize(12.5f);
   text->SetLineSpacing(1.5f);
   text->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 80));
   auto dialog = std::make_shared<tirsane::Dialog>();
-  dialog->SetTitle("Delete \u201c" + found->Name.value_or("") + "\u201d?");
+  dialog->SetTitle("Delete \u201c" + *uses.Name + "\u201d?");
   dialog->SetContent(text);
   dialog->SetWidth(460);
   auto cancel = WorkflowDialogButton("Cancel", tirsane::ButtonVariant::Secondary);
@@ -1040,6 +1060,31 @@ void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
   });
   dialog->Buttons() = {cancel, remove};
   scene->ShowDialog(dialog);
+}
+
+}  // namespace
+
+// Every workflow (with its document) and every run are read for the confirmation: on the pool, the
+// dialog shown when the read lands. A read that fails says why and deletes nothing.
+void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
+                                                   const std::string& workflowId) {
+  if (!state->WorkflowsPage->Scene()) return;
+  ReadThenLand<WorkflowUses>(
+      state, &ChatCompositionState::WorkflowDeleteRead, FrameOf(*state->WorkflowsPage, state->Dispatcher),
+      [store = state->Store, workflowId](base::CancellationToken stop) {
+        return ReadWorkflowUsesAsync(store, workflowId, stop);
+      },
+      [workflowId](const WorkflowsState& held, const base::Task<WorkflowUses>& landed) {
+        tirsane::UiScene* scene = held->WorkflowsPage ? held->WorkflowsPage->Scene() : nullptr;
+        if (!scene) return;
+        if (!landed.IsCompletedSuccessfully())
+          tirsane::MessageBox::Show(
+              *scene, "Delete workflow",
+              ReadFailureSentence("What the workflow is used by could not be read", landed.Exception()));
+        else if (landed.Result().Name)
+          ShowDeleteConfirmation(held, *scene, workflowId, landed.Result());
+      },
+      state->Work.get(), "the workflow's uses");
 }
 
 }  // namespace modules::chat

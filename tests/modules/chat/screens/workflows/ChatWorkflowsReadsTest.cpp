@@ -20,7 +20,9 @@
 #include "modules/chat/screens/workflows/WorkflowSummary.h"
 #include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowJson.h"
+#include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/shell/NavigationView.h"
 
 namespace modules::chat {
 namespace {
@@ -125,6 +127,40 @@ TEST_F(ChatWorkflowsWiringTest, TheLibraryAndAnOpenAreReadOffTheFrameOnce) {
   EXPECT_EQ(listers.size(), 1u) << "one listing gives the document and the library";
   EXPECT_EQ(std::count(listers.begin(), listers.end(), frame), 0);
   EXPECT_EQ(state->WorkflowCounts->Reads(), reads + 1);
+  wiring_test::Settle(*state);
+}
+
+// A deletion's confirmation names the runs and the workflows that use the one deleted: every workflow
+// and run are read on the pool, and the confirmation shows when they land.
+TEST_F(ChatWorkflowsWiringTest, TheDeleteConfirmationIsReadOffTheFrame) {
+  auto store = std::make_shared<WatchedWorkflows>(folder_.Path() / "cache");
+  host_.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(store));
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  Create(*state, "One", false);
+  std::string id;
+  for (const auto& [row, view] : page.Library()->Rows())
+    if (row.Name == "One") id = row.Id;
+  ASSERT_FALSE(id.empty());
+  state->Rail->SetSelectedIndex(state->RailIndex("Workflows"));
+  wiring_test::Render(*state, *host_.app.Scene);
+  const auto& dialogs = host_.app.Scene->Dialogs();
+  ASSERT_TRUE(dialogs.empty());
+  store->TakeListers();
+
+  store->Hold();
+  page.RowActionRequested.Invoke(id, WorkflowRowAction::Delete);
+  for (int i = 0; i < 5; ++i) wiring_test::Frame(*state);
+  EXPECT_TRUE(dialogs.empty()) << "nothing shows before the read lands";
+  store->Release();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !dialogs.empty(); }));
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(dialogs.front().Element);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Title(), "Delete \u201cOne\u201d?");
+  const auto listers = store->TakeListers();
+  EXPECT_FALSE(listers.empty());
+  EXPECT_EQ(std::count(listers.begin(), listers.end(), std::this_thread::get_id()), 0);
+  dialog->Close();
   wiring_test::Settle(*state);
 }
 
