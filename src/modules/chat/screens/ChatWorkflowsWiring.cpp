@@ -371,15 +371,17 @@ std::vector<WorkflowReferenceOption> ToolOptions(const WorkflowsState& state) {
   return options;
 }
 
+// The other workflows, as the library lists them: the library is read off the frame, and reading every
+// stored workflow for their names cost the frame as much as the largest of them.
 std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s) {
-  std::vector<WorkflowData> others;
-  for (auto& workflow : StoredWorkflows(s))
-    if (workflow.Id != s.OpenWorkflowId) others.push_back(std::move(workflow));
+  std::vector<WorkflowLibraryRow> others;
+  if (s.WorkflowsPage)
+    for (const auto& [row, view] : s.WorkflowsPage->Library()->Rows())
+      if (row.Id != s.OpenWorkflowId) others.push_back(row);
   std::stable_sort(others.begin(), others.end(),
                    [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
   std::vector<WorkflowReferenceOption> options;
-  for (const auto& workflow : others)
-    options.push_back({workflow.Id.value_or(""), workflow.Name.value_or("")});
+  for (const auto& workflow : others) options.push_back({workflow.Id, workflow.Name});
   return options;
 }
 

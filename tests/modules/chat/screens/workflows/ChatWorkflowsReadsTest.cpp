@@ -20,6 +20,7 @@
 #include "modules/chat/screens/workflows/WorkflowSummary.h"
 #include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowJson.h"
+#include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/shell/NavigationView.h"
@@ -162,6 +163,20 @@ TEST_F(ChatWorkflowsWiringTest, TheDeleteConfirmationIsReadOffTheFrame) {
   EXPECT_EQ(std::count(listers.begin(), listers.end(), std::this_thread::get_id()), 0);
   dialog->Close();
   wiring_test::Settle(*state);
+
+  // A sub-workflow step offers the other workflows as the library lists them: nothing is listed again.
+  GraphBuilder graph;
+  graph.Step("s", WorkflowStepKind::SubWorkflow, "Nested", "", 0, 0);
+  Create(*state, "Two", false);
+  store->TakeListers();
+  page.Inspector()->Show(graph.Graph, WorkflowSelection{{"s"}, {}});
+  std::vector<std::string> offered = page.Inspector()->Picker()->Items();
+  std::vector<std::string> others;
+  for (const auto& [row, view] : page.Library()->Rows())
+    if (row.Id != state->OpenWorkflowId) others.push_back(row.Name);
+  EXPECT_EQ(offered, others);
+  EXPECT_EQ(others.size(), 1u);
+  EXPECT_TRUE(store->TakeListers().empty());
 }
 
 }  // namespace
