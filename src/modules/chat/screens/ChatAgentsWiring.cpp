@@ -370,7 +370,8 @@ base::Task<std::shared_ptr<const ChatAgentsWiring::EditorRead>> ReadEditorAsync(
   read->Id = id;
   if (id) {
     auto listing = store->ListAgentsAsync(stop);
-    read->Agent = FindById(co_await std::move(listing), *id);
+    const auto agents = co_await std::move(listing);
+    read->Agent = FindById(agents, *id);
   }
   auto projects = store->ListProjectsAsync(stop);
   read->Projects = co_await std::move(projects);

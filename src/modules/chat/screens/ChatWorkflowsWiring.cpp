@@ -437,8 +437,30 @@ base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
   });
 }
 
+// What a save stored, with the stored document read back: both on the pool, since listing, validating,
+// writing and parsing a large workflow each cost the frame as much as its size.
+struct CommittedWorkflow {
+  WorkflowSaveResult Result;
+  std::shared_ptr<WorkflowDocument> Document;
+};
+
+base::Task<CommittedWorkflow> CommitAndReadBackAsync(std::shared_ptr<WorkflowService> workflows,
+                                                     std::optional<std::string> id,
+                                                     WorkflowDocument document) {
+  auto committing = workflows->CommitAsync(std::move(id), std::move(document));
+  CommittedWorkflow committed;
+  committed.Result = co_await std::move(committing);
+  if (committed.Result.Saved && committed.Result.Saved->Document) try {
+      committed.Document =
+          std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*committed.Result.Saved->Document));
+    } catch (const std::exception&) {
+      // Stored as the canvas shows it; the document is read again when it next opens.
+    }
+  co_return committed;
+}
+
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
-  WorkflowSaveResult result;
+  CommittedWorkflow result;
   std::string saving;
   // The store's own failure (a disk that refused the write), beside the refusal the page shows.
   std::exception_ptr unwritten;
@@ -452,17 +474,20 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
           "a step stands out of the canvas's range. Undo, or move it back, and save again.");
     WorkflowDocument document = CanvasDocument(*state);
     saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
-    base::Task<WorkflowSaveResult> committing =
-        state->Workflows->CommitAsync(state->OpenWorkflowId, document);
+    base::Task<CommittedWorkflow> committing =
+        base::Run([workflows = state->Workflows, id = state->OpenWorkflowId, document = std::move(document)] {
+          return CommitAndReadBackAsync(workflows, id, document);
+        });
     stored = true;
     result = co_await committing;
   } catch (const std::exception& error) {
     // A store that could not write is a refusal the user hears of, like any other.
-    result = WorkflowSaveResult{};
-    result.Refusal = error.what();
+    result = CommittedWorkflow{};
+    result.Result.Refusal = error.what();
     if (stored) unwritten = std::current_exception();
   }
-  state->Dispatcher->Post([state, result = std::move(result), saving = std::move(saving)] {
+  state->Dispatcher->Post([state, committed = std::move(result), saving = std::move(saving)] {
+    const WorkflowSaveResult& result = committed.Result;
     auto& page = *state->WorkflowsPage;
     const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
     page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
@@ -473,12 +498,7 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
       state->OpenWorkflowId = result.Saved->Id;
       state->OpenWorkflowSnapshot = saving;
       KeepDraft(*state);
-      try {
-        if (const auto& text = result.Saved->Document)
-          state->OpenWorkflowDocument = std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*text));
-      } catch (const std::exception&) {
-        // Stored as the canvas shows it; the document is read again when it next opens.
-      }
+      if (committed.Document) state->OpenWorkflowDocument = committed.Document;
       page.Status()->SetText("Saved");
     } else {
       page.Status()->SetText(result.Refusal ? "Not saved: " + *result.Refusal : std::string("Not saved."));

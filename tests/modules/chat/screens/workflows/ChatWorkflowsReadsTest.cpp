@@ -167,7 +167,7 @@ TEST_F(ChatWorkflowsWiringTest, TheDeleteConfirmationIsReadOffTheFrame) {
   // A sub-workflow step offers the other workflows as the library lists them: nothing is listed again.
   GraphBuilder graph;
   graph.Step("s", WorkflowStepKind::SubWorkflow, "Nested", "", 0, 0);
-  Create(*state, "Two", false);
+  Create(*state, "Two", true);
   store->TakeListers();
   page.Inspector()->Show(graph.Graph, WorkflowSelection{{"s"}, {}});
   std::vector<std::string> offered = page.Inspector()->Picker()->Items();
@@ -177,6 +177,18 @@ TEST_F(ChatWorkflowsWiringTest, TheDeleteConfirmationIsReadOffTheFrame) {
   EXPECT_EQ(offered, others);
   EXPECT_EQ(others.size(), 1u);
   EXPECT_TRUE(store->TakeListers().empty());
+
+  // A save lists, validates, writes and reads back on the pool; the page says how it went on the frame.
+  store->Hold();
+  page.SaveWorkflowRequested.Invoke();
+  for (int i = 0; i < 5; ++i) wiring_test::Frame(*state);
+  EXPECT_EQ(page.Status()->Text(), "Saving\u2026");
+  store->Release();
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Status()->Text(), "Saved");
+  const auto savers = store->TakeListers();
+  EXPECT_FALSE(savers.empty());
+  EXPECT_EQ(std::count(savers.begin(), savers.end(), std::this_thread::get_id()), 0);
 }
 
 }  // namespace
