@@ -154,7 +154,8 @@ void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel&
                     const std::vector<ChatProjectData>& projects) {
   for (const ChatProjectData& project : projects) {
     const std::string id = project.Id.value_or("");
-    auto row = Stack(tirsane::Orientation::Horizontal, 10);
+    constexpr float spacing = 10;
+    auto row = Stack(tirsane::Orientation::Horizontal, spacing);
     row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
     row->AddChild(Text(project.Name.value_or(""), 14, 220, 24));
     row->AddChild(Text(std::to_string(CountOf(project.Folders)) + " folder(s) \u00b7 " +
@@ -181,6 +182,12 @@ void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel&
     if (project.Documents)
       for (const ProjectDocument& document : *project.Documents)
         row->AddChild(Text(document.Name.value_or(""), 10.5f, 140, 24));
+    // As wide as what it holds: a row of no width would hide its buttons' focus ring, which is drawn
+    // only inside what every ancestor leaves in view.
+    float width = 0;
+    for (const auto& child : row->Children()) width += child->Bounds().Width();
+    width += spacing * static_cast<float>(row->Children().size() - 1);
+    row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, 32));
     page.AddChild(row);
   }
 }

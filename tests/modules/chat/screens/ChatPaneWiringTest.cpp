@@ -42,10 +42,12 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 namespace {
@@ -492,6 +494,24 @@ TEST(ChatProjectsPage, ThePageAndAProjectsDialogAreReadOffTheFrame) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->Title(), "Project \u2014 Harbour");
   dialog->Close();
+
+  // The project's Edit, reached by keys, is ringed: 2 px outside its left edge, halfway down it.
+  tirsane::Button* edit = nullptr;
+  std::function<void(tirsane::UiElement&)> findEdit = [&](tirsane::UiElement& element) {
+    if (auto* button = dynamic_cast<tirsane::Button*>(&element); button && button->Text() == "Edit")
+      edit = button;
+    for (const auto& child : element.Children()) findEdit(*child);
+  };
+  findEdit(*state->Shell->ProjectsHost()->Content());
+  ASSERT_TRUE(edit);
+  wiring_test::Render(*state, scene);
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  scene.SetFocusByKeyboard(edit);
+  scene.Render(surface->Canvas(), 0.016f);
+  const tirsane::gfx::Rect bounds = edit->Bounds();
+  EXPECT_EQ(surface->ReadPixel(static_cast<int>(bounds.Left) - 2, static_cast<int>(bounds.MidY())),
+            tirsane::Theme::Current()->Colors.Accent);
+  scene.SetFocus(nullptr);
   const auto readers = cache->TakeReaders();
   EXPECT_FALSE(readers.empty());
   for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
