@@ -28,9 +28,18 @@ function(expect_modes folder expected)
   endif()
 endfunction()
 
+# Fails when a walk changed an element off its scene's drawing thread: the optimised program names each
+# such change on standard error ("[tirsane] ...") and carries on, so only its words show it.
+function(expect_no_off_frame_change err)
+  if(err MATCHES "\\[tirsane\\] [^\n]*")
+    message(FATAL_ERROR "the walk changed an element off its drawing thread: ${CMAKE_MATCH_0}")
+  endif()
+endfunction()
+
 execute_process(COMMAND sh -c "umask 000 && exec \"$@\"" sh ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
                         ${APP} --data-dir ${WORK_DIR}/profile --screen-walk ${out}
                 RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+expect_no_off_frame_change("${err}")
 if(NOT code STREQUAL "0")
   message(FATAL_ERROR "the screen walk exited with ${code}\n${printed}\n${err}")
 endif()
@@ -103,6 +112,7 @@ set(deep ${WORK_DIR}/deep/a-profile-kept-in-a-folder-whose-name-runs-on/and-on-t
 execute_process(COMMAND sh -c "umask 022 && exec \"$@\"" sh ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
                         ${APP} --data-dir ${deep} --screen-walk ${WORK_DIR}/deep-out
                 RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+expect_no_off_frame_change("${err}")
 if(NOT code STREQUAL "0")
   message(FATAL_ERROR "the screen walk on a deep profile exited with ${code}\n${printed}\n${err}")
 endif()
@@ -120,6 +130,7 @@ if(FIXTURES)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
                           ${APP} --data-dir ${WORK_DIR}/forms-link --screen-walk ${forms_out}
                   RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+  expect_no_off_frame_change("${err}")
   if(NOT code STREQUAL "0")
     message(FATAL_ERROR "the screen walk over the fixtures exited with ${code}\n${printed}\n${err}")
   endif()
@@ -174,6 +185,7 @@ foreach(round 1 2)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home
                           ${APP} --data-dir ${walked} --screen-walk ${WORK_DIR}/walked-out-${round}
                   RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+  expect_no_off_frame_change("${err}")
   if(NOT code STREQUAL "0")
     message(FATAL_ERROR "walk ${round} on one profile exited with ${code}\n${printed}\n${err}")
   endif()
@@ -192,6 +204,7 @@ message(STATUS "two walks in a row left the profile as it was")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env HOME=${WORK_DIR}/home TMPDIR=${WORK_DIR}/no-such-folder
                         ${APP} --data-dir ${WORK_DIR}/profile --screen-walk ${WORK_DIR}/no-tmp-out
                 RESULT_VARIABLE code OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+expect_no_off_frame_change("${err}")
 set(said "[quarnix-admin] The screen walk has no temporary folder for its copy of the profile: '${WORK_DIR}/no-such-folder' (TMPDIR) is not there (no such file or directory).\n")
 if(NOT code STREQUAL "1" OR NOT err MATCHES "\\[quarnix-admin\\] The screen walk has no temporary folder")
   message(FATAL_ERROR "a missing TMPDIR: exit ${code}, standard error '${err}', expected:\n'${said}'")
