@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <thread>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 
 namespace base {
@@ -17,7 +17,7 @@ namespace base {
 namespace {
 
 [[noreturn]] void CannotLock(std::string_view what, int error) {
-  throw IOException("Could not lock " + std::string(what) + ": " + std::strerror(error) + ".");
+  throw IOException("Could not lock " + std::string(what) + ": " + ErrorSentence::Reason(error) + ".");
 }
 
 std::string PatienceText(std::chrono::milliseconds patience) {

@@ -8,11 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <thread>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 
 namespace base {
@@ -25,7 +25,7 @@ constexpr int kRenamePairingMs = 20;
 std::string WatchFailure(const std::filesystem::path& folder, int error) {
   std::string reason = error == ENOSPC || error == EMFILE
                            ? "the system's limit of inotify watches or instances is reached"
-                           : std::strerror(error);
+                           : ErrorSentence::Reason(error);
   return "The folder '" + folder.string() + "' cannot be watched: " + reason + ".";
 }
 

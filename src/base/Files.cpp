@@ -22,7 +22,7 @@ namespace {
 
 [[noreturn]] void ThrowIO(std::string_view action, const std::filesystem::path& path, int error) {
   throw IOException("Could not " + std::string(action) + " the file '" + path.string() +
-                    "': " + std::system_category().message(error) + ".");
+                    "': " + ErrorSentence::Reason(error) + ".");
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path& path, int error) {

@@ -91,7 +91,7 @@ TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporary) {
     // A failed rename leaves the target as it was and no .tmp behind.
     fs::create_directory(dir_ / "folder");
     EXPECT_EQ(MessageOf([&] { write(dir_ / "folder", "text"); }),
-              "Could not write the file '" + (dir_ / "folder").string() + "': Is a directory.");
+              "Could not write the file '" + (dir_ / "folder").string() + "': is a directory.");
     fs::remove(dir_ / "folder");
     fs::remove(path);
   }
@@ -102,7 +102,7 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldTarget) {
   auto folder = dir_ / "folder";
   fs::create_directory(folder);
   EXPECT_EQ(MessageOf([&] { Files::WriteAllTextAtomic(folder, "text"); }),
-            "Could not write the file '" + folder.string() + "': Is a directory.");
+            "Could not write the file '" + folder.string() + "': is a directory.");
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_THAT(Entries(), ::testing::ElementsAre("folder"));
 
@@ -118,7 +118,7 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldTarget) {
   // The temporary cannot be created.
   EXPECT_EQ(
       MessageOf([&] { Files::WriteAllTextAtomic(dir_ / "missing" / "a.txt", "x"); }),
-      "Could not write the file '" + (dir_ / "missing" / "a.txt").string() + "': No such file or directory.");
+      "Could not write the file '" + (dir_ / "missing" / "a.txt").string() + "': no such file or directory.");
 }
 
 TEST_F(FilesTest, RewriteKeepsAPrivateFilePrivate) {
@@ -248,10 +248,10 @@ TEST_F(FilesTest, TwoProcessesWritingOneFileLeaveOnlyWholeVersions) {
 TEST_F(FilesTest, ReadingFailsWithASentenceNamingTheFile) {
   auto missing = dir_ / "missing.txt";
   EXPECT_EQ(MessageOf([&] { Files::ReadAllText(missing); }),
-            "Could not read the file '" + missing.string() + "': No such file or directory.");
+            "Could not read the file '" + missing.string() + "': no such file or directory.");
   EXPECT_EQ(Files::TryReadAllText(missing), std::nullopt);
   EXPECT_EQ(MessageOf([&] { Files::ReadAllText(dir_); }),
-            "Could not read the file '" + dir_.string() + "': Is a directory.");
+            "Could not read the file '" + dir_.string() + "': is a directory.");
   EXPECT_EQ(Files::TryReadAllText(dir_), std::nullopt);
 
   auto withMark = dir_ / "bom.txt";

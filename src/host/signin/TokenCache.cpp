@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/FileLock.h"
 #include "base/Files.h"
@@ -34,7 +34,7 @@ std::string AuthorityKey(const std::string& authority) {
 
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
   throw base::IOException("Could not " + what + " the sign-in cache '" + path.string() +
-                          "': " + std::strerror(error) + ".");
+                          "': " + base::ErrorSentence::Reason(error) + ".");
 }
 
 Clock::time_point FromSeconds(std::int64_t seconds) {

@@ -77,7 +77,7 @@ class HaulvaneStartupCloseTest : public ::testing::Test {
   fs::path Refused(const std::string& name) const { return folder_.Path() / "a-file" / name; }
   fs::path Kept(const std::string& name) const { return folder_.Path() / name; }
   std::string Reason(const std::string& name) const {
-    return "Could not write the file '" + Refused(name).string() + "': Not a directory.";
+    return "Could not write the file '" + Refused(name).string() + "': not a directory.";
   }
 
   // The close to its end, and what it said on standard error.

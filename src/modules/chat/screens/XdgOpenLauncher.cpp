@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/ChildProcess.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Task.h"
 
@@ -17,7 +18,7 @@ void XdgOpenLauncher::Open(const std::string& target) {
     opener = std::make_shared<base::ChildProcess>(std::vector<std::string>{opener_, target});
   } catch (const std::system_error& e) {
     throw base::InvalidOperationException("The desktop's opener '" + opener_ + "' could not be started (" +
-                                          std::generic_category().message(e.code().value()) +
+                                          base::ErrorSentence::Reason(e.code().value()) +
                                           "). Install xdg-utils, or open it yourself.");
   }
   std::string name = std::filesystem::path(opener_).filename().string();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/DateTimeOffset.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/SessionExport.h"
@@ -49,7 +50,8 @@ std::int64_t SettingsMaintenanceService::ClearAttachmentCache(const fs::path& ch
     }
     return total;
   } catch (const fs::filesystem_error& e) {
-    throw base::IOException(e.code().message() + " : '" + e.path1().string() + "'");
+    throw base::IOException("Could not clear the attachment cache at '" + e.path1().string() +
+                            "': " + base::ErrorSentence::Reason(e.code()) + ".");
   }
 }
 

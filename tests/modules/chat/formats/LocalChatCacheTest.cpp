@@ -446,7 +446,7 @@ TEST_F(LocalChatCacheTest, ADeleteOnAFullDiskLeavesTheSessionAndSaysWhy) {
     store.DeleteSessionAsync("s", {}).GetResult();
     ADD_FAILURE() << "the delete reported success";
   } catch (const base::IOException& error) {
-    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("no space left on device"), std::string::npos) << error.what();
   }
   EXPECT_TRUE(store.LoadSessionAsync("s", {}).Result().has_value());
   EXPECT_EQ(store.ListTombstonesAsync({}).Result()->size(), 1u);

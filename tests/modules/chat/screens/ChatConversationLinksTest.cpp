@@ -268,7 +268,7 @@ TEST(XdgOpenLauncher, AnOpenerThatCannotStartIsASentence) {
     FAIL() << "opened without an opener";
   } catch (const base::InvalidOperationException& e) {
     EXPECT_EQ(std::string(e.what()),
-              "The desktop's opener '/nonexistent/xdg-open' could not be started (No such file or "
+              "The desktop's opener '/nonexistent/xdg-open' could not be started (no such file or "
               "directory). Install xdg-utils, or open it yourself.");
   }
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "base/ChildProcess.h"
+#include "base/ErrorSentence.h"
 #include "base/JsonException.h"
 #include "base/JsonReader.h"
 #include "base/JsonWriter.h"
@@ -110,7 +111,7 @@ base::Task<std::shared_ptr<McpClient>> McpClient::ConnectAsync(Transport transpo
         base::ChildProcess::Options{.RedirectInput = true, .RedirectOutput = true, .NewProcessGroup = true});
   } catch (const std::system_error& e) {
     throw base::IOException("could not start " + client->transport_.Command + " for " +
-                            client->transport_.Name + ": " + e.code().message());
+                            client->transport_.Name + ": " + base::ErrorSentence::Reason(e.code()));
   }
   client->pid_ = client->process_->Id();
   client->wake_ = ::eventfd(0, EFD_CLOEXEC);

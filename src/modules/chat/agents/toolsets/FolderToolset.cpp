@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
@@ -157,7 +157,7 @@ std::string FolderToolset::WriteFile(const std::string& path, const std::string&
   if (fd < 0) {
     const int reason = errno;
     if (reason == ELOOP) throw base::IOException("'" + path + "' is a symbolic link; it was not written.");
-    throw base::IOException("Could not write '" + file + "': " + std::strerror(reason) + ".");
+    throw base::IOException("Could not write '" + file + "': " + base::ErrorSentence::Reason(reason) + ".");
   }
   std::string_view rest = text;
   while (!rest.empty()) {
@@ -166,7 +166,7 @@ std::string FolderToolset::WriteFile(const std::string& path, const std::string&
     if (written <= 0) {
       const int reason = errno;
       ::close(fd);
-      throw base::IOException("Could not write '" + file + "': " + std::strerror(reason) + ".");
+      throw base::IOException("Could not write '" + file + "': " + base::ErrorSentence::Reason(reason) + ".");
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }

@@ -44,7 +44,7 @@ void RemoveDraft(const std::filesystem::path& path) {
   std::filesystem::remove(path, error);
   if (error)
     throw base::IOException("Could not remove the workflow draft '" + path.string() +
-                            "': " + error.message() + ".");
+                            "': " + base::ErrorSentence::Reason(error) + ".");
 }
 
 }  // namespace
