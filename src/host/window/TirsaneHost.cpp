@@ -272,7 +272,9 @@ class WindowState {
   }
 
   // Input that wakes the sleeping loop first lets the scene's clock catch up with the time slept, so
-  // the transition the input starts runs its whole course instead of jumping to its end.
+  // the transition the input starts runs its whole course instead of jumping to its end. Once per wake:
+  // the rest of the batch of events comes after that frame, and a frame per event behind slow frames
+  // would hold up what is queued behind them, the close among it.
   void CatchUp() {
     if (!sleeping_ || !presenter_) return;
     double now = glfwGetTime();
@@ -285,6 +287,7 @@ class WindowState {
                   options_.OnFrameSize);
     last_ = now;
     settled_ = false;
+    sleeping_ = false;
   }
 
   static void Noticed(GLFWwindow* window) {

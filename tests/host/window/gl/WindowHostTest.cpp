@@ -8,6 +8,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -449,6 +450,66 @@ TEST(WindowHost, TheCloseWaitsForTheClosingWorkWithinItsBound) {
     EXPECT_EQ(outlasted, !c.ends);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   }
+}
+
+// Input that wakes the sleeping window lets the scene's clock catch up with one frame for the whole
+// batch of events, never one frame per event: behind frames slower than the catch-up's threshold, a
+// batch of pointer moves would otherwise draw a frame each, and hold up whatever is queued behind them
+// (the close among it). The moves are queued while a frame holds the loop, so they come as one batch.
+TEST(WindowHost, ABatchOfInputAfterASleepCatchesUpWithOneFrame) {
+  tirsane::UiScene scene;
+  scene.SetRoot(std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 300, 200)));
+  TirsaneHostOptions options;
+  options.Title = "window-host-catch-up";
+  options.Width = 300;
+  options.Height = 200;
+  std::optional<HostWindow> window;
+  std::atomic<int> frames{0};
+  std::atomic<bool> hold{false}, holding{false}, released{false}, slow{false}, done{false};
+  int during = -1;
+  std::thread mover;
+  options.OnLoad = [&](HostWindow& w) {
+    window = w;
+    mover = std::thread([&] {
+      const auto found =
+          RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^window-host-catch-up$"});
+      const std::string id = found.Output.substr(0, found.Output.find('\n'));
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      hold = true;
+      tirsane::FrameRequests::Next();
+      for (int i = 0; i < 500 && !holding; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::vector<std::string> moves{"xdotool"};
+      for (int i = 0; i < 20; ++i)
+        for (const std::string& part : {std::string("mousemove"), std::string("--window"), id,
+                                        std::to_string(20 + 5 * i), std::to_string(20 + 3 * i)})
+          moves.push_back(part);
+      EXPECT_EQ(RunTool(moves).ExitCode, 0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      slow = true;
+      const int before = frames;
+      released = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+      during = frames - before;
+      slow = false;
+      done = true;
+      tirsane::FrameRequests::Next();
+    });
+  };
+  options.OnFrameSize = [&](float, float) {
+    ++frames;
+    if (hold.exchange(false)) {
+      holding = true;
+      for (int i = 0; i < 1000 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } else if (slow) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+    if (done) window->Close();
+  };
+  const int code = TirsaneHost::Run(scene, &options);
+  if (mover.joinable()) mover.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(holding);
+  EXPECT_LE(during, 4) << "frames drawn for one batch of twenty pointer moves";
 }
 
 }  // namespace
