@@ -368,9 +368,12 @@ void UiScene::DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const {
     top = e;
   }
   if (top != &tree || visible.IsEmpty()) return;
-  // A pixel of gap keeps the ring apart from an accent-filled control.
+  // A pixel of gap keeps the ring apart from an accent-filled control. Where the element meets the
+  // window's edge the ring runs just inside it, so no side of it falls off the window.
   float radius = Theme::Current()->CornerRadius.Control + 2;
-  canvas.DrawRoundRect(visible.Inflate(2, 2), radius, radius,
+  const gfx::Rect window = tree.Bounds().Inflate(-1, -1);
+  const gfx::Rect ring = visible.Inflate(2, 2).Intersect(window);
+  canvas.DrawRoundRect(ring.IsEmpty() ? visible : ring, radius, radius,
                        gfx::StrokePaint(Theme::Current()->Colors.Accent, 2));
 }
 

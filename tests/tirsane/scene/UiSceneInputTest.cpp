@@ -183,6 +183,11 @@ TEST_F(InputFixture, TabRingsTheFocusedElementAndAPressDoesNot) {
   EXPECT_EQ(surface->ReadPixel(90, 70), background);
   Press(Key::Tab);
   EXPECT_EQ(scene.Focused(), a.get());  // round again: neither the hidden nor the parked element is a stop
+  // At the window's edges the ring runs just inside them: a's top and left sides are drawn too.
+  Frame();
+  EXPECT_EQ(surface->ReadPixel(0, 10), accent);
+  EXPECT_EQ(surface->ReadPixel(20, 0), accent);
+  EXPECT_EQ(surface->ReadPixel(42, 10), accent);  // its right side stays 2 px outside it
 
   // A press focuses b without a ring; a press also takes the ring off keyboard focus.
   Click({60, 10});
