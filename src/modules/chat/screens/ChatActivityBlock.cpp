@@ -44,6 +44,7 @@ ChatActivityBlock::ChatActivityBlock()
       step_(ActivityLabel(11.5f)),
       log_(std::make_shared<tirsane::TextBlock>()) {
   SetCornerRadius(8);
+  SetIsFocusable(true);
   chevron_->SetIsHitTestVisible(false);
   chevron_->SetStrokeWidth(1.6f);
   taskList_->SetSpacing(7);
@@ -57,6 +58,14 @@ ChatActivityBlock::ChatActivityBlock()
   for (auto element : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{title_, summary_, chevron_,
                                                                                  taskList_, step_, log_})
     AddChild(element);
+}
+
+bool ChatActivityBlock::OnKeyDown(const tirsane::KeyEvent& e) {
+  if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
+      e.Modifiers != tirsane::KeyModifiers::None)
+    return tirsane::Panel::OnKeyDown(e);
+  ToggleRequested.Invoke();
+  return true;
 }
 
 void ChatActivityBlock::BeginRun(std::string title) {

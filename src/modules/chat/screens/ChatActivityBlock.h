@@ -25,7 +25,7 @@ namespace modules::chat {
 
 // The collapsible card of a run's live activity: a pulsing dot, a title, one summary line and, when
 // expanded, the tasks, the current step and the latest log lines. It only shows what its owner sets;
-// a click asks the owner to flip Expanded.
+// a click, or Enter or Space while it has the keys (it is a Tab stop), asks the owner to flip Expanded.
 class ChatActivityBlock : public tirsane::Panel {
  public:
   class TaskRow;
@@ -82,6 +82,7 @@ class ChatActivityBlock : public tirsane::Panel {
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
   void OnClick() override { ToggleRequested.Invoke(); }
+  bool OnKeyDown(const tirsane::KeyEvent& e) override;
 
  private:
   void SyncTaskRows();

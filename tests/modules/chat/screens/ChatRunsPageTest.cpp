@@ -262,6 +262,35 @@ TEST(ChatRunsPage, RowsRaiseThePageEventsWithTheirIds) {
   EXPECT_FLOAT_EQ(live.Bounds().Height(), live.Block()->BlockHeight());
 }
 
+// A run's block is a Tab stop: Enter or Space on it folds or unfolds it, as a click does.
+TEST(ChatRunsPage, TabReachesARunsBlockAndEnterOrSpaceFoldsIt) {
+  auto page = std::make_shared<ChatRunsPage>();
+  ChatRunRow done = RunRowOf("r1", "Auditor", ChatRunOutcome::Done);
+  done.Finished = "May 4 03:00";
+  page->SetRuns({done});
+  page->Rebuild();
+  tirsane::UiScene scene;
+  scene.SetRoot(page);
+  auto surface = tirsane::gfx::Surface::Create(1024, 700);
+  LayRunsPage(*page, 1024);
+  scene.Render(surface->Canvas(), 0.016f);
+  ChatActivityBlock* block = nullptr;
+  for (const auto& child : page->List()->Children())
+    if (auto row = std::dynamic_pointer_cast<RunRowView>(child)) block = row->Block().get();
+  ASSERT_NE(block, nullptr);
+  const bool folded = block->Expanded;
+  bool reached = false;
+  for (int i = 0; i < 40 && !reached; ++i) {
+    scene.KeyDown({tirsane::Key::Tab});
+    reached = scene.Focused() == block;
+  }
+  ASSERT_TRUE(reached);
+  scene.KeyDown({tirsane::Key::Enter});
+  EXPECT_NE(block->Expanded, folded);
+  scene.KeyDown({tirsane::Key::Space});
+  EXPECT_EQ(block->Expanded, folded);
+}
+
 TEST(ChatRunsPage, ChipsAndFilterButtonsHideFromTheFirstThatDoesNotFit) {
   ChatRunsPage page;
   ChatRunRow run = RunRowOf("r1", "Dispatcher", ChatRunOutcome::Running,
