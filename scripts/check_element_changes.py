@@ -4,6 +4,7 @@
 Every element class of the toolkit (src/tirsane) and of markup (src/markup): a class that derives,
 directly or through its bases, from UiElement. Its changing members are the public ones a caller
 changes it through: a setter (Set...), a member that adds, inserts, removes or clears what it holds,
+one that scrolls, toggles, resets, expands, collapses, selects, moves or replaces,
 and a non-const accessor that hands out a reference to what it holds (Items() and the like; not
 an event to subscribe to). Each must
 call CheckDrawThread("<name>") as its first statement, inline or in its definition in a .cpp beside
@@ -21,7 +22,12 @@ ROOTS = ("src/tirsane", "src/markup")
 CALL = "CheckDrawThread("
 
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+(?:::\w+)*)(?:\s+final)?\s*:(?!:)\s*([^{;]+)\{")
-CHANGER = re.compile(r"^(?:Set[A-Z]\w*|Add[A-Z]?\w*|Insert\w*|Remove\w*|Clear\w*)$")
+# The verbs of a change: what a caller sets, adds, inserts, removes or clears, and what it scrolls,
+# toggles, resets, expands, collapses, selects, moves or replaces ("Selected..." names a reading).
+CHANGER = re.compile(
+    r"^(?:Set[A-Z]\w*|Add[A-Z]?\w*|Insert\w*|Remove\w*|Clear\w*|Scroll\w*|Toggle\w*|Reset\w*|Expand\w*"
+    r"|Collapse\w*|Select(?!ed)\w*|Move\w*|Replace\w*)$"
+)
 # A member declaration or definition at the class body's top level: return type, name, parameters.
 MEMBER = re.compile(
     r"(?P<ret>(?:[\w:<>,\s*&]|::)+?)\s*(?P<ref>&)?\s*\b(?P<name>[A-Z]\w*)\s*\((?P<params>[^()]*(?:\([^()]*\)[^()]*)*)\)"

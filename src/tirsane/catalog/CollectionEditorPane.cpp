@@ -89,6 +89,7 @@ void CollectionEditorPane::Remove() {
 }
 
 void CollectionEditorPane::Move(int delta) {
+  CheckDrawThread("Move");
   const int s = Selection();
   const int count = static_cast<int>(list_->Count());
   if (list_->IsReadOnly() || s < 0 || s >= count || s + delta < 0 || s + delta >= count) return;

@@ -178,6 +178,7 @@ void AppBar::SyncIndicator() {
 }
 
 void AppBar::ToggleTheme() {
+  CheckDrawThread("ToggleTheme");
   isLight_ = !isLight_;
   ApplyTheme();
   ThemeChanged.Invoke(isLight_);

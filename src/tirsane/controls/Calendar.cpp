@@ -54,6 +54,7 @@ void Calendar::SetHighlightedDate(Date value) {
 }
 
 bool Calendar::MoveHighlight(Key key) {
+  CheckDrawThread("MoveHighlight");
   const Date from = highlightedDate_.value_or(selectedDate_.value_or(today_));
   Date to = from;
   switch (key) {

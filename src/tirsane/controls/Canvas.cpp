@@ -46,6 +46,7 @@ void Canvas::SetSelection(const ElementList& elements) {
 }
 
 void Canvas::ToggleSelection(const ElementPtr& element) {
+  CheckDrawThread("ToggleSelection");
   if (!element) return;
   ElementList next = selection_;
   auto at = std::find(next.begin(), next.end(), element);

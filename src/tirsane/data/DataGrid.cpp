@@ -127,6 +127,7 @@ int DataGrid::ViewIndexOf(const Item& item) {
 }
 
 int DataGrid::ScrollIntoView(const Item& item) {
+  CheckDrawThread("ScrollIntoView");
   const int row = ViewIndexOf(item);
   if (row < 0 || !(viewportHeight_ > 0)) return row < 0 ? -1 : row;
   const double top = static_cast<double>(row) * rowHeight_;
@@ -226,6 +227,7 @@ void DataGrid::ClearTicks() {
 }
 
 void DataGrid::ToggleHeaderTick() {
+  CheckDrawThread("ToggleHeaderTick");
   if (ShownRowCount() > 0 && AllVisibleTicked()) {
     ClearTicks();
   } else {

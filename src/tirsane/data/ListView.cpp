@@ -150,6 +150,7 @@ int ListView::IndexAt(double y) {
 }
 
 void ListView::ScrollTo(int index) {
+  CheckDrawThread("ScrollTo");
   EnsureMetrics();
   const int row = std::clamp(index, 0, std::max(static_cast<int>(items_.size()) - 1, 0));
   const double y = padding_ + offsets_[static_cast<std::size_t>(row)];

@@ -66,6 +66,7 @@ std::string Notebook::QueueStripText() const {
 }
 
 void Notebook::Select(std::shared_ptr<NotebookCell> cell) {
+  CheckDrawThread("Select");
   if (cell == selected_) return;
   selected_ = std::move(cell);
   SelectionChanged.Invoke(selected_);

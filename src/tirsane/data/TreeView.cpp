@@ -329,6 +329,7 @@ int TreeView::RowOf(const TreeNode* node) const {
 }
 
 void TreeView::ScrollToNode(const std::shared_ptr<TreeNode>& node) {
+  CheckDrawThread("ScrollToNode");
   Flatten();
   const int index = RowOf(node.get());
   if (index < 0) return;

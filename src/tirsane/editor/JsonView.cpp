@@ -152,6 +152,7 @@ float JsonView::ContentHeight() const {
 }
 
 void JsonView::ToggleFold(int line) {
+  CheckDrawThread("ToggleFold");
   if (!showFolding_ || !JsonFolding::RegionStartingAt(regions_, line)) return;
   if (!folded_.erase(line)) folded_.insert(line);
 }

@@ -87,6 +87,7 @@ bool ScrollView::InHorizontalBar(gfx::Point point) const {
 }
 
 void ScrollView::ScrollIntoView(const gfx::Rect& rect) {
+  CheckDrawThread("ScrollIntoView");
   const gfx::Rect& b = Bounds();
   double offset = scrollOffset_;
   const float bottom = b.Top + ViewportHeight();

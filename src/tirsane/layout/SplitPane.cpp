@@ -137,10 +137,12 @@ void SplitPane::SetCollapsed(bool value) {
 }
 
 void SplitPane::ToggleCollapsed() {
+  CheckDrawThread("ToggleCollapsed");
   if (collapsibleSide_ != SplitCollapseSide::None) SetCollapsed(!collapsed_);
 }
 
 void SplitPane::ResetSecondSize() {
+  CheckDrawThread("ResetSecondSize");
   if (secondSize_ <= 0 || secondSize_ == defaultSecondSize_) return;
   secondSize_ = defaultSecondSize_;
   SecondSizeChanged.Invoke(secondSize_);

@@ -133,6 +133,7 @@ void PostalCodePicker::SetCodes(const std::vector<std::string>* codes) {
 }
 
 bool PostalCodePicker::Toggle(const std::string& code) {
+  CheckDrawThread("Toggle");
   if (isReadOnly_ || !IsEffectivelyEnabled() || !Find(code)) return false;
   const auto at = std::find(codes_.begin(), codes_.end(), code);
   if (at != codes_.end())

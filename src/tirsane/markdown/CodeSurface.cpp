@@ -47,6 +47,7 @@ CodeSurface::CodeSurface(const std::string& language, std::string literal, bool 
 }
 
 void CodeSurface::ToggleWrap() {
+  CheckDrawThread("ToggleWrap");
   code_->SetWrap(!code_->Wrap());
   WrapToggled.Invoke(code_->Wrap());
   Layout();

@@ -93,6 +93,7 @@ void ModuleShell::OnRailSelection(std::int32_t index) {
 }
 
 bool ModuleShell::SelectDestination(const std::string& text) {
+  CheckDrawThread("SelectDestination");
   const auto& items = nav_->Items();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i]->Text == text) {

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "CatalogTargets.h"
 #include "base/InvalidCastException.h"
 #include "tirsane/catalog/DynamicList.h"
 #include "tirsane/catalog/ToolkitControlTable.h"
+#include "tirsane/editor/JsonView.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/SplitPane.h"
 #include "tirsane/scene/ElementThreadGuardTestApi.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/Panel.h"
@@ -410,6 +415,36 @@ TEST(ToolkitControlTable, EveryChangeOfADrawnElementFromAnotherThreadIsReported)
     bool named = false;
     for (const auto& sentence : said) named = named || sentence.find(change) != std::string::npos;
     EXPECT_TRUE(named) << change;
+  }
+}
+
+// Changes no catalogue row makes, those a caller asks for by a verb (scroll, fold, collapse, reset), are
+// named from another thread as every setter is.
+TEST(ToolkitControlTable, AChangeAskedForByAVerbFromAnotherThreadIsReported) {
+  ElementThreadGuardTestApi guard;
+  UiScene scene;
+  scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+  auto root = std::make_shared<Panel>();
+  scene.SetRoot(root);
+  auto scroll = std::make_shared<ScrollView>();
+  auto json = std::make_shared<JsonView>();
+  auto split = std::make_shared<SplitPane>();
+  for (const auto& element : std::vector<std::shared_ptr<UiElement>>{scroll, json, split})
+    root->AddChild(element);
+  auto surface = gfx::Surface::Create(200, 120);
+  scene.Render(surface->Canvas(), 0.016f);
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"ScrollView::ScrollIntoView", [&] { scroll->ScrollIntoView(gfx::Rect::FromXYWH(0, 0, 10, 10)); }},
+      {"JsonView::ToggleFold", [&] { json->ToggleFold(0); }},
+      {"SplitPane::ToggleCollapsed", [&] { split->ToggleCollapsed(); }},
+      {"SplitPane::ResetSecondSize", [&] { split->ResetSecondSize(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    std::thread(change).join();
+    const auto said = guard.Sentences();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [&](const std::string& sentence) {
+      return sentence.find(name) != std::string::npos;
+    })) << name;
   }
 }
 
