@@ -55,10 +55,14 @@ std::vector<std::shared_ptr<ChatPanel>> AccountPanes(const ChatCompositionState&
 
 void ShowTestLine(ChatSettingsPage& page, std::string text, bool passed) {
   ChatAccountsSettings& accounts = page.AccountsCategory();
-  accounts.TestResultLine()->SetText(std::move(text));
-  accounts.TestResultLine()->SetTooltip(std::nullopt);
+  const auto& line = accounts.TestResultLine();
+  const bool says = !text.empty();
+  line->SetText(std::move(text));
+  line->SetTooltip(std::nullopt);
   accounts.SetTestPassed(passed);
   page.Layout();
+  // Where the form scrolls (a small window) the line sits under the key box, out of view.
+  if (says) line->BringIntoView(line->Bounds());
 }
 
 // Under the Base URL box: why the address cannot be used, or nothing.

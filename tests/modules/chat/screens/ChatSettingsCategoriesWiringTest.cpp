@@ -412,6 +412,31 @@ TEST(ChatAccountsWiring, ASaveWhileTheKeyFileIsLockedElsewhereNeverWaitsOnTheFra
   EXPECT_EQ(h.Accounts().ApiKeyBox()->Text(), "");
 }
 
+// At the smallest window a new account's form scrolls in its card, and Create's outcome sits under the
+// key box, below what the card shows: the line is scrolled into view, so a save never ends unseen.
+TEST(ChatAccountsWiring, SavesOutcomeLineIsScrolledIntoViewAtTheSmallestWindow) {
+  AccountsHost h(TwoAccounts());
+  h.surface = tirsane::gfx::Surface::Create(1024, 700);
+  h.state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1024, 700));
+  h.Frame();
+  h.Page().AddAccountRequested.Invoke();
+  h.Frame();
+  h.Accounts().AccountNameBox()->SetText("Held account");
+  h.Accounts().BaseUrlBox()->SetText("http://127.0.0.1:9/v1");
+  h.Accounts().ApiKeyBox()->SetText("sk-held");
+  h.Frame();
+  h.Page().SaveRequested.Invoke();
+  h.Frame();
+  const tirsane::UiElement& line = *h.Accounts().TestResultLine();
+  const tirsane::UiElement* view = line.Parent();
+  while (view && !dynamic_cast<const tirsane::ScrollView*>(view)) view = view->Parent();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(h.Accounts().TestResultLine()->Text().empty());
+  EXPECT_GE(line.Bounds().Top, view->Bounds().Top);
+  EXPECT_LE(line.Bounds().Bottom, view->Bounds().Bottom) << "the line is below what its card shows";
+  h.Settle();
+}
+
 // A removed account's key is forgotten only when the removal is saved: until then the settings still
 // hold the account, and it must not come back keyless.
 TEST(ChatAccountsWiring, CancelDropsTheDraftAndASavedRemovalForgetsTheAccountsKey) {
