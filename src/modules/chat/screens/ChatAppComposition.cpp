@@ -342,6 +342,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
       s.Shell, s.Home, s.Runs, s.Store, s.Work, s.Dispatcher, [state] { return state->Settings; },
       Routes(state), s.AwaySince, s.Clock);
   s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
+  s.HomePage->SetSendKey(s.Settings.ComposerSendKey);
   DictationWiring::Attach(
       *s.HomePage, s.Dictation, [state] { return state->Settings.SendDictationImmediately; }, s.Work,
       s.Dispatcher);

@@ -16,6 +16,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -154,6 +155,12 @@ ChatHomePage::ChatHomePage() {
   composer_->SetPlaceholder(ComposerPlaceholder);
   composer_->SetFontSize(13);
   composer_->SetWordWrap(true);
+  // The chord that does not send goes on to the text area, which breaks the line.
+  composer_->SetKeyFilter([this](const tirsane::KeyEvent& e) {
+    if (e.Key != tirsane::Key::Enter || e.Shift() || e.IsShortcut() != (sendKey_ == "cmdEnter")) return false;
+    Send();
+    return true;
+  });
   sendButton_ = std::make_shared<tirsane::Button>();
   sendButton_->SetGlyph(tirsane::IconGlyph::Send);
   sendButton_->SetVariant(tirsane::ButtonVariant::Primary);
@@ -342,6 +349,10 @@ void ChatHomePage::BuildAwayRuns() {
 void ChatHomePage::ShowAttachments(int count) {
   addButton_->SetText(count > 0 ? "Add · " + std::to_string(count) : std::string("Add"));
   Layout();
+}
+
+void ChatHomePage::SetSendKey(const std::optional<std::string>& key) {
+  sendKey_ = key == "cmdEnter" ? "cmdEnter" : "enter";
 }
 
 void ChatHomePage::Send() {

@@ -71,6 +71,9 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   bool HasRunner = false;
   std::string RunnerName;
   bool ShowDictate = true;
+  // The chord that sends what the composer holds, as the conversation pane's: "enter" (Shift+Enter breaks
+  // the line) or "cmdEnter" (Ctrl+Enter sends, Enter breaks the line).
+  void SetSendKey(const std::optional<std::string>& key);
 
   const std::optional<std::string>& ScopedProjectId() const { return scopedProjectId_; }
   const std::optional<std::string>& ScopedAgentId() const { return scopedAgentId_; }
@@ -162,6 +165,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::Button> addButton_;
   std::shared_ptr<HoldButton> dictateButton_;
   std::shared_ptr<tirsane::TextArea> composer_;
+  std::string sendKey_ = "enter";
   std::shared_ptr<tirsane::Button> sendButton_;
   std::shared_ptr<tirsane::Label> introHint_;
   std::shared_ptr<tirsane::Label> emptyHint_;

@@ -180,7 +180,10 @@ void OnComposerChanged(ChatCompositionState& s) {
     pane->SetShowDictate(s.Settings.ShowDictateButton);
     pane->SetSendKey(s.Settings.ComposerSendKey);
   }
-  if (s.HomePage) s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
+  if (s.HomePage) {
+    s.HomePage->ShowDictate = s.Settings.ShowDictateButton;
+    s.HomePage->SetSendKey(s.Settings.ComposerSendKey);
+  }
   Replace(s, s.Settings);
 }
 

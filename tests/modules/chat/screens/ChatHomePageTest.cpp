@@ -106,6 +106,42 @@ TEST(ChatHomePage, SendingTrimsAndEmptiesTheComposer) {
   EXPECT_EQ(page.Composer()->Text(), "");
 }
 
+// The composer sends on the chord the settings name, as the conversation pane's does; the other chord
+// breaks the line.
+TEST(ChatHomePage, TheComposerSendsOnTheSettingsChord) {
+  using tirsane::Key;
+  using tirsane::KeyModifiers;
+  struct Case {
+    std::optional<std::string> SendKey;
+    tirsane::KeyEvent Chord;
+    bool Sends;
+  };
+  const Case cases[] = {
+      {std::nullopt, {Key::Enter}, true},
+      {"enter", {Key::Enter, KeyModifiers::Shift}, false},
+      {"cmdEnter", {Key::Enter}, false},
+      {"cmdEnter", {Key::Enter, KeyModifiers::Control}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.SendKey.value_or("(none)") +
+                 (c.Chord.Modifiers == KeyModifiers::None ? " Enter" : " chord"));
+    auto page = std::make_shared<ChatHomePage>();
+    page->SetSendKey(c.SendKey);
+    std::vector<std::string> sent;
+    page->Submitted.Subscribe([&](const std::string& text) { sent.push_back(text); });
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1280, 820));
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    scene.Render(surface->Canvas(), 0.016f);
+    scene.SetFocusByKeyboard(page->Composer().get());
+    page->Composer()->SetText("ship it");
+    scene.KeyDown(c.Chord);
+    EXPECT_EQ(sent, c.Sends ? std::vector<std::string>{"ship it"} : std::vector<std::string>{});
+    EXPECT_EQ(page->Composer()->Text().empty(), c.Sends) << page->Composer()->Text();
+  }
+}
+
 TEST(ChatHomePage, ScopesAttachmentsAndDictation) {
   ChatHomePage page;
   Fill(page);
