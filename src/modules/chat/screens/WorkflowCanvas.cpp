@@ -662,6 +662,17 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
     gridStale_ = true;
   }
   SetSelection(WorkflowSelection{.NodeIds = {step->Id}, .EdgeIds = {}});
+  // A step a menu places (beside another, or where room was found) can land past the view's edge: the
+  // view follows it there, so what was added is seen and its menu reached.
+  if (findRoom) {
+    const Rect card = WorkflowNodeMetrics::RectOf(*step);
+    const Point first = ToScreen({card.Left, card.Top});
+    const Point last = ToScreen({card.Right, card.Bottom});
+    const Rect view = Viewport();
+    if (view.Width() > 1 && view.Height() > 1 &&
+        (first.X < view.Left || first.Y < view.Top || last.X > view.Right || last.Y > view.Bottom))
+      ZoomPanSurface::CenterOn({card.MidX(), card.MidY()});
+  }
   Edited.Invoke(WorkflowEdit{.Kind = WorkflowEditKind::AddNode,
                              .CoalesceKey = step->Id,
                              .Summary = "Add " + std::string(entry.DefaultTitle)});

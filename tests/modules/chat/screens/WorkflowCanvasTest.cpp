@@ -244,6 +244,26 @@ TEST(WorkflowCanvasTest, StepMenuCutsCopiesPastesAndDuplicates) {
   EXPECT_EQ(s.Canvas->Graph().Nodes.back()->InPortCount, 1);
 }
 
+// A step added beside another near the view's edge lands past it: the view follows it there; one added
+// in view leaves the view where it was.
+TEST(WorkflowCanvasTest, AStepAddedPastTheViewsEdgeIsBroughtIntoView) {
+  CanvasScene s(WorkflowGraph{}, 400, 300);
+  WorkflowCanvasTestApi api(*s.Canvas);
+  const Point before = s.Canvas->Pan();
+  api.CanvasMenu({40, 40})[0]->Items[0]->Clicked.Invoke();
+  EXPECT_EQ(s.Canvas->Pan(), before) << "a step added in view moves nothing";
+  api.CanvasMenu({380, 200})[0]->Items[0]->Clicked.Invoke();
+  const auto added = s.Canvas->Graph().Nodes.back();
+  const tirsane::gfx::Rect card = WorkflowNodeMetrics::RectOf(*added);
+  const Point first = s.Canvas->ToScreen({card.Left, card.Top});
+  const Point last = s.Canvas->ToScreen({card.Right, card.Bottom});
+  const tirsane::gfx::Rect view = s.Canvas->Viewport();
+  EXPECT_GE(first.X, view.Left);
+  EXPECT_GE(first.Y, view.Top);
+  EXPECT_LE(last.X, view.Right);
+  EXPECT_LE(last.Y, view.Bottom);
+}
+
 // The keyboard's way to join and part steps: the arrows walk the steps, "Connect to…" draws the
 // connection to the nearest step that may follow, the arrows pick another, Enter joins, Escape or a
 // press drops it; "Remove connection" names each connection of the step.
