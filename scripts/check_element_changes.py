@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a member that changes an element does not make the element's change call first.
 
-Every element class of the toolkit (src/tirsane) and of markup (src/markup): a class that derives,
-directly or through its bases, from UiElement. Its changing members are the public ones a caller
+Every element class of the program (the toolkit, markup, the modules and the host): a class that
+derives, directly or through its bases, from UiElement. Its changing members are the public ones a caller
 changes it through: a setter (Set...), a member that adds, inserts, removes or clears what it holds,
 one that scrolls, toggles, resets, expands, collapses, selects, moves or replaces,
 and a non-const accessor that hands out a reference to what it holds (Items() and the like; not
@@ -18,7 +18,7 @@ import pathlib
 import re
 import sys
 
-ROOTS = ("src/tirsane", "src/markup")
+ROOTS = ("src/tirsane", "src/markup", "src/modules", "src/host", "src/application", "src/editions", "src/platform-client")
 CALL = "CheckDrawThread("
 
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+(?:::\w+)*)(?:\s+final)?\s*:(?!:)\s*([^{;]+)\{")

@@ -110,6 +110,7 @@ void HomeShell::ReportDispatchError(std::exception_ptr error) {
 }
 
 void HomeShell::Select(std::int32_t index) {
+  CheckDrawThread("Select");
   auto rows = static_cast<std::int32_t>(Nav()->Items().size());
   index = rows == 0 ? 0 : std::clamp(index, 0, rows - 1);
   suppressSelection_ = true;

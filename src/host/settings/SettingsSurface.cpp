@@ -87,6 +87,7 @@ void SettingsSurface::ShowTree(std::vector<SettingsCategory> categories) {
 }
 
 void SettingsSurface::Select(std::string_view name) {
+  CheckDrawThread("Select");
   selected_.reset();
   std::vector<std::shared_ptr<const SettingDefinition>> settings;
   for (auto& category : catalog_->Categories())

@@ -204,6 +204,7 @@ void HaulvaneHostShell::ShowNotice(const std::optional<EnvironmentNotice>& notic
 }
 
 void HaulvaneHostShell::SetStatusTooltip(const std::string& tooltip) {
+  CheckDrawThread("SetStatusTooltip");
   statusBar_->SetTooltip(tooltip);
 }
 

@@ -30,7 +30,10 @@ class AccountingShell : public tirsane::PanelModuleShell {
   const std::shared_ptr<tirsane::Panel>& PageHost() const { return PageArea(); }
   const std::shared_ptr<const tirsane::ShellDescription>& Description() const { return description_; }
   // Pages without a rail row, by label.
-  std::map<std::string, std::shared_ptr<tirsane::UiElement>>& Pages() { return pages_; }
+  std::map<std::string, std::shared_ptr<tirsane::UiElement>>& Pages() {
+    CheckDrawThread("Pages");
+    return pages_;
+  }
 
   // The built-in rail's action row, or a description action named "newInvoice".
   base::Event<> NewInvoiceInvoked;

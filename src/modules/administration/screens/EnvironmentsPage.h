@@ -33,7 +33,10 @@ class EnvironmentsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<void> RefreshAsync(base::CancellationToken cancellation = {});
   // The blade, its sections and the notice for the last list answer (none: the grid's selection).
   void ShowSelection(const PlatformAnswer<AdminEnvironments>* answer);
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // The environments the grid holds, in its item order.
   AdminEnvironments Environments() const;

@@ -45,7 +45,10 @@ class SecurityPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // Redraws the selected category from the overview.
   void Show(const SecurityOverview& overview);
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // The detail and reach of an answer that was not answered; none for an answered or absent one.
   template <class T>

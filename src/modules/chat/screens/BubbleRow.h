@@ -46,9 +46,15 @@ class BubbleRow : public tirsane::Panel {
   bool IsUser() const { return user_; }
   bool HasBody() const { return body_ != nullptr; }
   bool IsWaiting() const { return waiting_; }
-  void SetWaiting(bool value) { waiting_ = value; }
+  void SetWaiting(bool value) {
+    CheckDrawThread("SetWaiting");
+    waiting_ = value;
+  }
   bool Highlighted() const { return highlighted_; }
-  void SetHighlighted(bool value) { highlighted_ = value; }
+  void SetHighlighted(bool value) {
+    CheckDrawThread("SetHighlighted");
+    highlighted_ = value;
+  }
 
   void ApplyText(const std::string& tail);
   void ApplyToolLine(const ChatToolEvent& event);

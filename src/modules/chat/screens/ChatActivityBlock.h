@@ -112,7 +112,10 @@ class ChatActivityBlock::TaskRow : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& DetailText() const { return detail_; }
   const std::shared_ptr<tirsane::Label>& StatusText() const { return status_; }
   // Whether the block's run is over: a task it left unfinished reads stopped, not running.
-  void SetRunEnded(bool value) { runEnded_ = value; }
+  void SetRunEnded(bool value) {
+    CheckDrawThread("SetRunEnded");
+    runEnded_ = value;
+  }
   void Layout() override;
 
  private:

@@ -140,6 +140,7 @@ ChatAgentEditor::ChatAgentEditor()
 }
 
 void ChatAgentEditor::SetSelectedTab(std::int32_t tab) {
+  CheckDrawThread("SetSelectedTab");
   if (tab == selectedTab_) return;
   selectedTab_ = tab;
   ApplyTab();
@@ -167,6 +168,7 @@ void ChatAgentEditor::RebuildGrantRows() {
 void ChatAgentEditor::SetToolCatalog(std::vector<ChatToolGrant> contributed,
                                      std::vector<ChatToolModule> modules,
                                      const std::optional<std::vector<std::string>>& tickedModuleIds) {
+  CheckDrawThread("SetToolCatalog");
   catalogue_ = ChatToolPolicy::BuiltInGrants();
   catalogue_.insert(catalogue_.end(), contributed.begin(), contributed.end());
   RebuildGrantRows();
@@ -243,6 +245,7 @@ void ChatAgentEditor::ApplyGrantGating() {
 }
 
 void ChatAgentEditor::SetProjects(std::vector<ChatAgentProjectTick> projects) {
+  CheckDrawThread("SetProjects");
   projects_ = std::move(projects);
   projectStack_->ClearChildren();
   projectChecks_.clear();
@@ -267,6 +270,7 @@ void ChatAgentEditor::SetProjects(std::vector<ChatAgentProjectTick> projects) {
 }
 
 void ChatAgentEditor::SetGrants(const std::optional<std::vector<std::string>>& names) {
+  CheckDrawThread("SetGrants");
   for (std::size_t i = 0; i < grantRows_.size(); ++i)
     grantRows_[i]->SetChecked(!names || Holds(*names, catalogue_[i].Name));
   ApplyGrantGating();
@@ -274,12 +278,14 @@ void ChatAgentEditor::SetGrants(const std::optional<std::vector<std::string>>& n
 }
 
 void ChatAgentEditor::SetSkills(std::vector<ChatAgentSkillTick> skills) {
+  CheckDrawThread("SetSkills");
   skills_ = std::move(skills);
   Layout();
 }
 
 void ChatAgentEditor::SetRunners(std::vector<ChatAgentRunnerOption> options,
                                  const std::optional<std::string>& selectId) {
+  CheckDrawThread("SetRunners");
   runners_ = std::move(options);
   runnerPicker_->Items().clear();
   for (const ChatAgentRunnerOption& option : runners_) runnerPicker_->Items().push_back(option.Name);

@@ -52,6 +52,7 @@ bool ChatAgentGrantRow::IsChecked() const {
 }
 
 void ChatAgentGrantRow::SetChecked(bool value) {
+  CheckDrawThread("SetChecked");
   check_->SetIsChecked(value);
 }
 

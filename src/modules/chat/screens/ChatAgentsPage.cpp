@@ -115,6 +115,7 @@ ChatAgentsPage::ChatAgentsPage() {
 }
 
 void ChatAgentsPage::SetRows(std::vector<ChatAgentRow> rows) {
+  CheckDrawThread("SetRows");
   rows_ = std::move(rows);
   count_->SetText(std::to_string(rows_.size()));
   const bool kept = selectedAgentId_ && std::any_of(rows_.begin(), rows_.end(), [&](const ChatAgentRow& r) {
@@ -127,6 +128,7 @@ void ChatAgentsPage::SetRows(std::vector<ChatAgentRow> rows) {
 }
 
 void ChatAgentsPage::SetSelectedAgentId(std::optional<std::string> id) {
+  CheckDrawThread("SetSelectedAgentId");
   if (id == selectedAgentId_) return;
   selectedAgentId_ = std::move(id);
   RebuildCards();

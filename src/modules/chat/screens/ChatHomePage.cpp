@@ -352,6 +352,7 @@ void ChatHomePage::ShowAttachments(int count) {
 }
 
 void ChatHomePage::SetSendKey(const std::optional<std::string>& key) {
+  CheckDrawThread("SetSendKey");
   sendKey_ = key == "cmdEnter" ? "cmdEnter" : "enter";
 }
 
@@ -383,6 +384,7 @@ void ChatHomePage::ApplyContentChrome() {
 }
 
 void ChatHomePage::SetDictation(DictationState state) {
+  CheckDrawThread("SetDictation");
   dictation_ = state;
   Layout();
 }

@@ -158,6 +158,7 @@ ChatPanel::~ChatPanel() {
 }
 
 void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
+  CheckDrawThread("SetClock");
   clock_ = value ? std::move(value) : base::TimeProvider::System();
 }
 
@@ -464,6 +465,7 @@ std::vector<std::string> ChatPanel::ServerOutputLines() const {
 }
 
 void ChatPanel::SetModelSource(ModelSourceFunction value) {
+  CheckDrawThread("SetModelSource");
   {
     std::lock_guard lock(shared_->handoverLock);
     ++shared_->sourceGeneration;

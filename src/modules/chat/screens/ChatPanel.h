@@ -85,11 +85,20 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // a reply in the transcript, but no model said it.
   std::vector<ChatMessage> Conversation() const;
   const std::string& Model() const { return model_; }
-  void SetModel(std::string value) { model_ = std::move(value); }
+  void SetModel(std::string value) {
+    CheckDrawThread("SetModel");
+    model_ = std::move(value);
+  }
   const std::string& SystemPrompt() const { return systemPrompt_; }
-  void SetSystemPrompt(std::string value) { systemPrompt_ = std::move(value); }
+  void SetSystemPrompt(std::string value) {
+    CheckDrawThread("SetSystemPrompt");
+    systemPrompt_ = std::move(value);
+  }
   const Streamer& GetStreamer() const { return streamer_; }
-  void SetStreamer(Streamer value) { streamer_ = std::move(value); }
+  void SetStreamer(Streamer value) {
+    CheckDrawThread("SetStreamer");
+    streamer_ = std::move(value);
+  }
   base::Event<base::Task<void>> Working;
   base::Event<ChatMessage> MessageCompleted;
 
@@ -110,21 +119,36 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::chrono::milliseconds ReplyElapsed() const;
 
   // Next-send attachments.
-  std::vector<ChatImage>& PendingImages() { return pendingImages_; }
-  std::vector<PendingDocument>& PendingDocuments() { return pendingDocuments_; }
+  std::vector<ChatImage>& PendingImages() {
+    CheckDrawThread("PendingImages");
+    return pendingImages_;
+  }
+  std::vector<PendingDocument>& PendingDocuments() {
+    CheckDrawThread("PendingDocuments");
+    return pendingDocuments_;
+  }
 
   // Model server.
   const ModelSourceFunction& ModelSource() const { return modelSource_; }
   // A listing still out for the source before is dropped when it ends.
   void SetModelSource(ModelSourceFunction value);
   const std::shared_ptr<IModelServerControl>& ServerControl() const { return serverControl_; }
-  void SetServerControl(std::shared_ptr<IModelServerControl> value) { serverControl_ = std::move(value); }
+  void SetServerControl(std::shared_ptr<IModelServerControl> value) {
+    CheckDrawThread("SetServerControl");
+    serverControl_ = std::move(value);
+  }
   const std::string& ServerLabel() const { return serverLabel_; }
-  void SetServerLabel(std::string value) { serverLabel_ = std::move(value); }
+  void SetServerLabel(std::string value) {
+    CheckDrawThread("SetServerLabel");
+    serverLabel_ = std::move(value);
+  }
   // Whether the active account gives the pane a server to talk to; without one the footer says that no
   // model is connected, whatever an earlier account's probe found.
   bool HasModelServer() const { return hasModelServer_; }
-  void SetHasModelServer(bool value) { hasModelServer_ = value; }
+  void SetHasModelServer(bool value) {
+    CheckDrawThread("SetHasModelServer");
+    hasModelServer_ = value;
+  }
   ServerProbeState ProbeState() const;
   std::vector<std::string> ServerOutputLines() const;
   void RefreshModels();
@@ -136,38 +160,71 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
   // Options the composition sets.
   ChatInteractionMode Mode() const { return mode_; }
-  void SetMode(ChatInteractionMode value) { mode_ = value; }
+  void SetMode(ChatInteractionMode value) {
+    CheckDrawThread("SetMode");
+    mode_ = value;
+  }
   void CycleMode();
   bool AutoApproveReadOnly() const { return autoApproveReadOnly_; }
-  void SetAutoApproveReadOnly(bool value) { autoApproveReadOnly_ = value; }
+  void SetAutoApproveReadOnly(bool value) {
+    CheckDrawThread("SetAutoApproveReadOnly");
+    autoApproveReadOnly_ = value;
+  }
   bool RememberApprovals() const { return rememberApprovals_; }
-  void SetRememberApprovals(bool value) { rememberApprovals_ = value; }
+  void SetRememberApprovals(bool value) {
+    CheckDrawThread("SetRememberApprovals");
+    rememberApprovals_ = value;
+  }
   bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
-  void SetExpandActivityWhileRunning(bool value) { expandActivityWhileRunning_ = value; }
+  void SetExpandActivityWhileRunning(bool value) {
+    CheckDrawThread("SetExpandActivityWhileRunning");
+    expandActivityWhileRunning_ = value;
+  }
   bool ReduceMotion() const { return reduceMotion_; }
   void SetReduceMotion(bool value);
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) { placeholder_ = std::move(value); }
+  void SetPlaceholder(std::string value) {
+    CheckDrawThread("SetPlaceholder");
+    placeholder_ = std::move(value);
+  }
   bool ShowDictate() const { return showDictate_; }
-  void SetShowDictate(bool value) { showDictate_ = value; }
+  void SetShowDictate(bool value) {
+    CheckDrawThread("SetShowDictate");
+    showDictate_ = value;
+  }
   // The chord that sends: "enter" (Enter) or "cmdEnter" (Ctrl+Enter); the other one breaks the line,
   // as Shift+Enter always does. Anything else is "enter".
   const std::string& SendKey() const { return sendKey_; }
   void SetSendKey(const std::optional<std::string>& key);
   const std::optional<float>& ReadingWidth() const { return readingWidth_; }
-  void SetReadingWidth(std::optional<float> value) { readingWidth_ = value; }
+  void SetReadingWidth(std::optional<float> value) {
+    CheckDrawThread("SetReadingWidth");
+    readingWidth_ = value;
+  }
   bool CanAttachImages() const { return canAttachImages_; }
   // The empty transcript's hint offers an image only where the account takes one.
   void SetCanAttachImages(bool value);
   static std::string EmptyHintText(bool canAttachImages);
   const std::string& AttachUnavailableReason() const { return attachUnavailableReason_; }
-  void SetAttachUnavailableReason(std::string value) { attachUnavailableReason_ = std::move(value); }
+  void SetAttachUnavailableReason(std::string value) {
+    CheckDrawThread("SetAttachUnavailableReason");
+    attachUnavailableReason_ = std::move(value);
+  }
   bool HasSavedSession() const { return hasSavedSession_; }
-  void SetHasSavedSession(bool value) { hasSavedSession_ = value; }
+  void SetHasSavedSession(bool value) {
+    CheckDrawThread("SetHasSavedSession");
+    hasSavedSession_ = value;
+  }
   const std::vector<ChatCommand>& Commands() const { return commands_; }
-  void SetCommands(std::vector<ChatCommand> value) { commands_ = std::move(value); }
+  void SetCommands(std::vector<ChatCommand> value) {
+    CheckDrawThread("SetCommands");
+    commands_ = std::move(value);
+  }
   const FoldersFunction& FoldersProvider() const { return foldersProvider_; }
-  void SetFoldersProvider(FoldersFunction value) { foldersProvider_ = std::move(value); }
+  void SetFoldersProvider(FoldersFunction value) {
+    CheckDrawThread("SetFoldersProvider");
+    foldersProvider_ = std::move(value);
+  }
   const std::shared_ptr<FileStagedPromptStore>& StagedPrompts() const { return stagedStore_; }
   void SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store);
   const ChatDensity& Density() const { return density_; }
@@ -175,14 +232,23 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   float FontScale() const { return fontScale_; }
   void SetFontScale(float value);
   bool ShowHeader() const { return showHeader_; }
-  void SetShowHeader(bool value) { showHeader_ = value; }
+  void SetShowHeader(bool value) {
+    CheckDrawThread("SetShowHeader");
+    showHeader_ = value;
+  }
   bool ShowFooter() const { return showFooter_; }
-  void SetShowFooter(bool value) { showFooter_ = value; }
+  void SetShowFooter(bool value) {
+    CheckDrawThread("SetShowFooter");
+    showFooter_ = value;
+  }
   const std::shared_ptr<base::TimeProvider>& Clock() const { return clock_; }
   void SetClock(std::shared_ptr<base::TimeProvider> value);
   // The code-wrap choice new Markdown segments start with.
   bool CodeWrap() const { return codeWrap_; }
-  void SetCodeWrap(bool value) { codeWrap_ = value; }
+  void SetCodeWrap(bool value) {
+    CheckDrawThread("SetCodeWrap");
+    codeWrap_ = value;
+  }
 
   base::Event<std::string> LinkActivated;
   base::Event<> SettingsRequested;
@@ -198,7 +264,10 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // next send or after NoticeSeconds.
   void ShowNotice(std::string text);
   const std::optional<std::string>& Notice() const { return notice_; }
-  void ClearNotice() { notice_.reset(); }
+  void ClearNotice() {
+    CheckDrawThread("ClearNotice");
+    notice_.reset();
+  }
   static constexpr float NoticeSeconds = 6;
   void AcceptDictation(const std::string& text, bool sendNow) override;
 

@@ -95,6 +95,7 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
 }
 
 void ChatPanel::SetSendKey(const std::optional<std::string>& key) {
+  CheckDrawThread("SetSendKey");
   sendKey_ = key == "cmdEnter" ? "cmdEnter" : "enter";
 }
 
@@ -196,6 +197,7 @@ void ChatPanel::FocusMatch() {
 }
 
 void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {
+  CheckDrawThread("SetStagedPrompts");
   stagedStore_ = std::move(store);
   staged_.clear();
   if (!stagedStore_) return;
@@ -243,6 +245,7 @@ void ChatPanel::RestoreStaged(int index) {
 }
 
 void ChatPanel::RemoveStaged(int index) {
+  CheckDrawThread("RemoveStaged");
   SyncStaged();
   if (index < 0 || index >= static_cast<int>(staged_.size())) return;
   staged_.erase(staged_.begin() + index);
@@ -255,6 +258,7 @@ void ChatPanel::RemoveStaged(int index) {
 }
 
 void ChatPanel::SetDictation(DictationState state) {
+  CheckDrawThread("SetDictation");
   dictation_ = state;
 }
 

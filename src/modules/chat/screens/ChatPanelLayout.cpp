@@ -184,6 +184,7 @@ std::string ChatPanel::EmptyHintText(bool canAttachImages) {
 }
 
 void ChatPanel::SetCanAttachImages(bool value) {
+  CheckDrawThread("SetCanAttachImages");
   canAttachImages_ = value;
   if (emptyHint_) emptyHint_->SetText(EmptyHintText(value));
 }
@@ -193,6 +194,7 @@ void ChatPanel::ShowImage(std::shared_ptr<const tirsane::gfx::Image> image) {
 }
 
 void ChatPanel::SetDensity(const ChatDensity& value) {
+  CheckDrawThread("SetDensity");
   density_ = value;
   metrics_.ForgetMeasures();
   for (const auto& row : rows_)
@@ -200,6 +202,7 @@ void ChatPanel::SetDensity(const ChatDensity& value) {
 }
 
 void ChatPanel::SetFontScale(float value) {
+  CheckDrawThread("SetFontScale");
   const float clamped = std::clamp(value, 0.8f, 1.6f);
   if (std::abs(clamped - fontScale_) < 0.001f) return;
   fontScale_ = clamped;
@@ -211,6 +214,7 @@ void ChatPanel::SetFontScale(float value) {
 }
 
 void ChatPanel::SetReduceMotion(bool value) {
+  CheckDrawThread("SetReduceMotion");
   reduceMotion_ = value;
   for (const auto& row : rows_)
     if (row && row->Activity()) row->Activity()->ReduceMotion = value;

@@ -38,6 +38,7 @@ ChatPreview::ChatPreview()
 }
 
 void ChatPreview::SetDensity(const ChatDensity& value) {
+  CheckDrawThread("SetDensity");
   density_ = value;
   reply_->SetLineHeight(value.LineHeight);
   reply_->SetParagraphSpacing(value.ParagraphSpacing);
@@ -45,6 +46,7 @@ void ChatPreview::SetDensity(const ChatDensity& value) {
 }
 
 void ChatPreview::SetFontScale(float value) {
+  CheckDrawThread("SetFontScale");
   fontScale_ = value;
   question_->SetFontSize(13 * value);
   reply_->SetFontSize(13 * value);

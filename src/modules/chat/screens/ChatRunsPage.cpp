@@ -163,6 +163,7 @@ void ChatRunsPage::RebuildList(const std::vector<ChatRunRow>& passing) {
 }
 
 void ChatRunsPage::ClearFilters() {
+  CheckDrawThread("ClearFilters");
   filter_ = ChatRunFilter::Empty;
   for (const auto& [dimension, button] : filterButtons_)
     button->SetText(FilterCaption(dimension, std::nullopt));
@@ -170,6 +171,7 @@ void ChatRunsPage::ClearFilters() {
 }
 
 void ChatRunsPage::SetFilter(const std::string& dimension, std::optional<std::string> value) {
+  CheckDrawThread("SetFilter");
   ChatRunFilter next = filter_;
   if (dimension == "Agent")
     next.Agent = value;

@@ -42,17 +42,35 @@ class ChatRunsPage : public tirsane::Panel {
   ~ChatRunsPage() override;
 
   const std::vector<ChatRunRow>& Runs() const { return runs_; }
-  void SetRuns(std::vector<ChatRunRow> runs) { runs_ = std::move(runs); }
+  void SetRuns(std::vector<ChatRunRow> runs) {
+    CheckDrawThread("SetRuns");
+    runs_ = std::move(runs);
+  }
   const std::vector<ChatRunnerHealthRow>& Runners() const { return runners_; }
-  void SetRunners(std::vector<ChatRunnerHealthRow> runners) { runners_ = std::move(runners); }
+  void SetRunners(std::vector<ChatRunnerHealthRow> runners) {
+    CheckDrawThread("SetRunners");
+    runners_ = std::move(runners);
+  }
   const std::string& CountLine() const { return countLine_; }
-  void SetCountLine(std::string line) { countLine_ = std::move(line); }
+  void SetCountLine(std::string line) {
+    CheckDrawThread("SetCountLine");
+    countLine_ = std::move(line);
+  }
   bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
-  void SetExpandActivityWhileRunning(bool value) { expandActivityWhileRunning_ = value; }
+  void SetExpandActivityWhileRunning(bool value) {
+    CheckDrawThread("SetExpandActivityWhileRunning");
+    expandActivityWhileRunning_ = value;
+  }
   bool ReduceMotion() const { return reduceMotion_; }
-  void SetReduceMotion(bool value) { reduceMotion_ = value; }
+  void SetReduceMotion(bool value) {
+    CheckDrawThread("SetReduceMotion");
+    reduceMotion_ = value;
+  }
   // What the rows' live elapsed times count with.
-  void SetClock(std::shared_ptr<base::TimeProvider> clock) { clock_ = std::move(clock); }
+  void SetClock(std::shared_ptr<base::TimeProvider> clock) {
+    CheckDrawThread("SetClock");
+    clock_ = std::move(clock);
+  }
 
   const ChatRunFilter& Filter() const { return filter_; }
   // The header's count: CountLine without a filter, "<passing> of <all> runs" with one.

@@ -141,6 +141,7 @@ void ChatScheduleEditor::ShowRunners(std::vector<ChatAgentRunnerOption> options)
 }
 
 void ChatScheduleEditor::SelectAgent(const std::string& id) {
+  CheckDrawThread("SelectAgent");
   for (std::size_t i = 0; i < agents_.size(); ++i)
     if (agents_[i].Id == id) {
       agentPicker_->SetSelectedIndex(static_cast<int>(i));

@@ -303,6 +303,7 @@ void ChatWorkbench::StartRename(const std::string& id) {
 }
 
 void ChatWorkbench::ToggleSplit() {
+  CheckDrawThread("ToggleSplit");
   StopOpening();
   if (secondPane_) {
     split_->SetSecond(nullptr);
@@ -322,6 +323,7 @@ void ChatWorkbench::ToggleSplit() {
 
 void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id,
                                    std::shared_ptr<const ChatSessionData> session) {
+  CheckDrawThread("SetPaneSession");
   if (!pane) return;
   auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
   const std::string key = current.value_or(NewDraftKey);

@@ -62,6 +62,7 @@ void FindBar::Close() {
 }
 
 void FindBar::SetCount(std::string text) {
+  CheckDrawThread("SetCount");
   count_->SetText(std::move(text));
 }
 

@@ -48,6 +48,7 @@ void WorkflowApprovalCard::Ask(std::string title, std::shared_ptr<ChatApproval> 
 }
 
 void WorkflowApprovalCard::Clear() {
+  CheckDrawThread("Clear");
   approval_.reset();
   title_->SetText(std::string());
   detail_->SetText(std::string());

@@ -102,6 +102,7 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 }
 
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
+  CheckDrawThread("SetGraph");
   graph_ = std::move(graph);
   polylines_.clear();
   gridStale_ = true;
@@ -110,6 +111,7 @@ void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
 }
 
 void WorkflowCanvas::SetSelection(const WorkflowSelection& selection) {
+  CheckDrawThread("SetSelection");
   std::vector<std::string> nodes = Distinct(selection.NodeIds);
   std::vector<std::string> edges = Distinct(selection.EdgeIds);
   if (nodes == selectedNodeIds_ && edges == selectedEdgeIds_) return;
@@ -119,6 +121,7 @@ void WorkflowCanvas::SetSelection(const WorkflowSelection& selection) {
 }
 
 void WorkflowCanvas::ClearSelection() {
+  CheckDrawThread("ClearSelection");
   SetSelection(WorkflowSelection::Empty());
 }
 

@@ -64,11 +64,17 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   // What a card shows under its title; none draws the step's own detail.
   using DetailText = std::function<std::optional<std::string>(const WorkflowGraphNode&)>;
-  void SetDetailText(DetailText value) { detailText_ = std::move(value); }
+  void SetDetailText(DetailText value) {
+    CheckDrawThread("SetDetailText");
+    detailText_ = std::move(value);
+  }
   // The detail as the card draws it.
   std::optional<std::string> ShownDetail(const WorkflowGraphNode& step) const;
 
-  WorkflowGraph& Graph() { return graph_; }
+  WorkflowGraph& Graph() {
+    CheckDrawThread("Graph");
+    return graph_;
+  }
   const WorkflowGraph& Graph() const { return graph_; }
   // Changes nothing else: whoever replaces the graph clears the selection. Raises GraphReplaced.
   void SetGraph(WorkflowGraph graph);

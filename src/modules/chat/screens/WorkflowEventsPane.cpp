@@ -66,6 +66,7 @@ void WorkflowEventsPane::Post(WorkflowEventRow row) {
 }
 
 void WorkflowEventsPane::Clear() {
+  CheckDrawThread("Clear");
   // A run clears the pane from its own thread: the shown rows go at the next drain, on the interface
   // thread, before anything posted after this.
   std::lock_guard lock(pendingLock_);

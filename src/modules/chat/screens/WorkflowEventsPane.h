@@ -32,7 +32,10 @@ class WorkflowEventsPane : public tirsane::Panel {
   void Clear();
   bool Streaming() const { return streaming_; }
   // Any thread: shows the streaming line under the rows while a run goes.
-  void SetStreaming(bool value) { streaming_ = value; }
+  void SetStreaming(bool value) {
+    CheckDrawThread("SetStreaming");
+    streaming_ = value;
+  }
   const std::vector<WorkflowEventRow>& Rows() const { return rows_; }
   // Each shown row as "  0.50s  text", joined by line feeds.
   std::string AsText() const;

@@ -88,6 +88,7 @@ WorkflowValidationFooter::WorkflowValidationFooter()
 }
 
 void WorkflowValidationFooter::SetGuidance(bool value) {
+  CheckDrawThread("SetGuidance");
   if (guidance_ == value) return;
   guidance_ = value;
   Apply();
@@ -95,6 +96,7 @@ void WorkflowValidationFooter::SetGuidance(bool value) {
 }
 
 void WorkflowValidationFooter::SetBusy(bool value) {
+  CheckDrawThread("SetBusy");
   if (busy_ == value) return;
   busy_ = value;
   Apply();

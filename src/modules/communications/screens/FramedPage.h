@@ -19,7 +19,10 @@ class FramedPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
   float CollapseWidth() const { return collapseWidth_; }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   void Layout() override;
 
  protected:

@@ -175,6 +175,7 @@ void MessageLogPage::Show(base::wire::List<Message> messages, std::int32_t total
 }
 
 void MessageLogPage::Select(const std::optional<MessageDetail>& detail) {
+  CheckDrawThread("Select");
   detail_ = detail;
   auto& frame = *Frame();
   if (!detail) {
@@ -221,6 +222,7 @@ bool MessageLogPage::Reveal(const std::string& messageId) {
 }
 
 void MessageLogPage::ClearQuery() {
+  CheckDrawThread("ClearQuery");
   struct Clearing {
     bool& flag;
     explicit Clearing(bool& f) : flag(f) { flag = true; }

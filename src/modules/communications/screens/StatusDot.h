@@ -22,11 +22,20 @@ namespace modules::communications {
 class StatusDot : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   int Tone() const { return tone_; }
-  void SetTone(int value) { tone_ = value; }
+  void SetTone(int value) {
+    CheckDrawThread("SetTone");
+    tone_ = value;
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
 
   // Delivered 0, Queued 1, Bounced 2, Failed and any state the install adds later 3.
   static int ToneFor(MessageState state);

@@ -22,10 +22,12 @@ Tile::Tile()
 }
 
 void Tile::SetLabel(std::string value) {
+  CheckDrawThread("SetLabel");
   label_->SetText(std::move(value));
 }
 
 void Tile::SetValue(std::string value) {
+  CheckDrawThread("SetValue");
   value_->SetText(std::move(value));
 }
 

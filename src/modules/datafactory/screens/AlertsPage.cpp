@@ -109,6 +109,7 @@ std::optional<Alert> AlertsPage::Selected() const {
 }
 
 bool AlertsPage::SelectById(const std::string& id) {
+  CheckDrawThread("SelectById");
   return RowColumns<Alert>::SelectById(*grid_, id);
 }
 

@@ -42,7 +42,10 @@ class AlertsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
   // The blade for the grid's selected row.
   void ShowSelection();
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // "1 alert", "1,500 alerts".
   static std::string Plural(std::size_t count);

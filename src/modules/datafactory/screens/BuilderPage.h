@@ -63,7 +63,10 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   bool InspectorCollapsed() const { return inspectorCollapsed_; }
   // The shell's width when it set one, else the page's own.
   float CollapseWidth() const;
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   bool RailedByWidth() const;
   // The palette (its caption, rows and Ask Chat) shows from 1100 wide; narrower, "Activities" in the
   // toolbar shows and hides it.

@@ -40,7 +40,10 @@ class DatasetDetailPage : public tirsane::Panel, public tirsane::ICollapseAware 
 
   // Replaces everything on the page with `dataset`.
   void Show(const DatasetDetail& dataset);
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // "▾ name   type   nullable" for a field with children, three spaces in place of the chevron else.
   static std::string FieldText(const SchemaField& field);

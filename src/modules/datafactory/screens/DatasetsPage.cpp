@@ -90,6 +90,7 @@ std::optional<DatasetSummary> DatasetsPage::Selected() const {
 }
 
 bool DatasetsPage::SelectById(const std::string& id) {
+  CheckDrawThread("SelectById");
   return RowColumns<DatasetSummary>::SelectById(*grid_, id);
 }
 

@@ -5,6 +5,7 @@
 namespace modules::datafactory {
 
 void InspectorStack::Add(std::shared_ptr<tirsane::UiElement> element, float height) {
+  CheckDrawThread("Add");
   AddChild(element);
   rows_.emplace_back(std::move(element), height);
 }

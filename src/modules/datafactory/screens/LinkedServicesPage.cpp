@@ -78,6 +78,7 @@ std::optional<LinkedServiceSummary> LinkedServicesPage::Selected() const {
 }
 
 bool LinkedServicesPage::SelectById(const std::string& id) {
+  CheckDrawThread("SelectById");
   return RowColumns<LinkedServiceSummary>::SelectById(*grid_, id);
 }
 

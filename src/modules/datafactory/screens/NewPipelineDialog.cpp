@@ -122,6 +122,7 @@ void NewPipelineDialog::ShowError(std::string title, std::string message) {
 }
 
 void NewPipelineDialog::ClearError() {
+  CheckDrawThread("ClearError");
   body_->error_->SetIsOpen(false);
   body_->error_->SetMessage("");
   Layout();

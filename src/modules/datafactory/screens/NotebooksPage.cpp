@@ -249,11 +249,13 @@ void NotebooksPage::RestartKernel() {
 }
 
 void NotebooksPage::ClearAllOutputs() {
+  CheckDrawThread("ClearAllOutputs");
   for (const auto& cell : notebook_->Cells()) cell->ClearOutput();
   Rebind();
 }
 
 void NotebooksPage::AddCell(tirsane::NotebookCellKind kind) {
+  CheckDrawThread("AddCell");
   auto cell = std::make_shared<tirsane::NotebookCell>();
   cell->SetKind(kind);
   notebook_->Cells().push_back(cell);

@@ -47,15 +47,18 @@ PipelineFlow::PipelineFlow() {
 PipelineFlow::~PipelineFlow() = default;
 
 void PipelineFlow::SetGraph(std::optional<PipelineGraph> graph) {
+  CheckDrawThread("SetGraph");
   graph_ = std::move(graph);
   ++graphVersion_;
 }
 
 void PipelineFlow::SetZoom(float zoom) {
+  CheckDrawThread("SetZoom");
   zoom_ = std::clamp(zoom, MinZoom, MaxZoom);
 }
 
 void PipelineFlow::Select(std::optional<std::string> id) {
+  CheckDrawThread("Select");
   if (id == selectedId_) return;
   selectedId_ = std::move(id);
   selectionChanged_.Invoke(selectedId_);

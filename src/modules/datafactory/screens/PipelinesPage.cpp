@@ -192,6 +192,7 @@ base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 bool PipelinesPage::SelectById(const std::string& id) {
+  CheckDrawThread("SelectById");
   return RowColumns<PipelineSummary>::SelectById(*grid_, id);
 }
 

@@ -45,7 +45,10 @@ class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Reads the selected pipeline's facts into the blade; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
   PipelineFilter CurrentFilter() const;
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // "—", "45s", "2m 05s".
   static std::string DurationText(const std::optional<base::TimeSpan>& duration);

@@ -31,7 +31,10 @@ class RunDetailPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // Replaces the run, its facts, the failure card and the commands.
   void Show(const RunSummary& run);
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   base::Event<>& BackRequested() { return backRequested_; }
   // Only for a failed run.

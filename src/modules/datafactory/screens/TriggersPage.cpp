@@ -110,6 +110,7 @@ std::optional<TriggerSummary> TriggersPage::Selected() const {
 }
 
 bool TriggersPage::SelectById(const std::string& id) {
+  CheckDrawThread("SelectById");
   return RowColumns<TriggerSummary>::SelectById(*grid_, id);
 }
 

@@ -10,12 +10,21 @@ namespace modules::monitor {
 class LevelBar : public tirsane::UiElement {
  public:
   FaultLevel Level() const { return level_; }
-  void SetLevel(FaultLevel value) { level_ = value; }
+  void SetLevel(FaultLevel value) {
+    CheckDrawThread("SetLevel");
+    level_ = value;
+  }
   // The filled fraction; drawn clamped to 0..1, and NaN fills nothing.
   double Value() const { return value_; }
-  void SetValue(double value) { value_ = value; }
+  void SetValue(double value) {
+    CheckDrawThread("SetValue");
+    value_ = value;
+  }
   bool Solid() const { return solid_; }
-  void SetSolid(bool value) { solid_ = value; }
+  void SetSolid(bool value) {
+    CheckDrawThread("SetSolid");
+    solid_ = value;
+  }
 
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 

@@ -54,7 +54,10 @@ class OverviewSurface : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& Unreadable() const { return unreadable_; }
 
   float CollapseWidth() const { return collapseWidth_; }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   // Decides between the side-by-side and the stacked arrangement.
   static constexpr float WideFrom = 828;
 

@@ -52,6 +52,7 @@ ReconcilePage::ReconcilePage(std::shared_ptr<IReconcileCommands> commands,
 ReconcilePage::~ReconcilePage() = default;
 
 void ReconcilePage::ClearLines() {
+  CheckDrawThread("ClearLines");
   rowSubscriptions_.clear();
   for (const Row& row : rows_) {
     RemoveChild(row.Label.get());

@@ -58,6 +58,7 @@ void ReportsPage::Changed() {
 }
 
 void ReportsPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods) {
+  CheckDrawThread("SetPeriods");
   if (!periods) throw base::ArgumentNullException("periods");
   PeriodChoices::Refill(*picker_, periods, refilling_);
 }

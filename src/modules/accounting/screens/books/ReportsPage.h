@@ -40,10 +40,14 @@ class ReportsPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~ReportsPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
   // Kept, not used: the statement reads the same at any width.
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // The book's periods, newest first; keeps the chosen one when still offered and raises nothing.
   void SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods);

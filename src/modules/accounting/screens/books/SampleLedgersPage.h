@@ -33,10 +33,14 @@ class SampleLedgersPage : public tirsane::Panel, public tirsane::ICollapseAware 
   ~SampleLedgersPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
   // Kept, not used: the tiles follow the page's own width.
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // Keeps the chosen template and the button's state.
   void Show(const base::wire::RecordList<SampleLedger>& templates);

@@ -223,6 +223,7 @@ void DashboardPage::GoTo(const std::optional<AccountingModuleTarget>& target) {
 }
 
 void DashboardPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods) {
+  CheckDrawThread("SetPeriods");
   PeriodChoices::Refill(*picker_, periods, refilling_);
 }
 

@@ -49,9 +49,13 @@ class DashboardPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~DashboardPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   float CollapseWidth() const { return collapseWidth_; }
 
   // Shows a snapshot and leaves the unreadable state.

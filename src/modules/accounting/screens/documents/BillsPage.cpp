@@ -66,6 +66,7 @@ BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBil
 BillsPage::~BillsPage() = default;
 
 void BillsPage::SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
+  CheckDrawThread("SetPermissions");
   permissions_ = std::move(permissions);
   BindDetail();
 }

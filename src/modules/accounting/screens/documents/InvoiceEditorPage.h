@@ -58,6 +58,7 @@ class InvoiceEditorPage : public tirsane::Grid {
   ~InvoiceEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
 

@@ -64,6 +64,7 @@ JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries,
 JournalPage::~JournalPage() = default;
 
 void JournalPage::SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
+  CheckDrawThread("SetPermissions");
   permissions_ = std::move(permissions);
   BindDetail();
 }
@@ -84,6 +85,7 @@ void JournalPage::BuildColumns() {
 }
 
 void JournalPage::SetMonths(const base::wire::RecordList<AccountingPeriod>& periods) {
+  CheckDrawThread("SetMonths");
   if (!periods) throw base::ArgumentNullException("periods");
   PeriodChoices::Refill(*filter_->List(), periods, refilling_);
 }

@@ -41,6 +41,7 @@ class ContactEditorPage : public tirsane::Grid {
   ~ContactEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
 

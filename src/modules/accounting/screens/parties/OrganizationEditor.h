@@ -38,9 +38,13 @@ class OrganizationEditor : public tirsane::Panel, public tirsane::ICollapseAware
   static Organization Blank();
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
 
   // Fills the controls from the organization; the editor is clean afterwards.
   void Edit(const Organization& organization, bool isNew);

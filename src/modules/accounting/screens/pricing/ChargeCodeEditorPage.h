@@ -38,6 +38,7 @@ class ChargeCodeEditorPage : public tirsane::Grid {
   ~ChargeCodeEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
 

@@ -65,6 +65,7 @@ TariffVersionDialog::Body::Body(const std::string& dateLabel, bool withRate, boo
 
 void TariffVersionDialog::Body::AddRow(const std::string& label,
                                        std::shared_ptr<tirsane::UiElement> control) {
+  CheckDrawThread("AddRow");
   auto text = std::make_shared<tirsane::TextBlock>();
   text->SetText(label);
   text->SetFontSize(12.5f);

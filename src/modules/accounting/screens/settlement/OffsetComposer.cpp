@@ -102,6 +102,7 @@ base::wire::NullableText OffsetComposer::Refusal() const {
 }
 
 void OffsetComposer::SetPosting(bool posting) {
+  CheckDrawThread("SetPosting");
   posting_ = posting;
   RefreshPost();
 }

@@ -36,8 +36,14 @@ class OffsetComposer : public tirsane::Panel, public tirsane::ICollapseAware {
   ~OffsetComposer() override;
 
   const std::shared_ptr<tirsane::ComboBox>& Organizations() const { return picker_; }
-  std::vector<Line>& FundingLines() { return funding_; }
-  std::vector<Line>& AppliedLines() { return applied_; }
+  std::vector<Line>& FundingLines() {
+    CheckDrawThread("FundingLines");
+    return funding_;
+  }
+  std::vector<Line>& AppliedLines() {
+    CheckDrawThread("AppliedLines");
+    return applied_;
+  }
   const std::vector<std::shared_ptr<tirsane::Button>>& FundingRows() const { return fundingRows_; }
   const std::vector<std::shared_ptr<tirsane::Button>>& AppliedRows() const { return appliedRows_; }
   const std::shared_ptr<tirsane::TextBlock>& Summary() const { return summary_; }
@@ -49,7 +55,10 @@ class OffsetComposer : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::Button>& PostButton() const { return post_; }
   const std::shared_ptr<tirsane::Button>& CancelButton() const { return cancel_; }
 
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   // The collapse width while above 0, else the composer's own width.
   float CollapseWidth() const;
   bool SideBySide() const;

@@ -26,7 +26,10 @@ class AccountCard : public SurfaceCard {
 
   const ChatAccountRow& Row() const { return row_; }
   bool IsEditing() const { return isEditing_; }
-  void SetIsEditing(bool value) { isEditing_ = value; }
+  void SetIsEditing(bool value) {
+    CheckDrawThread("SetIsEditing");
+    isEditing_ = value;
+  }
   // "active" on the active account, whether it is edited or not; "editing" on another account while it
   // is edited and has no "Make active" (the draft); else nothing.
   void RefreshChip();

@@ -194,6 +194,7 @@ std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::Switch(std::string text
 }
 
 std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::Toggle(std::string text, bool on) {
+  CheckDrawThread("Toggle");
   auto toggle = Switch(std::move(text), on);
   toggle->Toggled.Subscribe([this](bool) { AgentDefaultsChanged.Invoke(); });
   return toggle;
@@ -216,6 +217,7 @@ std::shared_ptr<tirsane::CheckBox> ChatSettingsPage::ComposerCheck(std::string t
 }
 
 void ChatSettingsPage::SetSelectedCategory(ChatSettingsCategory category) {
+  CheckDrawThread("SetSelectedCategory");
   if (category == selected_) return;
   selected_ = category;
   showingJson_ = false;
@@ -252,6 +254,7 @@ void ChatSettingsPage::FilterCategories(const std::string& query) {
 }
 
 void ChatSettingsPage::SetShowingJson(bool value) {
+  CheckDrawThread("SetShowingJson");
   if (value == showingJson_) return;
   showingJson_ = value;
   MountCategory();
@@ -259,6 +262,7 @@ void ChatSettingsPage::SetShowingJson(bool value) {
 }
 
 void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
+  CheckDrawThread("SetMode");
   if (mode == mode_) return;
   mode_ = mode;
   ApplyMode();
@@ -416,6 +420,7 @@ void ChatSettingsPage::Layout() {
 }
 
 void ChatSettingsPage::ClearHostHandlers() {
+  CheckDrawThread("ClearHostHandlers");
   AppearanceChanged.Clear();
   ComposerChanged.Clear();
   AgentDefaultsChanged.Clear();
@@ -449,24 +454,29 @@ std::optional<float> ChatSettingsPage::ReadingWidth() const {
   return appearance_->ReadingWidth();
 }
 void ChatSettingsPage::SetReadingWidth(std::optional<float> width) {
+  CheckDrawThread("SetReadingWidth");
   appearance_->SetReadingWidth(width);
 }
 const std::string& ChatSettingsPage::SendKey() const {
   return composer_->SendKey();
 }
 void ChatSettingsPage::SetSendKey(const std::optional<std::string>& key) {
+  CheckDrawThread("SetSendKey");
   composer_->SetSendKey(key);
 }
 void ChatSettingsPage::SetVisibleSlashCommands(const std::optional<std::vector<std::string>>& names) {
+  CheckDrawThread("SetVisibleSlashCommands");
   composer_->SetVisibleSlashCommands(names);
 }
 ChatInteractionMode ChatSettingsPage::DefaultMode() const {
   return agentsTools_->DefaultMode();
 }
 void ChatSettingsPage::SetDefaultMode(ChatInteractionMode mode) {
+  CheckDrawThread("SetDefaultMode");
   agentsTools_->SetDefaultMode(mode);
 }
 void ChatSettingsPage::SetContributedGrants(const std::vector<ChatToolGrant>& grants) {
+  CheckDrawThread("SetContributedGrants");
   agentsTools_->SetContributedGrants(grants);
 }
 std::vector<std::string> ChatSettingsPage::OfferedGrants() const {
@@ -476,6 +486,7 @@ std::vector<std::string> ChatSettingsPage::EnabledGrants() const {
   return agentsTools_->EnabledGrants();
 }
 void ChatSettingsPage::SetEnabledGrants(const std::vector<std::string>& names) {
+  CheckDrawThread("SetEnabledGrants");
   agentsTools_->SetEnabledGrants(names);
 }
 

@@ -24,7 +24,10 @@ class ProviderTile : public tirsane::Card {
 
   const ChatProviderPreset& Preset() const { return preset_; }
   bool IsSelected() const { return isSelected_; }
-  void SetIsSelected(bool value) { isSelected_ = value; }
+  void SetIsSelected(bool value) {
+    CheckDrawThread("SetIsSelected");
+    isSelected_ = value;
+  }
   // The title's lines, two at most, each elided to the tile.
   const std::vector<std::shared_ptr<tirsane::Label>>& TitleLines() const { return titleLines_; }
   const std::shared_ptr<tirsane::Label>& Note() const { return note_; }

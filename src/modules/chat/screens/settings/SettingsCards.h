@@ -15,10 +15,19 @@ class SurfaceCard : public tirsane::Card {
   SurfaceCard();
 
   bool Accent() const { return accent_; }
-  void SetAccent(bool value) { accent_ = value; }
-  void SetChildPlacer(ChildPlacer value) { placer_ = std::move(value); }
+  void SetAccent(bool value) {
+    CheckDrawThread("SetAccent");
+    accent_ = value;
+  }
+  void SetChildPlacer(ChildPlacer value) {
+    CheckDrawThread("SetChildPlacer");
+    placer_ = std::move(value);
+  }
   // Children are drawn only inside the card (the preview may be taller than the room it gets).
-  void SetClipsChildren(bool value) { clipsChildren_ = value; }
+  void SetClipsChildren(bool value) {
+    CheckDrawThread("SetClipsChildren");
+    clipsChildren_ = value;
+  }
   // The bounds less the padding on all four sides, never negative.
   tirsane::gfx::Rect Inner() const;
 

@@ -149,6 +149,7 @@ ChatSkillsSection::ChatSkillsSection() {
 ChatSkillsSection::~ChatSkillsSection() = default;
 
 void ChatSkillsSection::SetSkills(std::vector<SkillEntry> skills, std::optional<std::string> root) {
+  CheckDrawThread("SetSkills");
   skills_ = std::move(skills);
   const auto builtIn = std::count_if(skills_.begin(), skills_.end(),
                                      [](const SkillEntry& s) { return s.Source == SkillSource::BuiltIn; });

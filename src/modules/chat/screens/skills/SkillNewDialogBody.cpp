@@ -42,6 +42,7 @@ SkillNewDialogBody::SkillNewDialogBody()
 }
 
 void SkillNewDialogBody::SetNameProblem(NameCheck value) {
+  CheckDrawThread("SetNameProblem");
   nameProblem_ = std::move(value);
   Refresh();
 }

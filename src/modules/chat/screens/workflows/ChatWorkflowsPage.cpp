@@ -154,6 +154,7 @@ const std::string& ChatWorkflowsPage::Name() const {
 }
 
 void ChatWorkflowsPage::SetWorkflowName(std::string name) {
+  CheckDrawThread("SetWorkflowName");
   name_->SetText(std::move(name));
   RefreshSummary();
   Layout();
@@ -164,6 +165,7 @@ void ChatWorkflowsPage::UpdateZoomLabel() {
 }
 
 void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
+  CheckDrawThread("SetGraph");
   canvas_->SetGraph(std::move(graph));
   name_->SetText(name);
   canvas_->SetSelection(WorkflowSelection::Empty());
@@ -191,6 +193,7 @@ void ChatWorkflowsPage::RefreshSummary() {
 }
 
 void ChatWorkflowsPage::SetValidation(std::vector<WorkflowIssue> issues) {
+  CheckDrawThread("SetValidation");
   warningCount_ =
       static_cast<std::int32_t>(std::count_if(issues.begin(), issues.end(), [](const auto& issue) {
         return issue.Severity == WorkflowIssueSeverity::Warning;
@@ -208,6 +211,7 @@ void ChatWorkflowsPage::ShowRunTab() {
 }
 
 void ChatWorkflowsPage::SetNothingOpen(bool value) {
+  CheckDrawThread("SetNothingOpen");
   nothingOpen_ = value;
   inspector_->SetNothingOpen(value);
   inspector_->Apply();

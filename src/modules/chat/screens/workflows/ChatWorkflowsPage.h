@@ -60,9 +60,15 @@ class ChatWorkflowsPage : public tirsane::Panel {
   bool NothingOpen() const { return nothingOpen_; }
   void SetNothingOpen(bool value);
   const std::string& Description() const { return description_; }
-  void SetDescription(std::string value) { description_ = std::move(value); }
+  void SetDescription(std::string value) {
+    CheckDrawThread("SetDescription");
+    description_ = std::move(value);
+  }
   const std::string& FilePath() const { return filePath_; }
-  void SetFilePath(std::string value) { filePath_ = std::move(value); }
+  void SetFilePath(std::string value) {
+    CheckDrawThread("SetFilePath");
+    filePath_ = std::move(value);
+  }
   // The name label's text: the open workflow's name.
   const std::string& Name() const;
   // Shows another name for the open workflow and refreshes the summary.

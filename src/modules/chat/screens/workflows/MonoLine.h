@@ -13,11 +13,20 @@ namespace modules::chat {
 class MonoLine : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) { text_ = std::move(value); }
+  void SetText(std::string value) {
+    CheckDrawThread("SetText");
+    text_ = std::move(value);
+  }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) { fontSize_ = value; }
+  void SetFontSize(float value) {
+    CheckDrawThread("SetFontSize");
+    fontSize_ = value;
+  }
   // None draws in the theme's Text colour.
-  void SetColor(std::optional<tirsane::gfx::Color> value) { color_ = value; }
+  void SetColor(std::optional<tirsane::gfx::Color> value) {
+    CheckDrawThread("SetColor");
+    color_ = value;
+  }
 
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 

@@ -49,12 +49,27 @@ class WorkflowInspector : public tirsane::Panel {
   void Apply();
 
   const WorkflowSummary& Summary() const { return summary_; }
-  void SetSummary(WorkflowSummary value) { summary_ = std::move(value); }
+  void SetSummary(WorkflowSummary value) {
+    CheckDrawThread("SetSummary");
+    summary_ = std::move(value);
+  }
   bool NothingOpen() const { return nothingOpen_; }
-  void SetNothingOpen(bool value) { nothingOpen_ = value; }
-  void SetAgentOptions(OptionSource value) { agentOptions_ = std::move(value); }
-  void SetToolOptions(OptionSource value) { toolOptions_ = std::move(value); }
-  void SetWorkflowOptions(OptionSource value) { workflowOptions_ = std::move(value); }
+  void SetNothingOpen(bool value) {
+    CheckDrawThread("SetNothingOpen");
+    nothingOpen_ = value;
+  }
+  void SetAgentOptions(OptionSource value) {
+    CheckDrawThread("SetAgentOptions");
+    agentOptions_ = std::move(value);
+  }
+  void SetToolOptions(OptionSource value) {
+    CheckDrawThread("SetToolOptions");
+    toolOptions_ = std::move(value);
+  }
+  void SetWorkflowOptions(OptionSource value) {
+    CheckDrawThread("SetWorkflowOptions");
+    workflowOptions_ = std::move(value);
+  }
 
   const std::optional<std::string>& SelectedStepId() const { return stepId_; }
   const std::optional<std::string>& SelectedEdgeId() const { return edgeId_; }

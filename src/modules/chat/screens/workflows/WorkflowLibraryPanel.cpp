@@ -70,6 +70,7 @@ std::string LibraryRowView::FittedName(float width) const {
 }
 
 void LibraryRowView::SetNote(std::string note) {
+  CheckDrawThread("SetNote");
   note_ = std::move(note);
   SetTooltip(note_.empty() ? std::nullopt : std::optional<std::string>(note_));
 }
@@ -166,6 +167,7 @@ std::string WorkflowLibraryPanel::ShortName(const std::string& name, const std::
 }
 
 void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) {
+  CheckDrawThread("SetRows");
   // The rows are made anew: focus on a row goes to the new row of its workflow, ringed as it was.
   std::optional<std::string> focusedId;
   for (const auto& [row, view] : rows_)
@@ -207,6 +209,7 @@ void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) 
 }
 
 void WorkflowLibraryPanel::SetRowNote(const std::string& id, std::string note) {
+  CheckDrawThread("SetRowNote");
   for (auto& [row, view] : rows_)
     if (row.Id == id) view->SetNote(std::move(note));
   Layout();

@@ -62,7 +62,10 @@ class WorkflowLibraryPanel : public tirsane::Panel {
   void SetRows(const std::vector<WorkflowLibraryRow>& rows);
   const std::string& SelectedId() const { return selectedId_; }
   // Drawn from the next SetRows.
-  void SetSelectedId(std::string value) { selectedId_ = std::move(value); }
+  void SetSelectedId(std::string value) {
+    CheckDrawThread("SetSelectedId");
+    selectedId_ = std::move(value);
+  }
   // Until the next SetRows; nothing for an id without a row.
   void SetRowNote(const std::string& id, std::string note);
   const std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>>& Rows() const {

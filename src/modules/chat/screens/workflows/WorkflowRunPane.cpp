@@ -107,6 +107,7 @@ WorkflowRunPane::WorkflowRunPane()
 }
 
 void WorkflowRunPane::SetInputs(const std::vector<WorkflowInputField>& fields) {
+  CheckDrawThread("SetInputs");
   fields_.clear();
   form_->ClearChildren();
   for (const WorkflowInputField& field : fields) {
@@ -198,6 +199,7 @@ void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<s
 }
 
 void WorkflowRunPane::ClearRun() {
+  CheckDrawThread("ClearRun");
   Forget();
   ran_ = false;
   ShowPastRun(std::nullopt);

@@ -49,7 +49,10 @@ class CityCatalogueDialog : public tirsane::Dialog {
   ~CityCatalogueDialog() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(value);
+  }
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
   const std::shared_ptr<tirsane::SegmentedControl>& SegmentSelector() const { return segment_; }
   const std::shared_ptr<tirsane::ComboBox>& CountyBox() const { return county_; }

@@ -79,6 +79,7 @@ ServiceAreaPage::ServiceAreaPage(std::shared_ptr<MapPage> map, std::shared_ptr<I
 ServiceAreaPage::~ServiceAreaPage() = default;
 
 void ServiceAreaPage::SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
+  CheckDrawThread("SetDispatcher");
   map_->SetDispatcher(ui);
   panel_->SetDispatcher(std::move(ui));
 }

@@ -59,9 +59,15 @@ class ServiceAreaPanel : public tirsane::Panel {
   ~ServiceAreaPanel() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(value);
+  }
   const ServiceAreaReach& Reach() const { return reach_; }
-  void SetReach(const ServiceAreaReach& value) { reach_ = value; }
+  void SetReach(const ServiceAreaReach& value) {
+    CheckDrawThread("SetReach");
+    reach_ = value;
+  }
   const ServiceAreaListing& Listing() const { return listing_; }
   const std::optional<ServiceAreaCity>& SelectedCity() const { return selected_; }
   const std::string& ActionLabel() const { return actionLabel_; }

@@ -61,10 +61,22 @@ class AppointmentsPage : public tirsane::Panel {
   // "Terminal windows for Fri 14 Mar. A slot holds one container; …"
   static std::string Intro(const base::DateOnly& date);
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
-  void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) { statusLine_ = std::move(statusLine); }
-  void SetFocusContainer(std::optional<std::string> number) { focusContainer_ = std::move(number); }
-  void SetFocusTerminal(std::optional<std::string> terminalId) { focusTerminal_ = std::move(terminalId); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(ui);
+  }
+  void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
+    CheckDrawThread("SetStatusLine");
+    statusLine_ = std::move(statusLine);
+  }
+  void SetFocusContainer(std::optional<std::string> number) {
+    CheckDrawThread("SetFocusContainer");
+    focusContainer_ = std::move(number);
+  }
+  void SetFocusTerminal(std::optional<std::string> terminalId) {
+    CheckDrawThread("SetFocusTerminal");
+    focusTerminal_ = std::move(terminalId);
+  }
   const std::optional<std::string>& FocusContainer() const { return focusContainer_; }
   const std::optional<std::string>& FocusTerminal() const { return focusTerminal_; }
 

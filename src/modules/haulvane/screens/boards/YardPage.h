@@ -56,8 +56,14 @@ class YardPage : public tirsane::Panel {
   explicit YardPage(std::shared_ptr<IYardQueries> yards);
   ~YardPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
-  void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) { statusLine_ = std::move(statusLine); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(ui);
+  }
+  void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
+    CheckDrawThread("SetStatusLine");
+    statusLine_ = std::move(statusLine);
+  }
 
   // The load a change of the yard picker starts.
   base::Event<base::Task<>> Working;

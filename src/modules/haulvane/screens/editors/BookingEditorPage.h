@@ -47,8 +47,14 @@ class BookingEditorPage : public EditorPage {
                     std::shared_ptr<IBookingCommands> saves);
   ~BookingEditorPage() override;
 
-  void SetRating(std::shared_ptr<IChargeRating> rating) { rating_ = std::move(rating); }
-  void SetOpenTab(std::optional<std::string> tab) { openTab_ = std::move(tab); }
+  void SetRating(std::shared_ptr<IChargeRating> rating) {
+    CheckDrawThread("SetRating");
+    rating_ = std::move(rating);
+  }
+  void SetOpenTab(std::optional<std::string> tab) {
+    CheckDrawThread("SetOpenTab");
+    openTab_ = std::move(tab);
+  }
   const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   std::shared_ptr<tirsane::LookupBox> Customer() const { return Lookup("customerId"); }

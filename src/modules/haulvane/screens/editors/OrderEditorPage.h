@@ -57,8 +57,14 @@ class OrderEditorPage : public EditorPage {
                   std::shared_ptr<IOrderCommands> commands, std::shared_ptr<IOrderTransitions> transitions);
   ~OrderEditorPage() override;
 
-  void SetRating(std::shared_ptr<IChargeRating> rating) { rating_ = std::move(rating); }
-  void SetOpenTab(std::optional<std::string> tab) { openTab_ = std::move(tab); }
+  void SetRating(std::shared_ptr<IChargeRating> rating) {
+    CheckDrawThread("SetRating");
+    rating_ = std::move(rating);
+  }
+  void SetOpenTab(std::optional<std::string> tab) {
+    CheckDrawThread("SetOpenTab");
+    openTab_ = std::move(tab);
+  }
   const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   base::Task<> LoadAsync(base::CancellationToken cancellation = {}) override;

@@ -44,9 +44,15 @@ class QuoteEditorPage : public EditorPage {
                   std::shared_ptr<IQuoteTransitions> transitions, std::shared_ptr<IQuoteCommands> saves);
   ~QuoteEditorPage() override;
 
-  void SetRating(std::shared_ptr<IChargeRating> rating) { rating_ = std::move(rating); }
+  void SetRating(std::shared_ptr<IChargeRating> rating) {
+    CheckDrawThread("SetRating");
+    rating_ = std::move(rating);
+  }
   // The tab selected once the quote is loaded; none leaves the first.
-  void SetOpenTab(std::optional<std::string> tab) { openTab_ = std::move(tab); }
+  void SetOpenTab(std::optional<std::string> tab) {
+    CheckDrawThread("SetOpenTab");
+    openTab_ = std::move(tab);
+  }
   const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   std::shared_ptr<tirsane::LookupBox> Customer() const { return Lookup("customerId"); }

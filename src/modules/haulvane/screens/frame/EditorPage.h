@@ -51,7 +51,10 @@ class EditorPage : public tirsane::Grid {
   ~EditorPage() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { ui_ = std::move(ui); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(ui);
+  }
   const std::shared_ptr<markup::RecordForm>& Form() const { return form_; }
   const std::string& FormFile() const { return formFile_; }
   const std::optional<std::string>& LastRefusal() const { return lastRefusal_; }

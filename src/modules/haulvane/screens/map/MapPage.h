@@ -68,7 +68,10 @@ class MapPage : public tirsane::Grid {
 
   const std::shared_ptr<IMapQueries>& Queries() const { return queries_; }
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(value);
+  }
   const std::shared_ptr<tirsane::maps::MapView>& Map() const { return map_; }
   const std::shared_ptr<tirsane::maps::LayerPanel>& LayerPanel() const { return layerPanel_; }
   const std::shared_ptr<MapSidePane>& Side() const { return side_; }
@@ -99,10 +102,14 @@ class MapPage : public tirsane::Grid {
 
   const std::shared_ptr<tirsane::maps::IMapFeatures>& CityFeatures() const { return cityFeatures_; }
   void SetCityFeatures(std::shared_ptr<tirsane::maps::IMapFeatures> value) {
+    CheckDrawThread("SetCityFeatures");
     cityFeatures_ = std::move(value);
   }
   const std::optional<tirsane::maps::GeoBounds>& Focus() const { return focus_; }
-  void SetFocus(std::optional<tirsane::maps::GeoBounds> value) { focus_ = value; }
+  void SetFocus(std::optional<tirsane::maps::GeoBounds> value) {
+    CheckDrawThread("SetFocus");
+    focus_ = value;
+  }
 
   // Raised with every describe and street-load task the page starts; with no subscriber it starts none.
   base::Event<base::Task<>> Working;

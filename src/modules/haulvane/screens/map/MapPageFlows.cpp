@@ -157,6 +157,7 @@ void MapPage::CloseStreet() {
 }
 
 void MapPage::MoveEye(GeoPoint point) {
+  CheckDrawThread("MoveEye");
   auto camera = street_->Camera();
   camera.At = point;
   street_->SetCamera(camera);

@@ -77,6 +77,7 @@ void SelectionPane::Merge(const Facts* facts) {
 
 void SelectionPane::SetAction(std::optional<std::string> label, std::function<void()> action,
                               bool secondary) {
+  CheckDrawThread("SetAction");
   action_ = std::move(action);
   const std::string text = label.value_or("");
   button_->SetText(text);

@@ -44,7 +44,10 @@ class PlaceCatalogueDialog : public tirsane::Dialog {
   ~PlaceCatalogueDialog() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { ui_ = std::move(value); }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
+    CheckDrawThread("SetDispatcher");
+    ui_ = std::move(value);
+  }
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
   const std::shared_ptr<tirsane::SegmentedControl>& KindSelector() const { return kind_; }
   const std::shared_ptr<tirsane::ComboBox>& CountryBox() const { return country_; }

@@ -88,11 +88,18 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   // "1,234", or "—" without a count.
   static std::string Figure(const std::optional<std::int32_t>& count);
 
-  void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) { statusLine_ = std::move(statusLine); }
+  void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
+    CheckDrawThread("SetStatusLine");
+    statusLine_ = std::move(statusLine);
+  }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
+    CheckDrawThread("SetDispatcher");
     dispatcher_ = std::move(dispatcher);
   }
-  void SetCollapseWidth(float width) override { collapseWidth_ = width; }
+  void SetCollapseWidth(float width) override {
+    CheckDrawThread("SetCollapseWidth");
+    collapseWidth_ = width;
+  }
   float CollapseWidth() const { return collapseWidth_; }
 
   // A rail destination's label: "Dispatch" or "Billing".

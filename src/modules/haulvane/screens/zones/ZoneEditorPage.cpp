@@ -184,6 +184,7 @@ void ZoneEditorPage::MapSelected(const std::optional<tirsane::maps::MapFeatureRe
 }
 
 void ZoneEditorPage::ToggleCode(const std::string& code) {
+  CheckDrawThread("ToggleCode");
   if (IsFallback() || base::IsBlank(code)) return;
   if (!picker_->Toggle(code)) {
     const auto& tokens = tokens_->Tokens();
