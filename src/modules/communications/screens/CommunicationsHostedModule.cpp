@@ -168,9 +168,16 @@ base::Task<> CommunicationsHostedModule::LoadAsync(base::CancellationToken cance
   base::Task<> loading = LoadPagesAsync(std::move(cancellationToken));
   try {
     co_await std::move(loading);
+  } catch (const base::OperationCanceledException&) {
+    if (binding_) binding_->LoadFailed();
+    throw;
   } catch (...) {
     // The settings are read last: a load that failed anywhere left them unread.
     if (binding_) binding_->LoadFailed();
+    // Pages that never had what they show say in their own body why they are empty.
+    const std::string why = application::FailureSentence(std::current_exception());
+    app_.Overview->ShowUnreadable(why);
+    app_.MessageLog->ShowUnreadable(why);
     throw;
   }
 }

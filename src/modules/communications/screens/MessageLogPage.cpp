@@ -145,7 +145,16 @@ std::string MessageLogPage::SearchText() const {
   return search_->Text();
 }
 
+void MessageLogPage::ShowUnreadable(const std::string& why) {
+  if (read_) return;
+  Frame()->ShowHeader("Message log", "", "");
+  empty_->SetText("No messages could be read, so the log is empty. " + why);
+  empty_->SetIsVisible(true);
+  grid_->SetIsVisible(false);
+}
+
 void MessageLogPage::Show(base::wire::List<Message> messages, std::int32_t total) {
+  read_ = true;
   shown_ = messages ? std::move(messages) : base::wire::EmptyList<Message>();
   total_ = total;
   grid_->Items().clear();

@@ -42,6 +42,8 @@ class MessageLogPage : public FramedPage {
 
   // A roster and the count it stands for; a shown detail whose message left the roster is dropped.
   void Show(base::wire::List<Message> messages, std::int32_t total);
+  // A log that never had a roster says why it is empty: nothing could be read.
+  void ShowUnreadable(const std::string& why);
   // The delivery record in the blade, or the no-selection state.
   void Select(const std::optional<MessageDetail>& detail);
   // Selects the listed message with that id (raising SelectionChanged); false when none is listed.
@@ -73,6 +75,7 @@ class MessageLogPage : public FramedPage {
   std::shared_ptr<tirsane::TextBlock> empty_;
   std::shared_ptr<tirsane::FootStrip> foot_;
   base::wire::List<Message> shown_ = base::wire::EmptyList<Message>();
+  bool read_ = false;
   std::int32_t total_ = 0;
   std::optional<MessageDetail> detail_;
   bool clearing_ = false;

@@ -64,6 +64,8 @@ OverviewPage::OverviewPage()
   warning_->SetSeverity(tirsane::InfoBarSeverity::Warning);
   warning_->SetIsClosable(false);
   warning_->SetIsOpen(false);
+  // A reason cut short says nothing: the bar grows to hold it.
+  warning_->SetWrapMessage(true);
   warning_->SetTitle("A channel is paused");
   caption_->SetFontSize(11);
   caption_->SetText("Accepted, by channel");
@@ -134,7 +136,16 @@ std::string OverviewPage::Subhead(const Overview& overview) {
   return accepted + " accepted in this window \u00b7 " + std::to_string(attention) + " needing attention";
 }
 
+void OverviewPage::ShowUnreadable(const std::string& why) {
+  if (read_) return;
+  warning_->SetTitle("Nothing could be read");
+  warning_->SetMessage("No messages could be read, so this overview is empty. " + why);
+  warning_->SetIsOpen(true);
+  Layout();
+}
+
 void OverviewPage::Show(const Overview& overview) {
+  read_ = true;
   shown_ = overview;
 
   for (const auto& tile : tiles_) RemoveChild(tile.get());
@@ -211,9 +222,14 @@ void OverviewPage::Layout() {
   y += wide ? 48 : 34;
 
   if (warning_->IsOpen()) {
-    Placement::In(*warning_, Rect::FromLTRB(x0, y, x0 + c - 100, y + 44));
-    Placement::In(*channels_, Rect::FromLTRB(b.Right - 108, y + 8, b.Right - 16, y + 36));
-    y += 52;
+    const float height = std::max(44.0f, warning_->MeasuredHeight(c - 100));
+    Placement::In(*warning_, Rect::FromLTRB(x0, y, x0 + c - 100, y + height));
+    // Channels is the way to a paused channel; a page that read nothing has none to offer.
+    if (read_)
+      Placement::In(*channels_, Rect::FromLTRB(b.Right - 108, y + 8, b.Right - 16, y + 36));
+    else
+      Placement::Hide(*channels_);
+    y += height + 8;
   } else {
     Placement::Hide(*warning_);
     Placement::Hide(*channels_);

@@ -43,6 +43,8 @@ class OverviewPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~OverviewPage() override;
 
   void Show(const Overview& overview);
+  // A page that never had an overview says in its own body why it is empty: nothing could be read.
+  void ShowUnreadable(const std::string& why);
   // "12 accepted in this window", with " · 2 needing attention" when there is something.
   static std::string Subhead(const Overview& overview);
   // A fixed-width column of the latest grid over a message.
@@ -103,6 +105,7 @@ class OverviewPage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::vector<base::EventSubscription> attentionSubscriptions_;
   bool hasAttention_ = false;
   Overview shown_ = Overview::Empty();
+  bool read_ = false;
   float collapseWidth_ = 0;
 };
 

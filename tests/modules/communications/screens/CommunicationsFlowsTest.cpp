@@ -33,6 +33,7 @@
 #include "modules/communications/screens/ComposedModule.h"
 #include "modules/communications/screens/FrameTexts.h"
 #include "modules/communications/screens/MessageLogPage.h"
+#include "modules/communications/screens/OverviewPage.h"
 #include "modules/communications/screens/Placement.h"
 #include "modules/communications/screens/ReportingPage.h"
 #include "modules/communications/services/CommunicationsClientRegistration.h"
@@ -42,8 +43,10 @@
 #include "support/HeldReply.h"
 #include "support/editions/AdminEdition.h"
 #include "support/editions/FixedClock.h"
+#include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/Toast.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/gfx/Surface.h"
@@ -425,10 +428,22 @@ class OfflineCommsTransport final : public application::IRelayTransport {
   }
 };
 
-// On an offline profile nothing can be read, so nothing is written: the page says so, in the profile's
-// words, above the empty state.
-TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
-  MarkupInstalled catalogue;
+// The module over an offline profile's relay, its Export answered by a save dialog at `path`.
+std::shared_ptr<CommunicationsHostedModule> OfflineModule(base::ServiceProvider& p,
+                                                          const std::filesystem::path& path) {
+  return std::make_shared<CommunicationsHostedModule>(
+      p.GetService<modules::communications::OverviewService>(),
+      p.GetService<modules::communications::IMessageStore>(),
+      p.GetService<modules::communications::IChannelStore>(),
+      p.GetService<modules::communications::IChannelCommands>(),
+      p.GetService<modules::communications::MessageLogService>(),
+      p.GetService<modules::communications::IMessageCommands>(),
+      p.GetService<modules::communications::ReportingService>(), nullptr,
+      std::make_shared<SaveDialog>(path.string()), nullptr, nullptr, nullptr, nullptr,
+      p.GetService<base::TimeProvider>());
+}
+
+std::shared_ptr<base::ServiceProvider> OfflineServices() {
   test_support::AdminEdition::Extensions();
   base::ServiceCollection services;
   services.AddSingleton<base::TimeProvider>(
@@ -437,20 +452,17 @@ TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
       services,
       std::make_shared<application::RelayClient>(std::make_shared<OfflineCommsTransport>(), "prod"));
   modules::communications::CommunicationsModuleRegistration::AddCommunicationsModule(services);
-  auto provider = services.BuildServiceProvider();
+  return services.BuildServiceProvider();
+}
+
+// On an offline profile nothing can be read, so nothing is written: the page says so, in the profile's
+// words, above the empty state.
+TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
+  MarkupInstalled catalogue;
+  auto provider = OfflineServices();
   host_tests::TestFolder folder;
   const auto path = folder.Path() / "log.csv";
-  auto dialog = std::make_shared<SaveDialog>(path.string());
-  auto& p = *provider;
-  auto module = std::make_shared<CommunicationsHostedModule>(
-      p.GetService<modules::communications::OverviewService>(),
-      p.GetService<modules::communications::IMessageStore>(),
-      p.GetService<modules::communications::IChannelStore>(),
-      p.GetService<modules::communications::IChannelCommands>(),
-      p.GetService<modules::communications::MessageLogService>(),
-      p.GetService<modules::communications::IMessageCommands>(),
-      p.GetService<modules::communications::ReportingService>(), nullptr, dialog, nullptr, nullptr, nullptr,
-      nullptr, p.GetService<base::TimeProvider>());
+  auto module = OfflineModule(*provider, path);
   Drawn drawn(*module);
   const FrameTexts texts(*module->App().MessageLog);
   ASSERT_EQ(texts.EmptyTitle(), "No message selected");
@@ -461,6 +473,26 @@ TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
   EXPECT_TRUE(modules::communications::Placement::Shown(*texts.Notice()));
   EXPECT_EQ(texts.EmptyTitle(), "No message selected");
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A load that could read nothing leaves the Overview and the Message log saying, in their own bodies,
+// why they are empty.
+TEST(ExportOfflineTest, AnOfflineLoadLeavesOverviewAndLogSayingWhyTheyAreEmpty) {
+  MarkupInstalled catalogue;
+  auto provider = OfflineServices();
+  host_tests::TestFolder folder;
+  auto module = OfflineModule(*provider, folder.Path() / "log.csv");
+  Drawn drawn(*module);
+  EXPECT_ANY_THROW(module->LoadAsync({}).GetResult());
+  drawn.scene.Render(drawn.surface->Canvas(), 0.016f);
+  const auto& app = module->App();
+  EXPECT_TRUE(app.Overview->WarningBar()->IsOpen());
+  EXPECT_EQ(app.Overview->WarningBar()->Message(),
+            "No messages could be read, so this overview is empty. Offline: this is an isolated profile.");
+  EXPECT_TRUE(app.MessageLog->EmptyText()->IsVisible());
+  EXPECT_EQ(app.MessageLog->EmptyText()->Text(),
+            "No messages could be read, so the log is empty. Offline: this is an isolated profile.");
+  EXPECT_TRUE(modules::communications::Placement::Shown(*app.MessageLog->EmptyText()));
 }
 
 }  // namespace
