@@ -413,9 +413,17 @@ TEST(ChatAccountsWiring, ASaveWhileTheKeyFileIsLockedElsewhereNeverWaitsOnTheFra
 }
 
 // At the smallest window a new account's form scrolls in its card, and Create's outcome sits under the
-// key box, below what the card shows: the line is scrolled into view, so a save never ends unseen.
+// key box, below what the card shows: the line is scrolled into view whenever it says something, so a
+// save never ends unseen. The key file is held elsewhere, so the save is seen under way, then refused.
 TEST(ChatAccountsWiring, SavesOutcomeLineIsScrolledIntoViewAtTheSmallestWindow) {
   AccountsHost h(TwoAccounts());
+  const std::filesystem::path keyFolder = h.folder.Path() / "held-keys";
+  std::filesystem::create_directories(keyFolder);
+  h.state->ApiKeys = std::make_shared<FileApiKeyStore>(keyFolder, 300ms);
+  const int held =
+      ::open((keyFolder / FileApiKeyStore::LockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
   h.surface = tirsane::gfx::Surface::Create(1024, 700);
   h.state->Shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1024, 700));
   h.Frame();
@@ -425,15 +433,29 @@ TEST(ChatAccountsWiring, SavesOutcomeLineIsScrolledIntoViewAtTheSmallestWindow) 
   h.Accounts().BaseUrlBox()->SetText("http://127.0.0.1:9/v1");
   h.Accounts().ApiKeyBox()->SetText("sk-held");
   h.Frame();
-  h.Page().SaveRequested.Invoke();
-  h.Frame();
   const tirsane::UiElement& line = *h.Accounts().TestResultLine();
   const tirsane::UiElement* view = line.Parent();
   while (view && !dynamic_cast<const tirsane::ScrollView*>(view)) view = view->Parent();
   ASSERT_NE(view, nullptr);
-  EXPECT_FALSE(h.Accounts().TestResultLine()->Text().empty());
-  EXPECT_GE(line.Bounds().Top, view->Bounds().Top);
-  EXPECT_LE(line.Bounds().Bottom, view->Bounds().Bottom) << "the line is below what its card shows";
+  const auto inView = [&](const std::string& when) {
+    h.Frame();
+    EXPECT_GE(line.Bounds().Top, view->Bounds().Top) << when;
+    EXPECT_LE(line.Bounds().Bottom, view->Bounds().Bottom)
+        << when << ": the line is below what its card shows";
+  };
+  h.Page().SaveRequested.Invoke();
+  ASSERT_EQ(h.Accounts().TestResultLine()->Text(), "\u00b7 saving\u2026");
+  inView("saving");
+  std::string said;
+  for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    h.Frame();
+    said = h.Accounts().TestResultLine()->Text();
+    if (said != "\u00b7 saving\u2026") break;
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_EQ(said.rfind("Not saved: ", 0), 0u) << said;
+  inView("refused");
+  ::close(held);
   h.Settle();
 }
 
