@@ -94,7 +94,9 @@ TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) 
   ASSERT_TRUE(runs && runs->size() == 1u);
   EXPECT_EQ(runs->front().Output, std::optional<std::string>(Reply));
 
+  // The page reads the runs off the frame: its rows come with the read's landing.
   ChatRunsWiring::ShowRuns(state);
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !state->RunsRead; }));
   wiring_test::Render(*state, *host_.app.Scene, "chat-runs-run-reply.png");
   const auto row = FirstRunRow(*state);
   ASSERT_NE(row, nullptr);

@@ -442,6 +442,7 @@ TEST_F(ChatWorkflowsWiringTest, AFailedStepIsShownFailedEverywhere) {
   page.RightPane()->SetSelectedIndex(2);
   wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-failed-events.png");
   ChatRunsWiring::ShowRuns(state);
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->RunsRead; }));
   wiring_test::Render(*state, *host_.app.Scene, "chat-runs-failed-step.png");
 }
 
@@ -1057,6 +1058,9 @@ TEST_F(ChatWorkflowsWiringTest, AProfileThatCannotBeWrittenStillOpensWhatItHolds
   module_test::ChatHost again(folder.Path());
   auto state = again.Build();
   wiring_test::Settle(*state);
+  // The start's library is read off the frame and is no work of the module's: its rows come with it.
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(
+      *state, [&] { return !state->WorkflowsPage->Library()->Rows().empty(); }));
   ASSERT_EQ(state->WorkflowsPage->Library()->Rows().size(), 1u);
   EXPECT_EQ(state->WorkflowsPage->Name(), "Kept");
   EXPECT_EQ(state->WorkflowsPage->Canvas()->Graph().Nodes.size(), 1u);
