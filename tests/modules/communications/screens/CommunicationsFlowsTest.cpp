@@ -283,20 +283,25 @@ TEST(CommunicationsFlowsTest, AFailedRefreshIsLoggedAndKept) {
   EXPECT_EQ(module.App().MessageLog->ShownMessages()->size(), 0u);
 }
 
+// The module over the provider's services, its file dialogs answered by `dialog`.
+std::shared_ptr<CommunicationsHostedModule> ModuleOver(base::ServiceProvider& p,
+                                                       std::shared_ptr<tirsane::IFileDialogService> dialog) {
+  return std::make_shared<CommunicationsHostedModule>(
+      p.GetService<modules::communications::OverviewService>(),
+      p.GetService<modules::communications::IMessageStore>(),
+      p.GetService<modules::communications::IChannelStore>(),
+      p.GetService<modules::communications::IChannelCommands>(),
+      p.GetService<modules::communications::MessageLogService>(),
+      p.GetService<modules::communications::IMessageCommands>(),
+      p.GetService<modules::communications::ReportingService>(), nullptr, std::move(dialog), nullptr, nullptr,
+      nullptr, nullptr, p.GetService<base::TimeProvider>());
+}
+
 class ExportTest : public ::testing::Test {
  protected:
   std::shared_ptr<CommunicationsHostedModule> With(std::optional<std::string> answer) {
     dialog_ = std::make_shared<SaveDialog>(std::move(answer));
-    auto& p = *composed_.provider;
-    return std::make_shared<CommunicationsHostedModule>(
-        p.GetService<modules::communications::OverviewService>(),
-        p.GetService<modules::communications::IMessageStore>(),
-        p.GetService<modules::communications::IChannelStore>(),
-        p.GetService<modules::communications::IChannelCommands>(),
-        p.GetService<modules::communications::MessageLogService>(),
-        p.GetService<modules::communications::IMessageCommands>(),
-        p.GetService<modules::communications::ReportingService>(), nullptr, dialog_, nullptr, nullptr,
-        nullptr, nullptr, p.GetService<base::TimeProvider>());
+    return ModuleOver(*composed_.provider, dialog_);
   }
   std::string Notice(CommunicationsHostedModule& module) {
     return FrameTexts(*module.App().MessageLog).Notice()->Message();
@@ -431,16 +436,7 @@ class OfflineCommsTransport final : public application::IRelayTransport {
 // The module over an offline profile's relay, its Export answered by a save dialog at `path`.
 std::shared_ptr<CommunicationsHostedModule> OfflineModule(base::ServiceProvider& p,
                                                           const std::filesystem::path& path) {
-  return std::make_shared<CommunicationsHostedModule>(
-      p.GetService<modules::communications::OverviewService>(),
-      p.GetService<modules::communications::IMessageStore>(),
-      p.GetService<modules::communications::IChannelStore>(),
-      p.GetService<modules::communications::IChannelCommands>(),
-      p.GetService<modules::communications::MessageLogService>(),
-      p.GetService<modules::communications::IMessageCommands>(),
-      p.GetService<modules::communications::ReportingService>(), nullptr,
-      std::make_shared<SaveDialog>(path.string()), nullptr, nullptr, nullptr, nullptr,
-      p.GetService<base::TimeProvider>());
+  return ModuleOver(p, std::make_shared<SaveDialog>(path.string()));
 }
 
 std::shared_ptr<base::ServiceProvider> OfflineServices() {
