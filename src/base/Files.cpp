@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -76,16 +77,36 @@ void SyncDirectoryOf(const std::filesystem::path& path) {
   ::close(fd);
 }
 
-// The errno of the failing step, or 0 with `text` filled.
-int ReadInto(const std::filesystem::path& path, std::string& text) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) return errno;
-  struct stat info {};
-  if (::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode))
-    text.reserve(static_cast<std::size_t>(info.st_size));
+// What OpenRegular gives for a path that is there but is no regular file.
+constexpr int NotRegular = -1;
+
+// Opens `path` for reading only when it is a regular file, links followed. It is asked first without
+// being opened, so a device is never opened at all; then opened without blocking, so that a FIFO put in
+// its place meanwhile cannot hold the open waiting for a writer; then asked again through the
+// descriptor. 0 with `fd` and `info` filled, NotRegular (with `info`), or the errno of the failing step.
+int OpenRegular(const std::filesystem::path& path, int& fd, struct stat& info) {
+  fd = -1;
+  if (::stat(path.c_str(), &info) != 0) return errno;
+  if (!S_ISREG(info.st_mode)) return NotRegular;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errno;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISREG(info.st_mode) ? errno : NotRegular;
+    ::close(fd);
+    fd = -1;
+    return error;
+  }
+  return 0;
+}
+
+// Appends what the file holds until its end or until `text` holds `most` bytes. The errno, or 0.
+int ReadUpTo(int fd, std::uintmax_t most, std::string& text) {
   char buffer[65536];
-  for (;;) {
-    auto count = ::read(file.Get(), buffer, sizeof buffer);
+  while (text.size() < most) {
+    const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof buffer, most - text.size()));
+    auto count = ::read(fd, buffer, want);
     if (count < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -93,8 +114,48 @@ int ReadInto(const std::filesystem::path& path, std::string& text) {
     if (count == 0) break;
     text.append(buffer, static_cast<std::size_t>(count));
   }
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
   return 0;
+}
+
+void StripByteOrderMark(std::string& text) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+}
+
+// The errno of the failing step, NotRegular, or 0 with `text` filled. A folder reads as the system
+// says it ("is a directory").
+int ReadInto(const std::filesystem::path& path, std::string& text) {
+  int fd = -1;
+  struct stat info {};
+  if (int error = OpenRegular(path, fd, info))
+    return error == NotRegular && S_ISDIR(info.st_mode) ? EISDIR : error;
+  FileDescriptor file(fd);
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  if (int error = ReadUpTo(file.Get(), std::numeric_limits<std::uintmax_t>::max(), text)) return error;
+  StripByteOrderMark(text);
+  return 0;
+}
+
+[[noreturn]] void ThrowRead(const std::filesystem::path& path, int error) {
+  if (error == NotRegular)
+    throw IOException("Could not read the file '" + path.string() + "': it is not a regular file.");
+  ThrowIO("read", path, error);
+}
+
+std::string LimitText(std::uintmax_t limit) {
+  return limit % (1024 * 1024) == 0 ? std::to_string(limit / (1024 * 1024)) + " MB"
+                                    : std::to_string(limit / 1024) + " KB";
+}
+
+// The bounded readers' one road: nullopt when there is no file, the descriptor of the regular file
+// otherwise; anything else is refused naming the file.
+std::optional<int> OpenBounded(const std::filesystem::path& path, struct stat& info) {
+  int fd = -1;
+  const int error = OpenRegular(path, fd, info);
+  // ENOTDIR: a file where a folder of the path should be; there is no such file either.
+  if (error == ENOENT || error == ENOTDIR) return std::nullopt;
+  if (error == NotRegular) Refuse(path, std::string("is not a regular file"));
+  if (error != 0) Refuse(path, error);
+  return fd;
 }
 
 std::mutex gScratchMutex;
@@ -118,8 +179,22 @@ std::string ScratchName(const std::filesystem::path& folder) {
   return name;
 }
 
-void WriteThroughTemporary(const std::filesystem::path& path, std::string_view text, Files::Access access,
+// Where a write the user aimed at `path` lands: the path itself, or the file a link there names. A
+// folder, a FIFO or a device there is refused; it is asked without being opened.
+std::filesystem::path UserTarget(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return path;
+  if (!S_ISREG(info.st_mode))
+    throw IOException("Could not write the file '" + path.string() + "': it is not a regular file.");
+  std::error_code unresolved;
+  if (!std::filesystem::is_symlink(path, unresolved)) return path;
+  std::filesystem::path named = std::filesystem::canonical(path, unresolved);
+  return unresolved ? path : named;
+}
+
+void WriteThroughTemporary(const std::filesystem::path& asked, std::string_view text, Files::Access access,
                            bool flush) {
+  const std::filesystem::path path = access == Files::Access::AsBefore ? UserTarget(asked) : asked;
   flush = flush && !InScratchFolder(path);
   // A name of this write's own, created exclusively: writers of one target, in this process or another,
   // never share a temporary, so each rename moves one whole version into place.
@@ -190,7 +265,7 @@ void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string
 
 std::string Files::ReadAllText(const std::filesystem::path& path) {
   std::string text;
-  if (int error = ReadInto(path, text)) ThrowIO("read", path, error);
+  if (int error = ReadInto(path, text)) ThrowRead(path, error);
   return text;
 }
 
@@ -200,43 +275,47 @@ std::optional<std::string> Files::TryReadAllText(const std::filesystem::path& pa
   return text;
 }
 
-FileRefusedException::FileRefusedException(const std::filesystem::path& path, int error, std::string rule)
+FileRefusedException::FileRefusedException(const std::filesystem::path& path, int error, std::string rule,
+                                           std::optional<std::uintmax_t> overLimit)
     : IOException("Could not read '" + path.string() +
                   "': " + (error != 0 ? ErrorSentence::Reason(error) : "it " + rule) + "."),
       error_(error),
-      rule_(std::move(rule)) {}
+      rule_(std::move(rule)),
+      overLimit_(overLimit) {}
 
 std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& path, std::uintmax_t limit) {
-  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer that never comes.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Get() < 0) {
-    // ENOTDIR: a file where a folder of the path should be; there is no such file either.
-    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-    Refuse(path, errno);
-  }
+  std::optional<std::string> text = ReadRegularFile(path, limit);
+  if (text) StripByteOrderMark(*text);
+  return text;
+}
+
+std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit) {
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) Refuse(path, errno);
-  if (!S_ISREG(info.st_mode)) Refuse(path, std::string("is not a regular file"));
-  const std::string tooLarge = limit % (1024 * 1024) == 0
-                                   ? "is larger than " + std::to_string(limit / (1024 * 1024)) + " MB"
-                                   : "is larger than " + std::to_string(limit / 1024) + " KB";
-  if (static_cast<std::uintmax_t>(info.st_size) > limit) Refuse(path, tooLarge);
+  const std::optional<int> fd = OpenBounded(path, info);
+  if (!fd) return std::nullopt;
+  FileDescriptor file(*fd);
+  const auto tooLarge = [&] {
+    throw FileRefusedException(path, 0, "is larger than " + LimitText(limit), limit);
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > limit) tooLarge();
   std::string text;
   text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[65536];
-  for (;;) {
-    auto count = ::read(file.Get(), buffer, sizeof buffer);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Refuse(path, errno);
-    }
-    if (count == 0) break;
-    text.append(buffer, static_cast<std::size_t>(count));
-    // A file that grows while read, or claims no size at all, is still held to the limit.
-    if (text.size() > limit) Refuse(path, tooLarge);
-  }
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+  // One byte past the limit: a file that grows while read, or claims no size at all, is still held to it.
+  if (int error = ReadUpTo(file.Get(), limit + 1, text)) Refuse(path, error);
+  if (text.size() > limit) tooLarge();
   return text;
+}
+
+std::optional<Files::Head> Files::ReadHead(const std::filesystem::path& path, std::uintmax_t limit) {
+  struct stat info {};
+  const std::optional<int> fd = OpenBounded(path, info);
+  if (!fd) return std::nullopt;
+  FileDescriptor file(*fd);
+  Head head;
+  head.Size = static_cast<std::uintmax_t>(info.st_size);
+  head.Bytes.reserve(static_cast<std::size_t>(std::min(head.Size, limit)));
+  if (int error = ReadUpTo(file.Get(), limit, head.Bytes)) Refuse(path, error);
+  return head;
 }
 
 std::optional<std::filesystem::path> Files::MoveAside(const std::filesystem::path& path, const DateTime& utc,

@@ -12,19 +12,23 @@ namespace base {
 
 class DateTime;
 
-// A file ReadSmallFile would not read: "Could not read '<path>': <why>.". Either the system refused
-// (Error() is its errno) or the file broke the reader's own rule (Error() is 0 and Rule() says what the
-// file is: "is not a regular file", "is larger than 4 MB").
+// A file the bounded readers would not read: "Could not read '<path>': <why>.". Either the system
+// refused (Error() is its errno) or the file broke the reader's own rule (Error() is 0 and Rule() says
+// what the file is: "is not a regular file", "is larger than 4 MB"; OverLimit() is the limit it broke,
+// when that was the rule).
 class FileRefusedException : public IOException {
  public:
-  FileRefusedException(const std::filesystem::path& path, int error, std::string rule = {});
+  FileRefusedException(const std::filesystem::path& path, int error, std::string rule = {},
+                       std::optional<std::uintmax_t> overLimit = std::nullopt);
   int Error() const { return error_; }
   const std::string& Rule() const { return rule_; }
+  std::optional<std::uintmax_t> OverLimit() const { return overLimit_; }
   QX_EXCEPTION_NAMES(FileRefusedException, "System.IO.IOException")
 
  private:
   int error_;
   std::string rule_;
+  std::optional<std::uintmax_t> overLimit_;
 };
 
 // Whole-file text reads and writes. Failures are IOExceptions whose message names the file and says
@@ -47,7 +51,10 @@ class Files {
   // Writes `text` to a sibling temporary file of its own (TemporaryPathFor), flushes it to disk and
   // renames it over `path`, so a reader sees either the old file or the new one, never a part, however
   // many threads or processes write the same path at once (the last rename wins). On failure the target
-  // is untouched and the temporary is removed.
+  // is untouched and the temporary is removed. A target where the user chose (AsBefore) is asked what it
+  // is first, without opening it: anything but a regular file there (a folder, a FIFO, a device, or a
+  // link to one) is an IOException "Could not write the file '<path>': it is not a regular file.", and a
+  // link to a file is written through, so the link stays and the file it names gets the text.
   static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
                                  Access access = Access::OwnerOnly);
   // As WriteAllTextAtomic, but nothing is flushed to disk: a reader still sees the old file or the new
@@ -67,7 +74,9 @@ class Files {
   // a fresh name every time (a name near the length limit is cut to fit).
   static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
-  // The file's bytes, without a leading UTF-8 byte order mark.
+  // The file's bytes, without a leading UTF-8 byte order mark. Only a regular file is read, and it is
+  // asked what it is before it is opened: "Could not read the file '<path>': it is not a regular file."
+  // for a FIFO, a device or a socket, "...: is a directory." for a folder.
   static std::string ReadAllText(const std::filesystem::path& path);
   // As ReadAllText, but nullopt when the file cannot be read for any reason.
   static std::optional<std::string> TryReadAllText(const std::filesystem::path& path);
@@ -78,6 +87,19 @@ class Files {
   // FileRefusedException whose sentence names the file.
   static std::optional<std::string> ReadSmallFile(const std::filesystem::path& path,
                                                   std::uintmax_t limit = ProfileFileLimit);
+  // As ReadSmallFile, the bytes as they are (a byte order mark kept): for a file of the user's own, such
+  // as one attached to a request. One over `limit` is refused unread (OverLimit() says so).
+  static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit);
+
+  // The first bytes of a regular file and how large the whole is.
+  struct Head {
+    std::string Bytes;
+    std::uintmax_t Size = 0;
+  };
+  // At most `limit` bytes from the start of a regular file of any size, read as ReadRegularFile reads:
+  // nullopt when there is none, a FileRefusedException naming it when it is not a regular file or
+  // cannot be read.
+  static std::optional<Head> ReadHead(const std::filesystem::path& path, std::uintmax_t limit);
 
   // Moves a file that could not be read out of the way of the write about to replace it, so that what
   // it held is kept: to "<path>.unreadable-<yyyyMMddTHHmmssZ of utc>", with "-2", "-3", ... when that

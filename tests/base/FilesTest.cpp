@@ -15,11 +15,13 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "base/Environment.h"
 #include "base/Exceptions.h"
+#include "support/HostileFile.h"
 #include "support/RunProgram.h"
 
 namespace base {
@@ -61,11 +63,14 @@ class FilesTest : public ::testing::Test {
 // Both writers, the flushed one and the one that leaves flushing to the system, replace the file whole.
 TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporary) {
   using Writer = void (*)(const fs::path&, std::string_view);
-  const std::pair<const char*, Writer> writers[] = {
-      {"flushed", [](const fs::path& p, std::string_view t) { Files::WriteAllTextAtomic(p, t); }},
-      {"replacing", [](const fs::path& p, std::string_view t) { Files::WriteAllTextReplacing(p, t); }},
+  // The program's own file is renamed over whatever is there; one where the user chose is asked first.
+  const std::tuple<const char*, Writer, const char*> writers[] = {
+      {"flushed", [](const fs::path& p, std::string_view t) { Files::WriteAllTextAtomic(p, t); },
+       "is a directory."},
+      {"replacing", [](const fs::path& p, std::string_view t) { Files::WriteAllTextReplacing(p, t); },
+       "it is not a regular file."},
   };
-  for (const auto& [name, write] : writers) {
+  for (const auto& [name, write, notAFile] : writers) {
     SCOPED_TRACE(name);
     auto path = dir_ / "settings.json";
     write(path, "first");
@@ -88,10 +93,10 @@ TEST_F(FilesTest, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_EQ(Files::ReadAllText(dir_ / longest), "long");
     EXPECT_THAT(Entries(), ::testing::ElementsAre(longest, "settings.json"));
     fs::remove(dir_ / longest);
-    // A failed rename leaves the target as it was and no .tmp behind.
+    // A failed write leaves the target as it was and no .tmp behind.
     fs::create_directory(dir_ / "folder");
     EXPECT_EQ(MessageOf([&] { write(dir_ / "folder", "text"); }),
-              "Could not write the file '" + (dir_ / "folder").string() + "': is a directory.");
+              "Could not write the file '" + (dir_ / "folder").string() + "': " + notAFile);
     fs::remove(dir_ / "folder");
     fs::remove(path);
   }
@@ -257,6 +262,103 @@ TEST_F(FilesTest, ReadingFailsWithASentenceNamingTheFile) {
   auto withMark = dir_ / "bom.txt";
   WriteRaw(withMark, "\xEF\xBB\xBF{}");
   EXPECT_EQ(Files::TryReadAllText(withMark), "{}");
+}
+
+// Every road that opens a file asks what it is first: a FIFO, a folder or a device (or a link to one)
+// is refused at once with a sentence naming it, never waited on or read for ever; a file far over a
+// reader's bound is refused unread, or gives its head; a write where the user chose leaves such a thing
+// as it was.
+TEST_F(FilesTest, EveryRoadAsksWhatAFileIsBeforeOpeningIt) {
+  using test_support::HostileKind;
+  const auto outcome = [](const std::function<std::string()>& road) {
+    return [road] {
+      try {
+        return road();
+      } catch (const IOException& e) {
+        return e.Message();
+      }
+    };
+  };
+  const auto isFolder = [](HostileKind kind) {
+    return kind == HostileKind::Folder || kind == HostileKind::LinkToFolder;
+  };
+  struct Road {
+    const char* Name;
+    std::function<std::string(const fs::path&)> Take;
+    // The outcome for a kind, or "" to skip it (a reader without a bound on a huge file).
+    std::function<std::string(const fs::path&, HostileKind)> Expected;
+  };
+  const auto refusedRead = [](const fs::path& path, const std::string& why) {
+    return "Could not read '" + path.string() + "': it " + why + ".";
+  };
+  const std::vector<Road> roads{
+      {"ReadAllText",
+       [](const fs::path& path) { return std::to_string(Files::ReadAllText(path).size()) + " bytes"; },
+       [&](const fs::path& path, HostileKind kind) -> std::string {
+         if (kind == HostileKind::Huge) return "";
+         if (kind == HostileKind::Unreadable)
+           return "Could not read the file '" + path.string() + "': permission denied.";
+         return "Could not read the file '" + path.string() +
+                "': " + (isFolder(kind) ? "is a directory." : "it is not a regular file.");
+       }},
+      {"ReadSmallFile", [](const fs::path& path) { return Files::ReadSmallFile(path).value_or("none"); },
+       [&](const fs::path& path, HostileKind kind) {
+         if (kind == HostileKind::Huge) return refusedRead(path, "is larger than 4 MB");
+         if (kind == HostileKind::Unreadable)
+           return "Could not read '" + path.string() + "': permission denied.";
+         return refusedRead(path, "is not a regular file");
+       }},
+      {"ReadRegularFile",
+       [](const fs::path& path) { return Files::ReadRegularFile(path, 1024 * 1024).value_or("none"); },
+       [&](const fs::path& path, HostileKind kind) {
+         if (kind == HostileKind::Huge) return refusedRead(path, "is larger than 1 MB");
+         if (kind == HostileKind::Unreadable)
+           return "Could not read '" + path.string() + "': permission denied.";
+         return refusedRead(path, "is not a regular file");
+       }},
+      {"ReadHead",
+       [](const fs::path& path) {
+         const auto head = Files::ReadHead(path, 16);
+         return head ? std::to_string(head->Bytes.size()) + " of " + std::to_string(head->Size) : "none";
+       },
+       [&](const fs::path& path, HostileKind kind) {
+         if (kind == HostileKind::Huge) return std::string("16 of 2147483648");
+         if (kind == HostileKind::Unreadable)
+           return "Could not read '" + path.string() + "': permission denied.";
+         return refusedRead(path, "is not a regular file");
+       }},
+      {"WriteAllTextAtomic where the user chose",
+       [](const fs::path& path) {
+         Files::WriteAllTextAtomic(path, "{}", Files::Access::AsBefore);
+         return std::string("written");
+       },
+       [&](const fs::path& path, HostileKind kind) {
+         if (kind == HostileKind::Huge || kind == HostileKind::Unreadable) return std::string("written");
+         return "Could not write the file '" + path.string() + "': it is not a regular file.";
+       }},
+  };
+  for (const Road& road : roads)
+    for (const test_support::HostileCase& row : test_support::HostileCases()) {
+      SCOPED_TRACE(std::string(road.Name) + ", " + row.Label);
+      const test_support::HostileFile file(dir_ / "file.json", row.Kind);
+      const std::string expected = road.Expected(file.Path(), row.Kind);
+      if (!file.Made() || expected.empty()) continue;
+      struct stat before {};
+      ::lstat(file.Path().c_str(), &before);
+      EXPECT_EQ(test_support::WithinBound(outcome([&] { return road.Take(file.Path()); }), file), expected);
+      struct stat after {};
+      if (expected != "written") {
+        ::lstat(file.Path().c_str(), &after);
+        EXPECT_EQ(after.st_mode, before.st_mode) << "what was there stays";
+      }
+    }
+
+  // A link to a plain file is written through: the link stays and the file it names gets the text.
+  WriteRaw(dir_ / "real.json", "old");
+  fs::create_symlink(dir_ / "real.json", dir_ / "link.json");
+  Files::WriteAllTextAtomic(dir_ / "link.json", "new", Files::Access::AsBefore);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
+  EXPECT_EQ(Files::ReadAllText(dir_ / "real.json"), "new");
 }
 
 // Sets a variable for one test and puts back what was there.
