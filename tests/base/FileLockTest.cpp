@@ -9,12 +9,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 
 #include "base/Exceptions.h"
+#include "support/HostileFile.h"
 
 namespace {
 
@@ -89,6 +92,72 @@ TEST_F(FileLockTest, CancellationEndsTheWaitAndALetGoLockIsTaken) {
   EXPECT_THROW(base::FileLock(lockFile_, "the store", 0ms), base::IOException);
   lock.reset();
   EXPECT_NO_THROW(base::FileLock(lockFile_, "the store", 0ms));
+}
+
+// A lock file is asked what it is before it is opened: anything but a plain file there (a FIFO, a
+// folder, a device, a link even to a plain file) is refused at once with a sentence naming it, whether
+// the lock is waited for or taken at once, and stays as it was.
+TEST_F(FileLockTest, WhatIsNoLockFileIsRefusedAtOnceNamingIt) {
+  using test_support::HostileKind;
+  fs::create_directory(folder_ / "real");
+  std::ofstream(folder_ / "real.lock") << "";
+  const struct {
+    const char* Label;
+    std::function<void(const fs::path&)> Make;
+  } links[] = {
+      {"a link to a plain file", [&](const fs::path& p) { fs::create_symlink(folder_ / "real.lock", p); }},
+      {"a link to nothing", [&](const fs::path& p) { fs::create_symlink(folder_ / "none", p); }}};
+  const auto outcome = [](const std::function<void()>& take) {
+    return [take] {
+      try {
+        take();
+        return std::string("taken");
+      } catch (const base::IOException& e) {
+        return e.Message();
+      }
+    };
+  };
+  const std::string refused = "Could not lock the store: '" + lockFile_.string() + "' is not a regular file.";
+  for (const test_support::HostileCase& row : test_support::HostileCases()) {
+    if (row.Kind == HostileKind::Huge || row.Kind == HostileKind::Unreadable) continue;
+    SCOPED_TRACE(row.Label);
+    const test_support::HostileFile file(lockFile_, row.Kind);
+    ASSERT_TRUE(file.Made());
+    EXPECT_EQ(
+        test_support::WithinBound(outcome([&] { base::FileLock lock(lockFile_, "the store", 30s); }), file),
+        refused);
+    EXPECT_EQ(
+        test_support::WithinBound(outcome([&] { base::FileLock::TryTake(lockFile_, "the store"); }), file),
+        refused);
+  }
+  for (const auto& link : links) {
+    SCOPED_TRACE(link.Label);
+    link.Make(lockFile_);
+    EXPECT_EQ(outcome([&] { base::FileLock::TryTake(lockFile_, "the store"); })(), refused);
+    EXPECT_TRUE(fs::is_symlink(lockFile_));
+    fs::remove(lockFile_);
+  }
+}
+
+// A folder's own descriptor takes a lock too: taken once, refused to a second taker until let go; a
+// path that is no folder is refused naming it.
+TEST_F(FileLockTest, AFolderIsLockedThroughItsOwnDescriptor) {
+  using Target = base::FileLock::Target;
+  std::optional<base::FileLock> first = base::FileLock::TryTake(folder_, "the profile", Target::Folder);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(base::FileLock::TryTake(folder_, "the profile", Target::Folder));
+  first.reset();
+  EXPECT_TRUE(base::FileLock::TryTake(folder_, "the profile", Target::Folder));
+
+  std::ofstream(folder_ / "plain") << "";
+  try {
+    base::FileLock::TryTake(folder_ / "plain", "the profile", Target::Folder);
+    ADD_FAILURE() << "a plain file was locked as a folder";
+  } catch (const base::FileLockException& e) {
+    EXPECT_EQ(e.Message(),
+              "Could not lock the profile: '" + (folder_ / "plain").string() + "' is not a folder.");
+    EXPECT_EQ(e.Error(), 0);
+  }
 }
 
 }  // namespace

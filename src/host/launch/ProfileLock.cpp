@@ -1,12 +1,8 @@
 #include "host/launch/ProfileLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <system_error>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 
@@ -14,13 +10,19 @@ namespace host {
 
 namespace {
 
-// The lock file, made when missing. Opened for reading only: flock needs no more, and a file held open
-// for writing would keep the profile's disk from being remounted read-only.
-int OpenLockFile(const std::filesystem::path& path) {
-  for (;;) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0 || errno != EINTR) return fd;
-  }
+// A lock the file system cannot give: the profile opens unguarded, as it did before the lock.
+bool NoLocksHere(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS || error == EBADF;
+}
+
+// A lock file that is there but holds no lock: what it is and what the person can do.
+std::string LockFileRefused(const std::filesystem::path& dataDir, const base::FileLockException& refused) {
+  const std::string why = refused.Error() != 0
+                              ? "could not be opened: " + base::ErrorSentence::Reason(refused.Error())
+                              : "is not a regular file";
+  return "The profile '" + dataDir.string() + "' cannot be locked: its lock file '" +
+         (dataDir / ProfileLock::FileName).string() + "' " + why +
+         ". Move that file out of the way, then start again.";
 }
 
 }  // namespace
@@ -38,23 +40,23 @@ ProfileLock::ProfileLock(const std::filesystem::path& dataDir) {
     // The start-up reads the profile next and says why it cannot.
     return;
   }
-  const int fd = OpenLockFile(dataDir / FileName);
-  if (fd < 0) return;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    if (error == EINTR) continue;
-    ::close(fd);
-    if (error == EWOULDBLOCK) throw base::IOException(InUseSentence(dataDir));
-    // A file system without flock: the profile opens unguarded, as it did before the lock.
-    return;
+  const std::string what = "the profile '" + dataDir.string() + "'";
+  try {
+    folder_ = base::FileLock::TryTake(dataDir, what, base::FileLock::Target::Folder);
+    if (!folder_) throw base::IOException(InUseSentence(dataDir));
+  } catch (const base::FileLockException& refused) {
+    // The file's lock alone still keeps a second window out.
+    if (!NoLocksHere(refused.Error())) throw;
   }
-  fd_ = fd;
-}
-
-ProfileLock::~ProfileLock() {
-  if (fd_ < 0) return;
-  ::flock(fd_, LOCK_UN);
-  ::close(fd_);
+  try {
+    file_ = base::FileLock::TryTake(dataDir / FileName, what);
+    if (!file_) throw base::IOException(InUseSentence(dataDir));
+  } catch (const base::FileLockException& refused) {
+    // A lock file that could not be made (a read-only or full disk) leaves the folder's lock to guard
+    // the profile. One that is there and cannot be held is no lock at all: refused, not passed over.
+    if (refused.Made() || NoLocksHere(refused.Error())) return;
+    throw base::IOException(LockFileRefused(dataDir, refused));
+  }
 }
 
 }  // namespace host

@@ -3,17 +3,21 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "base/Exceptions.h"
 #include "host/TestFolder.h"
+#include "support/HostileFile.h"
 
 namespace host {
 namespace {
@@ -109,6 +113,71 @@ TEST(ProfileLockTest, NeitherAKilledHolderNorItsChildKeepsTheProfileLocked) {
   EXPECT_TRUE(fs::exists(profile / ProfileLock::FileName));
   EXPECT_EQ(::kill(said.child, 0), 0) << "the window's child still runs";
   ::kill(said.child, SIGKILL);
+}
+
+// A lock file that is there but holds no lock (a FIFO, a folder, a device, a link, one that may not be
+// opened) is refused at once with a sentence naming it and saying what to do; what was there stays.
+TEST(ProfileLockTest, ALockFileThatCannotBeHeldIsRefusedAtOnceNamingIt) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  fs::create_directory(profile);
+  const fs::path lockFile = profile / ProfileLock::FileName;
+  const auto outcome = [&] {
+    const std::optional<std::string> refused = Refusal(profile);
+    return refused.value_or("taken");
+  };
+  const std::string head =
+      "The profile '" + profile.string() + "' cannot be locked: its lock file '" + lockFile.string() + "' ";
+  const std::string tail = ". Move that file out of the way, then start again.";
+  for (const test_support::HostileCase& row : test_support::HostileCases()) {
+    if (row.Kind == test_support::HostileKind::Huge) continue;
+    SCOPED_TRACE(row.Label);
+    const test_support::HostileFile file(lockFile, row.Kind);
+    if (!file.Made()) continue;
+    const std::string expected = row.Kind == test_support::HostileKind::Unreadable
+                                     ? head + "could not be opened: permission denied" + tail
+                                     : head + "is not a regular file" + tail;
+    EXPECT_EQ(test_support::WithinBound(outcome, file), expected);
+  }
+  fs::create_symlink(folder.Path() / "elsewhere.lock", lockFile);
+  EXPECT_EQ(outcome(), head + "is not a regular file" + tail) << "a link to nothing";
+  EXPECT_FALSE(fs::exists(folder.Path() / "elsewhere.lock")) << "nothing is made where a link points";
+}
+
+// Whatever becomes of the lock file under a window that holds the profile (deleted, replaced by a
+// folder, a link or a FIFO), a second start on it is still refused as a profile in use; once the first
+// has let go, a plain lock file is made again.
+TEST(ProfileLockTest, ALockFileChangedUnderAHolderLetsNoSecondWindowIn) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  const fs::path lockFile = profile / ProfileLock::FileName;
+  const struct {
+    const char* Label;
+    std::function<void()> Change;
+  } changes[] = {
+      {"deleted", [] {}},
+      {"a folder", [&] { fs::create_directory(lockFile); }},
+      {"a link to a file",
+       [&] {
+         std::ofstream(folder.Path() / "other.lock") << "";
+         fs::create_symlink(folder.Path() / "other.lock", lockFile);
+       }},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lockFile.c_str(), 0600), 0); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.Label);
+    std::optional<ProfileLock> first(std::in_place, profile);
+    ASSERT_TRUE(first->Held());
+    fs::remove(lockFile);
+    change.Change();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Refusal(profile), ProfileLock::InUseSentence(profile));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "never waits";
+    first.reset();
+    fs::remove_all(lockFile);
+  }
+  EXPECT_EQ(Refusal(profile), std::nullopt);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lockFile)));
 }
 
 }  // namespace
