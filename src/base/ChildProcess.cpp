@@ -5,11 +5,15 @@
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -53,6 +57,106 @@ class SpawnAttributes {
   posix_spawnattr_t attributes_;
 };
 
+// posix_spawnp with the pipes' ends (or /dev/null) as the standard streams. 0, or the errno.
+int Spawn(pid_t& pid, std::vector<char*>& argv, const ChildProcess::Options& options, int input, int output,
+          int error) {
+  SpawnActions actions;
+  if (input >= 0)
+    ::posix_spawn_file_actions_adddup2(actions.Get(), input, STDIN_FILENO);
+  else
+    ::posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (output >= 0)
+    ::posix_spawn_file_actions_adddup2(actions.Get(), output, STDOUT_FILENO);
+  else
+    ::posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  if (error >= 0)
+    ::posix_spawn_file_actions_adddup2(actions.Get(), error, STDERR_FILENO);
+  else  // The child's chatter would land in our terminal.
+    ::posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  if (!options.WorkingDirectory.empty())
+    ::posix_spawn_file_actions_addchdir_np(actions.Get(), options.WorkingDirectory.c_str());
+  SpawnAttributes attributes;
+  if (options.NewProcessGroup) {
+    ::posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETPGROUP);
+    ::posix_spawnattr_setpgroup(attributes.Get(), 0);
+  }
+  return ::posix_spawnp(&pid, argv[0], actions.Get(), attributes.Get(), argv.data(), environ);
+}
+
+// The program as posix_spawnp finds it: a name with a slash as it is, else the first executable file of
+// that name on PATH (the system's default path without one). Empty when there is none.
+std::string FindProgram(const std::string& name) {
+  if (name.find('/') != std::string::npos) return name;
+  const char* variable = std::getenv("PATH");
+  std::string_view path = variable ? variable : "/bin:/usr/bin";
+  for (;;) {
+    const std::size_t colon = path.find(':');
+    std::string folder(path.substr(0, colon));
+    if (folder.empty()) folder = ".";
+    const std::string candidate = folder + "/" + name;
+    struct stat info {};
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0)
+      return candidate;
+    if (colon == std::string_view::npos) return {};
+    path.remove_prefix(colon + 1);
+  }
+}
+
+// The child's end of one standard stream: the pipe's end, else /dev/null. Only calls that are safe
+// between fork and exec.
+bool Attach(int end, int stream, int nullMode) {
+  const int fd = end >= 0 ? end : ::open("/dev/null", nullMode);
+  return fd >= 0 && ::dup2(fd, stream) >= 0;
+}
+
+// As Spawn, but the child asks the kernel to kill it when its parent ends, and ends at once if that
+// has happened already (between the fork and the ask). An exec that fails says why through a
+// close-on-exec pipe: nothing read means the program runs. 0, or the errno.
+int SpawnEndingWithParent(pid_t& pid, std::vector<char*>& argv, const ChildProcess::Options& options,
+                          int input, int output, int error) {
+  const std::string program = FindProgram(argv[0]);
+  if (program.empty()) return ENOENT;
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return errno;
+  const pid_t parent = ::getpid();
+  pid = ::fork();
+  if (pid < 0) {
+    const int failed = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return failed;
+  }
+  if (pid == 0) {
+    ::close(report[0]);
+    int failed = 0;
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+    if (!Attach(input, STDIN_FILENO, O_RDONLY) || !Attach(output, STDOUT_FILENO, O_WRONLY) ||
+        !Attach(error, STDERR_FILENO, O_WRONLY) ||
+        (!options.WorkingDirectory.empty() && ::chdir(options.WorkingDirectory.c_str()) != 0) ||
+        (options.NewProcessGroup && ::setpgid(0, 0) != 0)) {
+      failed = errno;
+    } else {
+      ::execve(program.c_str(), argv.data(), environ);
+      failed = errno;
+    }
+    (void)!::write(report[1], &failed, sizeof failed);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int failed = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(report[0], &failed, sizeof failed);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  if (got != static_cast<ssize_t>(sizeof failed)) return 0;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return failed;
+}
+
 std::string ReadToEnd(int& fd) {
   std::string text;
   char buffer[4096];
@@ -85,32 +189,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, Options op
     closeAll();
     throw;
   }
-  SpawnActions actions;
-  if (options.RedirectInput)
-    ::posix_spawn_file_actions_adddup2(actions.Get(), input[0], STDIN_FILENO);
-  else
-    ::posix_spawn_file_actions_addopen(actions.Get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  if (options.RedirectOutput)
-    ::posix_spawn_file_actions_adddup2(actions.Get(), output[1], STDOUT_FILENO);
-  else
-    ::posix_spawn_file_actions_addopen(actions.Get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  if (options.RedirectError)
-    ::posix_spawn_file_actions_adddup2(actions.Get(), error[1], STDERR_FILENO);
-  else  // The child's chatter would land in our terminal.
-    ::posix_spawn_file_actions_addopen(actions.Get(), STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  if (!options.WorkingDirectory.empty())
-    ::posix_spawn_file_actions_addchdir_np(actions.Get(), options.WorkingDirectory.c_str());
-  SpawnAttributes attributes;
-  if (options.NewProcessGroup) {
-    ::posix_spawnattr_setflags(attributes.Get(), POSIX_SPAWN_SETPGROUP);
-    ::posix_spawnattr_setpgroup(attributes.Get(), 0);
-  }
-
   std::vector<char*> argv;
   argv.reserve(arguments.size() + 1);
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  const int failed = ::posix_spawnp(&pid_, argv[0], actions.Get(), attributes.Get(), argv.data(), environ);
+  const int failed = options.EndsWithParent
+                         ? SpawnEndingWithParent(pid_, argv, options, input[0], output[1], error[1])
+                         : Spawn(pid_, argv, options, input[0], output[1], error[1]);
   // The child's ends are the child's now.
   Close(input[0]);
   Close(output[1]);

@@ -27,6 +27,10 @@ class ChildProcess {
     bool NewProcessGroup = false;
     // The folder the child starts in; empty: this process's current folder.
     std::string WorkingDirectory;
+    // The child is killed (SIGKILL) when the thread that started it ends, the end of this process by a
+    // kill included, so that nothing it shows outlives the program. Start it on a thread that lasts as
+    // long as the process, such as the frame's.
+    bool EndsWithParent = false;
   };
 
   // Throws std::system_error with the reason (ENOENT: no such program) when it cannot start.

@@ -121,7 +121,10 @@ tirsane::IFileDialogService::Answer ShellFileDialogService::Run(std::vector<std:
     }
   std::shared_ptr<base::ChildProcess> dialog;
   try {
-    dialog = std::make_shared<base::ChildProcess>(args, base::ChildProcess::Options{.RedirectOutput = true});
+    // Started on the asking thread, the frame's, which lasts as long as the window: a dialog never
+    // outlives a window that was killed.
+    dialog = std::make_shared<base::ChildProcess>(
+        args, base::ChildProcess::Options{.RedirectOutput = true, .EndsWithParent = true});
   } catch (const std::system_error& e) {
     if (e.code().value() == ENOENT)
       Report(

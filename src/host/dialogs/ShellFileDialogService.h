@@ -19,8 +19,9 @@ namespace host {
 // The desktop's own open, save and folder dialogs, shown by "zenity" in a short-lived child process
 // whose standard output carries the chosen path. Paths and names travel as arguments of their own,
 // never through a shell, so no character in them can change what runs. The child starts on the asking
-// thread and is read on the pool, so the window goes on drawing while the dialog stands open. One
-// dialog at a time: a request while one stands open, a cancel and any failure give nothing.
+// thread and is read on the pool, so the window goes on drawing while the dialog stands open; it ends
+// with the asking thread, so a window killed outright leaves no dialog behind. One dialog at a time: a
+// request while one stands open, a cancel and any failure give nothing.
 class ShellFileDialogService : public tirsane::IFileDialogService {
  public:
   static constexpr std::string_view Program = "zenity";

@@ -1,16 +1,23 @@
 #include "host/dialogs/ShellFileDialogService.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
+#include <thread>
 
 #include "base/Environment.h"
 #include "base/Files.h"
 #include "base/logging/ILogger.h"
 #include "host/TestFolder.h"
+#include "support/RunProgram.h"
 
 namespace host {
 namespace {
@@ -186,6 +193,60 @@ TEST(ShellFileDialogService, TheDialogIsAskedForASizeThatFitsTheScreen) {
   EXPECT_EQ(dialogs.PickFolderAsync("Pick").Result(), "/tmp/picked");
   EXPECT_EQ(zenity.Argv(), (std::vector<std::string>{"--file-selection", "--directory", "--title=Pick",
                                                      "--width=900", "--height=604"}));
+}
+
+// The window's part in the test below: it opens a dialog that stands open, says its own id and the
+// dialog's, and waits to be killed.
+TEST(ShellFileDialogWindow, DISABLED_OpensADialogAndWaits) {
+  const char* said = std::getenv("QX_DIALOG_SAID");
+  if (!said) GTEST_SKIP() << "run by ADialogEndsWithAWindowKilledOutright";
+  ShellFileDialogService dialogs(
+      nullptr,
+      [] {
+        return ShellFileDialogService::Room{1024, 700};
+      },
+      [said = std::string(said)](pid_t child, ShellFileDialogService::Room) {
+        base::Files::WriteAllTextAtomic(said, std::to_string(::getpid()) + " " + std::to_string(child));
+      });
+  auto answer = dialogs.PickFolderAsync("Pick");
+  std::this_thread::sleep_for(std::chrono::seconds(30));
+}
+
+// Whether the process has ended: gone, or a zombie its new parent has yet to reap.
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const auto close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+// A window killed outright (SIGKILL: no destructor runs) takes its standing dialog with it.
+TEST(ShellFileDialogService, ADialogEndsWithAWindowKilledOutright) {
+  FakeZenity zenity;
+  zenity.Hang();
+  host_tests::TestFolder folder;
+  const std::string said = (folder.Path() / "said").string();
+  pid_t dialog = -1;
+  bool killed = false;
+  const auto start = std::chrono::steady_clock::now();
+  test_support::RunOwnTest("ShellFileDialogWindow.DISABLED_OpensADialogAndWaits",
+                           {{"QX_DIALOG_SAID=" + said}}, [&] {
+                             if (killed) return;
+                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                             const auto text = base::Files::TryReadAllText(said);
+                             if (!text) return;
+                             pid_t window = -1;
+                             std::istringstream(*text) >> window >> dialog;
+                             ::kill(window, SIGKILL);
+                             killed = true;
+                           });
+  ASSERT_TRUE(killed) << "the window never showed its dialog";
+  bool ended = false;
+  while (!(ended = Ended(dialog)) && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(ended) << "the dialog outlived its window";
+  if (!ended) ::kill(dialog, SIGKILL);
 }
 
 }  // namespace
