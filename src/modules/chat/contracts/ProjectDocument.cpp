@@ -6,6 +6,11 @@
 
 namespace modules::chat {
 
+std::string ProjectDocument::TooLargeSentence(std::string_view files) {
+  return std::string(files) + " cap at " + std::to_string(MaxBytes / (1024 * 1024)) +
+         " MB \u2014 link a folder for bigger files.";
+}
+
 std::optional<ProjectDocument> ProjectDocument::FromFile(std::string name,
                                                          std::span<const std::uint8_t> bytes,
                                                          base::DateTime now) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "modules/chat/contracts/ChatWireTypes.h"
 
@@ -17,6 +19,10 @@ struct ProjectDocument {
 
   // The largest file a project takes: 1 MiB.
   static constexpr std::size_t MaxBytes = 1'048'576;
+
+  // What a file over MaxBytes is refused with, for the files a request carries whole: "<files> cap at 1
+  // MB — link a folder for bigger files." ("Project documents", "Attachments").
+  static std::string TooLargeSentence(std::string_view files);
 
   // Nothing when the file is larger than MaxBytes; the caller says so to the user.
   static std::optional<ProjectDocument> FromFile(std::string name, std::span<const std::uint8_t> bytes,

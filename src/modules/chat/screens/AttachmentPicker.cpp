@@ -1,16 +1,17 @@
 #include "modules/chat/screens/AttachmentPicker.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
-#include <system_error>
 
+#include "base/ErrorSentence.h"
+#include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/RecordText.h"
 #include "base/Text.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "tirsane/controls/MessageBox.h"
 #include "tirsane/scene/IFileDialogService.h"
 
 namespace modules::chat {
@@ -34,38 +35,54 @@ std::string AttachmentPicker::Picked::ToString() const {
       .Build();
 }
 
-base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs,
-                                    std::function<void(Picked)> picked) {
-  if (!dialogs) return base::CompletedTask();
-  return tirsane::IFileDialogService::WhenChosen(dialogs->OpenFileAsync("Attach an image or text file", ""),
-                                                 [picked = std::move(picked)](const std::string& path) {
-                                                   if (auto read = Read(path)) picked(std::move(*read));
-                                                 });
+base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs, std::function<void(Picked)> picked,
+                                    std::function<void(const std::string&)> refused) {
+  if (!dialogs) co_return;
+  tirsane::IFileDialogService::Answer answer = dialogs->OpenFileAsync("Attach an image or text file", "");
+  const std::optional<std::string> path = co_await std::move(answer);
+  if (!path) co_return;
+  // The file is the user's, of any kind and size: it is asked what it is and read on the pool.
+  base::Task<Picked> reading = base::Run([chosen = *path] { return Read(chosen); });
+  std::optional<Picked> read;
+  std::string why;
+  try {
+    read = co_await std::move(reading);
+  } catch (...) {
+    why = base::ErrorSentence::Of(std::current_exception());
+  }
+  if (read)
+    picked(std::move(*read));
+  else
+    refused(why);
 }
 
-std::optional<AttachmentPicker::Picked> AttachmentPicker::Read(const std::string& path) {
+AttachmentPicker::Picked AttachmentPicker::Read(const std::string& path) {
   Picked picked;
   picked.Name = std::filesystem::path(path).filename().string();
   bool text = false;
   for (auto extension : TextExtensions) text = text || EndsWithIgnoringCase(path, extension);
-  // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  std::optional<std::string> bytes;
+  try {
+    bytes = base::Files::ReadRegularFile(path, MaxBytes);
+  } catch (const base::FileRefusedException& refused) {
+    if (refused.OverLimit()) throw base::IOException(ProjectDocument::TooLargeSentence("Attachments"));
+    throw;
+  }
+  if (!bytes) throw base::FileRefusedException(path, ENOENT);
   if (text) {
-    std::string content(bytes.begin(), bytes.end());
     // Read as UTF-8: a leading byte order mark is not part of the text.
-    if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);
-    picked.Text = std::move(content);
+    if (bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
+    picked.Text = std::move(*bytes);
     return picked;
   }
-  picked.Bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  picked.Bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes->begin(), bytes->end());
   picked.Mime =
       EndsWithIgnoringCase(path, ".jpg") || EndsWithIgnoringCase(path, ".jpeg") ? "image/jpeg" : "image/png";
   return picked;
+}
+
+void AttachmentPicker::ShowRefused(tirsane::UiScene* scene, const std::string& sentence) {
+  if (scene) tirsane::MessageBox::Show(*scene, RefusedTitle, sentence, {}, {"OK"});
 }
 
 void AttachmentPicker::DeliverTo(ChatPanel& pane, const Picked& picked) {

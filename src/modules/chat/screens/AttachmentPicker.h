@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "base/Task.h"
+#include "modules/chat/contracts/ProjectDocument.h"
 
 namespace tirsane {
 class IFileDialogService;
-}
+class UiScene;
+}  // namespace tirsane
 
 namespace modules::chat {
 
@@ -31,12 +33,23 @@ class AttachmentPicker {
     std::string ToString() const;
   };
 
-  // Asks for a file and hands it, read, to `picked` where the asker awaits (the frame) once the dialog
-  // answers; nothing is handed without a dialog service, on a cancel, or when the file cannot be read.
-  static base::Task<> Pick(tirsane::IFileDialogService* dialogs, std::function<void(Picked)> picked);
-  // The file at the path as an attachment; none when it cannot be read.
-  static std::optional<Picked> Read(const std::string& path);
+  // The largest file Add attaches: a request carries it whole, as it carries a project's documents.
+  static constexpr std::uintmax_t MaxBytes = ProjectDocument::MaxBytes;
+  // The title of the message a file that was not attached shows.
+  static constexpr const char* RefusedTitle = "Not attached";
+
+  // Asks for a file and reads it on the pool, never on the asker's thread. Where the asker awaits (the
+  // frame), once the dialog answers, `picked` gets the file read, or `refused` the sentence saying why
+  // it was not attached. Nothing without a dialog service or on a cancel.
+  static base::Task<> Pick(tirsane::IFileDialogService* dialogs, std::function<void(Picked)> picked,
+                           std::function<void(const std::string&)> refused);
+  // The file at the path as an attachment. IOException with the sentence when it is none: one over
+  // MaxBytes (refused unread), one that is not a regular file (asked before it is opened), one that is
+  // missing or cannot be read.
+  static Picked Read(const std::string& path);
   static void DeliverTo(ChatPanel& pane, const Picked& picked);
+  // Says on `scene` (when there is one) why a file was not attached.
+  static void ShowRefused(tirsane::UiScene* scene, const std::string& sentence);
 };
 
 }  // namespace modules::chat

@@ -286,9 +286,14 @@ void ChatPanel::AttachFromDialog() {
   auto* dialogs = Scene() ? Scene()->FileDialogs().get() : nullptr;
   // The pane may be gone by the time the dialog answers.
   std::weak_ptr<tirsane::UiElement> weak = weak_from_this();
-  AttachmentPicker::Pick(dialogs, [this, weak](const AttachmentPicker::Picked& picked) {
-    if (weak.lock()) AttachmentPicker::DeliverTo(*this, picked);
-  });
+  AttachmentPicker::Pick(
+      dialogs,
+      [this, weak](const AttachmentPicker::Picked& picked) {
+        if (weak.lock()) AttachmentPicker::DeliverTo(*this, picked);
+      },
+      [this, weak](const std::string& sentence) {
+        if (weak.lock()) AttachmentPicker::ShowRefused(Scene(), sentence);
+      });
 }
 
 void ChatPanel::SyncFolderBadges() {

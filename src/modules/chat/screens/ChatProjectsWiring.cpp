@@ -1,12 +1,12 @@
 #include "modules/chat/screens/ChatProjectsWiring.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -14,6 +14,8 @@
 #include "application/OpenerRefusal.h"
 #include "application/PendingWork.h"
 #include "base/DateTime.h"
+#include "base/ErrorSentence.h"
+#include "base/Files.h"
 #include "base/Task.h"
 #include "base/Text.h"
 #include "base/http/Uri.h"
@@ -107,7 +109,8 @@ std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::
   link->Clicked.Subscribe([scene = &scene, title = std::move(title), rows, folders] {
     auto* dialogs = FileDialogsOf(scene);
     if (!dialogs) return;
-    // The folder joins when the dialog answers, on the frame; the window draws meanwhile.
+    // The folder joins when the dialog answers and the path is found to be a folder, on the frame; the
+    // window draws meanwhile.
     tirsane::IFileDialogService::WhenChosen(
         dialogs->PickFolderAsync(title), [rows, folders](const std::string& path) {
           // One row per folder: a second row would carry a second Write box for the same folder.
@@ -117,32 +120,39 @@ std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::
                   rows, folders, path + " is linked already; its row above keeps its own Write box.");
               return;
             }
-          LinkedFolder folder;
-          folder.Path = path;
-          folders->push_back(std::move(folder));
-          ChatProjectsWiring::FillFolderRows(rows, folders);
+          // What the path is, asked on the pool without opening it: a FIFO or a device (or a link to
+          // one) is no folder, and a look at a stalled network folder would stall the frame.
+          LandOnFrame(FrameOf(*rows), std::make_shared<base::CancellationTokenSource>(),
+                      base::Run([path] { return ChatProjectsWiring::FolderRefusal(path); }),
+                      [rows, folders, path](const base::Task<std::optional<std::string>>& looked) {
+                        if (const std::optional<std::string>& refusal = looked.Result()) {
+                          ChatProjectsWiring::FillFolderRows(rows, folders, *refusal);
+                          return;
+                        }
+                        LinkedFolder folder;
+                        folder.Path = path;
+                        folders->push_back(std::move(folder));
+                        ChatProjectsWiring::FillFolderRows(rows, folders);
+                      });
         });
   });
   return link;
 }
 
-// The file as a project document: none inside when it is over the cap, nothing when it is not a
-// readable regular file.
-std::optional<std::optional<ProjectDocument>> ReadProjectDocumentFile(const std::string& path,
-                                                                      base::DateTime now) {
-  // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  // A file over the cap is refused unread: it may be of any size.
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  if (size > ProjectDocument::MaxBytes) return std::optional<std::optional<ProjectDocument>>(std::in_place);
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) return std::nullopt;
-  return ProjectDocument::FromFile(std::filesystem::path(path).filename().string(), bytes, now);
+// The file as a project document; none inside when it is over the cap (refused unread). A file that is
+// not a regular file, or cannot be read, is an IOException naming it.
+std::optional<ProjectDocument> ReadProjectDocumentFile(const std::string& path, base::DateTime now) {
+  std::optional<std::string> bytes;
+  try {
+    bytes = base::Files::ReadRegularFile(path, ProjectDocument::MaxBytes);
+  } catch (const base::FileRefusedException& refused) {
+    if (refused.OverLimit()) return std::nullopt;
+    throw;
+  }
+  if (!bytes) throw base::FileRefusedException(path, ENOENT);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+  return ProjectDocument::FromFile(std::filesystem::path(path).filename().string(),
+                                   std::span<const std::uint8_t>(data, bytes->size()), now);
 }
 
 std::size_t CountOf(const auto& list) {
@@ -194,6 +204,12 @@ void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel&
 
 }  // namespace
 
+std::optional<std::string> ChatProjectsWiring::FolderRefusal(const std::string& path) {
+  std::error_code unknown;
+  if (std::filesystem::is_directory(std::filesystem::status(path, unknown))) return std::nullopt;
+  return path + " is not a folder; only a folder can be linked.";
+}
+
 void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
   ChatCompositionState& s = *state;
   auto page = std::dynamic_pointer_cast<tirsane::StackPanel>(s.Shell->ProjectsHost()->Content());
@@ -234,16 +250,24 @@ base::Task<> ChatProjectsWiring::AddDocumentFromFileAsync(State state, std::stri
   // The file is the user's and of any size: it is read on the pool, never on the frame.
   const base::DateTime now = state->UtcNow();
   auto reading = base::Run([path, now] { return ReadProjectDocumentFile(path, now); });
-  std::optional<std::optional<ProjectDocument>> read = co_await std::move(reading);
-  if (!read) co_return;
-  if (*read) {
-    auto adding = AddProjectDocumentAsync(state, std::move(projectId), std::move(**read));
+  std::optional<ProjectDocument> read;
+  std::string refusal;
+  try {
+    read = co_await std::move(reading);
+  } catch (...) {
+    refusal = base::ErrorSentence::Of(std::current_exception());
+  }
+  if (read) {
+    auto adding = AddProjectDocumentAsync(state, std::move(projectId), std::move(*read));
     co_await std::move(adding);
     co_return;
   }
-  state->Dispatcher->Post([state] {
+  const bool tooLarge = refusal.empty();
+  state->Dispatcher->Post([state, tooLarge, refusal] {
     if (auto* scene = state->Shell->ProjectsHost()->Scene())
-      tirsane::MessageBox::Show(*scene, TooLargeTitle, TooLargeMessage, {}, {"OK"});
+      tirsane::MessageBox::Show(*scene, tooLarge ? TooLargeTitle : NotAddedTitle,
+                                tooLarge ? ProjectDocument::TooLargeSentence("Project documents") : refusal,
+                                {}, {"OK"});
   });
 }
 

@@ -28,9 +28,10 @@ class ChatProjectsWiring {
   // A folder list being edited: the open dialog's own copy.
   using FolderList = std::shared_ptr<std::vector<LinkedFolder>>;
 
+  // The titles of what a document that was not added shows: one over ProjectDocument::MaxBytes is
+  // told ProjectDocument::TooLargeSentence, any other is named with why it could not be read.
   static constexpr const char* TooLargeTitle = "Too large";
-  static constexpr const char* TooLargeMessage =
-      "Project documents cap at 1 MB \u2014 link a folder for bigger files.";
+  static constexpr const char* NotAddedTitle = "Not added";
   static constexpr const char* LinkRefused =
       "That link was not opened: only http and https links with a host open from a chat.";
   // What leads the sentence when the desktop's opener found no program for an opened link.
@@ -45,8 +46,8 @@ class ChatProjectsWiring {
   // frame thread), when null is returned. Nothing outside a scene.
   static std::shared_ptr<tirsane::Dialog> OpenProject(const State& state,
                                                       std::optional<std::string> projectId);
-  // Reads the file on the pool and adds it to the project; too large: the "Too large" message on the
-  // frame; unreadable: nothing.
+  // Reads the file on the pool and adds it to the project; too large, or not a regular file it can read:
+  // a message on the frame saying so.
   static base::Task<> AddDocumentFromFileAsync(State state, std::string projectId, std::string path);
   static base::Task<> AddProjectDocumentAsync(State state, std::string projectId, ProjectDocument document);
   // The folders of the pane's saved chat, in a dialog shown once the chat is read (off the frame
@@ -58,6 +59,9 @@ class ChatProjectsWiring {
   // The note, when given, is a line under the rows (why a folder was not added).
   static void FillFolderRows(const std::shared_ptr<tirsane::StackPanel>& panel, const FolderList& folders,
                              const std::optional<std::string>& note = std::nullopt);
+  // Why a chosen path cannot be linked, asked without opening it: only a folder can (a link to one
+  // included), never a file, a FIFO or a device. Nullopt when it can.
+  static std::optional<std::string> FolderRefusal(const std::string& path);
   // The same folder however its path is spelt ("/a/b", "/a/b/", "/a/./b").
   static bool SameFolder(const std::string& a, const std::string& b);
   // Links clicked in the pane's replies open through the desktop when IsOpenableLink allows them;

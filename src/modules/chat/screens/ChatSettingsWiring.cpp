@@ -1,6 +1,7 @@
 #include "modules/chat/screens/ChatSettingsWiring.h"
 
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AdvancedSettings.h"
@@ -58,9 +59,29 @@ void Replace(ChatCompositionState& s, ChatSettingsData edited) {
   s.Work->Track(s.SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
 }
 
-base::Task<> ExportAsync(std::shared_ptr<SettingsMaintenanceService> maintenance, std::string path) {
-  base::Task<std::int32_t> exporting = maintenance->ExportSessionsAsync(std::move(path));
-  co_await exporting;
+// Exports on the pool; what it did is said on the frame, in a message over the settings page.
+base::Task<> ExportAsync(std::weak_ptr<ChatCompositionState> weak,
+                         std::shared_ptr<SettingsMaintenanceService> maintenance,
+                         std::shared_ptr<tirsane::FrameDispatcher> frame, std::string path) {
+  base::Task<std::int32_t> exporting = maintenance->ExportSessionsAsync(path);
+  std::string sentence;
+  bool exported = false;
+  try {
+    const std::int32_t count = co_await std::move(exporting);
+    sentence =
+        "Exported " + std::to_string(count) + (count == 1 ? " session" : " sessions") + " to '" + path + "'.";
+    exported = true;
+  } catch (const std::exception&) {
+    sentence = base::ErrorSentence::Of(std::current_exception());
+  }
+  if (!frame) co_return;
+  frame->Post([weak, sentence = std::move(sentence), exported] {
+    auto s = weak.lock();
+    if (!s) return;
+    if (tirsane::UiScene* scene = s->SettingsPage->Scene())
+      tirsane::MessageBox::Show(*scene, exported ? "Sessions exported" : "Not exported", sentence, {},
+                                {"OK"});
+  });
 }
 
 std::vector<std::string> Texts(const TextList& list) {
@@ -205,14 +226,16 @@ void OnAgentDefaultsChanged(ChatCompositionState& s) {
   Replace(s, s.Settings);
 }
 
-void OnExportSessions(ChatCompositionState& s) {
+void OnExportSessions(const State& state) {
+  ChatCompositionState& s = *state;
   tirsane::UiScene* scene = s.SettingsPage->Scene();
   if (!scene || !scene->FileDialogs()) return;
-  // The export starts once the dialog answers, on the frame; the window draws meanwhile.
+  // The export starts once the dialog answers; the window draws meanwhile.
   s.Work->Track(tirsane::IFileDialogService::WhenChosen(
       scene->FileDialogs()->SaveFileAsync("Export all sessions", "tirsane-sessions.json"),
-      [work = s.Work, maintenance = s.Maintenance](const std::string& path) {
-        work->Track(ExportAsync(maintenance, path));
+      [weak = std::weak_ptr<ChatCompositionState>(state), work = s.Work, maintenance = s.Maintenance,
+       frame = s.Dispatcher](const std::string& path) {
+        work->Track(ExportAsync(weak, maintenance, frame, path), "the sessions' export");
       }));
 }
 
@@ -312,7 +335,9 @@ void ChatSettingsWiring::Refresh(const State& state) {
     // The agent streamer carries the approval and run limits it was built with.
     ChatStreamers::RebuildAgent(s);
   });
-  page.ExportSessionsRequested.Subscribe([raw] { OnExportSessions(*raw); });
+  page.ExportSessionsRequested.Subscribe([weak] {
+    if (auto s = weak.lock()) OnExportSessions(s);
+  });
   page.ResetRequested.Subscribe([weak] {
     if (auto s = weak.lock()) OnReset(s);
   });

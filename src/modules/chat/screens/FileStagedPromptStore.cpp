@@ -8,11 +8,11 @@
 namespace modules::chat {
 
 std::vector<std::string> FileStagedPromptStore::Load() const {
-  std::error_code error;
-  if (!std::filesystem::exists(path_, error)) return {};
-  auto text = base::Files::TryReadAllText(path_);
-  if (!text) return {};
   try {
+    // A file of the profile's own: only a regular file, never a wait on a FIFO, and a few megabytes at
+    // most. One that cannot be read loads as none, as a damaged one does.
+    const std::optional<std::string> text = base::Files::ReadSmallFile(path_);
+    if (!text) return {};
     base::JsonValue root = base::JsonReader::Parse(*text);
     if (root.IsNull() || root.Kind() != base::JsonValueKind::Array) return {};
     std::vector<std::string> prompts;

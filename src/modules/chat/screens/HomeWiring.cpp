@@ -57,9 +57,13 @@ void HomeWiring::Attach() {
     ChatHomePage& home = *self->shell_->HomePage();
     auto* scene = home.Scene();
     AttachmentPicker::Pick(
-        scene ? scene->FileDialogs().get() : nullptr, [self](AttachmentPicker::Picked picked) {
+        scene ? scene->FileDialogs().get() : nullptr,
+        [self](AttachmentPicker::Picked picked) {
           self->pendingAttachments_.push_back(std::move(picked));
           self->shell_->HomePage()->ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));
+        },
+        [self](const std::string& sentence) {
+          AttachmentPicker::ShowRefused(self->shell_->HomePage()->Scene(), sentence);
         });
   });
   page.Submitted.Subscribe([self](std::string text) { self->Send(text); });

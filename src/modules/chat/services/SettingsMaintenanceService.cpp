@@ -1,6 +1,6 @@
 #include "modules/chat/services/SettingsMaintenanceService.h"
 
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -10,6 +10,7 @@
 #include "base/DateTimeOffset.h"
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/SessionExport.h"
 #include "modules/chat/formats/SessionExportJsonContext.h"
@@ -17,6 +18,7 @@
 namespace modules::chat {
 
 namespace fs = std::filesystem;
+using base::Files;
 
 SettingsMaintenanceService::SettingsMaintenanceService(std::shared_ptr<IChatStore> store,
                                                        std::shared_ptr<base::TimeProvider> clock)
@@ -67,18 +69,19 @@ base::Task<std::int32_t> SettingsMaintenanceService::ExportSessionsAsync(
       std::optional<ChatSessionData> session = co_await std::move(load);
       if (session) sessions.push_back(std::move(*session));
     }
-  SessionExport file;
-  file.ExportedUtc = clock_->UtcNow();
-  file.Count = static_cast<std::int32_t>(sessions.size());
-  file.Sessions = base::wire::MakeList(std::move(sessions));
-  const std::string text = SessionExportJsonContext::Default().Serialize(file);
-
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw base::IOException("Could not open '" + path.string() + "' for writing.");
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  if (!out) throw base::IOException("Could not write '" + path.string() + "'.");
-  co_return file.Count;
+  auto file = std::make_shared<SessionExport>();
+  file->ExportedUtc = clock_->UtcNow();
+  file->Count = static_cast<std::int32_t>(sessions.size());
+  file->Sessions = base::wire::MakeList(std::move(sessions));
+  // The target is the user's: it may be anything, and writing every session takes a while. Written on
+  // the pool through a temporary beside it, never in place on the asker's thread.
+  auto writing = base::Run([file, path] {
+    Files::WriteAllTextAtomic(path, SessionExportJsonContext::Default().Serialize(*file),
+                              Files::Access::AsBefore);
+    return file->Count;
+  });
+  const std::int32_t written = co_await std::move(writing);
+  co_return written;
 }
 
 }  // namespace modules::chat

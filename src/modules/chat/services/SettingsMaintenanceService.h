@@ -28,8 +28,9 @@ class SettingsMaintenanceService {
   // stay. Links are removed as links and never followed, so nothing outside the cache is touched.
   static std::int64_t ClearAttachmentCache(const std::filesystem::path& chatDataFolder);
 
-  // Writes every session the store can load to one file at `path` (created or replaced in place) and
-  // gives how many it wrote.
+  // Writes every session the store can load to one file at `path` and gives how many it wrote. The file
+  // is written on the pool through a temporary beside it and moved over `path`; a folder, a FIFO or a
+  // device there is an IOException naming it, and the target stays as it was.
   base::Task<std::int32_t> ExportSessionsAsync(std::filesystem::path path,
                                                base::CancellationToken cancellation = {});
 

@@ -58,12 +58,16 @@ struct OneFileDialog : tirsane::IFileDialogService {
   }
 };
 
-// What the picker hands on once the dialog has answered.
-std::optional<AttachmentPicker::Picked> PickedBy(tirsane::IFileDialogService* dialogs) {
+// What the picker hands on once the dialog has answered, and the sentence of a file it refused.
+std::optional<AttachmentPicker::Picked> PickedBy(tirsane::IFileDialogService* dialogs,
+                                                 std::string* refusal = nullptr) {
   std::optional<AttachmentPicker::Picked> handed;
-  AttachmentPicker::Pick(dialogs, [&](AttachmentPicker::Picked picked) {
-    handed = std::move(picked);
-  }).Wait();
+  AttachmentPicker::Pick(
+      dialogs, [&](AttachmentPicker::Picked picked) { handed = std::move(picked); },
+      [&](const std::string& sentence) {
+        if (refusal) *refusal = sentence;
+      })
+      .Wait();
   return handed;
 }
 
@@ -124,11 +128,22 @@ TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
   EXPECT_FALSE(PickedBy(&cancelled));
   OneFileDialog vanished;
   vanished.path = (root_ / "gone.txt").string();
-  EXPECT_FALSE(PickedBy(&vanished));
+  std::string refusal;
+  EXPECT_FALSE(PickedBy(&vanished, &refusal));
+  EXPECT_EQ(refusal, "Could not read '" + *vanished.path + "': no such file or directory.");
+  // The cap is a request's: a file of it is attached, one byte more is refused, saying the cap.
+  OneFileDialog atCap;
+  atCap.path = Write("at-cap.png", std::string(AttachmentPicker::MaxBytes, 'x')).string();
+  ASSERT_TRUE(PickedBy(&atCap));
+  EXPECT_EQ(PickedBy(&atCap)->Bytes->size(), AttachmentPicker::MaxBytes);
+  OneFileDialog overCap;
+  overCap.path = Write("over-cap.txt", std::string(AttachmentPicker::MaxBytes + 1, 'x')).string();
+  EXPECT_FALSE(PickedBy(&overCap, &refusal));
+  EXPECT_EQ(refusal, "Attachments cap at 1 MB \u2014 link a folder for bigger files.");
 
   ChatPanel pane;
-  AttachmentPicker::DeliverTo(pane, *AttachmentPicker::Read(Write("a.md", "# hi").string()));
-  AttachmentPicker::DeliverTo(pane, *AttachmentPicker::Read(Write("b.png", "png").string()));
+  AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("a.md", "# hi").string()));
+  AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("b.png", "png").string()));
   ASSERT_EQ(pane.PendingDocuments().size(), 1u);
   EXPECT_EQ(pane.PendingDocuments()[0].Content, "# hi");
   ASSERT_EQ(pane.PendingImages().size(), 1u);

@@ -21,6 +21,7 @@
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/screens/skills/ChatSkillsSection.h"
 #include "modules/chat/screens/skills/SkillNewDialogBody.h"
+#include "support/HostileFile.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
@@ -247,6 +248,31 @@ TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   h.host.app.Work->WhenIdleAsync().Wait();
   EXPECT_EQ(dialogs->Asked, "Export all sessions | tirsane-sessions.json");
   EXPECT_TRUE(std::filesystem::exists(target));
+  // What the export did is said in a message, on the frame.
+  const auto said = [&] {
+    h.Frame();
+    if (h.Dialogs().empty()) return std::string("nothing said");
+    auto box = h.DialogAt(0);
+    auto text = std::dynamic_pointer_cast<tirsane::TextBlock>(box->Content());
+    const std::string what = box->Title() + ": " + (text ? text->Text() : "");
+    h.Choose(*box, "OK");
+    return what;
+  };
+  EXPECT_EQ(said(), "Sessions exported: Exported 0 sessions to '" + target.string() + "'.");
+
+  // The target is the user's and may be anything: a FIFO there is refused, saying so; the export waits
+  // for no reader and the FIFO stays as it was.
+  const test_support::HostileFile fifo(target.parent_path() / "fifo.json", test_support::HostileKind::Fifo);
+  h.host.app.Scene->SetFileDialogs(std::make_shared<SaveTo>(fifo.Path().string()));
+  const auto exporting = [&] {
+    h.Page().ExportSessionsRequested.Invoke();
+    h.host.app.Work->WhenIdleAsync().Wait();
+    return std::string("ended");
+  };
+  EXPECT_EQ(test_support::WithinBound(exporting, fifo), "ended");
+  EXPECT_EQ(said(), "Not exported: Could not write the file '" + fifo.Path().string() +
+                        "': it is not a regular file.");
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo.Path()));
 
   // A cancelled dialog exports nothing.
   std::filesystem::remove(target);

@@ -1,15 +1,17 @@
 #include "modules/chat/agents/toolsets/FolderToolset.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 
@@ -136,28 +138,38 @@ std::string FolderToolset::ListFiles(const std::string& path) const {
 
 std::string FolderToolset::ReadFile(const std::string& path) const {
   const std::string file = Resolve(path, false);
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return "ERROR: '" + path + "' does not exist inside a linked root.";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw base::IOException("Could not read '" + file + "'.");
-  std::string bytes(ReadLimit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  std::string text = DecodeFileText(bytes);
-  const auto length = fs::file_size(file);
-  if (length > ReadLimit) text += "\n… (truncated at 256 KB of " + std::to_string(length / 1024) + " KB)";
+  // A FIFO, a folder or a device is refused with a sentence naming it, never waited on or read for
+  // ever; a large file gives its head.
+  const std::optional<base::Files::Head> head = base::Files::ReadHead(file, ReadLimit);
+  if (!head) return "ERROR: '" + path + "' does not exist inside a linked root.";
+  std::string text = DecodeFileText(head->Bytes);
+  if (head->Size > ReadLimit)
+    text += "\n… (truncated at 256 KB of " + std::to_string(head->Size / 1024) + " KB)";
   return text;
 }
 
 std::string FolderToolset::WriteFile(const std::string& path, const std::string& text) const {
   const std::string file = Resolve(path, true);
   fs::create_directories(fs::path(file).parent_path());
-  // The last component is never followed: a link put there does not carry the write elsewhere.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const auto notAFile = [&] {
+    return base::IOException("'" + path + "' is not a regular file; it was not written.");
+  };
+  // Asked first, so a device is never opened; opened without blocking, so a FIFO put there meanwhile
+  // cannot hold the open waiting for a reader. The last component is never followed: a link put there
+  // does not carry the write elsewhere.
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throw notAFile();
+  const int fd =
+      ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     const int reason = errno;
     if (reason == ELOOP) throw base::IOException("'" + path + "' is a symbolic link; it was not written.");
+    if (reason == ENXIO) throw notAFile();
     throw base::IOException("Could not write '" + file + "': " + base::ErrorSentence::Reason(reason) + ".");
+  }
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw notAFile();
   }
   std::string_view rest = text;
   while (!rest.empty()) {
