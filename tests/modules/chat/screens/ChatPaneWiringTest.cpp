@@ -35,6 +35,7 @@
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/services/DictationService.h"
+#include "support/HostileFile.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
@@ -660,9 +661,9 @@ TEST(ChatFolderRows, OneFolderHowEverItsPathIsSpelt) {
   for (const auto& row : rows) EXPECT_EQ(ChatProjectsWiring::SameFolder(row.A, row.B), row.Same) << row.A;
 }
 
-// Linking a folder the list holds already adds no second row (with a second Write box): the list says
-// it is there.
-TEST_F(ChatPaneWiring, AFolderLinkedTwiceKeepsOneRowAndSaysSo) {
+// Linking a folder the list holds already adds no second row (with a second Write box), and a path that
+// is no folder adds none: the list says why.
+TEST_F(ChatPaneWiring, AFolderLinkedTwiceOrNoFolderAddsNoRowAndSaysSo) {
   auto state = Build();
   ChatProjectData project;
   project.Id = "p1";
@@ -696,6 +697,27 @@ TEST_F(ChatPaneWiring, AFolderLinkedTwiceKeepsOneRowAndSaysSo) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(),
                        "/srv/harbour/docs/ is linked already; its row above keeps its own Write box."),
             1);
+
+  // Only a folder is linked: a FIFO or a device (here a link to one) is refused with the note, once
+  // the look off the frame has landed; a real folder joins.
+  const test_support::HostileFile fifo(folder_.Path() / "pipe", test_support::HostileKind::Fifo);
+  const test_support::HostileFile device(folder_.Path() / "device", test_support::HostileKind::LinkToNull);
+  const auto linkedAfter = [&](const std::filesystem::path& chosen, const std::string& said) {
+    host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(chosen.string()));
+    link->Clicked.Invoke();
+    const bool landed = wiring_test::ModuleFramesUntil(*state, [&] {
+      texts.clear();
+      walk(dialog->Content());
+      return std::count(texts.begin(), texts.end(), said) == 1;
+    });
+    return landed ? std::count(texts.begin(), texts.end(), chosen.string()) : -1;
+  };
+  EXPECT_EQ(linkedAfter(fifo.Path(), fifo.Path().string() + " is not a folder; only a folder can be linked."),
+            0);
+  EXPECT_EQ(
+      linkedAfter(device.Path(), device.Path().string() + " is not a folder; only a folder can be linked."),
+      0);
+  EXPECT_EQ(linkedAfter(folder_.Path(), folder_.Path().string()), 1);
 }
 
 // A document is a file the user picks, of any size: it is read on the pool and the project takes it; a
