@@ -380,7 +380,10 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
                                    std::shared_ptr<const ChatAgentData> agent) {
   ChatCompositionState& s = *state;
   s.AbsentAgent.reset();
-  if (!AgentIdOf(session)) return;
+  if (!AgentIdOf(session)) {
+    if (s.SelectedAgent) SelectAgent(state, nullptr);
+    return;
+  }
   if (agent && agent->Enabled) {
     SelectAgent(state, std::move(agent));
     return;

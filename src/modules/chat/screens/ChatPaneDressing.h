@@ -47,8 +47,8 @@ class ChatPaneDressing {
   static base::Task<std::shared_ptr<const ChatAgentData>> ReadStoredAgentAsync(
       std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop);
   // A stored chat opened in the primary pane goes on with the agent it was last given, `agent` as the
-  // chat's read found it; where that agent is gone or turned off, the chat goes on as plain chat and the
-  // pane says so. A chat no agent answered leaves the choice as it is.
+  // chat's read found it, and a chat no agent answered as plain chat; where its agent is gone or turned
+  // off, the chat goes on as plain chat and the pane says so.
   static void ResumeAgent(const State& state, const ChatSessionData& session,
                           std::shared_ptr<const ChatAgentData> agent);
   // The scope changed: the recorders take it at once; the project itself (its memory, its default

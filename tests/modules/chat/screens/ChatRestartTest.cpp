@@ -242,10 +242,18 @@ TEST_F(ChatAgentRestart, AReopenedChatGoesOnWithItsAgentAndTheFooterNamesIt) {
   EXPECT_FALSE(LastAskedAsTheAgent());
   EXPECT_FALSE(Has(LinkTexts(pane), "agent: Harbour pilot"));
   wiring_test::Settle(*state);
+  const std::string plainId = state->Workbench->SessionOf(pane).value_or("");
   ASSERT_TRUE(Reopen(*state, chatId, 4));
   ASSERT_TRUE(SendAndWait(*state, pane, "third"));
   EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
   EXPECT_TRUE(Has(LinkTexts(pane), "agent: Harbour pilot"));
+
+  // The plain chat opened again goes on as it was started: without the agent.
+  wiring_test::Settle(*state);
+  ASSERT_TRUE(Reopen(*state, plainId, 2));
+  ASSERT_TRUE(SendAndWait(*state, pane, "plain again"));
+  EXPECT_FALSE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
+  EXPECT_FALSE(Has(LinkTexts(pane), "agent: Harbour pilot"));
   Stop(state);
 }
 
