@@ -28,7 +28,8 @@ TEST(ChatSettingsData, ANewRecordHoldsTheDefaults) {
   EXPECT_EQ(s.ReduceMotion, std::nullopt);
   EXPECT_TRUE(s.ExperimentSplitView);
   EXPECT_FALSE(s.ExperimentVoiceInput);
-  EXPECT_EQ(ChatSettingsData::Wire().Members().size(), 50u);
+  EXPECT_EQ(s.AccountModels, nullptr);
+  EXPECT_EQ(ChatSettingsData::Wire().Members().size(), 51u);
   EXPECT_EQ(ChatDensity::Of(s), ChatDensity::Preset("Comfortable"));
   EXPECT_EQ(ChatDensity::Of(s).PresetName(), "Comfortable");
   // Reading the record's text form start: the members in declaration order.

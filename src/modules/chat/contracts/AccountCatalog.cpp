@@ -18,6 +18,15 @@ ProviderAccount AccountCatalog::Active(const ChatSettingsData& settings, const s
   return std::move(all.front());
 }
 
+std::string AccountCatalog::ModelOf(const ChatSettingsData& settings, const std::string& builtInBaseUrl,
+                                    const std::string& id) {
+  if (Active(settings, builtInBaseUrl).Id == id) return TextOf(settings.DefaultModel);
+  if (settings.AccountModels)
+    for (const auto& [account, model] : *settings.AccountModels)
+      if (account == id) return model;
+  return std::string();
+}
+
 AccountCatalog::Accounts AccountCatalog::Upsert(const Accounts& accounts, const ProviderAccount& account) {
   if (account.Id == ProviderAccount::LudrinId) return accounts;
   Accounts updated = Remove(accounts, TextOf(account.Id));

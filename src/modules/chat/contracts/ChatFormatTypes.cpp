@@ -40,7 +40,7 @@ void ChatFormatTypes::DeclareShared(base::wire::Context& context) {
                   ProviderCapabilities, AgentRunTask>();
   context.Declare<RecordList<StoredMessage>, RecordList<StoredImage>, RecordList<LinkedFolder>,
                   List<LinkedFolder>, List<ProjectDocument>, List<ProviderAccount>, List<AgentRunTask>,
-                  TextList, TombstoneList>();
+                  TextList, TombstoneList, base::wire::Map<std::string>>();
   context.Declare<bool, std::int32_t, std::int64_t, float, NullableText, std::string, base::DateTime,
                   std::optional<bool>, std::optional<float>, std::optional<base::DateTime>, base::TimeOnly,
                   base::DayOfWeek, ChatInteractionMode, ScheduleCadence, AgentRunStatus, AgentRunTrigger>();

@@ -31,8 +31,8 @@ constexpr auto Members = std::make_tuple(
     &S::OpenDrawerOnSlash, &S::KeepSessionDays, &S::AttachmentCacheMb, &S::SyncToLudrin, &S::LogRawTraffic,
     &S::KeepStreamTimings, &S::LogLevel, &S::KeepLogsDays, &S::RequestTimeoutSeconds, &S::ServerProbeSeconds,
     &S::TrustPinnedLudrinCertificate, &S::ExperimentSplitView, &S::ExperimentInlineFormRendering,
-    &S::ExperimentVoiceInput);
-static_assert(std::tuple_size_v<decltype(Members)> == 50);
+    &S::ExperimentVoiceInput, &S::AccountModels);
+static_assert(std::tuple_size_v<decltype(Members)> == 51);
 
 }  // namespace
 

@@ -68,6 +68,9 @@ struct ChatSettingsData {
   QX_MEMBER(bool, ExperimentSplitView, SetWhileBuilt()) = true;
   QX_MEMBER(bool, ExperimentInlineFormRendering, SetWhileBuilt()) = false;
   QX_MEMBER(bool, ExperimentVoiceInput, SetWhileBuilt()) = false;
+  // The model each account was last saved with, by account id; DefaultModel is the active account's.
+  // Settings written before it have none, and a record with none writes as they did.
+  QX_MEMBER(base::wire::Map<std::string>, AccountModels, SetWhileBuilt().OmitWhenNull());
 
   bool operator==(const ChatSettingsData& other) const;
 };

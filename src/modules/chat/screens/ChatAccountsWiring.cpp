@@ -74,12 +74,26 @@ void ShowAddressRefusal(ChatSettingsPage& page, const std::optional<std::string>
   page.Layout();
 }
 
-// The model an account was last saved with: the one remembered for it in this window, else the
-// settings' default model when it is the active account (the settings keep the active account's).
 std::string SavedModelOfAccount(const ChatCompositionState& s, const std::string& id) {
-  if (const auto kept = s.AccountModels.find(id); kept != s.AccountModels.end()) return kept->second;
-  if (AccountCatalog::Active(s.Settings, s.LudrinBaseUrl).Id == id)
-    return s.Settings.DefaultModel.value_or("");
+  return AccountCatalog::ModelOf(s.Settings, s.LudrinBaseUrl, id);
+}
+
+// Every listed account's model as the settings before the save hold it, the saved account's replaced by
+// the one picked for it; accounts the save removed are forgotten with their models.
+base::wire::Map<std::string> ModelsAfterSave(const ChatCompositionState& s, const ChatSettingsData& next,
+                                             const std::string& savedId, const std::string& picked) {
+  std::vector<std::pair<std::string, std::string>> models;
+  for (const ProviderAccount& account : AccountCatalog::All(next, s.LudrinBaseUrl)) {
+    const std::string id = account.Id.value_or("");
+    std::string model = id == savedId && !picked.empty() ? picked : SavedModelOfAccount(s, id);
+    if (!model.empty()) models.emplace_back(id, std::move(model));
+  }
+  return base::wire::MakeMap(std::move(models));
+}
+
+std::string ModelIn(const base::wire::Map<std::string>& models, const std::string& id) {
+  for (const auto& [account, model] : *models)
+    if (account == id) return model;
   return std::string();
 }
 
@@ -229,19 +243,16 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
   const std::string picked = index >= 0 && index < static_cast<int>(models.Items().size())
                                  ? base::Trim(models.Items()[static_cast<std::size_t>(index)])
                                  : std::string();
-  const std::string& savedId = editedId;
-  const std::string activeModel = SavedModelOfAccount(s, activeBefore);
-  if (!activeBefore.empty()) s.AccountModels[activeBefore] = activeModel;
-  if (!picked.empty() && !savedId.empty()) s.AccountModels[savedId] = picked;
   const std::string activeAfter =
       saved.ActiveAccountId.empty() ? std::string(ProviderAccount::LudrinId) : saved.ActiveAccountId;
-  const auto kept = s.AccountModels.find(activeAfter);
   ChatSettingsData next = s.Settings;
-  next.DefaultModel = kept != s.AccountModels.end() ? kept->second : std::string();
-  next.SystemPrompt = base::Trim(accounts.SystemPromptBox()->Text());
-  next.UpdatedUtc = s.UtcNow();
   next.Accounts = base::wire::MakeList(saved.Accounts);
   next.ActiveAccountId = saved.ActiveAccountId;
+  // Kept in the settings, so that a restart still knows each account's model.
+  next.AccountModels = ModelsAfterSave(s, next, editedId, picked);
+  next.DefaultModel = ModelIn(next.AccountModels, activeAfter);
+  next.SystemPrompt = base::Trim(accounts.SystemPromptBox()->Text());
+  next.UpdatedUtc = s.UtcNow();
   next.FontScale = appearance.FontScale()->Value();
   next.Theme = SettingsEdits::ThemeFor(appearance.Theme()->SelectedIndex());
   next.LineHeight = appearance.LineHeight()->Value();
@@ -271,7 +282,10 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
     if (!s.Toolset) {
       s.ModelClient =
           ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
-      if (pane == s.PrimaryPane) s.AgentStreamer = false;
+      if (pane == s.PrimaryPane) {
+        s.AgentStreamer = false;
+        s.AgentModel.clear();
+      }
     }
     pane->RefreshModels();
   }

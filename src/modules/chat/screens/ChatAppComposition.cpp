@@ -192,6 +192,26 @@ void RegisterPages(ChatCompositionState& s) {
   pages.Add("Settings", s.Shell->SettingsHost(), refreshing(&ChatCompositionState::RefreshSettingsPage));
 }
 
+// The latest chat comes back, only into a pane that records its conversation: as the pane's session,
+// with its folders, and going on with its agent as it would opened from the list.
+base::Task<> RestoreLatestChatAsync(std::shared_ptr<ChatCompositionState> state) {
+  ChatCompositionState& s = *state;
+  if (!s.PaneRecorders.contains(s.PrimaryPane.get())) co_return;
+  base::Task<std::optional<ChatSessionData>> latestLoad = ChatSessionRecorder::LoadLatestAsync(s.Store);
+  std::optional<ChatSessionData> latest = co_await latestLoad;
+  if (!latest) co_return;
+  s.PaneRecorders[s.PrimaryPane.get()]->SetCurrent(*latest);
+  s.PrimaryPane->LoadTranscript(latest->ToTranscript());
+  if (latest->Id) {
+    s.Workbench->AdoptSession(s.PrimaryPane, *latest->Id);
+    ChatPaneDressing::RefreshPaneFolders(state, *s.PrimaryPane, &*latest);
+  }
+  base::Task<std::shared_ptr<const ChatAgentData>> agentRead =
+      ChatPaneDressing::ReadStoredAgentAsync(s.Store, ChatPaneDressing::AgentIdOf(*latest), {});
+  std::shared_ptr<const ChatAgentData> agent = co_await std::move(agentRead);
+  ChatPaneDressing::ResumeAgent(state, *latest, std::move(agent));
+}
+
 // Where the home page's links lead.
 HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
   std::weak_ptr<ChatCompositionState> weak = state;
@@ -311,20 +331,8 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatPaneDressing::WirePersistence(state, s.PrimaryPane);
   ChatPaneDressing::WireWorkbench(state);
 
-  // The latest chat comes back only into a pane that records its conversation.
-  if (auto recorder = s.PaneRecorders.find(s.PrimaryPane.get()); recorder != s.PaneRecorders.end()) {
-    base::Task<std::optional<ChatSessionData>> latestLoad = ChatSessionRecorder::LoadLatestAsync(s.Store);
-    std::optional<ChatSessionData> latest = co_await latestLoad;
-    if (latest) {
-      recorder->second->SetCurrent(*latest);
-      s.PrimaryPane->LoadTranscript(latest->ToTranscript());
-      // It is the pane's session again: its folders apply and more can be linked to it.
-      if (latest->Id) {
-        s.Workbench->AdoptSession(s.PrimaryPane, *latest->Id);
-        ChatPaneDressing::RefreshPaneFolders(state, *s.PrimaryPane, &*latest);
-      }
-    }
-  }
+  base::Task<> restoring = RestoreLatestChatAsync(state);
+  co_await restoring;
 
   std::shared_ptr<ChatRemoteSync> remoteSync = s.RemoteSync;
   s.Work->Track(base::Run([remoteSync] { return SyncStoresAsync(remoteSync); }));

@@ -95,9 +95,6 @@ struct ChatCompositionState {
   std::string SkillsDir;
   std::shared_ptr<IChatStore> Store;
   ChatSettingsData Settings;
-  // The model each account was last saved with in this window: the settings keep one default model, the
-  // active account's, and an account made active again goes back to its own rather than the one before.
-  std::map<std::string, std::string> AccountModels;
   // The account whose server the Accounts page's model list came from.
   std::string ModelListAccountId;
   // The settings' LastOpenedAt as this start found it: runs that ended after it are news on Home.
@@ -202,8 +199,13 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> WorkflowDeleteRead;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
-  // Whether the primary pane carries an agent streamer rather than its account's.
+  // Whether the primary pane carries an agent streamer rather than its account's, and the model that
+  // streamer was built for.
   bool AgentStreamer = false;
+  std::string AgentModel;
+  // What the primary pane's footer says while the agent its chat was last given cannot go on with it (gone,
+  // or turned off); none once an agent is chosen or another chat is opened.
+  std::optional<std::string> AbsentAgent;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.

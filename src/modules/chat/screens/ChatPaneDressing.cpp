@@ -1,5 +1,6 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,9 @@ base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTra
   std::optional<ChatSessionData> session = co_await std::move(loading);
   if (!session) co_return nullptr;
   auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
+  // The chat's agent is read with it: the chat must not be shown going on without it meanwhile.
+  auto reading = ChatPaneDressing::ReadStoredAgentAsync(store, ChatPaneDressing::AgentIdOf(*session), stop);
+  opened->Agent = co_await std::move(reading);
   opened->Messages = session->ToTranscript();
   opened->Session = std::make_shared<const ChatSessionData>(std::move(*session));
   co_return opened;
@@ -244,6 +248,16 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
   commands.push_back(
       {"agents", "select or manage agents", std::make_shared<const std::function<void()>>(agents)});
   pane->SetCommands(std::move(commands));
+  pane->ModelChanged.Subscribe([state, key] {
+    if (state->PrimaryPane.get() == key) ChatStreamers::FollowPaneModel(state);
+  });
+  // Only the primary pane runs an agent.
+  pane->SetAgentCaption([state, key]() -> std::string {
+    if (state->PrimaryPane.get() != key) return std::string();
+    if (const auto& agent = state->SelectedAgent)
+      return "agent: " + (agent->Name && !agent->Name->empty() ? *agent->Name : agent->Id.value_or(""));
+    return state->AbsentAgent.value_or("");
+  });
   if (settings.DefaultModel && !settings.DefaultModel->empty()) SetModelOf(*pane, *settings.DefaultModel);
   if (settings.SystemPrompt && !settings.SystemPrompt->empty()) pane->SetSystemPrompt(*settings.SystemPrompt);
   ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(settings, s.LudrinBaseUrl));
@@ -269,9 +283,13 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
     snapshot.Messages = target->Conversation();
     if (state->SelectedAgent) snapshot.AgentId = state->SelectedAgent->Id;
     // A new chat's first save makes it the pane's session: folders can then be linked to it.
-    snapshot.Kept = [state, weak](std::string id) {
+    snapshot.Kept = [state, weak, recorder = snapshot.Recorder](std::string id) {
       auto pane = weak.lock();
       if (!pane || state->Workbench->SessionOf(*pane)) return;
+      // A save that ends after the pane moved on (a new chat begun meanwhile) names the chat it left.
+      if (const auto current = state->PaneRecorders.find(pane.get());
+          current == state->PaneRecorders.end() || current->second != recorder)
+        return;
       state->Workbench->AdoptSession(pane, std::move(id));
       // A chat saved for the first time has no folders yet: they are linked to saved chats only.
       const ChatSessionData fresh;
@@ -330,6 +348,7 @@ std::string ChatPaneDressing::PromptFor(const State& state, const std::optional<
 
 void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const ChatAgentData> agent) {
   ChatCompositionState& s = *state;
+  s.AbsentAgent.reset();
   s.SelectedAgent = std::move(agent);
   const std::string prompt = PromptFor(state, s.Workbench->ProjectScope(), s.SelectedAgent.get());
   s.Workbench->FirstPane()->SetSystemPrompt(prompt);
@@ -337,6 +356,46 @@ void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const Cha
   if (s.SelectedAgent && s.SelectedAgent->Model)
     SetModelOf(*s.Workbench->ActivePane(), *s.SelectedAgent->Model);
   ChatStreamers::RebuildAgent(state);
+}
+
+std::optional<std::string> ChatPaneDressing::AgentIdOf(const ChatSessionData& session) {
+  if (!session.AgentIds) return std::nullopt;
+  for (auto id = session.AgentIds->rbegin(); id != session.AgentIds->rend(); ++id)
+    if (*id && !(*id)->empty()) return **id;
+  return std::nullopt;
+}
+
+base::Task<std::shared_ptr<const ChatAgentData>> ChatPaneDressing::ReadStoredAgentAsync(
+    std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop) {
+  if (!id) co_return nullptr;
+  auto listing = store->ListAgentsAsync(stop);
+  const auto agents = co_await std::move(listing);
+  if (agents)
+    for (const ChatAgentData& agent : *agents)
+      if (agent.Id == *id) co_return std::make_shared<const ChatAgentData>(agent);
+  co_return nullptr;
+}
+
+void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& session,
+                                   std::shared_ptr<const ChatAgentData> agent) {
+  ChatCompositionState& s = *state;
+  s.AbsentAgent.reset();
+  if (!AgentIdOf(session)) {
+    if (s.SelectedAgent) SelectAgent(state, nullptr);
+    return;
+  }
+  if (agent && agent->Enabled) {
+    SelectAgent(state, std::move(agent));
+    return;
+  }
+  SelectAgent(state, nullptr);
+  s.AbsentAgent = agent ? "agent off" : "agent gone";
+  s.PrimaryPane->ShowNotice(
+      agent ? "This chat's agent, " + agent->Name.value_or("") +
+                  ", is turned off: the chat goes on as plain chat. Turn it on under Agents, or pick "
+                  "another with /agents."
+            : std::string("This chat's agent no longer exists: the chat goes on as plain chat. Pick another "
+                          "with /agents."));
 }
 
 namespace {
@@ -456,26 +515,40 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
       [state](std::optional<std::string> id) { ApplyProjectContext(state, id); });
   workbench.ProjectChanged.Subscribe(
       [state](std::optional<std::string>) { ChatStreamers::RebuildAgent(state); });
-  workbench.PaneSessionChanged.Subscribe([state](std::shared_ptr<ChatPanel> pane,
-                                                 std::optional<std::string> id,
-                                                 std::shared_ptr<const ChatSessionData> known) {
-    ChatCompositionState& s = *state;
-    auto recorder = std::make_shared<ChatSessionRecorder>(s.Store, s.Clock);
-    recorder->SetProjectId(s.Workbench->ProjectScope());
-    if (id) {
-      std::optional<ChatSessionData> session;
-      if (known)
-        session = *known;
-      else
-        session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
-      if (session) {
-        if (session->Model && !session->Model->empty()) SetModelOf(*pane, *session->Model);
-        recorder->SetCurrent(std::move(session));
-      }
-    }
-    s.PaneRecorders[pane.get()] = std::move(recorder);
-    RefreshPaneFolders(state, *pane, known.get());
-  });
+  workbench.PaneSessionChanged.Subscribe(
+      [state](std::shared_ptr<ChatPanel> pane, std::optional<std::string> id,
+              std::shared_ptr<const ChatWorkbench::OpenedTranscript> opened) {
+        ChatCompositionState& s = *state;
+        auto recorder = std::make_shared<ChatSessionRecorder>(s.Store, s.Clock);
+        recorder->SetProjectId(s.Workbench->ProjectScope());
+        const ChatSessionData* known = opened ? opened->Session.get() : nullptr;
+        std::optional<ChatSessionData> session;
+        std::shared_ptr<const ChatAgentData> agent = opened ? opened->Agent : nullptr;
+        if (id) {
+          if (known) {
+            session = *known;
+          } else {
+            session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
+            if (session)
+              agent = OnTheSpot([&] { return ReadStoredAgentAsync(s.Store, AgentIdOf(*session), {}); });
+          }
+          // The chat's model may be another account's: it goes on with it only where the active account's
+          // server lists it, and otherwise with the model the pane has for that account.
+          if (session && session->Model) {
+            const auto& listed = pane->ListedModels();
+            if (std::find(listed.begin(), listed.end(), *session->Model) != listed.end())
+              SetModelOf(*pane, *session->Model);
+          }
+          if (session) recorder->SetCurrent(session);
+        }
+        s.PaneRecorders[pane.get()] = std::move(recorder);
+        RefreshPaneFolders(state, *pane, known);
+        if (pane != s.PrimaryPane) return;
+        if (session)
+          ResumeAgent(state, *session, std::move(agent));
+        else
+          s.AbsentAgent.reset();
+      });
 }
 
 }  // namespace modules::chat

@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "base/CancellationToken.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 
 namespace modules::chat {
 
 class ChatPanel;
+class IChatStore;
 struct ChatAgentData;
 struct ChatCompositionState;
 struct ChatSessionData;
@@ -39,6 +41,16 @@ class ChatPaneDressing {
   static std::string PromptFor(const State& state, const std::optional<std::string>& projectId,
                                const ChatAgentData* agent);
   static void SelectAgent(const State& state, std::shared_ptr<const ChatAgentData> agent);
+  // The agent a stored chat was last given: the last its agents lists; none for a chat no agent answered.
+  static std::optional<std::string> AgentIdOf(const ChatSessionData& session);
+  // The stored agent of that id; none without an id, or when it is gone.
+  static base::Task<std::shared_ptr<const ChatAgentData>> ReadStoredAgentAsync(
+      std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop);
+  // A stored chat opened in the primary pane goes on with the agent it was last given, `agent` as the
+  // chat's read found it, and a chat no agent answered as plain chat; where its agent is gone or turned
+  // off, the chat goes on as plain chat and the pane says so.
+  static void ResumeAgent(const State& state, const ChatSessionData& session,
+                          std::shared_ptr<const ChatAgentData> agent);
   // The scope changed: the recorders take it at once; the project itself (its memory, its default
   // agent) is read off the frame thread and put on the panes when it lands, the latest scope's winning.
   static void ApplyProjectContext(const State& state, const std::optional<std::string>& projectId);

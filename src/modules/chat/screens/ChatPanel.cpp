@@ -472,6 +472,7 @@ void ChatPanel::SetModelSource(ModelSourceFunction value) {
     shared_->models.reset();
   }
   modelSource_ = std::move(value);
+  listed_.clear();
 }
 
 void ChatPanel::RefreshModels() {
@@ -539,7 +540,7 @@ void ChatPanel::TakeHandovers() {
     for (const auto& name : **drawer) {
       items.push_back({name, [this, name] {
                          if (model_ != name) {
-                           model_ = name;
+                           ChangeModel(name);
                            SyncModelPicker();
                          }
                          OpenDrawer({});

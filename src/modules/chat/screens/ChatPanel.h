@@ -85,10 +85,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // a reply in the transcript, but no model said it.
   std::vector<ChatMessage> Conversation() const;
   const std::string& Model() const { return model_; }
-  void SetModel(std::string value) {
-    CheckDrawThread("SetModel");
-    model_ = std::move(value);
-  }
+  void SetModel(std::string value);
+  // Raised whenever the model changes, whoever changes it: a streamer built for one model follows it.
+  base::Event<> ModelChanged;
   const std::string& SystemPrompt() const { return systemPrompt_; }
   void SetSystemPrompt(std::string value) {
     CheckDrawThread("SetSystemPrompt");
@@ -149,6 +148,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
     CheckDrawThread("SetHasModelServer");
     hasModelServer_ = value;
   }
+  // The models the source listed last; none before a listing lands and once the source changes.
+  const std::vector<std::string>& ListedModels() const { return listed_; }
   ServerProbeState ProbeState() const;
   std::vector<std::string> ServerOutputLines() const;
   void RefreshModels();
@@ -219,6 +220,13 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetCommands(std::vector<ChatCommand> value) {
     CheckDrawThread("SetCommands");
     commands_ = std::move(value);
+  }
+  // What the footer says of the agent the conversation goes on with, asked each frame; empty: nothing.
+  using AgentCaptionFunction = std::function<std::string()>;
+  const AgentCaptionFunction& AgentCaption() const { return agentCaption_; }
+  void SetAgentCaption(AgentCaptionFunction value) {
+    CheckDrawThread("SetAgentCaption");
+    agentCaption_ = std::move(value);
   }
   const FoldersFunction& FoldersProvider() const { return foldersProvider_; }
   void SetFoldersProvider(FoldersFunction value) {
@@ -312,6 +320,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::HyperlinkButton>& SettingsLink() const { return settingsLink_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& ModeLink() const { return modeLink_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& FindLink() const { return findLink_; }
+  // The agent's caption; a press runs the "agents" command.
+  const std::shared_ptr<tirsane::HyperlinkButton>& AgentLink() const { return agentLink_; }
   const std::shared_ptr<tirsane::Label>& FooterFigures() const { return figures_; }
   const std::shared_ptr<tirsane::TextBlock>& ServerOutput() const { return serverOutput_; }
   const std::shared_ptr<tirsane::TextBlock>& NoticeText() const { return noticeText_; }
@@ -346,6 +356,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   bool OnComposerKey(const tirsane::KeyEvent& e);
   void OnComposerTextChanged(const std::string& text);
   void ApplyModelList(std::vector<std::string> names);
+  void ChangeModel(std::string value);
+  void RunCommand(const std::string& name);
   void OpenDrawer(std::vector<DrawerItem> items);
   // Takes another pane's change to the shared store, if any.
   void SyncStaged();
@@ -374,6 +386,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::vector<ChatImage> pendingImages_;
   std::vector<PendingDocument> pendingDocuments_;
   ModelSourceFunction modelSource_;
+  std::vector<std::string> listed_;
+  AgentCaptionFunction agentCaption_;
   std::shared_ptr<IModelServerControl> serverControl_;
   std::string serverLabel_;
   std::optional<base::Task<void>> listing_;
@@ -448,6 +462,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::HyperlinkButton> settingsLink_;
   std::shared_ptr<tirsane::HyperlinkButton> modeLink_;
   std::shared_ptr<tirsane::HyperlinkButton> findLink_;
+  std::shared_ptr<tirsane::HyperlinkButton> agentLink_;
   std::shared_ptr<tirsane::Label> figures_;
   std::shared_ptr<StagedDrawer> stagedDrawer_;
   std::shared_ptr<CommandDrawer> commandDrawer_;

@@ -52,6 +52,7 @@ void ChatPanel::RefreshFooter() {
         break;
     }
   }
+  agentLink_->SetText(agentCaption_ ? agentCaption_() : std::string());
   stagedLink_->SetText(staged_.empty() ? std::string() : "staged · " + std::to_string(staged_.size()));
   settingsLink_->SetText(SettingsRequested.HasSubscribers() ? "settings" : "");
   modeLink_->SetText(mode_ == ChatInteractionMode::Auto   ? "mode: auto"
@@ -122,10 +123,30 @@ void ChatPanel::SyncModelPicker() {
 }
 
 void ChatPanel::ApplyModelList(std::vector<std::string> names) {
+  listed_ = names;
   modelPicker_->Items() = std::move(names);
   const auto& items = modelPicker_->Items();
-  if (!items.empty() && model_.empty()) model_ = items.front();
+  if (!items.empty() && model_.empty()) ChangeModel(items.front());
   SyncModelPicker();
+}
+
+void ChatPanel::SetModel(std::string value) {
+  CheckDrawThread("SetModel");
+  ChangeModel(std::move(value));
+}
+
+void ChatPanel::ChangeModel(std::string value) {
+  if (value == model_) return;
+  model_ = std::move(value);
+  if (ModelChanged.HasSubscribers()) ModelChanged.Invoke();
+}
+
+void ChatPanel::RunCommand(const std::string& name) {
+  for (const auto& command : commands_) {
+    if (command.Name != name) continue;
+    if (command.Execute && *command.Execute) (*command.Execute)();
+    return;
+  }
 }
 
 void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {

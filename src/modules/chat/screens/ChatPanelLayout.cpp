@@ -107,6 +107,8 @@ void ChatPanel::BuildChrome() {
   findLink_ = FooterLink();
   findLink_->SetText("find");
   findLink_->SetTooltip("Search within this conversation");
+  agentLink_ = FooterLink();
+  agentLink_->SetTooltip("The agent this chat goes on with — choose another");
   figures_ = std::make_shared<tirsane::Label>();
   figures_->SetFontSize(10.5f);
   stagedDrawer_ = std::make_shared<StagedDrawer>();
@@ -115,10 +117,10 @@ void ChatPanel::BuildChrome() {
   lightbox_ = std::make_shared<Lightbox>();
 
   for (auto child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
-           modelPicker_, start_,        serverOutput_,  transcript_, emptyHint_, stage_,
-           add_,         link_,         dictate_,       badges_,     composer_,  send_,
-           statusLink_,  stagedLink_,   settingsLink_,  modeLink_,   findLink_,  figures_,
-           noticeCard_,  stagedDrawer_, commandDrawer_, findBar_,    lightbox_})
+           modelPicker_, start_,      serverOutput_, transcript_,    emptyHint_, stage_,
+           add_,         link_,       dictate_,      badges_,        composer_,  send_,
+           statusLink_,  agentLink_,  stagedLink_,   settingsLink_,  modeLink_,  findLink_,
+           figures_,     noticeCard_, stagedDrawer_, commandDrawer_, findBar_,   lightbox_})
     AddChild(child);
 
   transcript_->UserScrolled.Subscribe([this] { followEnd_ = false; });
@@ -126,19 +128,13 @@ void ChatPanel::BuildChrome() {
     auto chosen = modelPicker_->SelectedItem();
     std::string next = chosen.value_or(model_);
     if (next == model_) return;
-    model_ = std::move(next);
+    ChangeModel(std::move(next));
     SyncModelPicker();
   });
   start_->Clicked.Subscribe([this] { Working.Invoke(RunServerActionAsync(model_)); });
   stage_->Clicked.Subscribe([this] { StageDraft(); });
   add_->Clicked.Subscribe([this] { AttachFromDialog(); });
-  link_->Clicked.Subscribe([this] {
-    for (const auto& command : commands_) {
-      if (command.Name != "folders") continue;
-      if (command.Execute && *command.Execute) (*command.Execute)();
-      return;
-    }
-  });
+  link_->Clicked.Subscribe([this] { RunCommand("folders"); });
   dictate_->Pressed.Subscribe([this](const tirsane::PointerEvent&) {
     dictationNotice_.reset();
     DictationPressed.Invoke();
@@ -160,6 +156,7 @@ void ChatPanel::BuildChrome() {
   settingsLink_->Clicked.Subscribe([this] { SettingsRequested.Invoke(); });
   modeLink_->Clicked.Subscribe([this] { CycleMode(); });
   findLink_->Clicked.Subscribe([this] { findBar_->Open(); });
+  agentLink_->Clicked.Subscribe([this] { RunCommand("agents"); });
   findBar_->QueryChanged.Subscribe([this](const std::string& query) { RunFind(query); });
   findBar_->Next.Subscribe([this] { StepFind(1); });
   findBar_->Previous.Subscribe([this] { StepFind(-1); });
@@ -471,8 +468,8 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
 }
 
 void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
-  std::vector<tirsane::HyperlinkButton*> links{statusLink_.get(), stagedLink_.get(), settingsLink_.get(),
-                                               modeLink_.get(), findLink_.get()};
+  std::vector<tirsane::HyperlinkButton*> links{statusLink_.get(),   agentLink_.get(), stagedLink_.get(),
+                                               settingsLink_.get(), modeLink_.get(),  findLink_.get()};
   const bool shown = showFooter_ && b.Width() > 0;
   const float left = b.Left + Gutter + inset;
   const float right = b.Right - Gutter - inset;

@@ -189,16 +189,34 @@ std::shared_ptr<IModelClient> ChatStreamers::ApplyAccount(const State& state,
   return client;
 }
 
+void ChatStreamers::FollowPaneModel(const State& state) {
+  ChatCompositionState& s = *state;
+  const std::string& model = s.PrimaryPane->Model();
+  // The model the agent is built (or being built) for changes nothing.
+  if (model.empty() || !(s.SelectedAgent || s.Toolset) || s.AgentModel == model) return;
+  RebuildAgent(state);
+}
+
 void ChatStreamers::RebuildAgent(const State& state) {
   ChatCompositionState& s = *state;
   const std::shared_ptr<ChatPanel>& pane = s.PrimaryPane;
   const bool wanted = (s.SelectedAgent || s.Toolset) && !pane->Model().empty();
   if (!wanted) {
+    s.AgentModel.clear();
     if (s.AgentStreamer) {
       ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
       s.AgentStreamer = false;
+      // The account's source is new: a listing the pane waited for is dropped, so it lists again.
+      pane->RefreshModels();
     }
     return;
+  }
+  const ChatAgentData* agent = s.SelectedAgent.get();
+  // Named before the pane takes it: the pane's change of model must not build the agent a second time.
+  s.AgentModel = agent && agent->Model && !agent->Model->empty() ? *agent->Model : pane->Model();
+  if (s.AgentModel != pane->Model()) {
+    pane->SetModel(s.AgentModel);
+    pane->SyncModelPicker();
   }
   // An agent never falls back to plain chat, which would answer without its tools and instructions.
   const ChatAgentEndpoint endpoint = ChatAgentEndpoint::Of(s);
@@ -207,13 +225,8 @@ void ChatStreamers::RebuildAgent(const State& state) {
     s.AgentStreamer = true;
     return;
   }
-  const ChatAgentData* agent = s.SelectedAgent.get();
   std::vector<application::AgentTool> tools;
   if (endpoint.Tools) tools = AssembleTools(state, agent);
-  if (agent && agent->Model && !agent->Model->empty() && *agent->Model != pane->Model()) {
-    pane->SetModel(*agent->Model);
-    pane->SyncModelPicker();
-  }
 
   SkillMount mount;
   if (auto project = CurrentProject(state); project && project->Folders)

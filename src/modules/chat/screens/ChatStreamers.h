@@ -45,6 +45,9 @@ class ChatStreamers {
   // The primary pane's streamer for the current agent, solution and project; back to the active
   // account's when no agent streamer can be built and one was installed.
   static void RebuildAgent(const State& state);
+  // The primary pane's model changed: an agent in use is built again for it, so that what the pane shows
+  // is what its requests ask for.
+  static void FollowPaneModel(const State& state);
   // The agent's tools, built-ins included; with no agent, what a workflow run or a bare solution gets.
   static std::vector<application::AgentTool> AssembleTools(const State& state, const ChatAgentData* agent);
   // The agents of one workflow run's steps: the host's when it registered them; otherwise agents over

@@ -271,7 +271,7 @@ void ChatWorkbench::ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std
     return;
   }
   pane->LoadTranscript(opened->Messages);
-  SetPaneSession(pane, id, opened->Session);
+  SetPaneSession(pane, id, opened);
 }
 
 void ChatWorkbench::DeleteSession(const std::string& id) {
@@ -322,7 +322,7 @@ void ChatWorkbench::ToggleSplit() {
 }
 
 void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id,
-                                   std::shared_ptr<const ChatSessionData> session) {
+                                   std::shared_ptr<const OpenedTranscript> opened) {
   CheckDrawThread("SetPaneSession");
   if (!pane) return;
   auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
@@ -335,7 +335,7 @@ void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::
   current = id;
   auto draft = drafts_.find(id.value_or(NewDraftKey));
   pane->Composer()->SetText(draft != drafts_.end() ? draft->second : std::string());
-  PaneSessionChanged.Invoke(pane, id, std::move(session));
+  PaneSessionChanged.Invoke(pane, id, std::move(opened));
   RebuildRows();
 }
 

@@ -29,6 +29,7 @@ class StackPanel;
 namespace modules::chat {
 
 class ChatPanel;
+struct ChatAgentData;
 struct ChatSessionData;
 
 // The Chats page: a sidebar of saved chats (filtered by project, searchable, renameable, deletable)
@@ -42,6 +43,9 @@ class ChatWorkbench : public tirsane::Panel {
   struct OpenedTranscript {
     std::vector<ChatMessage> Messages;
     std::shared_ptr<const ChatSessionData> Session;
+    // The stored agent the chat was last given, as the same read found it: none when the chat names
+    // none, or names one that is gone.
+    std::shared_ptr<const ChatAgentData> Agent;
   };
 
   ChatWorkbench();
@@ -77,9 +81,9 @@ class ChatWorkbench : public tirsane::Panel {
   std::function<void(const std::string&, const std::string&)> SessionRenamed;
   std::function<void(const std::string&)> SessionDeleted;
   std::function<std::shared_ptr<ChatPanel>()> SecondPaneFactory;
-  // The pane, its session id and, when the workbench has just read it, the session itself (so that
+  // The pane, its session id and, when the workbench has just read it, the chat as it was read (so that
   // the listeners need not read it again).
-  base::Event<std::shared_ptr<ChatPanel>, std::optional<std::string>, std::shared_ptr<const ChatSessionData>>
+  base::Event<std::shared_ptr<ChatPanel>, std::optional<std::string>, std::shared_ptr<const OpenedTranscript>>
       PaneSessionChanged;
   base::Event<std::optional<std::string>> ProjectChanged;
   base::Event<std::optional<std::string>> ProjectEditRequested;
@@ -112,7 +116,7 @@ class ChatWorkbench : public tirsane::Panel {
   void RenameSession(const std::string& id, const std::string& title);
   void ToggleSplit();
   void SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id,
-                      std::shared_ptr<const ChatSessionData> session = nullptr);
+                      std::shared_ptr<const OpenedTranscript> opened = nullptr);
   // The session a pane's new chat was just saved as: the pane keeps its conversation and its composer,
   // and the list marks the chat as the open one.
   void AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::string id);

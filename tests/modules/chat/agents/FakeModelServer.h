@@ -51,7 +51,7 @@ struct Sse {
 };
 
 // An OpenAI-compatible model server on 127.0.0.1 that answers chat requests from a script, in order
-// (the last answer repeats), and lists two models.
+// (the last answer repeats), and lists two models unless told others.
 class FakeModelServer {
  public:
   explicit FakeModelServer(bool https = false) : server_(https) {
@@ -61,8 +61,13 @@ class FakeModelServer {
       if (script_.size() > 1) script_.pop_front();
       return test_support::Reply{status_, body, status_ == 200 ? "text/event-stream" : "application/json"};
     });
-    server_.On("GET", "/v1/models",
-               test_support::Reply{200, R"({"object":"list","data":[{"id":"qwen3:8b"},{"id":"llama3.2"}]})"});
+    server_.On("GET", "/v1/models", [this](const test_support::RecordedRequest&) {
+      std::lock_guard lock(mutex_);
+      std::string data;
+      for (const auto& model : models_)
+        data += (data.empty() ? "" : ",") + std::string(R"({"id":)") + Sse::Quote(model) + "}";
+      return test_support::Reply{200, R"({"object":"list","data":[)" + data + "]}"};
+    });
   }
 
   std::string BaseUrl() const { return server_.BaseAddress() + "v1"; }
@@ -70,6 +75,11 @@ class FakeModelServer {
     std::lock_guard lock(mutex_);
     script_.assign(replies.begin(), replies.end());
     status_ = status;
+  }
+  // The models the server lists, in order.
+  void Offer(std::vector<std::string> models) {
+    std::lock_guard lock(mutex_);
+    models_ = std::move(models);
   }
   std::vector<test_support::RecordedRequest> Requests() const { return server_.Requests(); }
   // The bodies of the chat requests, in order.
@@ -86,6 +96,7 @@ class FakeModelServer {
   std::mutex mutex_;
   std::deque<std::string> script_;
   int status_ = 200;
+  std::vector<std::string> models_{"qwen3:8b", "llama3.2"};
 };
 
 }  // namespace modules::chat::test

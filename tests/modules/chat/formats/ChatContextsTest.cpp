@@ -33,8 +33,8 @@ TEST(ChatContexts, CarryTheirOwnTypesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chat, WireRoundTrip,
-                         ::testing::Values(WireContextRow{"chat_relay", &ChatRelayJson::Default, 49},
-                                           WireContextRow{"chat_local", &ChatJsonContext::Default, 41},
+                         ::testing::Values(WireContextRow{"chat_relay", &ChatRelayJson::Default, 50},
+                                           WireContextRow{"chat_local", &ChatJsonContext::Default, 42},
                                            WireContextRow{"workflow_json", &WorkflowJsonContext::Default,
                                                           11}),
                          WireRoundTrip::Named);

@@ -159,6 +159,18 @@ TEST_F(LocalChatCacheTest, FilesLackingMembersReadWithTheRecordsDefaults) {
   ASSERT_EQ(store_.ListWorkflowsAsync({}).Result()->size(), 1u);
 }
 
+TEST_F(LocalChatCacheTest, EachAccountsModelIsKeptInTheSettingsFileAndAnOlderFileHasNone) {
+  Put("settings.json", R"({"defaultModel":"m","activeAccountId":"a"})");
+  EXPECT_EQ(store_.LoadSettingsAsync({}).Result()->AccountModels, nullptr);
+
+  ChatSettingsData settings;
+  settings.AccountModels = base::wire::MakeMap<std::string>({{"a", "model-A"}, {"ludrin", "tiny"}});
+  store_.SaveSettingsAsync(settings, {}).GetResult();
+  const auto read = store_.LoadSettingsAsync({}).Result();
+  ASSERT_TRUE(read && read->AccountModels);
+  EXPECT_EQ(*read->AccountModels, *settings.AccountModels);
+}
+
 TEST_F(LocalChatCacheTest, DeletingAlwaysLeavesAMarker) {
   store_.SaveAgentAsync(ChatAgentData::Create("a1", "A", Utc(1)), {}).GetResult();
   store_.DeleteAgentAsync("a1", {}).GetResult();

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ChatWiringFixture.h"
+#include "base/http/Uri.h"
+#include "modules/chat/agents/FakeModelServer.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "tirsane/controls/ComboBox.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
+
+// Each test closes the module and composes it again over the same profile folder, as a restart does.
+namespace modules::chat {
+namespace {
+
+using module_test::ChatFolder;
+using module_test::ChatHost;
+using wiring_test::ModuleFramesUntil;
+
+// Sends and frames until the reply has ended, and once more: the footer then says what it says at rest.
+bool SendAndWait(ChatCompositionState& s, ChatPanel& pane, const std::string& text) {
+  const std::size_t before = pane.Messages().size();
+  pane.Send(text);
+  const bool ended =
+      ModuleFramesUntil(s, [&] { return !pane.IsStreaming() && pane.Messages().size() >= before + 2; });
+  wiring_test::Frame(s);
+  return ended;
+}
+
+// Whether the pane's picker offers the model: only a listing of the server puts a model there that
+// nothing else names.
+bool Offers(const ChatPanel& pane, const std::string& model) {
+  const auto& items = pane.ModelPicker()->Items();
+  return std::find(items.begin(), items.end(), model) != items.end();
+}
+
+// The footer links' texts, as the pane's next frame lays them out.
+std::vector<std::string> LinkTexts(ChatPanel& pane) {
+  pane.Update(0);
+  pane.SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+  pane.Layout();
+  std::vector<std::string> texts;
+  for (const auto& child : pane.Children())
+    if (const auto* link = dynamic_cast<const tirsane::HyperlinkButton*>(child.get()))
+      if (!link->Text().empty()) texts.push_back(link->Text());
+  return texts;
+}
+
+bool Has(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string AuthorityOf(const test::FakeModelServer& server) {
+  return base::http::Uri::TryParse(server.BaseUrl())->Authority();
+}
+
+// Opens the stored chat from the list in the primary pane, as the user opens it, and frames until it shows
+// its messages.
+bool Reopen(ChatCompositionState& s, const std::string& id, std::size_t messages) {
+  s.Workbench->NewChat();
+  s.Workbench->OpenSession(id);
+  return ModuleFramesUntil(s, [&] {
+    return s.Workbench->SessionOf(*s.PrimaryPane) == id && s.PrimaryPane->Messages().size() == messages;
+  });
+}
+
+void MakeActive(ChatCompositionState& s, const std::string& id) {
+  s.SettingsPage->ActivateAccountRequested.Invoke(id);
+  wiring_test::Settle(s);
+}
+
+// What the pane shows and what its last request to the server asked for are the same model.
+void ExpectAskedFor(const ChatPanel& pane, const test::FakeModelServer& server, const std::string& model,
+                    const std::string& why) {
+  EXPECT_EQ(pane.Model(), model) << why;
+  EXPECT_EQ(pane.ModelPicker()->SelectedItem(), model) << why;
+  EXPECT_EQ(pane.FooterFigures()->Text().rfind(model + "  \u00b7  " + AuthorityOf(server), 0), 0u)
+      << why << ": " << pane.FooterFigures()->Text();
+  const auto bodies = server.ChatBodies();
+  ASSERT_FALSE(bodies.empty()) << why;
+  EXPECT_NE(bodies.back().find("\"model\":\"" + model + "\""), std::string::npos)
+      << why << ": " << bodies.back();
+}
+
+struct TwoServers {
+  TwoServers(std::vector<std::string> modelsOfA, std::vector<std::string> modelsOfB) {
+    a.Offer(std::move(modelsOfA));
+    b.Offer(std::move(modelsOfB));
+    a.Script({test::Sse::Reply({"from A"})});
+    b.Script({test::Sse::Reply({"from B"})});
+  }
+  // A settings file as an older build wrote it: both accounts, A active with its model.
+  void Seed(ChatHost& host, const std::string& modelOfA) {
+    wiring_test::Seed(host, [&](ChatSettingsData& settings) {
+      settings.Accounts = base::wire::MakeList(
+          std::vector<ProviderAccount>{wiring_test::Account("a", "Server A", a.BaseUrl()),
+                                       wiring_test::Account("b", "Server B", b.BaseUrl())});
+      settings.ActiveAccountId = "a";
+      settings.DefaultModel = modelOfA;
+    });
+  }
+  test::FakeModelServer a, b;
+};
+
+TEST(ChatRestart, AChatAnotherAccountAnsweredAsksTheActiveAccountForItsOwnModel) {
+  TwoServers servers({"model-A"}, {"model-B"});
+  ChatFolder folder;
+  std::string chatId;
+  {
+    ChatHost host(folder.Path());
+    servers.Seed(host, "model-A");
+    auto state = host.Build();
+    ChatPanel& pane = *state->PrimaryPane;
+    ASSERT_TRUE(SendAndWait(*state, pane, "hello A"));
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return state->Workbench->SessionOf(pane).has_value(); }));
+    chatId = *state->Workbench->SessionOf(pane);
+    wiring_test::Settle(*state);
+  }
+  ChatHost host(folder.Path());
+  auto state = host.Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  MakeActive(*state, "b");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-B"); }));
+  // The chat A answered, opened from the list.
+  ASSERT_TRUE(Reopen(*state, chatId, 2));
+  ASSERT_TRUE(SendAndWait(*state, pane, "hello B"));
+  EXPECT_EQ(pane.Messages().back().Text, "from B");
+  ExpectAskedFor(pane, servers.b, "model-B", "the older chat on B");
+  EXPECT_EQ(servers.a.ChatBodies().size(), 1u);
+
+  // The same chat, now answered by A and then B, back on A: A's own model, in the picker as in the request.
+  MakeActive(*state, "a");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-A"); }));
+  ASSERT_TRUE(Reopen(*state, chatId, 4));
+  ASSERT_TRUE(SendAndWait(*state, pane, "hello A again"));
+  EXPECT_EQ(pane.Messages().back().Text, "from A");
+  ExpectAskedFor(pane, servers.a, "model-A", "the chat back on A");
+  EXPECT_EQ(servers.b.ChatBodies().size(), 1u);
+  wiring_test::Settle(*state);
+}
+
+TEST(ChatRestart, EachAccountGoesBackToTheModelItWasLastSavedWith) {
+  TwoServers servers({"model-A", "model-A2"}, {"model-B"});
+  ChatFolder folder;
+  {
+    ChatHost host(folder.Path());
+    servers.Seed(host, "model-A2");
+    auto state = host.Build();
+    MakeActive(*state, "b");
+  }
+  ChatHost host(folder.Path());
+  auto state = host.Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  MakeActive(*state, "a");
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-A"); }));
+  ASSERT_TRUE(SendAndWait(*state, pane, "hello A"));
+  EXPECT_EQ(pane.Messages().back().Text, "from A");
+  ExpectAskedFor(pane, servers.a, "model-A2", "A after a restart on B");
+  EXPECT_TRUE(servers.b.ChatBodies().empty());
+  wiring_test::Settle(*state);
+}
+
+// An agentic account on one server, its agent stored; a restart composes the module again.
+class ChatAgentRestart : public ::testing::Test {
+ protected:
+  static constexpr const char* Instructions = "Answer as the harbour pilot.";
+
+  ChatAgentRestart() {
+    server_.Offer({"model-A"});
+    server_.Script({test::Sse::Reply({"aye"})});
+  }
+  std::shared_ptr<ChatCompositionState> Start() {
+    host_ = std::make_unique<ChatHost>(folder_.Path());
+    wiring_test::Seed(*host_, [&](ChatSettingsData& settings) {
+      ProviderAccount account = wiring_test::Account("peer", "Peer", server_.BaseUrl());
+      account.Capabilities.AgentMode = true;
+      account.Capabilities.Tools = true;
+      settings.Accounts = base::wire::MakeList(std::vector<ProviderAccount>{account});
+      settings.ActiveAccountId = "peer";
+      settings.DefaultModel = "model-A";
+    });
+    return host_->Build();
+  }
+  void Stop(const std::shared_ptr<ChatCompositionState>& state) {
+    wiring_test::Settle(*state);
+    host_.reset();
+  }
+  static ChatAgentData Pilot() {
+    ChatAgentData agent;
+    agent.Id = "pilot";
+    agent.Name = "Harbour pilot";
+    agent.Instructions = Instructions;
+    return agent;
+  }
+  // Whether the last request was the agent's: its instructions and its tools went with it.
+  bool LastAskedAsTheAgent() const {
+    const auto bodies = server_.ChatBodies();
+    if (bodies.empty()) return false;
+    return bodies.back().find(Instructions) != std::string::npos &&
+           bodies.back().find("\"tools\":[{") != std::string::npos;
+  }
+
+  test::FakeModelServer server_;
+  ChatFolder folder_;
+  std::unique_ptr<ChatHost> host_;
+};
+
+TEST_F(ChatAgentRestart, AReopenedChatGoesOnWithItsAgentAndTheFooterNamesIt) {
+  std::string chatId;
+  {
+    auto state = Start();
+    state->Store->SaveAgentAsync(Pilot(), {}).GetResult();
+    ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(Pilot()));
+    ChatPanel& pane = *state->PrimaryPane;
+    ASSERT_TRUE(SendAndWait(*state, pane, "first"));
+    EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return state->Workbench->SessionOf(pane).has_value(); }));
+    chatId = *state->Workbench->SessionOf(pane);
+    Stop(state);
+  }
+  auto state = Start();
+  ChatPanel& pane = *state->PrimaryPane;
+  ASSERT_EQ(state->Workbench->SessionOf(pane), chatId);
+  ASSERT_TRUE(SendAndWait(*state, pane, "second"));
+  EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
+  EXPECT_TRUE(Has(LinkTexts(pane), "agent: Harbour pilot"));
+
+  // A plain chat beside it, then the agent's chat opened from the list: the agent comes back with it.
+  state->Workbench->NewChat();
+  ChatPaneDressing::SelectAgent(state, nullptr);
+  ASSERT_TRUE(SendAndWait(*state, pane, "plain"));
+  EXPECT_FALSE(LastAskedAsTheAgent());
+  EXPECT_FALSE(Has(LinkTexts(pane), "agent: Harbour pilot"));
+  wiring_test::Settle(*state);
+  const std::string plainId = state->Workbench->SessionOf(pane).value_or("");
+  ASSERT_TRUE(Reopen(*state, chatId, 4));
+  ASSERT_TRUE(SendAndWait(*state, pane, "third"));
+  EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
+  EXPECT_TRUE(Has(LinkTexts(pane), "agent: Harbour pilot"));
+
+  // The plain chat opened again goes on as it was started: without the agent.
+  wiring_test::Settle(*state);
+  ASSERT_TRUE(Reopen(*state, plainId, 2));
+  ASSERT_TRUE(SendAndWait(*state, pane, "plain again"));
+  EXPECT_FALSE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
+  EXPECT_FALSE(Has(LinkTexts(pane), "agent: Harbour pilot"));
+  Stop(state);
+}
+
+TEST_F(ChatAgentRestart, AChatWhoseAgentWasDeletedSaysSoAndGoesOnAsPlainChat) {
+  {
+    auto state = Start();
+    state->Store->SaveAgentAsync(Pilot(), {}).GetResult();
+    ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(Pilot()));
+    ASSERT_TRUE(SendAndWait(*state, *state->PrimaryPane, "first"));
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->Workbench->Sessions().empty(); }));
+    state->Store->DeleteAgentAsync("pilot", {}).GetResult();
+    Stop(state);
+  }
+  auto state = Start();
+  ChatPanel& pane = *state->PrimaryPane;
+  EXPECT_EQ(pane.Messages().size(), 2u);
+  ASSERT_TRUE(pane.Notice());
+  EXPECT_NE(pane.Notice()->find("agent no longer exists"), std::string::npos) << *pane.Notice();
+  wiring_test::Frame(*state);
+  EXPECT_TRUE(Has(LinkTexts(pane), "agent gone"));
+  EXPECT_EQ(state->SelectedAgent, nullptr);
+  ASSERT_TRUE(SendAndWait(*state, pane, "second"));
+  EXPECT_EQ(pane.Messages().back().Text, "aye");
+  EXPECT_FALSE(LastAskedAsTheAgent());
+  Stop(state);
+}
+
+}  // namespace
+}  // namespace modules::chat
