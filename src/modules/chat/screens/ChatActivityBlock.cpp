@@ -1,5 +1,6 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/CountedNoun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,6 @@ namespace modules::chat {
 namespace {
 
 using tirsane::gfx::Rect;
-
-std::string Counted(std::int64_t count, std::string_view noun) {
-  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
 
 std::shared_ptr<tirsane::Label> ActivityLabel(float size) {
   auto label = std::make_shared<tirsane::Label>();
@@ -129,8 +126,9 @@ std::string ChatActivityBlock::Fit(const std::string& text, float size, float wi
 
 std::string ChatActivityBlock::Summary() const {
   std::vector<std::string> parts;
-  if (CountTasks && !Tasks.empty()) parts.push_back(Counted(static_cast<std::int64_t>(Tasks.size()), "task"));
-  if (ToolUses > 0) parts.push_back(Counted(ToolUses, "tool use"));
+  if (CountTasks && !Tasks.empty())
+    parts.push_back(CountedNoun(static_cast<std::int64_t>(Tasks.size()), "task"));
+  if (ToolUses > 0) parts.push_back(CountedNoun(ToolUses, "tool use"));
   if (Tokens > 0) parts.push_back(CompactTokens(Tokens) + " tokens");
   auto elapsed = Elapsed();
   if (elapsed.count() > 0) parts.push_back(Duration(elapsed));
@@ -264,7 +262,7 @@ ChatActivityBlock::TaskRow::TaskRow(ChatActivityTask task)
 
 std::string ChatActivityBlock::TaskRow::Detail(const ChatActivityTask& task) {
   if (task.ToolUses == 0 && task.Tokens == 0) return {};
-  return Counted(task.ToolUses, "tool use") + " · " + TaskTokens(task.Tokens);
+  return CountedNoun(task.ToolUses, "tool use") + " · " + TaskTokens(task.Tokens);
 }
 
 void ChatActivityBlock::TaskRow::Layout() {

@@ -52,7 +52,8 @@ struct ChatAgentRunnerOption {
 };
 
 // One grant of the editor's catalogue: ticked or not, greyed out with its reason when the agent's scope
-// cannot use it. Only a ticked row that is usable counts as granted.
+// cannot use it. Only a ticked row that is usable counts as granted, and only such a row draws its tick;
+// the choice is kept while the row is unusable.
 class ChatAgentGrantRow : public tirsane::Panel {
  public:
   explicit ChatAgentGrantRow(const ChatToolGrant& grant);
@@ -72,6 +73,7 @@ class ChatAgentGrantRow : public tirsane::Panel {
 
  private:
   ChatToolGrant grant_;
+  bool wanted_ = true;
   std::shared_ptr<tirsane::CheckBox> check_;
   std::shared_ptr<tirsane::Label> detail_;
   std::shared_ptr<tirsane::HyperlinkButton> link_;

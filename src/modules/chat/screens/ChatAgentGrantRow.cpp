@@ -35,8 +35,11 @@ ChatAgentGrantRow::ChatAgentGrantRow(const ChatToolGrant& grant)
       link_(std::make_shared<tirsane::HyperlinkButton>()) {
   check_->SetText(grant_.Name);
   check_->SetFontSize(11.5f);
-  check_->SetIsChecked(true);
-  check_->CheckedChanged.Subscribe([this](bool value) { CheckedChanged.Invoke(value); });
+  check_->SetIsChecked(wanted_);
+  check_->CheckedChanged.Subscribe([this](bool value) {
+    wanted_ = value;
+    CheckedChanged.Invoke(value);
+  });
   detail_->SetText(grant_.Risk);
   detail_->SetFontSize(10.5f);
   link_->SetText("Enable app-wide");
@@ -48,12 +51,13 @@ ChatAgentGrantRow::ChatAgentGrantRow(const ChatToolGrant& grant)
 }
 
 bool ChatAgentGrantRow::IsChecked() const {
-  return check_->IsChecked() && check_->IsEnabled();
+  return wanted_ && check_->IsEnabled();
 }
 
 void ChatAgentGrantRow::SetChecked(bool value) {
   CheckDrawThread("SetChecked");
-  check_->SetIsChecked(value);
+  wanted_ = value;
+  check_->SetIsChecked(IsChecked());
 }
 
 bool ChatAgentGrantRow::OffersLink() const {
@@ -61,8 +65,11 @@ bool ChatAgentGrantRow::OffersLink() const {
 }
 
 void ChatAgentGrantRow::Gate(const std::string& detail, bool disabled, bool offerLink) {
+  CheckDrawThread("Gate");
   const auto& colors = tirsane::Theme::Current()->Colors;
   check_->SetIsEnabled(!disabled);
+  // The box shows what is granted: an unusable row keeps its choice for when it is usable again, unticked.
+  check_->SetIsChecked(IsChecked());
   detail_->SetText(detail);
   detail_->SetColor(disabled                                ? colors.TextDisabled
                     : base::StartsWith(detail, "read-only") ? colors.TextMuted

@@ -52,7 +52,13 @@ ChatAppShell::ChatAppShell(std::shared_ptr<const tirsane::ShellDescription> desc
   projectsScroll->SetScrollSpeed(40);
   projectsScroll->SetContent(projectsList_);
   projectsHost_->SetContent(projectsScroll);
-  homeHost_->SetContent(homePage_);
+  // Home lays itself out in the window it has and asks for more when what it holds needs it: a short
+  // window scrolls the rest into reach.
+  auto homeScroll = std::make_shared<tirsane::ScrollView>();
+  homeScroll->SetScrollSpeed(40);
+  homeScroll->SetFillViewport(true);
+  homeScroll->SetContent(homePage_);
+  homeHost_->SetContent(homeScroll);
   settingsHost_->SetContent(settingsPage_);
 
   SelectDestination("Chats");

@@ -1,6 +1,7 @@
 #include "modules/chat/screens/ChatHomePage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Text.h"
 #include "base/TimeProvider.h"
@@ -8,6 +9,7 @@
 #include "modules/chat/screens/HoldButton.h"
 #include "modules/chat/screens/HomeListRow.h"
 #include "modules/chat/screens/RunRowView.h"
+#include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
@@ -73,6 +75,14 @@ float ShowRowsThatFit(tirsane::StackPanel& list, float available) {
     row->SetIsVisible(room);
     if (room) used = next;
   }
+  return used;
+}
+
+// The height of every row of a list, as ShowRowsThatFit adds them up.
+float RowsHeight(const tirsane::StackPanel& list) {
+  float used = 0;
+  for (const auto& row : list.Children())
+    used += (used > 0 ? list.Spacing() : 0.0f) + row->SizeRequest().Height;
   return used;
 }
 
@@ -447,21 +457,7 @@ float ChatHomePage::LayoutHeader(float a, float b) {
   return top;
 }
 
-void ChatHomePage::Layout() {
-  const Rect bounds = Bounds();
-  const float L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
-  const auto& colors = tirsane::Theme::Current()->Colors;
-  const float a = L + 28, b = R - 28;
-  LayoutHeader(a, b);
-
-  const bool content = HasContent();
-  const float u = std::min(std::max(0.0f, b - a), MaxColumn);
-  const float x0 = L + (R - L - u) / 2;
-  const float x1 = x0 + u;
-  float y = content ? T + 70 : T + std::max(70.0f, (B - T - 246) / 2 - 40);
-  const float cw = std::max(0.0f, u - 54);
-
-  // Scope row.
+float ChatHomePage::LayoutScopeRow(float x0, float x1, float u, float e, float y) {
   float x = x0;
   float rowTop = y;
   bool first = true;
@@ -477,7 +473,6 @@ void ChatHomePage::Layout() {
   }
 
   // Right group: dictate, add and link folders, right-aligned to the composer's edge.
-  const float e = x0 + cw;
   std::vector<std::pair<tirsane::Button*, float>> group;
   if (ShowDictate)
     group.emplace_back(dictateButton_.get(), dictateButton_->MeasuredWidth());
@@ -517,7 +512,43 @@ void ChatHomePage::Layout() {
     }
   }
   if (!Shows(*linkFoldersButton_)) Place(*linkFoldersButton_, Rect{});
-  y = lastTop + 44;
+  return lastTop + 44;
+}
+
+float ChatHomePage::HeightBelowScopeRow() const {
+  const float composer = 132 + 26;
+  const float away = Shows(*awayHeader_) ? 28 + RowsHeight(*awayList_) + 24 : 0.0f;
+  // The right column holds the projects, then the agents' header, chips and New under them.
+  const float columns = std::max(22 + RowsHeight(*pickUpList_), 22 + RowsHeight(*projectList_) + 106);
+  const float footer = 12 + 30;
+  return composer + away + columns + footer;
+}
+
+void ChatHomePage::AskHeight(float height) {
+  if (std::fabs(SizeRequest().Height - height) <= 0.5f) return;
+  const Rect placed = Bounds();
+  // Taken as the request, then put back: the page keeps the rectangle its container gave it.
+  SelfSize(*this, Rect::FromXYWH(placed.Left, placed.Top, placed.Width(), height));
+  Place(*this, placed);
+  // The container reads the request at its next layout.
+  tirsane::FrameRequests::Next();
+}
+
+void ChatHomePage::Layout() {
+  const Rect bounds = Bounds();
+  const float L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
+  const auto& colors = tirsane::Theme::Current()->Colors;
+  const float a = L + 28, b = R - 28;
+  LayoutHeader(a, b);
+
+  const bool content = HasContent();
+  const float u = std::min(std::max(0.0f, b - a), MaxColumn);
+  const float x0 = L + (R - L - u) / 2;
+  const float x1 = x0 + u;
+  const float cw = std::max(0.0f, u - 54);
+  const float e = x0 + cw;
+  float y = LayoutScopeRow(x0, x1, u, e, content ? T + 70 : T + std::max(70.0f, (B - T - 246) / 2 - 40));
+  AskHeight(content ? y - T + HeightBelowScopeRow() : 0.0f);
 
   // Composer and send.
   const float h = std::clamp(B - 14 - y, 56.0f, 132.0f);

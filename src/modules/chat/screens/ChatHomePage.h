@@ -138,6 +138,14 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   void Keep(const std::shared_ptr<tirsane::UiElement>& element, bool wanted);
   std::vector<std::shared_ptr<tirsane::UiElement>> ColumnElements() const;
   float LayoutHeader(float a, float b);
+  // Places the scope buttons and the right group from `y`; gives the top of the composer below them.
+  float LayoutScopeRow(float x0, float x1, float u, float e, float y);
+  // What the composer, the away runs, the columns and the footer take under the scope row with every
+  // row shown.
+  float HeightBelowScopeRow() const;
+  // Asks for the height that shows everything: Home's host scrolls a taller page, so a short window
+  // reaches every section. A page placed directly keeps its rectangle and drops the rows that do not fit.
+  void AskHeight(float height);
   void LayoutColumns(float x0, float u, float y, float footer);
   void LayoutFooter(float a, float b, float footer, float composerBottom);
 

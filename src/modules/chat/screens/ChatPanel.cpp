@@ -18,6 +18,7 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/animation/FrameRequests.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/detail/ItemsHost.h"
 #include "tirsane/editor/TextArea.h"
@@ -473,6 +474,14 @@ void ChatPanel::SetModelSource(ModelSourceFunction value) {
   }
   modelSource_ = std::move(value);
   listed_.clear();
+}
+
+void ChatPanel::SetServerControl(std::shared_ptr<IModelServerControl> value) {
+  CheckDrawThread("SetServerControl");
+  serverControl_ = std::move(value);
+  start_->SetIsEnabled(serverControl_ != nullptr);
+  start_->SetTooltip(serverControl_ ? "Start the model server for the chosen model"
+                                    : "No server to start here: this account's server runs on its own");
 }
 
 void ChatPanel::RefreshModels() {

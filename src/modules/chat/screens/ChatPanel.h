@@ -132,10 +132,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // A listing still out for the source before is dropped when it ends.
   void SetModelSource(ModelSourceFunction value);
   const std::shared_ptr<IModelServerControl>& ServerControl() const { return serverControl_; }
-  void SetServerControl(std::shared_ptr<IModelServerControl> value) {
-    CheckDrawThread("SetServerControl");
-    serverControl_ = std::move(value);
-  }
+  // Start is enabled only with a control: without one it is disabled and its tooltip says why.
+  void SetServerControl(std::shared_ptr<IModelServerControl> value);
   const std::string& ServerLabel() const { return serverLabel_; }
   void SetServerLabel(std::string value) {
     CheckDrawThread("SetServerLabel");

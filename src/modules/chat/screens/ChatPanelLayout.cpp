@@ -63,6 +63,7 @@ void ChatPanel::BuildChrome() {
   start_->SetGlyph(tirsane::IconGlyph::Play);
   start_->SetVariant(tirsane::ButtonVariant::Secondary);
   start_->SetFontSize(12);
+  SetServerControl(nullptr);
   serverOutput_ = std::make_shared<tirsane::TextBlock>();
   serverOutput_->SetFontSize(11);
   noticeText_ = std::make_shared<tirsane::TextBlock>();

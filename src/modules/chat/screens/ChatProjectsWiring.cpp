@@ -28,6 +28,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
@@ -168,8 +169,9 @@ void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel&
     auto row = Stack(tirsane::Orientation::Horizontal, spacing);
     row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
     row->AddChild(Text(project.Name.value_or(""), 14, 220, 24));
-    row->AddChild(Text(std::to_string(CountOf(project.Folders)) + " folder(s) \u00b7 " +
-                           std::to_string(CountOf(project.Documents)) + " doc(s)",
+    row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") +
+                           " \u00b7 " +
+                           CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
                        11.5f, 160, 24));
     auto edit = MakeButton("Edit", ButtonVariant::Secondary, 60, 26);
     edit->Clicked.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });

@@ -23,6 +23,7 @@
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -178,27 +179,33 @@ ChatWorkbench::ChatWorkbench() {
   newChat_->Clicked.Subscribe([this] { NewChat(); });
   splitToggle_->Clicked.Subscribe([this] { ToggleSplit(); });
   search_->TextChanged.Subscribe([this](const std::string& text) {
-    if (searching_) searching_->Cancel();
-    searching_.reset();
     if (base::IsBlank(text)) {
+      if (searching_) searching_->Cancel();
+      searching_.reset();
       RefreshSessions();
       return;
     }
-    if (!SessionSearch) return;
-    auto turn = std::make_shared<base::CancellationTokenSource>();
-    searching_ = turn;
-    const unsigned asked = ++sessionsAsked_;
-    std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
-    LandOnFrame(FrameOf(*this, Dispatcher), turn, SessionSearch(text, turn->Token()),
-                [weak, turn, asked](const base::Task<std::vector<ChatSessionSummary>>& search) {
-                  auto self = weak.lock();
-                  if (!self || self->searching_ != turn || !search.IsCompletedSuccessfully()) return;
-                  self->searching_.reset();
-                  if (asked != self->sessionsAsked_) return;
-                  self->sessions_ = search.Result();
-                  self->RebuildRows();
-                });
+    Search(text);
   });
+}
+
+void ChatWorkbench::Search(const std::string& text) {
+  if (searching_) searching_->Cancel();
+  searching_.reset();
+  if (!SessionSearch) return;
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  searching_ = turn;
+  const unsigned asked = ++sessionsAsked_;
+  std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
+  LandOnFrame(FrameOf(*this, Dispatcher), turn, SessionSearch(text, turn->Token()),
+              [weak, turn, asked](const base::Task<std::vector<ChatSessionSummary>>& search) {
+                auto self = weak.lock();
+                if (!self || self->searching_ != turn || !search.IsCompletedSuccessfully()) return;
+                self->searching_.reset();
+                if (asked != self->sessionsAsked_) return;
+                self->sessions_ = search.Result();
+                self->RebuildRows();
+              });
 }
 
 ChatWorkbench::~ChatWorkbench() = default;
@@ -405,8 +412,10 @@ void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned 
   }
   SessionListing listing = read.Result();
   listFailure_.reset();
-  // A search asked for after this listing shows its own finds.
-  if (asked == sessionsAsked_) sessions_ = std::move(listing.Sessions);
+  // A search asked for after this listing shows its own finds; while the box holds a search, a refresh
+  // (a reply's save) searches again rather than listing every chat under the search's text.
+  const bool searched = !base::IsBlank(search_->Text()) && SessionSearch;
+  if (asked == sessionsAsked_ && !searched) sessions_ = std::move(listing.Sessions);
   problems_ = std::move(listing.Problems);
   projects_ = std::move(listing.Projects);
   std::vector<std::string> entries{"All chats"};
@@ -424,6 +433,7 @@ void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned 
     ProjectChanged.Invoke(std::nullopt);
   }
   RebuildRows();
+  if (asked == sessionsAsked_ && searched) Search(search_->Text());
 }
 
 void ChatWorkbench::OnPickerChanged(int index) {
@@ -449,6 +459,7 @@ void ChatWorkbench::RebuildRows() {
     sessionList_->AddChild(line);
   }
   rowsFrom_ = said.size();
+  emptySaid_ = false;
   shown_.clear();
   for (std::size_t i = 0; i < sessions_.size(); ++i)
     if (!projectScope_ || sessions_[i].ProjectId == projectScope_) shown_.push_back(i);
@@ -456,7 +467,8 @@ void ChatWorkbench::RebuildRows() {
     rows_.clear();
     // Under a project filter the list may be empty for the filter's sake, and a chat that could not
     // be opened is no invitation: none then.
-    if (sessions_.empty() && !projectScope_ && said.empty()) {
+    emptySaid_ = sessions_.empty() && !projectScope_ && said.empty() && !AnyPaneTalks();
+    if (emptySaid_) {
       auto empty = std::make_shared<tirsane::TextBlock>();
       empty->SetText("No chats yet — your conversations save here automatically.");
       empty->SetFontSize(11.5f);
@@ -557,6 +569,8 @@ void ChatWorkbench::Update(float elapsedSeconds) {
     refreshRequested_ = false;
     RefreshSessions();
   }
+  // A first chat's message is on a pane before its save lists it: the invitation goes at once.
+  if (emptySaid_ && AnyPaneTalks()) RebuildRows();
   FollowTheView();
   if (opening_) {
     const bool said = openingFor_ >= OpeningNoticeAfter;
@@ -636,6 +650,53 @@ void ChatWorkbench::ActivateAt(tirsane::gfx::Point point) {
 void ChatWorkbench::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
   ActivateAt(e.Position);
   tirsane::Panel::OnDescendantPointerDown(e);
+}
+
+bool ChatWorkbench::AnyPaneTalks() const {
+  for (const auto& pane : {firstPane_, secondPane_})
+    if (pane && !pane->Messages().empty()) return true;
+  return false;
+}
+
+std::optional<std::ptrdiff_t> ChatWorkbench::ShownIndexOf(const tirsane::UiElement& element) const {
+  const tirsane::UiElement* row = &element;
+  while (row && row->Parent() != sessionList_.get()) row = row->Parent();
+  if (!row || !dynamic_cast<const SessionRow*>(row)) return std::nullopt;
+  const auto& id = static_cast<const SessionRow*>(row)->Id();
+  for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i)
+    if (sessions_[shown_[static_cast<std::size_t>(i)]].Id == id) return i;
+  return std::nullopt;
+}
+
+void ChatWorkbench::FocusShown(std::ptrdiff_t index) {
+  tirsane::UiScene* scene = Scene();
+  if (!scene || index < 0 || index >= static_cast<std::ptrdiff_t>(shown_.size())) return;
+  if (index < windowStart_ || index >= windowEnd_) {
+    windowStart_ = index - windowRows_ / 2;
+    RebuildRows();
+  }
+  const auto row = rows_.find(sessions_[shown_[static_cast<std::size_t>(index)]].Id);
+  if (row == rows_.end()) return;
+  // Rows just built have no place yet: the list is laid out before the focus brings the row into view.
+  sessionScroll_->Layout();
+  scene->SetFocusByKeyboard(row->second->Children().front().get());
+}
+
+bool ChatWorkbench::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
+  using tirsane::Key;
+  const tirsane::UiScene* scene = Scene();
+  const bool listKey = e.Key == Key::Down || e.Key == Key::Up || e.Key == Key::Home || e.Key == Key::End;
+  if (!listKey || e.Modifiers != tirsane::KeyModifiers::None || !scene || !scene->Focused())
+    return tirsane::Panel::OnDescendantKeyDown(e);
+  const std::optional<std::ptrdiff_t> at = ShownIndexOf(*scene->Focused());
+  if (!at) return tirsane::Panel::OnDescendantKeyDown(e);
+  const auto last = static_cast<std::ptrdiff_t>(shown_.size()) - 1;
+  const std::ptrdiff_t next = e.Key == Key::Down   ? std::min(*at + 1, last)
+                              : e.Key == Key::Up   ? std::max<std::ptrdiff_t>(*at - 1, 0)
+                              : e.Key == Key::Home ? 0
+                                                   : last;
+  if (next != *at) FocusShown(next);
+  return true;
 }
 
 void ChatWorkbench::OnPointerDown(const tirsane::PointerEvent& e) {

@@ -159,9 +159,21 @@ class ChatWorkbench : public tirsane::Panel {
   void Layout() override;
   void OnDescendantPointerDown(const tirsane::PointerEvent& e) override;
   void OnPointerDown(const tirsane::PointerEvent& e) override;
+  // On a chat of the list, Down and Up go to the next chat and the one before, Home and End to the
+  // first and the last.
+  bool OnDescendantKeyDown(const tirsane::KeyEvent& e) override;
 
  private:
   class SessionRow;
+
+  // Searches for `text` off the frame; the latest search's finds are the list.
+  void Search(const std::string& text);
+  // Whether a pane holds a conversation, saved or not yet.
+  bool AnyPaneTalks() const;
+  // Where the chat whose row holds `element` is among the chats shown; none outside a chat's row.
+  std::optional<std::ptrdiff_t> ShownIndexOf(const tirsane::UiElement& element) const;
+  // Takes the keyboard to the title of the chat shown at `index`, building its row first.
+  void FocusShown(std::ptrdiff_t index);
 
   // The rows of the chats around the view, the rest of the list as space; rows still in view are kept.
   void RebuildRows();
@@ -208,6 +220,8 @@ class ChatWorkbench : public tirsane::Panel {
   std::ptrdiff_t windowEnd_ = 0;
   std::ptrdiff_t windowRows_ = 120;
   std::size_t rowsFrom_ = 0;
+  // Whether the list says there are no chats yet.
+  bool emptySaid_ = false;
   // The open being read, which a newer open cancels; the pane it is for and how long it has taken.
   std::shared_ptr<base::CancellationTokenSource> opening_;
   std::weak_ptr<ChatPanel> openingPane_;

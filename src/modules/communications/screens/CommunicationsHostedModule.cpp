@@ -303,6 +303,10 @@ std::string CommunicationsHostedModule::ExportedText(std::int32_t count, const s
 
 base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken cancellation) {
   auto& page = *app_.MessageLog;
+  if (page.HasRoster() && page.ShownTotal() == 0) {
+    page.ShowExportNotice("Nothing to export: the log shows no messages.", false);
+    co_return;
+  }
   std::shared_ptr<tirsane::IFileDialogService> dialogs = fileDialogs_;
   if (!dialogs)
     if (tirsane::UiScene* scene = app_.Shell->Scene()) dialogs = scene->FileDialogs();

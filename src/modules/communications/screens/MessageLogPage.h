@@ -38,6 +38,8 @@ class MessageLogPage : public FramedPage {
   std::string SearchText() const;
   const base::wire::List<Message>& ShownMessages() const { return shown_; }
   std::int32_t ShownTotal() const { return total_; }
+  // Whether a roster was shown: before one, an empty log is one not read yet.
+  bool HasRoster() const { return read_; }
   const std::optional<MessageDetail>& ShownDetail() const { return detail_; }
 
   // A roster and the count it stands for; a shown detail whose message left the roster is dropped.

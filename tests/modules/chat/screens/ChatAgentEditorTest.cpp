@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
+#include "modules/chat/contracts/StoredRecords.h"
+#include "modules/chat/screens/ChatAgentsWiring.h"
+#include "modules/chat/services/AgentService.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 
 namespace modules::chat {
@@ -42,7 +51,7 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   const std::string writer = DefaultWriter();
   ASSERT_FALSE(writer.empty());
   const ChatAgentGrantRow& writeRow = RowNamed(editor, writer);
-  EXPECT_TRUE(writeRow.Check()->IsChecked());
+  EXPECT_FALSE(writeRow.Check()->IsChecked()) << "no tick on a grant the agent does not get";
   EXPECT_FALSE(writeRow.Check()->IsEnabled());
   EXPECT_EQ(writeRow.Detail()->Text(), writeRow.Grant().Risk + " · needs a project");
   std::int32_t outsideDefaults = 0;
@@ -71,6 +80,47 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   EXPECT_EQ(editor.WritesInto()->Text(),
             "Writes into: Rotterdam lane, Antwerp — their writable folders only.");
   EXPECT_EQ(editor.TickedProjectIds(), (std::vector<std::string>{"p1", "p2"}));
+}
+
+// A tick is a grant: what the New agent dialog shows ticked is what the agent it saves holds, and Edit on
+// that agent shows the same ticks, row for row, whether the agent is global or writes into a project.
+TEST(ChatAgentEditor, EveryTickShownIsAGrantTheSavedAgentHolds) {
+  const AgentService agents(nullptr, nullptr, base::TimeProvider::System());
+  const auto ticksOf = [](const ChatAgentEditor& editor) {
+    std::vector<std::string> ticked;
+    for (const auto& row : editor.GrantRows())
+      if (row->Check()->IsChecked()) ticked.push_back(row->Grant().Name);
+    return ticked;
+  };
+  for (const bool inProject : {false, true}) {
+    SCOPED_TRACE(inProject ? "in a project" : "global");
+    const std::vector<ChatAgentProjectTick> projects{{"p1", "Rotterdam lane", 0, inProject}};
+    ChatAgentEditor created;
+    created.NameBox()->SetText("Dispatcher");
+    created.SetProjects(projects);
+    created.SetGrants(std::nullopt);
+    const std::vector<std::string> shownNew = ticksOf(created);
+    const AgentPrepareResult saved = agents.Prepare(AgentEditorWiring::ReadDraft(created), std::nullopt);
+    ASSERT_TRUE(saved.Agent);
+    const std::optional<std::vector<std::string>> granted = NamesOf(saved.Agent->ToolGrants);
+
+    ChatAgentEditor edited;
+    edited.SetProjects(projects);
+    edited.SetGrants(granted);
+    const std::vector<std::string> shownEdit = ticksOf(edited);
+    for (const ChatToolGrant& grant : ChatToolPolicy::BuiltInGrants()) {
+      const bool holds = !granted || std::count(granted->begin(), granted->end(), grant.Name) > 0;
+      EXPECT_EQ(std::count(shownNew.begin(), shownNew.end(), grant.Name) > 0, holds) << "new: " << grant.Name;
+      EXPECT_EQ(std::count(shownEdit.begin(), shownEdit.end(), grant.Name) > 0, holds)
+          << "edit: " << grant.Name;
+      // A new agent starts from the defaults: nothing outside them is ticked.
+      if (!grant.DefaultEnabled) {
+        EXPECT_FALSE(holds) << grant.Name;
+      }
+    }
+    EXPECT_EQ(created.TickedGrants(), shownNew);
+    EXPECT_EQ(edited.TickedGrants(), shownEdit);
+  }
 }
 
 // The folder tools mount with the "Folders & documents" toolset: while it is off, their grant rows say

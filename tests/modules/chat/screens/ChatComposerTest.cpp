@@ -173,6 +173,20 @@ struct ScriptedServer : IModelServerControl {
   }
 };
 
+// Start acts only where a server can be started from here; elsewhere it is disabled and says why.
+TEST(ChatComposerTest, StartIsEnabledOnlyWithAServerToStart) {
+  auto pane = std::make_shared<ChatPanel>();
+  LayOut(*pane, 800, 500);
+  const auto& start = *pane->StartButton();
+  EXPECT_FALSE(start.IsEnabled());
+  EXPECT_TRUE(start.Tooltip().has_value());
+  pane->SetServerControl(std::make_shared<ScriptedServer>());
+  EXPECT_TRUE(start.IsEnabled());
+  pane->SetServerControl(nullptr);
+  EXPECT_FALSE(start.IsEnabled());
+  EXPECT_TRUE(start.Tooltip().has_value());
+}
+
 TEST(ChatComposerTest, ServerActionKeepsSixLinesAndListsModels) {
   auto pane = std::make_shared<ChatPanel>();
   auto server = std::make_shared<ScriptedServer>();

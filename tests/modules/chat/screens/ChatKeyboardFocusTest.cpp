@@ -20,6 +20,7 @@
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -192,6 +193,95 @@ TEST(ChatHomeKeyboard, EveryPickUpRowShownIsReachedByTabAndOpenedByEnter) {
     scene.KeyDown({Key::Enter});
     EXPECT_EQ(opened, std::vector<std::string>{"s" + std::to_string(shown.size())});
   }
+}
+
+// Home in the smallest window, under more runs since the last visit than the window holds: each
+// section (the away runs, Pick up, Projects, Agents and the footer) comes into view by the wheel alone,
+// and every control of it is a Tab stop that is in view when the keys reach it.
+TEST(ChatHomeKeyboard, EverySectionOfAShortHomeIsReachedByTheWheelAndByTab) {
+  auto shell = std::make_shared<ChatAppShell>();
+  shell->ShowPage(shell->HomeHost());
+  ChatHomePage& page = *shell->HomePage();
+  for (int i = 1; i <= 3; ++i)
+    page.PickUpRows.push_back({"s" + std::to_string(i), "Chat " + std::to_string(i), "1 h ago"});
+  page.ProjectRows = {{"p1", "Rotterdam lane", "3 chats"}, {"p2", "Depot", "0 chats"}};
+  page.AgentChips = {{"g1", "Dispatcher"}, {"g2", "Auditor"}};
+  for (int i = 0; i < 11; ++i) {
+    ChatRunRow run;
+    run.Id = "r" + std::to_string(i);
+    run.AgentName = "Dispatcher";
+    run.Verb = "Ran";
+    page.AwayRuns.push_back(run);
+  }
+  page.RebuildContent();
+  tirsane::UiScene scene;
+  scene.SetRoot(shell);
+  tirsane::UiElement::Place(*shell, Rect::FromXYWH(0, 0, 1024, 700));
+  auto surface = tirsane::gfx::Surface::Create(1024, 700);
+  const auto frame = [&] {
+    for (int i = 0; i < 2; ++i) scene.Render(surface->Canvas(), 0.016f);
+  };
+  frame();
+  const Rect view = shell->HomeHost()->Bounds();
+  ASSERT_GT(view.Width(), 0);
+  const auto inView = [&](const tirsane::UiElement& e) {
+    const Rect b = e.Bounds();
+    if (!tirsane::UiScene::IsShown(e, true)) return false;
+    return b.Top >= view.Top - 0.5f && b.Bottom <= view.Bottom + 0.5f;
+  };
+  const auto& away = page.AwayList()->Children();
+  ASSERT_EQ(away.size(), 11u);
+  struct Target {
+    const char* Name;
+    const tirsane::UiElement* Element;
+  };
+  const std::vector<Target> targets{
+      {"the last run", away.back().get()},
+      {"Pick up's last row", page.PickUpList()->Children().back().get()},
+      {"the last project", page.ProjectList()->Children().back().get()},
+      {"the last agent chip", page.AgentChipsPanel()->Children().back().get()},
+      {"the settings link", page.SettingsLink().get()},
+  };
+
+  // The wheel over the page's margin, where no control takes it.
+  const tirsane::gfx::Point margin{view.Left + 6, view.MidY()};
+  for (int i = 0; i < 40; ++i) scene.PointerScroll(margin, 1, 0, tirsane::KeyModifiers::None);
+  frame();
+  for (const Target& target : targets) {
+    SCOPED_TRACE(target.Name);
+    bool reached = inView(*target.Element);
+    for (int i = 0; i < 60 && !reached; ++i) {
+      scene.PointerScroll(margin, -1, 0, tirsane::KeyModifiers::None);
+      frame();
+      reached = inView(*target.Element);
+    }
+    EXPECT_TRUE(reached);
+  }
+
+  // Tab from the composer goes through every control of the page, each in view as it is reached.
+  for (int i = 0; i < 40; ++i) scene.PointerScroll(margin, 1, 0, tirsane::KeyModifiers::None);
+  frame();
+  scene.SetFocusByKeyboard(page.Composer().get());
+  std::vector<const tirsane::UiElement*> stops;
+  for (int i = 0; i < 80; ++i) {
+    scene.KeyDown({Key::Tab});
+    frame();
+    const tirsane::UiElement* focused = scene.Focused();
+    if (!focused || focused == page.Composer().get()) break;
+    if (!tirsane::UiScene::IsInSubtree(&page, focused)) continue;
+    stops.push_back(focused);
+    EXPECT_TRUE(inView(*focused)) << stops.size();
+  }
+  const auto stopped = [&](const tirsane::UiElement* element) {
+    return std::find(stops.begin(), stops.end(), element) != stops.end();
+  };
+  for (const tirsane::UiElement* list : std::initializer_list<const tirsane::UiElement*>{
+           page.PickUpList().get(), page.ProjectList().get(), page.AgentChipsPanel().get()})
+    for (const auto& row : list->Children()) EXPECT_TRUE(stopped(row.get()));
+  for (const Target& target : targets)
+    if (target.Element->IsFocusable()) {
+      EXPECT_TRUE(stopped(target.Element)) << target.Name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -121,6 +122,40 @@ TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
   const auto readers = store->TakeReaders();
   EXPECT_FALSE(readers.empty());
   for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+  std::filesystem::remove_all(root);
+}
+
+// A chat saved while the search box holds text (a reply's save refreshes the list) leaves the list
+// filtered by that text: the new chat shows when it matches, the others stay out.
+TEST(ChatSessionSearch, ARefreshKeepsTheSearchTheBoxHolds) {
+  const auto root =
+      std::filesystem::temp_directory_path() / ("qx-refresh-" + base::Guid::NewGuid().ToString("N"));
+  auto store = std::make_shared<WatchedCache>(root);
+  SaveChat(*store, "a", "load the barge");
+  SaveChat(*store, "b", "haulage to Rotterdam");
+  auto state = Wired(store);
+  ChatWorkbench& bench = *state->Workbench;
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
+  tirsane::FrameContextScope onTheFrame(frame);
+  bench.RefreshSessions();
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return bench.Sessions().size() == 2u; }));
+  bench.ChatSearchBox()->SetText("Rotterdam");
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return bench.Sessions().size() == 1u; }));
+
+  SaveChat(*store, "c", "Rotterdam again");
+  SaveChat(*store, "d", "the barge again");
+  bench.RefreshSessions();
+  const std::vector<std::string> found{"Rotterdam again", "haulage to Rotterdam"};
+  const auto sorted = [&] {
+    auto titles = Titles(bench);
+    std::sort(titles.begin(), titles.end());
+    return titles;
+  };
+  EXPECT_TRUE(DrainUntil(*frame, [&] { return sorted() == found; }))
+      << ::testing::PrintToString(Titles(bench));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  frame->Drain({});
+  EXPECT_EQ(sorted(), found);
   std::filesystem::remove_all(root);
 }
 

@@ -12,6 +12,7 @@
 #include "base/Task.h"
 
 #include "FrameDrain.h"
+#include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
@@ -308,6 +309,23 @@ TEST(ChatWorkbench, TheProjectFilterAndTheEmptyList) {
   EXPECT_EQ(empty->Text(), "No chats yet — your conversations save here automatically.");
 }
 
+// A first chat whose reply is still streaming is not saved yet, but the list does not say there is none.
+TEST(ChatWorkbench, AFirstChatUnderWayIsNoEmptyList) {
+  Bench b;
+  b.stored.clear();
+  b.bench->RefreshSessions();
+  ASSERT_EQ(b.bench->SessionList()->Children().size(), 1u);
+  ChatPanel& pane = *b.bench->FirstPane();
+  const pane_test::ScriptedStreamer script{{pane_test::Text("hi")}, true};
+  pane.SetStreamer(script.AsStreamer());
+  pane.Send("first");
+  ASSERT_TRUE(pane.IsStreaming());
+  b.bench->Update(0.016f);
+  EXPECT_TRUE(b.bench->SessionList()->Children().empty());
+  pane.Stop();
+  ASSERT_TRUE(pane_test::FramesUntilIdle(pane));
+}
+
 TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
   Bench b;
   b.Lay(599);
@@ -434,6 +452,48 @@ TEST(ChatWorkbench, TabWalksPastTheRowsFirstBuilt) {
     const auto* link = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
     ASSERT_TRUE(link) << "after chat " << i - 1;
     ASSERT_EQ(link->Text(), "Chat " + std::to_string(i));
+  }
+}
+
+// The keys walk the chats as a list: Down and Up go to the next chat and the one before, Home and End to
+// the newest and the oldest (built where it is, however far down), and each is in view when reached.
+TEST(ChatWorkbench, TheArrowsHomeAndEndWalkTheChats) {
+  using tirsane::Key;
+  struct Case {
+    const char* Name;
+    int Count;
+    std::vector<Key> Keys;
+    std::string Reached;
+  };
+  const Case cases[] = {
+      {"Down", 20, {Key::Down}, "Chat 2"},
+      {"Down, Down, Up", 20, {Key::Down, Key::Down, Key::Up}, "Chat 2"},
+      {"Up on the newest", 20, {Key::Up}, "Chat 1"},
+      {"End", 20, {Key::End}, "Chat 20"},
+      {"Down on the oldest", 20, {Key::End, Key::Down}, "Chat 20"},
+      {"End, Home", 20, {Key::End, Key::Home}, "Chat 1"},
+      {"End of a thousand", 1000, {Key::End}, "Chat 1000"},
+      {"End, Up of a thousand", 1000, {Key::End, Key::Up}, "Chat 999"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SmallestWindow w(c.Count);
+    w.Render();
+    w.Render();
+    tirsane::HyperlinkButton* first = TitleLink(*w.b.bench, "Chat 1");
+    ASSERT_TRUE(first);
+    w.scene.SetFocusByKeyboard(first);
+    for (const Key key : c.Keys) {
+      w.scene.KeyDown({key});
+      w.Render();
+    }
+    const auto* link = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->Text(), c.Reached);
+    EXPECT_TRUE(w.scene.IsFocusRingShown());
+    const Rect list = w.List();
+    EXPECT_GE(link->Bounds().Top, list.Top - 0.5f);
+    EXPECT_LE(link->Bounds().Bottom, list.Bottom + 0.5f);
   }
 }
 

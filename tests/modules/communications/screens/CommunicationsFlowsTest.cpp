@@ -346,6 +346,17 @@ TEST_F(ExportTest, WritesTheRosterAndSaysHowMany) {
   EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
+// A log that shows no message has nothing to export: it says so at once, before asking where to save.
+TEST_F(ExportTest, AnEmptyLogSaysSoWithoutAskingForAFile) {
+  const auto path = folder_.Path() / "log.csv";
+  auto module = With(path.string());
+  module->App().MessageLog->Show(base::wire::EmptyList<modules::communications::Message>(), 0);
+  module->ExportAsync().GetResult();
+  EXPECT_TRUE(dialog_->Asked.empty());
+  EXPECT_EQ(Notice(*module), "Nothing to export: the log shows no messages.");
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 // The export waits for the dialog's answer without holding its caller: nothing is written or told while
 // the dialog stands, and the answer, once given, is exported.
 TEST_F(ExportTest, TheExportAwaitsTheDialogWithoutHoldingItsCaller) {

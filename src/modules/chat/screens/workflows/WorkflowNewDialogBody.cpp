@@ -49,6 +49,7 @@ float HintHeight(tirsane::TextBlock& hint, float x, float width) {
 WorkflowNewDialogBody::WorkflowNewDialogBody()
     : blankCard_(ChoiceCard()),
       sampleCard_(ChoiceCard()),
+      nameLabel_(std::make_shared<tirsane::Label>()),
       nameBox_(std::make_shared<tirsane::TextBox>()),
       path_(std::make_shared<tirsane::Label>()),
       blank_(std::make_shared<tirsane::RadioButton>()),
@@ -57,6 +58,10 @@ WorkflowNewDialogBody::WorkflowNewDialogBody()
       sampleHint_(
           ChoiceHint("A COPY of the built-in sample (10 steps \u00b7 condition, fan-out, approval). Your "
                      "document from the first save \u2014 the sample itself never opens.")) {
+  // The placeholder goes with the first letter typed: the label keeps saying what the box is for.
+  nameLabel_->SetText("Name");
+  nameLabel_->SetFontSize(11.5f);
+  nameLabel_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   nameBox_->SetPlaceholder("Name");
   path_->SetFontSize(10.5f);
   path_->SetColor(tirsane::Theme::Current()->Colors.StatusPass);
@@ -67,7 +72,7 @@ WorkflowNewDialogBody::WorkflowNewDialogBody()
   sample_->SetGroup(group);
   blank_->SetIsChecked(true);
   for (const auto& child : std::vector<std::shared_ptr<tirsane::UiElement>>{
-           blankCard_, sampleCard_, nameBox_, path_, blank_, blankHint_, sample_, sampleHint_})
+           blankCard_, sampleCard_, nameLabel_, nameBox_, path_, blank_, blankHint_, sample_, sampleHint_})
     AddChild(child);
 
   nameBox_->TextChanged.Subscribe([this](const std::string& text) {
@@ -85,7 +90,7 @@ std::pair<std::string, bool> WorkflowNewDialogBody::Choice() const {
 }
 
 float WorkflowNewDialogBody::PreferredHeight() const {
-  return std::max(path_->Text().empty() ? 172.0f : 194.0f, laidOutHeight_);
+  return std::max(path_->Text().empty() ? 192.0f : 214.0f, laidOutHeight_);
 }
 
 std::string WorkflowNewDialogBody::PathFor(std::string_view name) {
@@ -123,8 +128,9 @@ void WorkflowNewDialogBody::OnDescendantPointerDown(const tirsane::PointerEvent&
 void WorkflowNewDialogBody::Layout() {
   const Rect b = Bounds();
   const float x = b.Left + 2, w = std::max(0.0f, b.Width() - 4);
-  Place(*nameBox_, Rect::FromXYWH(x, b.Top, w, 30));
-  float y = b.Top + 34;
+  Place(*nameLabel_, Rect::FromXYWH(x, b.Top, w, 16));
+  Place(*nameBox_, Rect::FromXYWH(x, b.Top + 20, w, 30));
+  float y = b.Top + 54;
   if (!path_->Text().empty()) {
     Place(*path_, Rect::FromXYWH(x, y, w, 16));
     y += 22;

@@ -26,12 +26,13 @@ class WorkflowNewDialogBody : public tirsane::Panel, public tirsane::IDialogCont
 
   // The trimmed name, and whether the sample is chosen.
   std::pair<std::string, bool> Choice() const;
-  // 194 while the path shows, else 172; taller once laid out at a width where the hints wrap further,
+  // 214 while the path shows, else 192; taller once laid out at a width where the hints wrap further,
   // so the second card never runs under the dialog's buttons.
   float PreferredHeight() const override;
   // Letters, digits and spaces of the name in upper camel case: "Workflows/<Name>.workflow.json".
   static std::string PathFor(std::string_view name);
 
+  const std::shared_ptr<tirsane::Label>& NameLabel() const { return nameLabel_; }
   const std::shared_ptr<tirsane::TextBox>& NameBox() const { return nameBox_; }
   const std::shared_ptr<tirsane::Label>& PathLabel() const { return path_; }
   const std::shared_ptr<tirsane::RadioButton>& BlankChoice() const { return blank_; }
@@ -46,6 +47,7 @@ class WorkflowNewDialogBody : public tirsane::Panel, public tirsane::IDialogCont
 
   std::shared_ptr<tirsane::Card> blankCard_;
   std::shared_ptr<tirsane::Card> sampleCard_;
+  std::shared_ptr<tirsane::Label> nameLabel_;
   std::shared_ptr<tirsane::TextBox> nameBox_;
   std::shared_ptr<tirsane::Label> path_;
   std::shared_ptr<tirsane::RadioButton> blank_;

@@ -463,18 +463,18 @@ TEST(WorkflowNewDialogTest, PathForNamesTheFile) {
 
 TEST(WorkflowNewDialogTest, PreviewHeightAndChoiceFollowTheControls) {
   WorkflowNewDialogBody body;
-  EXPECT_FLOAT_EQ(body.PreferredHeight(), 172);
+  EXPECT_FLOAT_EQ(body.PreferredHeight(), 192);
   body.SetBounds(Rect::FromXYWH(0, 0, 440, 200));
   body.NameBox()->SetText("   ");
   EXPECT_EQ(body.PathLabel()->Text(), "");
   // The sample's hint wraps at this width: the body asks for room down to the second card's bottom.
   const auto cardsBottom = [&] { return body.Children()[1]->Bounds().Bottom - body.Bounds().Top; };
   const float bare = body.PreferredHeight();
-  EXPECT_GE(bare, 172);
+  EXPECT_GE(bare, 192);
   EXPECT_GE(bare, cardsBottom());
   body.NameBox()->SetText("  Bug triage ");
   EXPECT_EQ(body.PathLabel()->Text(), "Workflows/BugTriage.workflow.json will be created");
-  EXPECT_FLOAT_EQ(body.PreferredHeight(), std::max(194.0f, bare + 22));
+  EXPECT_FLOAT_EQ(body.PreferredHeight(), std::max(214.0f, bare + 22));
   EXPECT_GE(body.PreferredHeight(), cardsBottom());
   EXPECT_EQ(body.Choice(), std::make_pair(std::string("Bug triage"), false));
   body.SampleChoice()->SetIsChecked(true);
