@@ -35,7 +35,9 @@ std::string AttachmentPicker::Picked::ToString() const {
       .Build();
 }
 
-base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs, std::function<void(Picked)> picked,
+base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs,
+                                    std::shared_ptr<base::SynchronizationContext> frame,
+                                    std::function<void(Picked)> picked,
                                     std::function<void(const std::string&)> refused) {
   if (!dialogs) co_return;
   tirsane::IFileDialogService::Answer answer = dialogs->OpenFileAsync("Attach an image or text file", "");
@@ -43,17 +45,23 @@ base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs, std::f
   if (!path) co_return;
   // The file is the user's, of any kind and size: it is asked what it is and read on the pool.
   base::Task<Picked> reading = base::Run([chosen = *path] { return Read(chosen); });
-  std::optional<Picked> read;
+  auto read = std::make_shared<std::optional<Picked>>();
   std::string why;
   try {
-    read = co_await std::move(reading);
+    *read = co_await std::move(reading);
   } catch (...) {
     why = base::ErrorSentence::Of(std::current_exception());
   }
-  if (read)
-    picked(std::move(*read));
+  auto hand = [read, why = std::move(why), picked = std::move(picked), refused = std::move(refused)] {
+    if (*read)
+      picked(std::move(**read));
+    else
+      refused(why);
+  };
+  if (frame)
+    frame->Post(std::move(hand));
   else
-    refused(why);
+    hand();
 }
 
 AttachmentPicker::Picked AttachmentPicker::Read(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SynchronizationContext.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/ProjectDocument.h"
 
@@ -38,10 +39,12 @@ class AttachmentPicker {
   // The title of the message a file that was not attached shows.
   static constexpr const char* RefusedTitle = "Not attached";
 
-  // Asks for a file and reads it on the pool, never on the asker's thread. Where the asker awaits (the
-  // frame), once the dialog answers, `picked` gets the file read, or `refused` the sentence saying why
+  // Asks for a file and reads it on the pool, never on the asker's thread. On `frame` (the asker's; where
+  // the read ends without one), `picked` then gets the file read, or `refused` the sentence saying why
   // it was not attached. Nothing without a dialog service or on a cancel.
-  static base::Task<> Pick(tirsane::IFileDialogService* dialogs, std::function<void(Picked)> picked,
+  static base::Task<> Pick(tirsane::IFileDialogService* dialogs,
+                           std::shared_ptr<base::SynchronizationContext> frame,
+                           std::function<void(Picked)> picked,
                            std::function<void(const std::string&)> refused);
   // The file at the path as an attachment. IOException with the sentence when it is none: one over
   // MaxBytes (refused unread), one that is not a regular file (asked before it is opened), one that is

@@ -11,6 +11,7 @@
 #include "modules/chat/screens/FileStagedPromptStore.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/FolderBadge.h"
+#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/animation/FrameRequests.h"
@@ -308,7 +309,7 @@ void ChatPanel::AttachFromDialog() {
   // The pane may be gone by the time the dialog answers.
   std::weak_ptr<tirsane::UiElement> weak = weak_from_this();
   AttachmentPicker::Pick(
-      dialogs,
+      dialogs, FrameOf(*this),
       [this, weak](const AttachmentPicker::Picked& picked) {
         if (weak.lock()) AttachmentPicker::DeliverTo(*this, picked);
       },

@@ -57,7 +57,7 @@ void HomeWiring::Attach() {
     ChatHomePage& home = *self->shell_->HomePage();
     auto* scene = home.Scene();
     AttachmentPicker::Pick(
-        scene ? scene->FileDialogs().get() : nullptr,
+        scene ? scene->FileDialogs().get() : nullptr, FrameOf(home, self->dispatcher_),
         [self](AttachmentPicker::Picked picked) {
           self->pendingAttachments_.push_back(std::move(picked));
           self->shell_->HomePage()->ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));

@@ -63,7 +63,7 @@ std::optional<AttachmentPicker::Picked> PickedBy(tirsane::IFileDialogService* di
                                                  std::string* refusal = nullptr) {
   std::optional<AttachmentPicker::Picked> handed;
   AttachmentPicker::Pick(
-      dialogs, [&](AttachmentPicker::Picked picked) { handed = std::move(picked); },
+      dialogs, nullptr, [&](AttachmentPicker::Picked picked) { handed = std::move(picked); },
       [&](const std::string& sentence) {
         if (refusal) *refusal = sentence;
       })

@@ -608,6 +608,9 @@ TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
   host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
   wiring_test::Render(*state, *host_.app.Scene);
   state->HomePage->AttachRequested.Invoke();
+  // Read off the frame, attached on it.
+  ASSERT_TRUE(
+      wiring_test::ModuleFramesUntil(*state, [&] { return !state->HomeWire->PendingAttachments().empty(); }));
   EXPECT_EQ(state->HomeWire->PendingAttachments().size(), 1u);
   EXPECT_EQ(state->HomePage->AddButton()->Text(), "Add \u00b7 1");
 
@@ -617,6 +620,33 @@ TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
   const ChatMessage& sent = state->Workbench->FirstPane()->Messages().front();
   EXPECT_NE(sent.Text.find("remember this"), std::string::npos);
   EXPECT_EQ(state->Shell->CurrentPage(), state->Workbench);
+}
+
+// A chat's Add reads the file off the frame and attaches it on the frame; a file it cannot attach (here
+// a FIFO) is said in a message over the pane, and nothing is attached.
+TEST_F(ChatPaneWiring, APaneAttachesOnTheFrameAndSaysWhyAFileIsNotAttached) {
+  auto state = Build();
+  state->Shell->ShowPage(state->Workbench);
+  wiring_test::Render(*state, *host_.app.Scene);
+  const auto pane = state->Workbench->FirstPane();
+  const auto note = folder_.Path() / "note.md";
+  std::ofstream(note) << "# kept";
+  host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
+  pane->AttachFromDialog();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !pane->PendingDocuments().empty(); }));
+  EXPECT_EQ(pane->PendingDocuments()[0].Content, "# kept");
+
+  const test_support::HostileFile fifo(folder_.Path() / "pipe.md", test_support::HostileKind::Fifo);
+  host_.app.Scene->SetFileDialogs(std::make_shared<FixedPathDialog>(fifo.Path().string()));
+  pane->AttachFromDialog();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !host_.app.Scene->Dialogs().empty(); }));
+  auto box = std::dynamic_pointer_cast<tirsane::Dialog>(host_.app.Scene->Dialogs().back().Element);
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->Title(), "Not attached");
+  auto text = std::dynamic_pointer_cast<tirsane::TextBlock>(box->Content());
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->Text(), "Could not read '" + fifo.Path().string() + "': it is not a regular file.");
+  EXPECT_EQ(pane->PendingDocuments().size(), 1u);
 }
 
 TEST(ChatFolderRows, RemovingTheMiddleFolderKeepsTheOthersWriteFlags) {
