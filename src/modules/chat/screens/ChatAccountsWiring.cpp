@@ -161,13 +161,26 @@ ProviderAccount Collect(const ChatCompositionState& s, const AccountsEditor& edi
   return account;
 }
 
-// Why the address in the form cannot be saved or tested, said under its box; none when it can. The
-// built-in account's address is pinned, not typed: an edition without its server leaves it empty, and a
-// chat on it says that no model is connected.
+// Whether requests to the account shown would carry a key: the one typed, else the one kept for it
+// (read only for an address that could not carry one, the rare case).
+bool ShownAccountHasKey(const ChatCompositionState& s, const AccountsEditor& editor) {
+  if (!s.SettingsPage->AccountsCategory().ApiKeyBox()->Text().empty()) return true;
+  if (!s.ApiKeys || editor.IsCreating()) return false;
+  const std::optional<std::string> kept = s.ApiKeys->Read(editor.SelectedId());
+  return kept && !kept->empty();
+}
+
+// Why the address in the form cannot be saved or tested, said under its box; none when it can: an
+// address no model server can have, or plain http to another machine with a key. The built-in account's
+// address is pinned, not typed: an edition without its server leaves it empty, and a chat on it says that
+// no model is connected.
 std::optional<std::string> RefuseTypedAddress(ChatCompositionState& s, const AccountsEditor& editor) {
   if (editor.SelectedId() == ProviderAccount::LudrinId) return std::nullopt;
-  const auto refusal =
-      AccountAddress::Refusal(base::Trim(s.SettingsPage->AccountsCategory().BaseUrlBox()->Text()));
+  const std::string address = base::Trim(s.SettingsPage->AccountsCategory().BaseUrlBox()->Text());
+  auto refusal = AccountAddress::Refusal(address);
+  if (!refusal)
+    if (auto keyRefusal = AccountAddress::KeyRefusal(address); keyRefusal && ShownAccountHasKey(s, editor))
+      refusal = std::move(keyRefusal);
   ShowAddressRefusal(*s.SettingsPage, refusal);
   return refusal;
 }
@@ -479,6 +492,9 @@ void ChatAccountsWiring::Bind(const State& state) {
       const auto account = editor->Select(id, Collect(*locked, *editor));
       if (!account) return;
       ShowAccount(*locked, *account, false);
+      // The account made active is refused as its Save and Test would refuse it: its stored address may
+      // have been edited by hand.
+      if (RefuseTypedAddress(*locked, *editor)) return;
     }
     locked->SettingsPage->AccountsCategory().MakeActiveToggle()->SetIsOn(true);
     SaveAccounts(locked, editor, removedAccounts, saving);
