@@ -1,6 +1,8 @@
 #include "application/relay/RelayClient.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "base/JsonException.h"
 #include "base/Text.h"
@@ -22,7 +24,17 @@ base::Task<std::optional<base::JsonValue>> RelayClient::SendAsync(
   RelayCall call{std::move(module), std::move(port), std::move(method),
                  environment_,      std::move(args), std::move(contract)};
   auto transport = transport_;
-  auto sending = transport->SendAsync(std::move(call), std::move(cancellation));
+  // The caller's token and the client's own: either ends the call.
+  base::CancellationToken pending = PendingToken();
+  std::unique_ptr<base::CancellationTokenSource> linked;
+  if (cancellation.CanBeCanceled()) {
+    const std::vector<base::CancellationToken> tokens{cancellation, pending};
+    linked = base::CancellationTokenSource::CreateLinkedTokenSource(tokens);
+    cancellation = linked->Token();
+  } else {
+    cancellation = pending;
+  }
+  auto sending = transport->SendAsync(std::move(call), cancellation);
   RelayReply reply = co_await sending.Take();
   ThrowIfFault(reply, declared);
   co_return std::move(reply.Value);
@@ -34,6 +46,21 @@ base::Task<> RelayClient::InvokeAsync(std::string module, std::string port, std:
   auto sending = SendAsync(std::move(module), std::move(port), std::move(method), std::move(contract),
                            std::move(args), std::move(declared), std::move(cancellation));
   co_await sending;
+}
+
+void RelayClient::CancelPendingCalls() {
+  std::shared_ptr<base::CancellationTokenSource> ending;
+  {
+    std::lock_guard lock(pendingMutex_);
+    ending = std::exchange(pending_, std::make_shared<base::CancellationTokenSource>());
+  }
+  // Outside the lock: the calls' cancellation runs the transports' own code.
+  ending->Cancel();
+}
+
+base::CancellationToken RelayClient::PendingToken() const {
+  std::lock_guard lock(pendingMutex_);
+  return pending_->Token();
 }
 
 void RelayClient::ThrowIfFault(const RelayReply& reply, const DeclaredMapper& declared) {

@@ -3,17 +3,19 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "application/relay/IRelayTransport.h"
 #include "application/relay/RelayException.h"
+#include "base/CancellationToken.h"
 #include "base/JsonTypeInfo.h"
 
 namespace application {
 
 // What every relayed port implementation calls: stamps the call with the environment, sends it,
-// turns a fault into an exception and reads the value. Immutable; used from any thread at once.
+// turns a fault into an exception and reads the value. Used from any thread at once.
 class RelayClient {
  public:
   // Maps a "refused" fault to the exception the port declares for its Type, or null.
@@ -22,6 +24,11 @@ class RelayClient {
   RelayClient(std::shared_ptr<IRelayTransport> transport, std::string environment);
 
   const std::string& Environment() const { return environment_; }
+
+  // Ends every call in flight as cancelled, now rather than at its reply or its time-out: a disposed
+  // application no longer wants them, and each would keep its connection (and what waits on it) until
+  // then. Calls made afterwards are sent as before.
+  void CancelPendingCalls();
 
   base::Task<> InvokeAsync(std::string module, std::string port, std::string method,
                            std::optional<std::string> contract, RelayArguments args, DeclaredMapper declared,
@@ -61,8 +68,13 @@ class RelayClient {
                                                        RelayArguments args, DeclaredMapper declared,
                                                        base::CancellationToken cancellation);
 
+  // The token every call also ends on, until CancelPendingCalls replaces it.
+  base::CancellationToken PendingToken() const;
+
   std::shared_ptr<IRelayTransport> transport_;
   std::string environment_;
+  mutable std::mutex pendingMutex_;
+  std::shared_ptr<base::CancellationTokenSource> pending_ = std::make_shared<base::CancellationTokenSource>();
 };
 
 }  // namespace application

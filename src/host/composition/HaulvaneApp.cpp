@@ -1,6 +1,7 @@
 #include "host/composition/HaulvaneApp.h"
 
 #include "application/PendingWork.h"
+#include "application/relay/RelayClient.h"
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/RecordText.h"
@@ -109,6 +110,10 @@ void HaulvaneApp::Dispose() {
   if (disposed_) return;
   disposed_ = true;
   closing_.Cancel();
+  // What the application still asks of the install ends now: a call nobody waits for any more would
+  // keep its connection, the relay's HTTP handler and every page awaiting it until its reply came.
+  if (services_)
+    if (auto relay = services_->GetService<application::RelayClient>()) relay->CancelPendingCalls();
   if (forms_) forms_->Dispose();
   if (services_) services_->Dispose();
 }

@@ -1,14 +1,25 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
+#include <memory>
+#include <string>
 #include <thread>
 
+#include "application/PendingWork.h"
+#include "application/relay/HttpRelayTransport.h"
+#include "application/relay/RelayClient.h"
 #include "base/ThreadPool.h"
+#include "base/http/HttpClient.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
+#include "host/composition/IPendingWorkSource.h"
 #include "support/FakeInstall.h"
 #include "support/editions/AdminEdition.h"
 
@@ -50,7 +61,8 @@ TEST(CompositionRelease, ComposingOverARelayAgainAndAgainKeepsNothing) {
   for (int i = 0; i < 10; ++i) composeOnce();
   // Workers past the limit end after a few idle seconds; lanes give their threads back at their last answer.
   const auto kept = [&] {
-    return Entries("/proc/self/fd") - descriptors > 20 || ownThreads() - threads > 3 || surplusWorkers() > surplus;
+    return Entries("/proc/self/fd") - descriptors > 20 || ownThreads() - threads > 3 ||
+           surplusWorkers() > surplus;
   };
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(15);
   while (kept() && std::chrono::steady_clock::now() < until)
@@ -58,6 +70,79 @@ TEST(CompositionRelease, ComposingOverARelayAgainAndAgainKeepsNothing) {
   EXPECT_LE(Entries("/proc/self/fd") - descriptors, 20) << descriptors << " before";
   EXPECT_LE(ownThreads() - threads, 3) << threads << " threads outside the pool before";
   EXPECT_LE(surplusWorkers(), surplus) << "workers past the pool's start-now limit";
+}
+
+// An install that takes every connection and never answers: the kernel completes the connections and
+// queues them unaccepted, so each request waits for its answer, and none of it costs this process a
+// descriptor of its own.
+class SilentInstall {
+ public:
+  SilentInstall() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    listening_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                 ::listen(fd_, 512) == 0 &&
+                 ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentInstall() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  SilentInstall(const SilentInstall&) = delete;
+  SilentInstall& operator=(const SilentInstall&) = delete;
+  bool Listening() const { return listening_; }
+  std::shared_ptr<application::RelayClient> Relay() const {
+    auto http = std::make_shared<base::http::HttpClient>();
+    http->SetBaseAddress("http://127.0.0.1:" + std::to_string(port_) + "/data/");
+    return std::make_shared<application::RelayClient>(
+        std::make_shared<application::HttpRelayTransport>(http, "relay/"), "test");
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+  bool listening_ = false;
+};
+
+// Disposed while its first loads still wait for the install's answers (a sign-out or a change of install
+// in the middle of the start), a composition cancels them and gives back every descriptor they and its
+// HTTP handlers took, without waiting for the answers or the requests' time-out.
+TEST(CompositionRelease, ADisposedCompositionWhoseLoadsAreInFlightKeepsNothing) {
+  host_tests::TestHome home;
+  host_tests::TestFolder folder;
+  {
+    // What a process loads once (the network library, the fonts) is loaded before the count.
+    test_support::FakeInstall install;
+    auto app = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "first"),
+                                     AdminEdition::RelayTo(install));
+    AdminEdition::WaitIdle(*app);
+    app->Dispose();
+  }
+  SilentInstall install;
+  ASSERT_TRUE(install.Listening());
+  const long descriptors = Entries("/proc/self/fd");
+  auto app = AdminEdition::Compose(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "profile"),
+                                   install.Relay());
+  // The loads are out once the relay's handler has opened its lanes and connections.
+  ASSERT_TRUE(AdminEdition::SettleUntil(*app, [&] { return Entries("/proc/self/fd") - descriptors > 10; }));
+  const long inFlight = Entries("/proc/self/fd") - descriptors;
+  app->Dispose();
+  // The frame goes on after a sign-out, the start screen's: what the pages' cancelled loads bring back
+  // to it is taken, as the window's loop takes it.
+  EXPECT_TRUE(AdminEdition::WaitIdle(*app).Idle) << "the loads end with the disposal, not at their answers";
+  for (const auto& module : app->Modules())
+    if (auto* source = dynamic_cast<IPendingWorkSource*>(module.get()); source && source->Pending()) {
+      EXPECT_TRUE(AdminEdition::WaitIdle(*app, *source->Pending()).Idle) << module->Key();
+    }
+  app.reset();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (Entries("/proc/self/fd") - descriptors > 3 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_LE(Entries("/proc/self/fd") - descriptors, 3)
+      << descriptors << " before, " << inFlight << " more while the loads were in flight";
 }
 
 }  // namespace

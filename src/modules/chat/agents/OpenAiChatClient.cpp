@@ -236,6 +236,10 @@ base::http::HttpRequestMessage OpenAiChatClient::Request(std::string method, con
   if (apiKey_ && !apiKey_->empty()) {
     // A stored key edited by hand is refused here, never sent as it is.
     if (const auto refusal = ApiKeyText::Refusal(*apiKey_)) throw base::InvalidOperationException(*refusal);
+    // Whoever asks (a chat, a model list, an agent, a connection test), the key never leaves in the
+    // clear for another machine.
+    if (const auto refusal = AccountAddress::KeyRefusal(baseUrl_))
+      throw base::InvalidOperationException(*refusal);
     request.Headers.emplace_back("Authorization", "Bearer " + *apiKey_);
   }
   if (!body.empty()) {

@@ -31,4 +31,11 @@ std::optional<std::string> AccountAddress::Refusal(std::string_view address) {
   return std::nullopt;
 }
 
+std::optional<std::string> AccountAddress::KeyRefusal(std::string_view address) {
+  const auto uri = base::http::Uri::TryParse(address);
+  if (!uri || !uri->IsHttp() || uri->IsHttpsOrLocalHttp()) return std::nullopt;
+  return "The base URL cannot be used with a key: plain http would carry the key in the clear to " +
+         uri->Authority() + "; use https, or no key.";
+}
+
 }  // namespace modules::chat

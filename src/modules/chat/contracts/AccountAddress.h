@@ -19,6 +19,10 @@ class AccountAddress {
   // The sentence saying why the address cannot be used; none when it can. An empty address has its
   // own sentence: it names no server at all.
   static std::optional<std::string> Refusal(std::string_view address);
+  // Why a key may not go with requests to the address: plain http carries it in the clear, so a key
+  // goes over it only to this machine. None for https, for a loopback address, and for a text that is
+  // no http address (Refusal says why).
+  static std::optional<std::string> KeyRefusal(std::string_view address);
 };
 
 }  // namespace modules::chat

@@ -49,8 +49,9 @@ base::wire::List<T> Shared(std::vector<T> items) {
 // Save the user watches: another process writing its own markers holds the lock turn by turn.
 base::FileLock LockMarkers(const fs::path& root) {
   base::Files::CreateFolder(root, "chat folder");
-  return base::FileLock(root / (std::string(TombstonesFile) + ".lock"),
-                        "the chat deletion markers in '" + root.string() + "'", std::chrono::seconds(10));
+  // The lock's sentence names the folder itself.
+  return base::FileLock(root / (std::string(TombstonesFile) + ".lock"), "the chat deletion markers",
+                        std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "base/Files.h"
 #include "base/Task.h"
 #include "base/Text.h"
@@ -174,13 +175,26 @@ ProviderAccount Collect(const ChatCompositionState& s, const AccountsEditor& edi
   return account;
 }
 
-// Why the address in the form cannot be saved or tested, said under its box; none when it can. The
-// built-in account's address is pinned, not typed: an edition without its server leaves it empty, and a
-// chat on it says that no model is connected.
+// Whether requests to the account shown would carry a key: the one typed, else the one kept for it
+// (read only for an address that could not carry one, the rare case).
+bool ShownAccountHasKey(const ChatCompositionState& s, const AccountsEditor& editor) {
+  if (!s.SettingsPage->AccountsCategory().ApiKeyBox()->Text().empty()) return true;
+  if (!s.ApiKeys || editor.IsCreating()) return false;
+  const std::optional<std::string> kept = s.ApiKeys->Read(editor.SelectedId());
+  return kept && !kept->empty();
+}
+
+// Why the address in the form cannot be saved or tested, said under its box; none when it can: an
+// address no model server can have, or plain http to another machine with a key. The built-in account's
+// address is pinned, not typed: an edition without its server leaves it empty, and a chat on it says that
+// no model is connected.
 std::optional<std::string> RefuseTypedAddress(ChatCompositionState& s, const AccountsEditor& editor) {
   if (editor.SelectedId() == ProviderAccount::LudrinId) return std::nullopt;
-  const auto refusal =
-      AccountAddress::Refusal(base::Trim(s.SettingsPage->AccountsCategory().BaseUrlBox()->Text()));
+  const std::string address = base::Trim(s.SettingsPage->AccountsCategory().BaseUrlBox()->Text());
+  auto refusal = AccountAddress::Refusal(address);
+  if (!refusal)
+    if (auto keyRefusal = AccountAddress::KeyRefusal(address); keyRefusal && ShownAccountHasKey(s, editor))
+      refusal = std::move(keyRefusal);
   ShowAddressRefusal(*s.SettingsPage, refusal);
   return refusal;
 }
@@ -320,21 +334,24 @@ KeyWrites KeyWritesFor(const ChatCompositionState& s, const AccountsEditor& edit
 
 // Another program may hold the key file's lock: the writes wait for it on the pool, never on the frame,
 // and only as long as the store's patience. Once they land, the rest of the save runs on the frame; when
-// they could not, nothing is saved, the form keeps what was typed and its line says which file is held.
+// they could not, nothing is saved, the form keeps what was typed and its line says which file is held,
+// and the save ends with the fault, so that a close waiting for it names what was not kept.
 base::Task<> WriteKeysThenApply(std::weak_ptr<ChatCompositionState> weak, Editor editor,
                                 std::shared_ptr<std::vector<std::string>> removed,
                                 std::shared_ptr<bool> saving, std::shared_ptr<IApiKeyStore> keys,
                                 std::shared_ptr<tirsane::FrameDispatcher> dispatcher, KeyWrites writes) {
-  base::Task<std::optional<std::string>> writing = base::Run([keys, writes]() -> std::optional<std::string> {
-    try {
-      if (writes.Key) keys->Keep(writes.AccountId, *writes.Key);
-      for (const std::string& id : writes.Forget) keys->Forget(id);
-      return std::nullopt;
-    } catch (const std::exception& e) {
-      return std::string(e.what());
-    }
+  base::Task<> writing = base::Run([keys, writes] {
+    if (writes.Key) keys->Keep(writes.AccountId, *writes.Key);
+    for (const std::string& id : writes.Forget) keys->Forget(id);
   });
-  std::optional<std::string> failure = co_await writing;
+  std::exception_ptr fault;
+  try {
+    co_await std::move(writing);
+  } catch (...) {
+    fault = std::current_exception();
+  }
+  const std::optional<std::string> failure =
+      fault ? std::optional<std::string>(base::ErrorSentence::Of(fault)) : std::nullopt;
   auto apply = [weak, editor, removed, saving, failure, accountId = writes.AccountId] {
     *saving = false;
     auto s = weak.lock();
@@ -355,6 +372,13 @@ base::Task<> WriteKeysThenApply(std::weak_ptr<ChatCompositionState> weak, Editor
     dispatcher->Post(std::move(apply));
   else
     apply();
+  if (fault) std::rethrow_exception(fault);
+}
+
+// What a close that could not wait for the save names.
+std::string SavedAccountName(const ChatCompositionState& s) {
+  const std::string name = base::Trim(s.SettingsPage->AccountsCategory().AccountNameBox()->Text());
+  return name.empty() ? "an account and its key" : "the account \u201c" + name + "\u201d and its key";
 }
 
 // The page's save: the key writes first, off the frame, then the settings.
@@ -371,9 +395,9 @@ void SaveAccounts(const State& state, const Editor& editor,
   }
   *saving = true;
   ShowTestLine(*s.SettingsPage, "· saving…", true);
+  const std::string what = SavedAccountName(s);
   s.Work->Track(
-      WriteKeysThenApply(state, editor, removed, saving, s.ApiKeys, s.Dispatcher, std::move(writes)),
-      "the account's key");
+      WriteKeysThenApply(state, editor, removed, saving, s.ApiKeys, s.Dispatcher, std::move(writes)), what);
 }
 
 }  // namespace
@@ -482,6 +506,9 @@ void ChatAccountsWiring::Bind(const State& state) {
       const auto account = editor->Select(id, Collect(*locked, *editor));
       if (!account) return;
       ShowAccount(*locked, *account, false);
+      // The account made active is refused as its Save and Test would refuse it: its stored address may
+      // have been edited by hand.
+      if (RefuseTypedAddress(*locked, *editor)) return;
     }
     locked->SettingsPage->AccountsCategory().MakeActiveToggle()->SetIsOn(true);
     SaveAccounts(locked, editor, removedAccounts, saving);

@@ -167,16 +167,19 @@ base::Task<> SaveReplyAsync(ReplySnapshot snapshot, std::shared_ptr<ChatWorkbenc
 }
 
 // The deletion marker is written under a lock other programs share: when it stays held, the chat is
-// not deleted, so it comes back into the list and the pane says which file is held.
+// not deleted, so it comes back into the list and the pane says which file is held; the deletion ends
+// with the fault, so that a close waiting for it names it.
 base::Task<> DeleteChatOrSayWhy(std::weak_ptr<ChatCompositionState> weak,
                                 std::shared_ptr<SessionService> sessions,
                                 std::shared_ptr<tirsane::FrameDispatcher> dispatcher, std::string id) {
   std::optional<std::string> failure;
+  std::exception_ptr fault;
   try {
     base::Task<> deleting = sessions->DeleteAsync(id);
     co_await std::move(deleting);
   } catch (const base::IOException& e) {
     failure = e.Message();
+    fault = std::current_exception();
   }
   if (!failure) co_return;
   auto tell = [weak, sentence = "The chat was not deleted: " + *failure] {
@@ -189,6 +192,7 @@ base::Task<> DeleteChatOrSayWhy(std::weak_ptr<ChatCompositionState> weak,
     dispatcher->Post(std::move(tell));
   else
     tell();
+  std::rethrow_exception(fault);
 }
 
 }  // namespace

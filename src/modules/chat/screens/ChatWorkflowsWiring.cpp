@@ -12,6 +12,7 @@
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
 #include "base/DateTimeOffset.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/JsonReader.h"
 #include "base/Text.h"
@@ -423,9 +424,27 @@ base::Task<> DuplicateWorkflowAsync(WorkflowsState state, std::string id) {
     state->WorkflowsPage->Library()->SetRowNote(id, "Not duplicated: " + *result.Refusal);
 }
 
+// A deletion another program's lock holds up past its patience leaves the workflow in place: its row
+// says why, and the deletion ends with the fault, so that a close waiting for it names it.
 base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
   base::Task<> deleting = state->Workflows->DeleteAsync(id);
-  co_await deleting;
+  std::exception_ptr fault;
+  try {
+    co_await std::move(deleting);
+  } catch (...) {
+    fault = std::current_exception();
+  }
+  if (fault) {
+    co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+    if (state->WorkflowsPage) {
+      base::Task<> refreshing = StartLibraryRefresh(state);
+      co_await refreshing;
+      co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+      if (state->WorkflowsPage)
+        state->WorkflowsPage->Library()->SetRowNote(id, "Not deleted: " + base::ErrorSentence::Of(fault));
+    }
+    std::rethrow_exception(fault);
+  }
   state->Dispatcher->Post([state, id] {
     if (state->WorkflowDrafts) state->WorkflowDrafts->Forget(id);
     if (state->OpenWorkflowId == id) {
@@ -1076,9 +1095,11 @@ void ShowDeleteConfirmation(const WorkflowsState& state, tirsane::UiScene& shown
   tirsane::Dialog* raw = dialog.get();
   std::weak_ptr<ChatCompositionState> weak = state;
   cancel->Clicked.Subscribe([raw] { raw->Close(); });
-  remove->Clicked.Subscribe([raw, weak, workflowId] {
+  remove->Clicked.Subscribe([raw, weak, workflowId, name = *uses.Name] {
     raw->Close();
-    if (auto held = weak.lock()) held->Work->Track(DeleteWorkflowAsync(held, workflowId));
+    if (auto held = weak.lock())
+      held->Work->Track(DeleteWorkflowAsync(held, workflowId),
+                        "the deletion of the workflow \u201c" + name + "\u201d");
   });
   dialog->Buttons() = {cancel, remove};
   scene->ShowDialog(dialog);

@@ -122,6 +122,54 @@ TEST(OpenAiChatClient, AKeyAHeaderCannotCarryIsRefusedBeforeAnyRequest) {
   EXPECT_EQ(ApiKeyText::Refusal("sk-proj_AZ az-09.~+/="), std::nullopt);
 }
 
+// Whatever asks for the request, a key goes over plain http only to this machine: to another host the
+// request fails with the sentence and nothing is sent; https, a loopback host or no key go as asked.
+TEST(OpenAiChatClient, AKeyGoesOverPlainHttpOnlyToThisMachine) {
+  class Recording final : public base::http::HttpMessageHandler {
+   public:
+    base::Task<base::http::HttpResponseMessage> SendAsync(base::http::HttpRequestMessage request,
+                                                          base::CancellationToken) override {
+      Sent.push_back(std::move(request));
+      base::http::HttpResponseMessage response;
+      response.StatusCode = 200;
+      response.Content = R"({"data":[]})";
+      return base::FromResult(std::move(response));
+    }
+    std::vector<base::http::HttpRequestMessage> Sent;
+  };
+  const struct {
+    const char* address;
+    std::optional<std::string> key;
+    bool sent;
+  } cases[] = {
+      {"http://192.0.2.10:8080/v1", "sk-1", false},      {"http://10.0.0.7:11434/v1", "sk-1", false},
+      {"http://ollama.local:11434/v1", "sk-1", false},   {"http://127.0.0.1:11434/v1", "sk-1", true},
+      {"http://127.8.9.10:11434/v1", "sk-1", true},      {"http://localhost:11434/v1", "sk-1", true},
+      {"http://[::1]:11434/v1", "sk-1", true},           {"https://192.0.2.10/v1", "sk-1", true},
+      {"http://192.0.2.10:8080/v1", std::nullopt, true}, {"http://192.0.2.10:8080/v1", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.address) + " key " + c.key.value_or("(none)"));
+    auto handler = std::make_shared<Recording>();
+    OpenAiChatClient client(c.address, c.key, handler);
+    std::string refusal;
+    try {
+      client.ListModelsAsync({}).Result();
+    } catch (const std::exception& e) {
+      refusal = e.what();
+    }
+    if (!c.sent) {
+      EXPECT_TRUE(handler->Sent.empty());
+      EXPECT_EQ(refusal.rfind("The base URL cannot be used with a key: ", 0), 0u) << refusal;
+      continue;
+    }
+    EXPECT_EQ(refusal, "");
+    ASSERT_EQ(handler->Sent.size(), 1u);
+    EXPECT_EQ(base::http::FindHeader(handler->Sent[0].Headers, "Authorization"),
+              c.key && !c.key->empty() ? std::optional<std::string>("Bearer " + *c.key) : std::nullopt);
+  }
+}
+
 TEST(OpenAiChatClient, AStreamThatClosesBeforeItsEndFailsTheReply) {
   struct Case {
     const char* name;

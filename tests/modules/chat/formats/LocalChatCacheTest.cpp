@@ -203,6 +203,9 @@ TEST_F(LocalChatCacheTest, ADeletionWhileTheMarkersAreLockedElsewhereLeavesTheCa
     message = e.Message();
   }
   EXPECT_EQ(message.rfind("'tombstones.json.lock' is held by another program", 0), 0u) << message;
+  const std::string where = "'" + folder_.Path().string() + "'";
+  EXPECT_NE(message.find(where), std::string::npos) << message;
+  EXPECT_EQ(message.find(where), message.rfind(where)) << "the folder is named once: " << message;
   EXPECT_EQ(store_.ListSessionsAsync({}).Result()->size(), 1u);
   EXPECT_TRUE(Markers().empty());
   ::close(held);

@@ -224,7 +224,9 @@ TEST(ChatAccountsWiring, AKeyAHeaderCannotCarryIsRefusedWithASentence) {
   EXPECT_TRUE(h.keys->Keys.empty());
   EXPECT_NE(h.Accounts().TestResultLine()->Text().find("line break"), std::string::npos)
       << h.Accounts().TestResultLine()->Text();
-  for (const ProviderAccount& account : *h.Saved().Accounts) EXPECT_NE(account.DisplayName, "Lab, renamed");
+  // Named first: a range over a temporary's list would read it after the temporary is gone.
+  const ChatSettingsData saved = h.Saved();
+  for (const ProviderAccount& account : *saved.Accounts) EXPECT_NE(account.DisplayName, "Lab, renamed");
   h.Accounts().TestResultLine()->SetText("");
   h.Accounts().ApiKeyBox()->SetText(std::string(5000, 'k'));
   h.Page().TestConnectionRequested.Invoke();
@@ -736,6 +738,87 @@ TEST(ChatAccountsWiring, AnAddressNoModelServerCanHaveIsRefusedOnSaveAndOnTest) 
     h.Press(*h.Accounts().Cards()[2]->ActivateButton());
     EXPECT_EQ(h.Saved().ActiveAccountId, "home") << c.name;
     EXPECT_EQ(server.Requests().size(), requestsBefore) << c.name << ": nothing is sent with it";
+  }
+}
+
+// A key goes over plain http only to this machine: to another one the pair of address and key is refused
+// under the Base URL box, by Save and by Test connection alike, whether the key is typed or kept for the
+// account, and nothing is saved or tested; https, a loopback address or no key pass.
+TEST(ChatAccountsWiring, AKeyGoesOverPlainHttpOnlyToThisMachine) {
+  struct Case {
+    const char* name;
+    std::string address;
+    std::string typed;
+    std::string kept;  // the key kept for the account beforehand
+    bool refused;
+  };
+  const Case cases[] = {
+      {"http elsewhere, key typed", "http://192.0.2.10:8080/v1", "sk-typed", "", true},
+      {"http to a private address, key typed", "http://10.1.2.3:11434/v1", "sk-typed", "", true},
+      {"http elsewhere, key kept", "http://192.0.2.10:8080/v1", "", "sk-kept", true},
+      {"http to this machine, key typed", "http://127.0.0.1:9/v1", "sk-typed", "", false},
+      {"http to localhost, key kept", "http://localhost:9/v1", "", "sk-kept", false},
+      {"https elsewhere, key typed", "https://192.0.2.10/v1", "sk-typed", "", false},
+      {"http elsewhere, no key", "http://192.0.2.10:8080/v1", "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AccountsHost h(TwoAccounts());
+    if (!c.kept.empty()) h.keys->Keep("lab", c.kept);
+    h.Page().AccountSelected.Invoke("lab");
+    h.Accounts().BaseUrlBox()->SetText(c.address);
+    h.Accounts().ApiKeyBox()->SetText(c.typed);
+    h.Page().SaveRequested.Invoke();
+    const ChatSettingsData stored = h.Saved();
+    std::string saved;
+    for (const ProviderAccount& account : *stored.Accounts)
+      if (account.Id == "lab") saved = account.BaseUrl.value_or("");
+    const std::string refusal = h.Accounts().AddressRefusalLine()->Text();
+    if (!c.refused) {
+      EXPECT_EQ(refusal, "");
+      EXPECT_EQ(saved, c.address);
+      continue;
+    }
+    EXPECT_EQ(refusal.rfind("The base URL cannot be used with a key: ", 0), 0u) << refusal;
+    EXPECT_NE(refusal.find("use https, or no key"), std::string::npos) << refusal;
+    h.Save(std::string("chat-settings-accounts-key-refused-") + c.name + ".png");
+    EXPECT_EQ(saved, "http://127.0.0.1:11434/v1") << "nothing is saved";
+    EXPECT_EQ(h.keys->Read("lab"), c.kept.empty() ? std::nullopt : std::optional<std::string>(c.kept));
+    h.Page().TestConnectionRequested.Invoke();
+    EXPECT_EQ(h.Accounts().TestResultLine()->Text(), "") << "nothing is tested";
+  }
+}
+
+// Make active on a card refuses the account as its Save and Test would: a stored address edited by hand
+// to hold a user name and password, or plain http to another machine with the account's key kept. The
+// account stays inactive and its sentence shows under the Base URL box.
+TEST(ChatAccountsWiring, MakeActiveRefusesAStoredAddressItsSaveWouldRefuse) {
+  struct Case {
+    const char* name;
+    std::string address;
+    std::string kept;
+    std::string says;  // part of the sentence; empty when the account is made active
+  };
+  const Case cases[] = {
+      {"user and password", "http://user:secret@127.0.0.1:9/v1", "", "user name or password"},
+      {"http elsewhere with its key", "http://192.0.2.10:8080/v1", "sk-kept", "with a key"},
+      {"http to this machine with its key", "http://127.0.0.1:9/v1", "sk-kept", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChatSettingsData stored = TwoAccounts();
+    std::vector<ProviderAccount> accounts(stored.Accounts->begin(), stored.Accounts->end());
+    accounts[1].BaseUrl = c.address;
+    stored.Accounts = base::wire::MakeList(std::move(accounts));
+    AccountsHost h(stored);
+    if (!c.kept.empty()) h.keys->Keep("lab", c.kept);
+    h.Page().ActivateAccountRequested.Invoke("lab");
+    EXPECT_EQ(h.Saved().ActiveAccountId, c.says.empty() ? "lab" : "home");
+    const std::string refusal = h.Accounts().AddressRefusalLine()->Text();
+    if (c.says.empty())
+      EXPECT_EQ(refusal, "");
+    else
+      EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
   }
 }
 
