@@ -203,9 +203,14 @@ struct ChatCompositionState {
   // streamer was built for.
   bool AgentStreamer = false;
   std::string AgentModel;
-  // What the primary pane's footer says while the agent its chat was last given cannot go on with it (gone,
-  // or turned off); none once an agent is chosen or another chat is opened.
-  std::optional<std::string> AbsentAgent;
+  // While the agent the primary pane's chat was last given cannot go on with it (gone, or turned off): what
+  // the footer says of it, and the notice said when the chat opened. None once an agent is chosen or the
+  // pane shows another chat.
+  struct AgentAbsence {
+    std::string Caption;
+    std::string Notice;
+  };
+  std::optional<AgentAbsence> AbsentAgent;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.

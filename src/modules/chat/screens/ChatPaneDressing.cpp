@@ -260,7 +260,7 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
     if (state->PrimaryPane.get() != key) return std::string();
     if (const auto& agent = state->SelectedAgent)
       return "agent: " + (agent->Name && !agent->Name->empty() ? *agent->Name : agent->Id.value_or(""));
-    return state->AbsentAgent.value_or("");
+    return state->AbsentAgent ? state->AbsentAgent->Caption : std::string();
   });
   if (settings.DefaultModel && !settings.DefaultModel->empty()) SetModelOf(*pane, *settings.DefaultModel);
   if (settings.SystemPrompt && !settings.SystemPrompt->empty()) pane->SetSystemPrompt(*settings.SystemPrompt);
@@ -350,9 +350,20 @@ std::string ChatPaneDressing::PromptFor(const State& state, const std::optional<
                                           agent ? agent->Instructions : std::nullopt);
 }
 
+namespace {
+
+// The pane no longer stands for the chat whose agent is absent: neither its caption nor its notice stays.
+void ForgetAbsentAgent(ChatCompositionState& s) {
+  if (!s.AbsentAgent) return;
+  if (s.PrimaryPane && s.PrimaryPane->Notice() == s.AbsentAgent->Notice) s.PrimaryPane->ClearNotice();
+  s.AbsentAgent.reset();
+}
+
+}  // namespace
+
 void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const ChatAgentData> agent) {
   ChatCompositionState& s = *state;
-  s.AbsentAgent.reset();
+  ForgetAbsentAgent(s);
   s.SelectedAgent = std::move(agent);
   const std::string prompt = PromptFor(state, s.Workbench->ProjectScope(), s.SelectedAgent.get());
   s.Workbench->FirstPane()->SetSystemPrompt(prompt);
@@ -383,7 +394,7 @@ base::Task<std::shared_ptr<const ChatAgentData>> ChatPaneDressing::ReadStoredAge
 void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& session,
                                    std::shared_ptr<const ChatAgentData> agent) {
   ChatCompositionState& s = *state;
-  s.AbsentAgent.reset();
+  ForgetAbsentAgent(s);
   if (!AgentIdOf(session)) {
     if (s.SelectedAgent) SelectAgent(state, nullptr);
     return;
@@ -393,13 +404,20 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
     return;
   }
   SelectAgent(state, nullptr);
-  s.AbsentAgent = agent ? "agent off" : "agent gone";
-  s.PrimaryPane->ShowNotice(
-      agent ? "This chat's agent, " + agent->Name.value_or("") +
-                  ", is turned off: the chat goes on as plain chat. Turn it on under Agents, or pick "
-                  "another with /agents."
-            : std::string("This chat's agent no longer exists: the chat goes on as plain chat. Pick another "
-                          "with /agents."));
+  ChatCompositionState::AgentAbsence absence;
+  if (agent) {
+    absence.Caption = "agent off";
+    absence.Notice = "This chat's agent, " + agent->Name.value_or("") +
+                     ", is turned off: the chat goes on as plain chat. Turn it on under Agents, or pick "
+                     "another with /agents.";
+  } else {
+    absence.Caption = "agent gone";
+    absence.Notice =
+        "This chat's agent no longer exists: the chat goes on as plain chat. Pick another with "
+        "/agents.";
+  }
+  s.PrimaryPane->ShowNotice(absence.Notice);
+  s.AbsentAgent = std::move(absence);
 }
 
 namespace {
@@ -551,7 +569,7 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
         if (session)
           ResumeAgent(state, *session, std::move(agent));
         else
-          s.AbsentAgent.reset();
+          ForgetAbsentAgent(s);
       });
 }
 

@@ -258,23 +258,35 @@ TEST_F(ChatAgentRestart, AReopenedChatGoesOnWithItsAgentAndTheFooterNamesIt) {
 }
 
 TEST_F(ChatAgentRestart, AChatWhoseAgentWasDeletedSaysSoAndGoesOnAsPlainChat) {
+  std::string chatId;
   {
     auto state = Start();
     state->Store->SaveAgentAsync(Pilot(), {}).GetResult();
     ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(Pilot()));
     ASSERT_TRUE(SendAndWait(*state, *state->PrimaryPane, "first"));
     ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->Workbench->Sessions().empty(); }));
+    chatId = state->Workbench->Sessions().front().Id;
     state->Store->DeleteAgentAsync("pilot", {}).GetResult();
     Stop(state);
   }
   auto state = Start();
   ChatPanel& pane = *state->PrimaryPane;
+  const auto saysItIsGone = [&] {
+    return pane.Notice() && pane.Notice()->find("agent no longer exists") != std::string::npos &&
+           Has(LinkTexts(pane), "agent gone");
+  };
   EXPECT_EQ(pane.Messages().size(), 2u);
-  ASSERT_TRUE(pane.Notice());
-  EXPECT_NE(pane.Notice()->find("agent no longer exists"), std::string::npos) << *pane.Notice();
-  wiring_test::Frame(*state);
-  EXPECT_TRUE(Has(LinkTexts(pane), "agent gone"));
+  EXPECT_TRUE(saysItIsGone()) << pane.Notice().value_or("(no notice)");
   EXPECT_EQ(state->SelectedAgent, nullptr);
+
+  // A new chat is not that chat: neither the sentence nor the caption stays with it; opened again, it says
+  // so again.
+  state->Workbench->NewChat();
+  EXPECT_FALSE(pane.Notice());
+  EXPECT_FALSE(Has(LinkTexts(pane), "agent gone"));
+  ASSERT_TRUE(Reopen(*state, chatId, 2));
+  EXPECT_TRUE(saysItIsGone());
+
   ASSERT_TRUE(SendAndWait(*state, pane, "second"));
   EXPECT_EQ(pane.Messages().back().Text, "aye");
   EXPECT_FALSE(LastAskedAsTheAgent());
