@@ -341,6 +341,8 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
   scene->ShowDialog(dialog);
+  // The name is what a user types first.
+  scene->SetFocus(name.get());
   return dialog;
 }
 

@@ -764,6 +764,20 @@ TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
   EXPECT_EQ(Texts(existing->LeftButtons()), (std::vector<std::string>{"Delete project", "Schedule\u2026"}));
 }
 
+// The project dialog opens with the keys in its name box.
+TEST_F(ChatPaneWiring, ANewProjectsNameIsTypedAtOnce) {
+  auto state = Build();
+  wiring_test::Render(*state, *host_.app.Scene);
+  auto created = ChatProjectsWiring::OpenProject(state, std::nullopt);
+  ASSERT_TRUE(created);
+  host_.app.Scene->TypeText(u"Harbour");
+  const auto* typed = dynamic_cast<const tirsane::TextBox*>(host_.app.Scene->Focused());
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(tirsane::UiScene::IsInSubtree(created.get(), typed));
+  EXPECT_EQ(typed->Text(), "Harbour");
+  created->Buttons()[0]->Clicked.Invoke();
+}
+
 // Projects › New project › Save: the page that asked lists the project as soon as it is stored, and
 // drops it as soon as it is deleted.
 TEST_F(ChatPaneWiring, TheProjectsPageShowsWhatItJustSaved) {
