@@ -696,6 +696,20 @@ TEST_F(ChatPaneWiring, AFolderLinkedTwiceKeepsOneRowAndSaysSo) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(),
                        "/srv/harbour/docs/ is linked already; its row above keeps its own Write box."),
             1);
+  // The sentence wraps, and every line of it is read above the button.
+  wiring_test::Render(*state, *host_.app.Scene, "chat-project-linked-twice.png");
+  std::shared_ptr<tirsane::TextBlock> said;
+  std::function<void(const std::shared_ptr<tirsane::UiElement>&)> find =
+      [&](const std::shared_ptr<tirsane::UiElement>& element) {
+        if (auto block = std::dynamic_pointer_cast<tirsane::TextBlock>(element);
+            block && block->Text().find("linked already") != std::string::npos)
+          said = block;
+        for (const auto& child : element->Children()) find(child);
+      };
+  find(dialog->Content());
+  ASSERT_TRUE(said);
+  EXPECT_GT(said->LineCount(), 1u);
+  EXPECT_LE(said->Bounds().Bottom, link->Bounds().Top);
 }
 
 // A document is a file the user picks, of any size: it is read on the pool and the project takes it; a
