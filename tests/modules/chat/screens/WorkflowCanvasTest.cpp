@@ -268,22 +268,14 @@ TEST(WorkflowCanvasTest, AStepAddedPastTheViewsEdgeIsBroughtIntoView) {
 // placed under or left of it, the connection from its output would loop back round it.
 TEST(WorkflowCanvasTest, AStepAddedByKeysBesideAStepGoesToItsRight) {
   WorkflowGraph graph;
-  const auto step = [&](const std::string& id, float x, float y) {
-    auto node = std::make_shared<WorkflowGraphNode>();
-    node->Id = id;
-    node->Title = id;
-    node->X = x;
-    node->Y = y;
-    graph.Nodes.push_back(node);
-  };
-  step("a", 60, 200);
+  canvas_test::AddStep(graph, "a", 60, 200);
   // Every cell of the first ring to the right of a is taken.
   const float across = WorkflowNodeMetrics::CardWidth + 20, down = WorkflowNodeMetrics::HeightFor(1) + 20;
   const float right = 60 + WorkflowNodeMetrics::CardWidth + 40;
   int n = 0;
   for (const float dx : {0.0f, 1.0f})
     for (const float dy : {-1.0f, 0.0f, 1.0f})
-      step("b" + std::to_string(n++), right + dx * across, 200 + dy * down);
+      canvas_test::AddStep(graph, "b" + std::to_string(n++), right + dx * across, 200 + dy * down);
   CanvasScene s(std::move(graph), 1000, 700);
   s.Scene.SetFocusByKeyboard(s.Canvas.get());
   s.Select({"a"});
