@@ -207,13 +207,13 @@ const std::vector<TabOrderCase>& TabOrderCases() {
        "chat",
        "Workflows",
        {"rail:Chat", "nav:Workflows", "Panes", "New workflow", "Save", "Fit", "<WorkflowCanvas>"}},
-      // The Chats page keeps its sidebar at 1024, read before the pane: its model picker, Start, the
-      // composer's row, the composer, Send.
+      // The Chats page keeps its sidebar at 1024, read before the pane: its model picker (Start, with no
+      // server to start here, is disabled and no stop), the composer's row, the composer, Send.
       {1024,
        "chat",
        "Chats",
        {"rail:Chat", "nav:Chats", "(Select...)", "⚙", "New chat", "[Search chats…]", "Split", "(model)",
-        "Start", "Dictate", "[Ask anything…]", "'Send (Enter)'"}},
+        "Dictate", "[Ask anything…]", "'Send (Enter)'"}},
       // The account cards, then the editor: its provider before Test connection, the default model, the
       // system prompt.
       {1024,

@@ -216,6 +216,21 @@ bool Dialog::OnScroll(float deltaY, float) {
   return contentScroll_ != before;
 }
 
+void Dialog::BringIntoView(const gfx::Rect& rect) {
+  CheckDrawThread("BringIntoView");
+  const gfx::Rect view = contentViewport_;
+  if (view.IsEmpty()) return;
+  float scroll = contentScroll_;
+  if (rect.Bottom > view.Bottom) scroll += rect.Bottom - view.Bottom;
+  // A rectangle taller than the view ends with its top in it.
+  if (rect.Top - (scroll - contentScroll_) < view.Top)
+    scroll -= view.Top - (rect.Top - (scroll - contentScroll_));
+  if (scroll == contentScroll_) return;
+  contentScroll_ = std::max(0.0f, scroll);
+  // Placed at once: the next key may move the focus before a frame.
+  Layout();
+}
+
 gfx::Rect Dialog::CoveredRect() const {
   auto theme = Theme::Current();
   const gfx::Rect b = Bounds().Sorted();

@@ -121,6 +121,8 @@ class Dialog : public UiElement {
   UiElement* FindElementAt(gfx::Point point) override;
   using UiElement::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override;
+  // A control the keys reach in content scrolled out of view is scrolled into it, the least distance.
+  void BringIntoView(const gfx::Rect& rect) override;
   // Enter, unmodified, presses the default button while it is shown and enabled.
   bool OnDescendantKeyDown(const KeyEvent& e) override;
   // How far the content is scrolled, and the part of the dialog it shows in; empty while it fits.

@@ -7,6 +7,7 @@
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/scene/IDialogContent.h"
+#include "tirsane/scene/KeyEvent.h"
 
 namespace tirsane {
 namespace {
@@ -127,6 +128,52 @@ TEST(Dialog, TallerThanTheWindowItsContentScrollsInsideIt) {
   roomy.Frame();
   EXPECT_TRUE(fits->ContentViewport().IsEmpty());
   EXPECT_FALSE(fits->OnScroll(-1, 0));
+}
+
+// A body with a button at its top and one at its bottom.
+class TwoEnds : public Body {
+ public:
+  explicit TwoEnds(float height) : Body(height), first(MakeButton("First")), last(MakeButton("Last")) {
+    AddChild(first);
+    AddChild(last);
+  }
+  void Layout() override {
+    const Rect b = Bounds();
+    Place(*first, Rect::FromXYWH(b.Left, b.Top, 90, 34));
+    Place(*last, Rect::FromXYWH(b.Left, b.Bottom - 34, 90, 34));
+    Panel::Layout();
+  }
+  std::shared_ptr<Button> first;
+  std::shared_ptr<Button> last;
+};
+
+// The keys scroll a tall dialog's content as the wheel does: a control Tab reaches below the part shown
+// is brought into it, and one above it again on the way back.
+TEST(Dialog, TheKeysBringAControlOfTallContentIntoView) {
+  ControlHarness h(1024, 700);
+  auto dialog = std::make_shared<Dialog>();
+  auto body = std::make_shared<TwoEnds>(900);
+  dialog->SetContent(body);
+  dialog->Buttons().push_back(MakeButton("Save"));
+  h.scene.ShowDialog(dialog);
+  h.Frame();
+  const auto shown = [&](const UiElement& e) {
+    const Rect view = dialog->ContentViewport();
+    return e.Bounds().Top >= view.Top - 0.5f && e.Bounds().Bottom <= view.Bottom + 0.5f;
+  };
+  h.scene.SetFocusByKeyboard(body->first.get());
+  ASSERT_TRUE(shown(*body->first));
+  ASSERT_FALSE(shown(*body->last));
+  h.scene.KeyDown({Key::Tab});
+  h.Frame();
+  ASSERT_EQ(h.scene.Focused(), body->last.get());
+  EXPECT_TRUE(shown(*body->last));
+  EXPECT_GT(dialog->ContentScroll(), 0);
+  h.scene.KeyDown({Key::Tab, KeyModifiers::Shift});
+  h.Frame();
+  ASSERT_EQ(h.scene.Focused(), body->first.get());
+  EXPECT_TRUE(shown(*body->first));
+  EXPECT_EQ(dialog->ContentScroll(), 0);
 }
 
 TEST(Dialog, TheCloseButtonClosesThroughTheScene) {

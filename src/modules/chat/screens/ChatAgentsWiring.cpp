@@ -539,6 +539,8 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
   scene->ShowDialog(dialog);
+  // The name is what a new agent needs first, and what an edit most often changes.
+  scene->SetFocus(editor->NameBox().get());
   return dialog;
 }
 

@@ -365,6 +365,8 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
   scene->ShowDialog(dialog);
+  // The name is what a user types first.
+  scene->SetFocus(name.get());
   return dialog;
 }
 
@@ -521,7 +523,15 @@ void ChatProjectsWiring::FillFolderRows(const std::shared_ptr<tirsane::StackPane
     row->AddChild(remove);
     panel->AddChild(row);
   }
-  if (note) panel->AddChild(Text(*note, 12, 400, 17));
+  if (note) {
+    // The sentence names a path and wraps: it takes the lines it needs before the list is measured, or
+    // its second line runs under what follows the list.
+    auto said = Text(*note, 12, 400, 17);
+    tirsane::UiElement::Place(*said, tirsane::gfx::Rect::FromXYWH(0, 0, 400, 17));
+    said->Layout();
+    said->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 400, said->Bounds().Height()));
+    panel->AddChild(said);
+  }
   // The rows and the dialog body around them grow and shrink with the list.
   auto* body = dynamic_cast<tirsane::StackPanel*>(panel->Parent());
   const float width = body ? body->Bounds().Width() : panel->Bounds().Width();

@@ -603,7 +603,7 @@ void WorkflowCanvas::Connect(const WorkflowPortRef& from, const WorkflowPortRef&
       .Kind = WorkflowEditKind::Connect, .CoalesceKey = edge->Id, .Summary = "Connect two steps"});
 }
 
-Point WorkflowCanvas::RoomNear(Point content, std::int32_t outPorts) const {
+Point WorkflowCanvas::RoomNear(Point content, std::int32_t outPorts, bool onward) const {
   constexpr float Gap = 20;
   constexpr int Rings = 8;
   const float width = WorkflowNodeMetrics::CardWidth + Gap;
@@ -619,20 +619,23 @@ Point WorkflowCanvas::RoomNear(Point content, std::int32_t outPorts) const {
   };
   if (free(content)) return content;
   // Below first, then to the right: a graph reads left to right, so a new step beside its
-  // neighbour's column is where a user looks for it.
-  for (int ring = 1; ring <= Rings; ++ring)
-    for (int dx = 0; dx <= ring; ++dx)
-      for (int sign : {1, -1})
-        for (const Point cell : {Point{static_cast<float>(dx), static_cast<float>(sign * ring)},
-                                 Point{static_cast<float>(sign * ring), static_cast<float>(dx)}}) {
-          const Point at{content.X + cell.X * width, content.Y + cell.Y * height};
-          if (free(at)) return at;
-        }
+  // neighbour's column is where a user looks for it. A step added onward from another stays right of
+  // it: under it or to its left, the connection from its output would loop back round it.
+  for (int pass = onward ? 0 : 1; pass < 2; ++pass)
+    for (int ring = 1; ring <= Rings; ++ring)
+      for (int dx = 0; dx <= ring; ++dx)
+        for (int sign : {1, -1})
+          for (const Point cell : {Point{static_cast<float>(dx), static_cast<float>(sign * ring)},
+                                   Point{static_cast<float>(sign * ring), static_cast<float>(dx)}}) {
+            const Point at{content.X + cell.X * width, content.Y + cell.Y * height};
+            if ((pass == 1 || cell.X >= 0) && free(at)) return at;
+          }
   return content;
 }
 
 std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind, Point content,
-                                                           const WorkflowGraphNode* copyOf, bool findRoom) {
+                                                           const WorkflowGraphNode* copyOf, bool findRoom,
+                                                           bool onward) {
   const PaletteEntry& entry = EntryOf(kind);
   auto step = std::make_shared<WorkflowGraphNode>();
   step->Id = NewDesignerId('n');
@@ -641,7 +644,7 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
   step->InPortCount = 1;
   step->OutPortCount = kind == WorkflowStepKind::Output ? 0 : kind == WorkflowStepKind::Approval ? 2 : 1;
   if (copyOf) step->OutPortCount = copyOf->OutPortCount;
-  const Point at = findRoom ? RoomNear(content, step->OutPortCount) : content;
+  const Point at = findRoom ? RoomNear(content, step->OutPortCount, onward) : content;
   step->X = Snap(at.X);
   step->Y = Snap(at.Y);
   // A run begins at the start step and nothing else marks one: while the graph has none (a blank
@@ -771,21 +774,21 @@ bool WorkflowCanvas::OnContextKey() {
   const Point at{std::clamp(centre.X, view.Left, view.Right - 1),
                  std::clamp(centre.Y, view.Top, view.Bottom - 1)};
   std::vector<std::shared_ptr<tirsane::MenuItem>> items = NodeMenu(step);
-  std::vector<std::shared_ptr<tirsane::MenuItem>> canvas = CanvasMenu({card.Right + 40, card.Top});
+  std::vector<std::shared_ptr<tirsane::MenuItem>> canvas = CanvasMenu({card.Right + 40, card.Top}, true);
   items.insert(items.begin(), {canvas.front(), tirsane::MenuItem::Separator()});
   scene->OpenContextMenu(items, at);
   return true;
 }
 
-std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point content) {
+std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point content, bool besideStep) {
   // Menu handlers hold the canvas weakly: a menu can outlive the page that opened it.
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   auto add = std::make_shared<tirsane::MenuItem>("Add node");
   for (const PaletteEntry& entry : kPalette) {
     auto item = std::make_shared<tirsane::MenuItem>(std::string(entry.Caption));
     item->ShortcutText = std::string(entry.Description);
-    item->Clicked.Subscribe([self, kind = entry.Kind, content] {
-      if (auto canvas = self.lock()) canvas->AddNode(kind, content, nullptr, true);
+    item->Clicked.Subscribe([self, kind = entry.Kind, content, besideStep] {
+      if (auto canvas = self.lock()) canvas->AddNode(kind, content, nullptr, true, besideStep);
     });
     add->Items.push_back(std::move(item));
   }

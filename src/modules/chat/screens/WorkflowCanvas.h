@@ -182,16 +182,19 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void RemoveConnection(const std::string& id);
   void DrawKeyConnectHint(tirsane::gfx::Canvas& canvas);
   std::shared_ptr<WorkflowGraphNode> AddNode(WorkflowStepKind kind, tirsane::gfx::Point content,
-                                             const WorkflowGraphNode* copyOf = nullptr,
-                                             bool findRoom = false);
+                                             const WorkflowGraphNode* copyOf = nullptr, bool findRoom = false,
+                                             bool onward = false);
   // The top left nearest `content` (in rings of card-sized cells) where a card of that many output
-  // ports covers no other card; `content` itself when no cell nearby is free.
-  tirsane::gfx::Point RoomNear(tirsane::gfx::Point content, std::int32_t outPorts) const;
+  // ports covers no other card; `content` itself when no cell nearby is free. Onward, for a step added
+  // beside another, no cell left of `content` is taken while one to its right is free.
+  tirsane::gfx::Point RoomNear(tirsane::gfx::Point content, std::int32_t outPorts, bool onward = false) const;
   void PasteAt(tirsane::gfx::Point content);
   void Duplicate(const WorkflowGraphNode& step);
   bool DeleteSelection();
   static std::string DeleteSummary(int steps, int connections);
-  std::vector<std::shared_ptr<tirsane::MenuItem>> CanvasMenu(tirsane::gfx::Point content);
+  // `besideStep`: the menu the keys open on a step, whose Add node goes onward from it.
+  std::vector<std::shared_ptr<tirsane::MenuItem>> CanvasMenu(tirsane::gfx::Point content,
+                                                             bool besideStep = false);
   std::vector<std::shared_ptr<tirsane::MenuItem>> NodeMenu(const std::shared_ptr<WorkflowGraphNode>& step);
   std::vector<std::shared_ptr<tirsane::MenuItem>> ConnectItems(
       const std::shared_ptr<WorkflowGraphNode>& step);

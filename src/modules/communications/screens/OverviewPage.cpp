@@ -286,8 +286,7 @@ void OverviewPage::LayoutChart(float x, float& y, float width, float remaining) 
     return;
   }
   const float height = std::min(170.0f, 0.45f * remaining);
-  Placement::In(*chart_, Rect::FromLTRB(x, y, x + width, y + height));
-  y += height + 4;
+  // Above the chart it names: under it, the caption read as the title of the grid that follows.
   if (width >= 420) {
     Placement::In(*caption_, Rect::FromLTRB(x, y, x + width, y + 14));
     y += 18;
@@ -295,6 +294,8 @@ void OverviewPage::LayoutChart(float x, float& y, float width, float remaining) 
     Placement::Hide(*caption_);
     y += 8;
   }
+  Placement::In(*chart_, Rect::FromLTRB(x, y, x + width, y + height));
+  y += height + 4;
 }
 
 void OverviewPage::LayoutModules(float x, float& y, float width, float pageWidth) {

@@ -334,6 +334,19 @@ TEST(ChatAgentsWiring, ANamelessAgentStaysInTheEditor) {
   EXPECT_EQ(editor->NameError()->Text(), "Give the agent a name before saving.");
 }
 
+// The editor opens with the keys in its name box: a keyboard user types the name at once.
+TEST(ChatAgentsWiring, ANewAgentsNameIsTypedAtOnce) {
+  AgentsHost h({});
+  h.Page().NewAgentButton()->Clicked.Invoke();
+  auto dialog = h.Shown("New agent");
+  ASSERT_NE(dialog, nullptr);
+  auto editor = std::dynamic_pointer_cast<ChatAgentEditor>(dialog->Content());
+  ASSERT_NE(editor, nullptr);
+  h.host.app.Scene->TypeText(u"Checker");
+  h.Frame();
+  EXPECT_EQ(editor->NameBox()->Text(), "Checker");
+}
+
 TEST(ChatAgentsWiring, ScheduleFromTheAgentEditorPreselectsTheAgent) {
   AgentsHost h({Writer("a1", "Dispatcher", {"p1"}), Writer("a2", "Auditor", {})});
   ChatAgentsWiring::OpenAgentEditor(h.state, "a2");

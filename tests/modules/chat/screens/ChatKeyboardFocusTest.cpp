@@ -216,8 +216,9 @@ TEST(ChatHomeKeyboard, EverySectionOfAShortHomeIsReachedByTheWheelAndByTab) {
   page.RebuildContent();
   tirsane::UiScene scene;
   scene.SetRoot(shell);
-  tirsane::UiElement::Place(*shell, Rect::FromXYWH(0, 0, 1024, 700));
-  auto surface = tirsane::gfx::Surface::Create(1024, 700);
+  // The chat module's part of a 1024 x 700 window, below the app bar and beside the window's rail.
+  tirsane::UiElement::Place(*shell, Rect::FromXYWH(0, 0, 975, 625));
+  auto surface = tirsane::gfx::Surface::Create(975, 625);
   const auto frame = [&] {
     for (int i = 0; i < 2; ++i) scene.Render(surface->Canvas(), 0.016f);
   };

@@ -727,6 +727,20 @@ TEST_F(ChatPaneWiring, AFolderLinkedTwiceOrNoFolderAddsNoRowAndSaysSo) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(),
                        "/srv/harbour/docs/ is linked already; its row above keeps its own Write box."),
             1);
+  // The sentence wraps, and every line of it is read above the button.
+  wiring_test::Render(*state, *host_.app.Scene, "chat-project-linked-twice.png");
+  std::shared_ptr<tirsane::TextBlock> sentence;
+  std::function<void(const std::shared_ptr<tirsane::UiElement>&)> find =
+      [&](const std::shared_ptr<tirsane::UiElement>& element) {
+        if (auto block = std::dynamic_pointer_cast<tirsane::TextBlock>(element);
+            block && block->Text().find("linked already") != std::string::npos)
+          sentence = block;
+        for (const auto& child : element->Children()) find(child);
+      };
+  find(dialog->Content());
+  ASSERT_TRUE(sentence);
+  EXPECT_GT(sentence->LineCount(), 1u);
+  EXPECT_LE(sentence->Bounds().Bottom, link->Bounds().Top);
 
   // Only a folder is linked: a FIFO or a device (here a link to one) is refused with the note, once
   // the look off the frame has landed; a real folder joins.
@@ -814,6 +828,20 @@ TEST_F(ChatPaneWiring, ANewProjectOffersNeitherDeleteNorSchedule) {
   wiring_test::Render(*state, *host_.app.Scene, "chat-project-dialog.png");
   EXPECT_EQ(existing->Title(), "Project \u2014 Harbour");
   EXPECT_EQ(Texts(existing->LeftButtons()), (std::vector<std::string>{"Delete project", "Schedule\u2026"}));
+}
+
+// The project dialog opens with the keys in its name box.
+TEST_F(ChatPaneWiring, ANewProjectsNameIsTypedAtOnce) {
+  auto state = Build();
+  wiring_test::Render(*state, *host_.app.Scene);
+  auto created = ChatProjectsWiring::OpenProject(state, std::nullopt);
+  ASSERT_TRUE(created);
+  host_.app.Scene->TypeText(u"Harbour");
+  const auto* typed = dynamic_cast<const tirsane::TextBox*>(host_.app.Scene->Focused());
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(tirsane::UiScene::IsInSubtree(created.get(), typed));
+  EXPECT_EQ(typed->Text(), "Harbour");
+  created->Buttons()[0]->Clicked.Invoke();
 }
 
 // Projects › New project › Save: the page that asked lists the project as soon as it is stored, and

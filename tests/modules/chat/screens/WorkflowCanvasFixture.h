@@ -36,23 +36,25 @@ class WorkflowCanvasTestApi {
 
 namespace canvas_test {
 
+// Adds a step titled "Step <id>" with its top left at (x, y).
+inline void AddStep(WorkflowGraph& graph, const std::string& id, float x, float y) {
+  auto node = std::make_shared<WorkflowGraphNode>();
+  node->Id = id;
+  node->Title = "Step " + id;
+  node->X = x;
+  node->Y = y;
+  graph.Nodes.push_back(node);
+}
+
 // Four steps: a (60, 60) → b (300, 60) → d (540, 60), and c (300, 200) → a. At zoom 1 and no pan a view
 // point is the content point. a's ports sit at (60, 87) and (200, 87), b's at (300, 87) and (440, 87),
 // c's at (300, 227) and (440, 227); the connection a → b runs straight along y = 87.
 inline WorkflowGraph FourSteps() {
   WorkflowGraph graph;
-  auto step = [&](const char* id, float x, float y) {
-    auto node = std::make_shared<WorkflowGraphNode>();
-    node->Id = id;
-    node->Title = std::string("Step ") + id;
-    node->X = x;
-    node->Y = y;
-    graph.Nodes.push_back(node);
-  };
-  step("a", 60, 60);
-  step("b", 300, 60);
-  step("c", 300, 200);
-  step("d", 540, 60);
+  AddStep(graph, "a", 60, 60);
+  AddStep(graph, "b", 300, 60);
+  AddStep(graph, "c", 300, 200);
+  AddStep(graph, "d", 540, 60);
   auto link = [&](const char* id, const char* from, const char* to) {
     auto edge = std::make_shared<WorkflowGraphEdge>();
     edge->Id = id;

@@ -264,6 +264,32 @@ TEST(WorkflowCanvasTest, AStepAddedPastTheViewsEdgeIsBroughtIntoView) {
   EXPECT_LE(last.Y, view.Bottom);
 }
 
+// A step added by the keys beside the selected step goes to its right, whatever is there already:
+// placed under or left of it, the connection from its output would loop back round it.
+TEST(WorkflowCanvasTest, AStepAddedByKeysBesideAStepGoesToItsRight) {
+  WorkflowGraph graph;
+  canvas_test::AddStep(graph, "a", 60, 200);
+  // Every cell of the first ring to the right of a is taken.
+  const float across = WorkflowNodeMetrics::CardWidth + 20, down = WorkflowNodeMetrics::HeightFor(1) + 20;
+  const float right = 60 + WorkflowNodeMetrics::CardWidth + 40;
+  int n = 0;
+  for (const float dx : {0.0f, 1.0f})
+    for (const float dy : {-1.0f, 0.0f, 1.0f})
+      canvas_test::AddStep(graph, "b" + std::to_string(n++), right + dx * across, 200 + dy * down);
+  CanvasScene s(std::move(graph), 1000, 700);
+  s.Scene.SetFocusByKeyboard(s.Canvas.get());
+  s.Select({"a"});
+  s.Scene.KeyDown({tirsane::Key::F10, KeyModifiers::Shift});
+  s.Frame();
+  for (const tirsane::Key key : {tirsane::Key::Down, tirsane::Key::Right, tirsane::Key::Enter}) {
+    s.Key(key);
+    s.Frame();
+  }
+  ASSERT_EQ(s.Canvas->Graph().Nodes.size(), 8u);
+  const auto& added = *s.Canvas->Graph().Nodes.back();
+  EXPECT_GE(added.X, 60 + WorkflowNodeMetrics::CardWidth) << added.X << ", " << added.Y;
+}
+
 // The keyboard's way to join and part steps: the arrows walk the steps, "Connect to…" draws the
 // connection to the nearest step that may follow, the arrows pick another, Enter joins, Escape or a
 // press drops it; "Remove connection" names each connection of the step.

@@ -161,11 +161,12 @@ TEST(OverviewPageTest, TilesSubheadAndModulesFollowTheWidth) {
       EXPECT_FLOAT_EQ(attention.Left, 16 + c - right);
       EXPECT_FLOAT_EQ(attention.Width(), right);
       EXPECT_FLOAT_EQ(page->Chart()->Bounds().Width(), c - right - 12);
-      EXPECT_EQ(page->Chart()->Bounds().Top, attention.Top);
+      EXPECT_EQ(page->ChartCaption()->Bounds().Top, attention.Top)
+          << "the chart's block, headed by its caption";
     } else {
       EXPECT_EQ(attention.Left, 16);
       EXPECT_EQ(attention.Width(), c);
-      EXPECT_EQ(page->Chart()->Bounds().Top, attention.Bottom + 12);
+      EXPECT_EQ(page->ChartCaption()->Bounds().Top, attention.Bottom + 12);
     }
   }
 }
@@ -193,6 +194,18 @@ TEST(OverviewPageTest, ShortPagesDropTheChartThenTheGrid) {
   auto page = LaidOut(1280, 820);
   EXPECT_FLOAT_EQ(page->Chart()->Bounds().Height(), std::min(170.0f, 0.45f * (820 - 16 - 272)));
   EXPECT_EQ(page->Latest()->Bounds().Height(), 180);
+}
+
+// The caption names the chart: it heads the chart, not the grid of the latest messages under it.
+TEST(OverviewPageTest, TheChartsCaptionHeadsTheChart) {
+  for (const float width : {1280.0f, 1024.0f}) {
+    SCOPED_TRACE(width);
+    auto page = LaidOut(width, 820);
+    ASSERT_TRUE(Placement::Shown(*page->ChartCaption()));
+    const Rect caption = page->ChartCaption()->Bounds();
+    EXPECT_LE(caption.Bottom, page->Chart()->Bounds().Top);
+    EXPECT_GE(caption.Top, page->Chart()->Bounds().Top - 24);
+  }
 }
 
 TEST(OverviewPageTest, WarningBarTakesARowOnlyWhileTheRelayRefuses) {
