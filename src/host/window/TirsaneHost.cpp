@@ -110,18 +110,10 @@ class WindowState {
       Guarded(w, [&](WindowState& s) { s.input_->CursorMoved(x, y); });
     });
     glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int) {
-      Guarded(w, [&](WindowState& s) {
-        double x = 0, y = 0;
-        glfwGetCursorPos(w, &x, &y);
-        s.input_->MouseButton(button, action, x, y);
-      });
+      Guarded(w, [&](WindowState& s) { s.input_->MouseButton(button, action); });
     });
     glfwSetScrollCallback(window, [](GLFWwindow* w, double dx, double dy) {
-      Guarded(w, [&](WindowState& s) {
-        double x = 0, y = 0;
-        glfwGetCursorPos(w, &x, &y);
-        s.input_->Wheel(x, y, dx, dy);
-      });
+      Guarded(w, [&](WindowState& s) { s.input_->Wheel(dx, dy); });
     });
     glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
       Guarded(w, [&](WindowState& s) { s.input_->KeyChanged(key, action); });
@@ -136,7 +128,12 @@ class WindowState {
     GLFWwindow* window = link_->Window;
     presenter_ = presenter ? std::move(presenter) : std::make_unique<TexturePresenter>();
     input_ = std::make_unique<WindowInput>(
-        scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
+        scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; },
+        [window] {
+          double x = 0, y = 0;
+          glfwGetCursorPos(window, &x, &y);
+          return tirsane::gfx::Point{static_cast<float>(x), static_cast<float>(y)};
+        });
     if (!ahead_) SetSceneServices();
     if (options_.OnLoad) {
       HostWindow handle(link_);
