@@ -77,8 +77,11 @@ BubbleRow::~BubbleRow() = default;
 void BubbleRow::ShowUserText(int units) {
   shownUnits_ = units;
   shownBytes_ = BubbleText::ShownBytes(message_.Text, units);
-  userText_->SetText(message_.Text.substr(0, shownBytes_));
-  if (shownBytes_ >= message_.Text.size()) {
+  const bool whole = shownBytes_ >= message_.Text.size();
+  // A part cut after a line ends without that line's break: no empty line stands over the button.
+  const bool lineEnds = !whole && shownBytes_ > 0 && message_.Text[shownBytes_ - 1] == '\n';
+  userText_->SetText(message_.Text.substr(0, shownBytes_ - (lineEnds ? 1 : 0)));
+  if (whole) {
     if (more_) RemoveChild(more_.get());
     more_.reset();
     return;

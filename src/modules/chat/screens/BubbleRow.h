@@ -68,9 +68,8 @@ class BubbleRow : public tirsane::Panel {
   void ApplyFontScale(float scale);
   // The user text, or the Markdown of every segment; what the find bar searches.
   std::string TextForTest() const;
-  // A long user text is shown a part at a time: the bytes shown now, and the button that shows more
-  // (null once the whole text is shown).
-  std::size_t ShownTextBytes() const { return shownBytes_; }
+  // A long user text is shown a part at a time: the button that shows more, null once the whole text is
+  // shown.
   const std::shared_ptr<tirsane::Button>& ShowMoreButton() const { return more_; }
   void ShowMore();
 

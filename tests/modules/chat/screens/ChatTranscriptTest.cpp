@@ -324,7 +324,7 @@ TEST(ChatTranscriptTest, ALongAttachedTextShowsAPartAndOffersTheRest) {
   const std::string first = shownText();
   EXPECT_LT(first.size(), 20000u);
   EXPECT_EQ(text.compare(0, first.size(), first), 0) << "the start of the text, as it stands";
-  EXPECT_EQ(first.back(), '\n') << "cut after a whole line";
+  EXPECT_EQ(text[first.size()], '\n') << "cut at the end of a line";
   EXPECT_LT(row.Bounds().Height(), 2500);
   EXPECT_EQ(row.TextForTest(), text) << "the find bar still searches all of it";
 
