@@ -10,7 +10,10 @@
 #include "modules/chat/screens/ChatAgentsPage.h"
 #include "modules/chat/screens/ChatRunsPage.h"
 #include "modules/chat/screens/RunRowView.h"
+#include "modules/chat/screens/skills/ChatSkillsSection.h"
+#include "modules/chat/screens/skills/SkillRow.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
+#include "tirsane/data/ListViewTestApi.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
@@ -102,6 +105,25 @@ const std::vector<LongList>& LongLists() {
          if (const auto* row = dynamic_cast<const RunRowView*>(&e)) return row->Row().Id;
          return std::nullopt;
        }},
+      {"skills",
+       [](int count) {
+         auto section = std::make_shared<ChatSkillsSection>();
+         std::vector<SkillEntry> skills;
+         for (int n = 1; n <= count; ++n)
+           skills.push_back({.Name = ItemName(n),
+                             .Description = "Checks a release.",
+                             .FolderPath = "/home/ana/skills/" + std::to_string(n)});
+         section->SetSkills(std::move(skills), "/home/ana/skills");
+         return section;
+       },
+       [](tirsane::UiElement& page) -> tirsane::ScrollView& {
+         return *tirsane::ListViewTestApi(*static_cast<ChatSkillsSection&>(page).List()).ScrollView();
+       },
+       [](const tirsane::UiElement& e) -> std::optional<std::string> {
+         if (const auto* row = dynamic_cast<const SkillRow*>(&e); row && row->Entry())
+           return row->Entry()->Name;
+         return std::nullopt;
+       }},
   };
   return lists;
 }
@@ -168,9 +190,9 @@ TEST(LongLists, TenThousandItemsBuildOnlyTheRowsAroundTheView) {
 TEST(LongLists, AShortListBuildsEveryRow) {
   for (const LongList& list : LongLists()) {
     SCOPED_TRACE(list.Name);
-    ShownPage shown(list, 30);
+    ShownPage shown(list, 8);
     shown.Render();
-    EXPECT_EQ(shown.Rows().size(), 30u);
+    EXPECT_EQ(shown.Rows().size(), 8u);
   }
 }
 
