@@ -1,6 +1,7 @@
 #include "modules/chat/screens/BubbleText.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/NumberFormat.h"
 #include "base/Utf16.h"
