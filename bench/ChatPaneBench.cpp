@@ -4,7 +4,8 @@
 // frame shows as a rising last/first ratio, and the same figures for the drawing that follows.
 // Then a loaded conversation of 100 to 100,000 messages (about 100 bytes each): the first frame after
 // loading it, a settled frame, and frames scrolling up through it a wheel step at a time. And a short
-// delta into a reply of 10 KB to 1 MB, timed as the window's frame.
+// delta into a reply of 10 KB to 1 MB, timed as the window's frame. And the same frames for a stored chat
+// whose message carries an attached text of 10 KB to 10 MB.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -229,8 +230,9 @@ BENCHMARK(BM_ReplyDelta)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void BM_Transcript(benchmark::State& state) {
-  const auto conversation = Conversation(static_cast<int>(state.range(0)));
+// A loaded conversation: the frame that loads it, a settled frame, and frames scrolling up through it a
+// wheel step at a time.
+void LoadedFrames(benchmark::State& state, const std::vector<chat::ChatMessage>& conversation) {
   std::vector<double> firsts;
   std::vector<double> settled;
   std::vector<double> scrolls;
@@ -276,11 +278,35 @@ void BM_Transcript(benchmark::State& state) {
   state.counters["scroll_median_ms"] = Median(scrolls);
   state.counters["scroll_max_ms"] = scrollMax;
 }
+
+void BM_Transcript(benchmark::State& state) {
+  LoadedFrames(state, Conversation(static_cast<int>(state.range(0))));
+}
 BENCHMARK(BM_Transcript)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A stored chat whose first message carries an attached text file of 10 KB to 10 MB, as Add puts it in
+// the message, and a short reply: the frame that opens it, a settled frame and wheel steps up through the
+// text. Each tenfold of the file should cost at most twice the frame: the bubble lays out a part of the
+// text and offers the rest.
+void BM_AttachedText(benchmark::State& state) {
+  std::string file;
+  for (int line = 1; file.size() < static_cast<std::size_t>(state.range(0)); ++line)
+    file += "line " + std::to_string(line) + ": the quick brown fox jumps over the lazy dog\n";
+  LoadedFrames(state,
+               {{chat::ChatRole::User, "Please read this.\n\n`notes.txt`:\n```\n" + file + "\n```", nullptr},
+                {chat::ChatRole::Assistant, "Read it: the fox jumps on every line.", nullptr}});
+}
+BENCHMARK(BM_AttachedText)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

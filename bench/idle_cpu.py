@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """CPU the application burns while nobody touches it.
 
-Starts `quarnix-admin` on a fresh isolated profile (Home; with --connect the start screen), waits for it
-to settle, then reads the process's CPU time (user + system, every thread) from /proc/<pid>/stat over
-a measuring window, and prints CPU-seconds per second for each screen, min / median / max over the runs.
+Starts `quarnix-admin` on a fresh isolated profile (Home; with --connect the start screen; and a new chat,
+whose composer holds the keyboard with its caret blinking), waits for it to settle, then reads the
+process's CPU time (user + system, every thread) from /proc/<pid>/stat over a measuring window, and
+prints CPU-seconds per second for each screen, min / median / max over the runs. The new chat is
+reached with xdotool, pressing the Chat module's rail icon and then New Chat at the 1280 × 820 window's
+places of them.
 The floor beside it is a bare window that draws every display refresh (bench/glfw_floor --redraw),
 what a loop that never sleeps costs.
 
@@ -33,12 +36,34 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime, stime
 
 
-def measure(command, settle, seconds, env):
+def press(proc, presses):
+    """Clicks each (x, y) of the process's window in turn, then moves the pointer off them."""
+    window = None
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
+                               capture_output=True, text=True)
+        if found.stdout.strip():
+            window = found.stdout.split()[0]
+            break
+        time.sleep(0.1)
+    if window is None:
+        raise SystemExit("the window did not show")
+    for x, y in presses:
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+        time.sleep(1.5)
+    # Away from what was pressed, so no hover stays.
+    subprocess.run(["xdotool", "mousemove", "--window", window, "900", "400"], check=True)
+    time.sleep(1.5)
+
+
+def measure(command, settle, seconds, env, presses=()):
     proc = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
     try:
         time.sleep(settle)
         if proc.poll() is not None:
             raise SystemExit(f"{command[0]} ended early with exit code {proc.returncode}")
+        if presses:
+            press(proc, list(presses))
         start_cpu, start = cpu_seconds(proc.pid), time.monotonic()
         time.sleep(seconds)
         return (cpu_seconds(proc.pid) - start_cpu) / (time.monotonic() - start)
@@ -60,14 +85,17 @@ def main():
     scratch = tempfile.mkdtemp(prefix="qx-idle-")
     try:
         env = dict(os.environ, HOME=os.path.join(scratch, "home"))
-        cases = [("start screen", ["--connect"]), ("Home", [])]
+        # The Chat module's icon on the rail, then its New Chat.
+        new_chat = [(24, 243), (126, 66)]
+        cases = [("start screen", ["--connect"], ()), ("Home", [], ()),
+                 ("a caret in a new chat's composer", [], new_chat)]
         figures = {}
-        for name, extra in cases:
+        for name, extra, presses in cases:
             figures[name] = []
             for run in range(args.runs):
                 profile = os.path.join(scratch, f"profile-{len(figures)}-{run}")
                 command = [args.app, "--data-dir", profile] + extra
-                figures[name].append(measure(command, args.settle, args.seconds, env))
+                figures[name].append(measure(command, args.settle, args.seconds, env, presses))
         if args.floor:
             figures["floor: a window drawn every refresh"] = [
                 measure([args.floor, "--redraw"], args.settle, args.seconds, env) for _ in range(args.runs)]

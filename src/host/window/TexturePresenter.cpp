@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -46,6 +47,7 @@ struct GlFunctions {
   PFNGLPIXELSTOREIPROC PixelStorei = nullptr;
   PFNGLREADBUFFERPROC ReadBuffer = nullptr;
   PFNGLREADPIXELSPROC ReadPixels = nullptr;
+  PFNGLSCISSORPROC Scissor = nullptr;
   PFNGLSHADERSOURCEPROC ShaderSource = nullptr;
   PFNGLTEXIMAGE2DPROC TexImage2D = nullptr;
   PFNGLTEXPARAMETERIPROC TexParameteri = nullptr;
@@ -116,6 +118,7 @@ GlFunctions ResolveGl() {
   load(functions.PixelStorei, "glPixelStorei");
   load(functions.ReadBuffer, "glReadBuffer");
   load(functions.ReadPixels, "glReadPixels");
+  load(functions.Scissor, "glScissor");
   load(functions.ShaderSource, "glShaderSource");
   load(functions.TexImage2D, "glTexImage2D");
   load(functions.TexParameteri, "glTexParameteri");
@@ -188,7 +191,33 @@ TexturePresenter::~TexturePresenter() {
 }
 
 void TexturePresenter::Present(const tirsane::gfx::Surface::PixelView& pixels, int framebufferWidth,
-                               int framebufferHeight) {
+                               int framebufferHeight, const std::optional<tirsane::gfx::Rect>& area) {
+  Begin(framebufferWidth, framebufferHeight);
+  gl_->Clear(GL_COLOR_BUFFER_BIT);
+  if (!pixels.Data || pixels.Width <= 0 || pixels.Height <= 0) return;
+  Upload(pixels, area);
+  Draw();
+}
+
+void TexturePresenter::PresentArea(const tirsane::gfx::Surface::PixelView& pixels, int framebufferWidth,
+                                   int framebufferHeight, const tirsane::gfx::Rect& area) {
+  const GlFunctions& gl = *gl_;
+  if (!pixels.Data || pixels.Width != textureWidth_ || pixels.Height != textureHeight_) {
+    Present(pixels, framebufferWidth, framebufferHeight);
+    return;
+  }
+  Begin(framebufferWidth, framebufferHeight);
+  // The framebuffer's rows count from the bottom.
+  gl.Enable(GL_SCISSOR_TEST);
+  gl.Scissor(static_cast<int>(area.Left), framebufferHeight - static_cast<int>(area.Bottom),
+             static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+  gl.Clear(GL_COLOR_BUFFER_BIT);
+  Upload(pixels, area);
+  Draw();
+  gl.Disable(GL_SCISSOR_TEST);
+}
+
+void TexturePresenter::Begin(int framebufferWidth, int framebufferHeight) {
   const GlFunctions& gl = *gl_;
   gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
   gl.Viewport(0, 0, framebufferWidth, framebufferHeight);
@@ -196,21 +225,28 @@ void TexturePresenter::Present(const tirsane::gfx::Surface::PixelView& pixels, i
   gl.Disable(GL_DEPTH_TEST);
   gl.Disable(GL_STENCIL_TEST);
   gl.ClearColor(0, 0, 0, 0);
-  gl.Clear(GL_COLOR_BUFFER_BIT);
-  if (!pixels.Data || pixels.Width <= 0 || pixels.Height <= 0) return;
+}
 
+void TexturePresenter::Upload(const tirsane::gfx::Surface::PixelView& pixels,
+                              const std::optional<tirsane::gfx::Rect>& area) {
+  const GlFunctions& gl = *gl_;
   gl.ActiveTexture(GL_TEXTURE0);
   gl.BindTexture(GL_TEXTURE_2D, texture_);
   gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
   gl.PixelStorei(GL_UNPACK_ROW_LENGTH, pixels.RowBytes / 4);
   if (pixels.Width != textureWidth_ || pixels.Height != textureHeight_) {
     AllocateTexture(pixels.Width, pixels.Height, pixels.Data);
+  } else if (area) {
+    const auto x = static_cast<int>(area->Left), y = static_cast<int>(area->Top);
+    const std::uint8_t* first =
+        pixels.Data + static_cast<std::ptrdiff_t>(y) * pixels.RowBytes + static_cast<std::ptrdiff_t>(x) * 4;
+    gl.TexSubImage2D(GL_TEXTURE_2D, 0, x, y, static_cast<int>(area->Width()),
+                     static_cast<int>(area->Height()), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, first);
   } else {
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width, pixels.Height, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Data);
   }
   gl.PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  Draw();
 }
 
 void TexturePresenter::Prepare(int framebufferWidth, int framebufferHeight) {

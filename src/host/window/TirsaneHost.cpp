@@ -17,6 +17,7 @@
 
 #include "base/Exceptions.h"
 #include "host/dialogs/ShellFileDialogService.h"
+#include "host/window/AreaShow.h"
 #include "host/window/CloseSignal.h"
 #include "host/window/DialogPlacement.h"
 #include "host/window/DisplayWatchdog.h"
@@ -110,18 +111,10 @@ class WindowState {
       Guarded(w, [&](WindowState& s) { s.input_->CursorMoved(x, y); });
     });
     glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int button, int action, int) {
-      Guarded(w, [&](WindowState& s) {
-        double x = 0, y = 0;
-        glfwGetCursorPos(w, &x, &y);
-        s.input_->MouseButton(button, action, x, y);
-      });
+      Guarded(w, [&](WindowState& s) { s.input_->MouseButton(button, action); });
     });
     glfwSetScrollCallback(window, [](GLFWwindow* w, double dx, double dy) {
-      Guarded(w, [&](WindowState& s) {
-        double x = 0, y = 0;
-        glfwGetCursorPos(w, &x, &y);
-        s.input_->Wheel(x, y, dx, dy);
-      });
+      Guarded(w, [&](WindowState& s) { s.input_->Wheel(dx, dy); });
     });
     glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int) {
       Guarded(w, [&](WindowState& s) { s.input_->KeyChanged(key, action); });
@@ -135,8 +128,14 @@ class WindowState {
   void Load(std::unique_ptr<TexturePresenter> presenter) {
     GLFWwindow* window = link_->Window;
     presenter_ = presenter ? std::move(presenter) : std::make_unique<TexturePresenter>();
+    areaShow_ = std::make_unique<AreaShow>(window);
     input_ = std::make_unique<WindowInput>(
-        scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; });
+        scene_, [window](int key) { return glfwGetKey(window, key) == GLFW_PRESS; },
+        [window] {
+          double x = 0, y = 0;
+          glfwGetCursorPos(window, &x, &y);
+          return tirsane::gfx::Point{static_cast<float>(x), static_cast<float>(y)};
+        });
     if (!ahead_) SetSceneServices();
     if (options_.OnLoad) {
       HostWindow handle(link_);
@@ -189,11 +188,15 @@ class WindowState {
       const bool draw = closing_ ? WaitWhileClosing() : WaitForFrame();
       if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
       if (!draw || (CloseAsked() && !closing_)) continue;
+      // What was asked for is taken as the frame starts. A frame that only areas asked for (a caret's
+      // blink), with no input since the last, draws those alone.
+      std::optional<tirsane::gfx::Rect> area = tirsane::FrameRequests::TakeDue();
+      if (!quiet_) area.reset();
       double now = glfwGetTime();
       double elapsed = now - last_;
       last_ = now;
       Update(elapsed);
-      Render(static_cast<float>(elapsed));
+      Render(static_cast<float>(elapsed), area);
     }
     tirsane::FrameRequests::SetWake(nullptr);
   }
@@ -227,6 +230,7 @@ class WindowState {
 
   // While closing, the frames that let queued work and replies end come at a short pace of their own.
   bool WaitWhileClosing() {
+    quiet_ = false;
     tirsane::FrameRequests::BeginSleep();
     glfwWaitEventsTimeout(0.01);
     tirsane::FrameRequests::EndSleep();
@@ -239,13 +243,14 @@ class WindowState {
   bool WaitForFrame() {
     double wait = tirsane::FrameRequests::BeginSleep();
     if (!settled_ || !shown_) wait = 0;
+    eventSeen_ = false;
     if (wait <= 0) {
       tirsane::FrameRequests::EndSleep();
       glfwPollEvents();
+      quiet_ = settled_ && shown_ && !eventSeen_;
       return true;
     }
     const double until = glfwGetTime() + wait;
-    eventSeen_ = false;
     sleeping_ = true;
     if (std::isinf(wait))
       glfwWaitEvents();
@@ -253,6 +258,7 @@ class WindowState {
       glfwWaitEventsTimeout(wait);
     sleeping_ = false;
     tirsane::FrameRequests::EndSleep();
+    quiet_ = !eventSeen_;
     return eventSeen_ || glfwGetTime() >= until - 0.001;
   }
 
@@ -309,12 +315,13 @@ class WindowState {
     if (elapsedBeforeShown_ > kShowAfterSeconds) Show();
   }
 
-  void Render(float elapsed) {
+  void Render(float elapsed, std::optional<tirsane::gfx::Rect> area = std::nullopt) {
     if (!presenter_) return;
     GLFWwindow* window = link_->Window;
     int width = 0, height = 0, fbWidth = 0, fbHeight = 0;
     glfwGetWindowSize(window, &width, &height);
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+    if (area && RenderArea(*area, elapsed, width, height, fbWidth, fbHeight)) return;
     if (closing_) {
       // Hidden: the scene runs its frame, so posted work and replies end, and nothing is presented.
       frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
@@ -349,6 +356,36 @@ class WindowState {
     if (presented) settled_ = SameAsLastFrame(*presented);
   }
 
+  // Draws a frame inside the area alone, over the last frame's picture, and shows it: a settled picture
+  // stays settled, for nothing else asked for the frame. False when a whole frame is needed instead.
+  bool RenderArea(const tirsane::gfx::Rect& area, float elapsed, int width, int height, int fbWidth,
+                  int fbHeight) {
+    const tirsane::gfx::Surface* surface = frame_.Surface();
+    if (closing_ || ahead_ || !shown_ || !areaShow_ || !link_->Captures.empty() || !surface ||
+        surface->Width() != fbWidth || surface->Height() != fbHeight || lastFrame_.empty())
+      return false;
+    // Whole pixels, inside the picture.
+    const tirsane::gfx::Rect whole = tirsane::gfx::Rect::FromLTRB(
+        std::floor(area.Left), std::floor(area.Top), std::ceil(area.Right), std::ceil(area.Bottom));
+    const tirsane::gfx::Rect shown = whole.Intersect(
+        tirsane::gfx::Rect::FromXYWH(0, 0, static_cast<float>(fbWidth), static_cast<float>(fbHeight)));
+    frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize, shown);
+    if (shown.IsEmpty()) return true;
+    const tirsane::gfx::Surface::PixelView pixels = frame_.Surface()->PeekPixels();
+    if (areaShow_->Available()) {
+      presenter_->PresentArea(pixels, fbWidth, fbHeight, shown);
+      areaShow_->Show(shown, fbHeight);
+    } else {
+      presenter_->Present(pixels, fbWidth, fbHeight, shown);
+      glfwSwapBuffers(link_->Window);
+    }
+    // The copy the next whole frame is compared with takes the area's rows.
+    const auto from = static_cast<std::size_t>(shown.Top) * static_cast<std::size_t>(pixels.RowBytes);
+    const auto to = static_cast<std::size_t>(shown.Bottom) * static_cast<std::size_t>(pixels.RowBytes);
+    if (lastFrame_.size() >= to) std::memcpy(lastFrame_.data() + from, pixels.Data + from, to - from);
+    return true;
+  }
+
   // Whether the frame just drawn equals the one before; keeps a copy for the next comparison.
   bool SameAsLastFrame(const tirsane::gfx::Surface::PixelView& pixels) {
     const std::size_t size =
@@ -368,6 +405,7 @@ class WindowState {
   std::shared_ptr<WindowLink> link_;
   std::unique_ptr<TexturePresenter> presenter_;
   std::unique_ptr<WindowInput> input_;
+  std::unique_ptr<AreaShow> areaShow_;
   WindowFrame frame_;
   FrameGuard guard_{options_.OnRenderFault};
   bool shown_ = false;
@@ -380,6 +418,8 @@ class WindowState {
   // Inside the wait for events, and whether an event of the window's came during it.
   bool sleeping_ = false;
   bool eventSeen_ = false;
+  // The frame about to be drawn follows a settled one with no input between.
+  bool quiet_ = false;
   std::vector<std::uint8_t> lastFrame_;
   // A close signal arrived (set on the signal's thread).
   std::atomic<bool> signalled_ = false;

@@ -6,7 +6,7 @@ find_package(X11 REQUIRED)
 target_link_libraries(host PRIVATE X11::X11)
 # Xlib's macros (None, Bool, Status…) must not reach the sources after it in a unity batch.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/WindowBackdrop.cpp ${CMAKE_CURRENT_LIST_DIR}/DisplayWatchdog.cpp
-                            ${CMAKE_CURRENT_LIST_DIR}/DialogPlacement.cpp
+                            ${CMAKE_CURRENT_LIST_DIR}/DialogPlacement.cpp ${CMAKE_CURRENT_LIST_DIR}/AreaShow.cpp
                             PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # Tests that open a window need an X server: they build into their own executable under the "gl"

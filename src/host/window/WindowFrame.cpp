@@ -8,14 +8,19 @@ namespace host {
 
 bool WindowFrame::Render(tirsane::UiScene& scene, FrameGuard& guard, int windowWidth, int windowHeight,
                          int framebufferWidth, int framebufferHeight, float elapsedSeconds,
-                         const FrameSizeObserver& onFrameSize) {
+                         const FrameSizeObserver& onFrameSize,
+                         const std::optional<tirsane::gfx::Rect>& area) {
   if (windowWidth <= 0 || windowHeight <= 0 || framebufferWidth <= 0 || framebufferHeight <= 0) return true;
-  if (!surface_ || surface_->Width() != framebufferWidth || surface_->Height() != framebufferHeight) {
+  const bool fresh =
+      !surface_ || surface_->Width() != framebufferWidth || surface_->Height() != framebufferHeight;
+  if (fresh) {
     surface_.reset();  // the old pixels go before the new ones are allocated
     surface_ = tirsane::gfx::Surface::Create(framebufferWidth, framebufferHeight);
   }
   auto& canvas = surface_->Canvas();
   const int saveCount = canvas.Save();
+  // A new surface holds no last frame to draw over.
+  if (area && !fresh) canvas.ClipRect(*area);
   canvas.Scale(static_cast<float>(framebufferWidth) / static_cast<float>(windowWidth));
   // The size callback is frame work on every road here (the frame drawn ahead of the loop too): what it
   // starts and awaits comes back to the frame.

@@ -16,25 +16,30 @@ namespace host {
 using tirsane::Key;
 using tirsane::KeyModifiers;
 
-WindowInput::WindowInput(tirsane::UiScene& scene, KeyState keyState)
-    : scene_(scene), keyState_(std::move(keyState)) {}
+WindowInput::WindowInput(tirsane::UiScene& scene, KeyState keyState, PointerNow pointerNow)
+    : scene_(scene), keyState_(std::move(keyState)), pointerNow_(std::move(pointerNow)) {}
 
 void WindowInput::CursorMoved(double x, double y) {
-  scene_.PointerMove({static_cast<float>(x), static_cast<float>(y)});
+  pointer_ = tirsane::gfx::Point{static_cast<float>(x), static_cast<float>(y)};
+  scene_.PointerMove(*pointer_);
 }
 
-void WindowInput::MouseButton(int glfwButton, int glfwAction, double x, double y) {
-  tirsane::PointerEvent e{{static_cast<float>(x), static_cast<float>(y)}, MapButton(glfwButton), Modifiers()};
+tirsane::gfx::Point WindowInput::Pointer() const {
+  if (pointer_) return *pointer_;
+  return pointerNow_ ? pointerNow_() : tirsane::gfx::Point{};
+}
+
+void WindowInput::MouseButton(int glfwButton, int glfwAction) {
+  tirsane::PointerEvent e{Pointer(), MapButton(glfwButton), Modifiers()};
   if (glfwAction == GLFW_PRESS) {
     if (!DialogStandsOpen()) scene_.PointerDown(e);
   } else if (glfwAction == GLFW_RELEASE)
     scene_.PointerUp(e);
 }
 
-void WindowInput::Wheel(double x, double y, double xOffset, double yOffset) {
+void WindowInput::Wheel(double xOffset, double yOffset) {
   if (DialogStandsOpen()) return;
-  scene_.PointerScroll({static_cast<float>(x), static_cast<float>(y)}, static_cast<float>(yOffset),
-                       static_cast<float>(xOffset), Modifiers());
+  scene_.PointerScroll(Pointer(), static_cast<float>(yOffset), static_cast<float>(xOffset), Modifiers());
 }
 
 void WindowInput::KeyChanged(int glfwKey, int glfwAction) {

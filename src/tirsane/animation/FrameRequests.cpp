@@ -1,9 +1,11 @@
 #include "tirsane/animation/FrameRequests.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <mutex>
-#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tirsane {
 
@@ -11,10 +13,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A deadline this close counts as come: the loop's own clock wakes it a hair early.
+constexpr auto DueSlack = std::chrono::milliseconds(2);
+
 struct RequestState {
   std::mutex Mutex;
   bool Next = false;
   std::optional<Clock::time_point> Deadline;
+  std::vector<std::pair<Clock::time_point, gfx::Rect>> Areas;
   bool Sleeping = false;
   std::function<void()> Wake;
 };
@@ -22,6 +28,11 @@ struct RequestState {
 RequestState& State() {
   static RequestState state;
   return state;
+}
+
+Clock::time_point After(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(seconds > 0 ? seconds : 0));
 }
 
 // Records a request and wakes a sleeping loop, outside the lock.
@@ -44,26 +55,29 @@ void FrameRequests::Next() {
 }
 
 void FrameRequests::Within(double seconds) {
-  const auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+  const auto at = After(seconds);
   Ask([at](RequestState& state) {
     if (!state.Deadline || at < *state.Deadline) state.Deadline = at;
   });
+}
+
+void FrameRequests::WithinArea(double seconds, const gfx::Rect& area) {
+  const auto at = After(seconds);
+  Ask([at, area](RequestState& state) { state.Areas.emplace_back(at, area); });
 }
 
 double FrameRequests::BeginSleep() {
   RequestState& state = State();
   std::lock_guard lock(state.Mutex);
   double wait = std::numeric_limits<double>::infinity();
+  std::optional<Clock::time_point> first = state.Deadline;
+  for (const auto& [at, area] : state.Areas)
+    if (!first || at < *first) first = at;
   if (state.Next) {
     wait = 0;
-  } else if (state.Deadline) {
-    wait = std::chrono::duration<double>(*state.Deadline - Clock::now()).count();
-    if (wait < 0) wait = 0;
+  } else if (first) {
+    wait = std::max(0.0, std::chrono::duration<double>(*first - Clock::now()).count());
   }
-  state.Next = false;
-  // A deadline stays until it has passed: input may end this sleep before it.
-  if (wait == 0) state.Deadline.reset();
   state.Sleeping = wait > 0;
   return wait;
 }
@@ -72,6 +86,26 @@ void FrameRequests::EndSleep() {
   RequestState& state = State();
   std::lock_guard lock(state.Mutex);
   state.Sleeping = false;
+}
+
+std::optional<gfx::Rect> FrameRequests::TakeDue() {
+  RequestState& state = State();
+  std::lock_guard lock(state.Mutex);
+  const auto now = Clock::now() + DueSlack;
+  bool whole = std::exchange(state.Next, false);
+  if (state.Deadline && *state.Deadline <= now) {
+    state.Deadline.reset();
+    whole = true;
+  }
+  std::optional<gfx::Rect> due;
+  std::erase_if(state.Areas, [&](const auto& request) {
+    if (request.first > now) return false;
+    due = due ? due->Union(request.second) : request.second;
+    return true;
+  });
+  // A frame nothing asked for (input, a resize) draws the whole picture too.
+  if (whole) return std::nullopt;
+  return due;
 }
 
 void FrameRequests::SetWake(std::function<void()> wake) {

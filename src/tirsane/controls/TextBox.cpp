@@ -248,8 +248,8 @@ void TextBox::OnDraw(gfx::Canvas& canvas) {
   const float textX = b.Left + PaddingLeft();
   const gfx::Rect region = gfx::Rect::FromLTRB(textX, b.Top, b.Right - PaddingRight(), b.Bottom);
   const bool caretVisible = IsFocused() && std::fmod(blink_, 1.0f) < 0.5f;
-  // The caret blinks every half second: the next frame is due when it turns.
-  if (IsFocused()) FrameRequests::Within(0.5 - std::fmod(blink_, 0.5f));
+  // The caret blinks every half second: the next frame is due when it turns, and only the box changes.
+  if (IsFocused()) FrameRequests::WithinArea(0.5 - std::fmod(blink_, 0.5f), canvas.TotalMatrix().MapRect(b));
   auto drawCaret = [&](float x) {
     gfx::Paint paint = gfx::FillPaint(colors.Text);
     paint.StrokeWidth = 1.5f;

@@ -283,8 +283,7 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
     rule.Color = colors.Border.WithAlpha(110);
     canvas.DrawRect(gfx::Rect::FromLTRB(x, contentTop, x + 1, contentTop + ContentHeight(font)), rule);
   }
-  if (IsFocused() && !model_.HasSelection()) FrameRequests::Within(0.5 - std::fmod(blink_, 0.5f));
-  if (IsFocused() && !model_.HasSelection() && std::fmod(blink_, 1.0f) < 0.5f) {
+  if (IsFocused() && !model_.HasSelection()) {
     const int index = TextRowLayout::RowOf(rows, model_.Caret());
     const TextRow& row = rows[static_cast<std::size_t>(index)];
     const float top = contentTop + static_cast<float>(index) * rowHeight;
@@ -292,11 +291,16 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
                                 std::u16string_view(model_.Text16())
                                     .substr(static_cast<std::size_t>(row.Start),
                                             static_cast<std::size_t>(model_.Caret() - row.Start))));
-    gfx::Paint caret;
-    caret.IsAntialias = true;
-    caret.StrokeWidth = 1.5f;
-    caret.Color = colors.Text;
-    canvas.DrawLine(x, top + 1, x, top + rowHeight - 1, caret);
+    // The caret blinks every half second: the next frame is due when it turns, and only the caret changes.
+    FrameRequests::WithinArea(0.5 - std::fmod(blink_, 0.5f), canvas.TotalMatrix().MapRect(gfx::Rect::FromLTRB(
+                                                                 x - 2, top, x + 2, top + rowHeight)));
+    if (std::fmod(blink_, 1.0f) < 0.5f) {
+      gfx::Paint caret;
+      caret.IsAntialias = true;
+      caret.StrokeWidth = 1.5f;
+      caret.Color = colors.Text;
+      canvas.DrawLine(x, top + 1, x, top + rowHeight - 1, caret);
+    }
   }
   canvas.Restore();
 }

@@ -84,7 +84,9 @@ struct WindowInputTest : ::testing::Test {
       std::make_shared<RecordingBlock>(0xFF3060C0, tirsane::gfx::Rect::FromXYWH(10, 10, 40, 20));
   tirsane::UiScene scene;
   std::set<int> held;
-  WindowInput input{scene, [this](int key) { return held.count(key) > 0; }};
+  // Where the pointer is now, which the window's queued events may no longer match.
+  tirsane::gfx::Point now{90, 90};
+  WindowInput input{scene, [this](int key) { return held.count(key) > 0; }, [this] { return now; }};
 };
 
 TEST_F(WindowInputTest, ModifiersComeFromEitherSideOfEachKey) {
@@ -152,8 +154,10 @@ TEST_F(WindowInputTest, ButtonsPressReleaseAndClickAtTheCursor) {
   for (const auto& row : rows) {
     field->downs.clear();
     field->ups.clear();
-    input.MouseButton(row.glfwButton, GLFW_PRESS, 20.5, 15);
-    input.MouseButton(row.glfwButton, GLFW_RELEASE, 21, 16);
+    input.CursorMoved(20.5, 15);
+    input.MouseButton(row.glfwButton, GLFW_PRESS);
+    input.CursorMoved(21, 16);
+    input.MouseButton(row.glfwButton, GLFW_RELEASE);
     ASSERT_EQ(field->downs.size(), 1u) << row.glfwButton;
     EXPECT_EQ(field->downs[0], (tirsane::PointerEvent{{20.5f, 15}, row.button, KeyModifiers::Shift}));
     ASSERT_EQ(field->ups.size(), 1u);
@@ -172,10 +176,34 @@ TEST_F(WindowInputTest, PointerMovesHoverAndTheWheelBubblesWithItsOffsets) {
   EXPECT_FALSE(field->IsHovered());
   EXPECT_TRUE(root->IsHovered());
 
+  input.CursorMoved(30, 20);
   held = {GLFW_KEY_LEFT_CONTROL};
-  input.Wheel(30, 20, 2, -1);  // horizontal 2, vertical -1
+  input.Wheel(2, -1);  // horizontal 2, vertical -1
   EXPECT_EQ(field->scrolls, (std::vector<RecordingBlock::Scroll>{{-1, 2, KeyModifiers::Control}}));
   EXPECT_TRUE(root->scrolls.empty());
+}
+
+// Behind a slow frame the pointer has moved on by the time a click is handled: the press, the release
+// and the wheel are taken where the window's events last put the pointer, not where it is now. Only
+// before any event placed it is the pointer asked where it is.
+TEST_F(WindowInputTest, PressesAndTheWheelAreTakenWhereTheEventsPutThePointer) {
+  now = {20, 15};
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
+  ASSERT_EQ(field->downs.size(), 1u);
+  EXPECT_EQ(field->downs[0].Position, (tirsane::gfx::Point{20, 15}));
+
+  input.CursorMoved(30, 25);
+  now = {90, 90};
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
+  input.Wheel(0, -1);
+  ASSERT_EQ(field->downs.size(), 2u);
+  EXPECT_EQ(field->downs[1].Position, (tirsane::gfx::Point{30, 25}));
+  EXPECT_EQ(field->ups.back().Position, (tirsane::gfx::Point{30, 25}));
+  EXPECT_EQ(field->clicks, 2);
+  EXPECT_EQ(field->scrolls.size(), 1u);
+  EXPECT_TRUE(root->downs.empty());
 }
 
 TEST_F(WindowInputTest, CharactersGoToTheFocusedElementAsUtf16) {
@@ -212,9 +240,10 @@ TEST_F(WindowInputTest, WhileAFileDialogStandsOpenPressesKeysAndTextAreNotTakenA
   input.KeyChanged(GLFW_KEY_ENTER, GLFW_PRESS);
   input.KeyChanged(GLFW_KEY_ENTER, GLFW_RELEASE);
   input.Character('x');
-  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 20, 15);
-  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 20, 15);
-  input.Wheel(20, 15, 0, -1);
+  input.CursorMoved(20, 15);
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+  input.MouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
+  input.Wheel(0, -1);
   Frame(1.0f);
   EXPECT_TRUE(field->keyDowns.empty());
   EXPECT_EQ(field->keyUps, (std::vector<KeyEvent>{{Key::Enter, KeyModifiers::None}}));

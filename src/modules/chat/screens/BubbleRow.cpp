@@ -5,8 +5,10 @@
 
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/ApprovalView.h"
+#include "modules/chat/screens/BubbleText.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/ChatToolLine.h"
 #include "modules/chat/screens/Thumbnail.h"
 #include "tirsane/controls/Button.h"
@@ -42,10 +44,10 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
   if (user_) {
     bubble_->SetBackground(tirsane::Theme::Current()->Colors.Accent.WithAlpha(36));
     userText_ = std::make_shared<tirsane::TextBlock>();
-    userText_->SetText(message_.Text);
     userText_->SetFontSize(13 * pane_->FontScale());
     userText_->SetSelectable(true);
     AddChild(userText_);
+    ShowUserText(BubbleText::ShownStep);
     if (message_.Images) {
       for (const auto& image : *message_.Images) {
         auto thumbnail = std::make_shared<Thumbnail>(Decode(image.Data));
@@ -71,6 +73,34 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
 }
 
 BubbleRow::~BubbleRow() = default;
+
+void BubbleRow::ShowUserText(int units) {
+  shownUnits_ = units;
+  shownBytes_ = BubbleText::ShownBytes(message_.Text, units);
+  const bool whole = shownBytes_ >= message_.Text.size();
+  // A part cut after a line ends without that line's break: no empty line stands over the button.
+  const bool lineEnds = !whole && shownBytes_ > 0 && message_.Text[shownBytes_ - 1] == '\n';
+  userText_->SetText(message_.Text.substr(0, shownBytes_ - (lineEnds ? 1 : 0)));
+  if (whole) {
+    if (more_) RemoveChild(more_.get());
+    more_.reset();
+    return;
+  }
+  if (!more_) {
+    more_ = std::make_shared<tirsane::Button>();
+    more_->SetVariant(tirsane::ButtonVariant::Secondary);
+    more_->SetFontSize(12);
+    more_->Clicked.Subscribe([this] { ShowMore(); });
+    AddChild(more_);
+  }
+  more_->SetText("Show more (" + BubbleText::SizeText(message_.Text.size() - shownBytes_) + " left)");
+}
+
+void BubbleRow::ShowMore() {
+  CheckDrawThread("ShowMore");
+  if (!more_) return;
+  ShowUserText(shownUnits_ + BubbleText::ShownStep);
+}
 
 void BubbleRow::ApplyDensityTo(tirsane::MarkdownView& segment) const {
   using D = tirsane::MarkdownView::Density;
@@ -264,6 +294,11 @@ void BubbleRow::Layout() {
   float lowest = b.Top;
   if (userText_) {
     e += PlaceMeasured(*userText_, b.Left + p, e, c, 0) + 4;
+  }
+  if (more_) {
+    const float width = std::min(c, ChatTextWidth(more_->Text(), 12) + 28);
+    Place(*more_, Rect::FromXYWH(b.Left + p, e, width, 28));
+    e += 28 + 6;
   }
   if (!thumbnails_.empty()) {
     const float height = thumbnails_.size() == 1 ? 130.0f : thumbnails_.size() == 2 ? 110.0f : 92.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -67,6 +68,10 @@ class BubbleRow : public tirsane::Panel {
   void ApplyFontScale(float scale);
   // The user text, or the Markdown of every segment; what the find bar searches.
   std::string TextForTest() const;
+  // A long user text is shown a part at a time: the button that shows more, null once the whole text is
+  // shown.
+  const std::shared_ptr<tirsane::Button>& ShowMoreButton() const { return more_; }
+  void ShowMore();
 
   const std::shared_ptr<tirsane::StackPanel>& Body() const { return body_; }
   const std::shared_ptr<ChatActivityBlock>& Activity() const { return activity_; }
@@ -86,6 +91,7 @@ class BubbleRow : public tirsane::Panel {
   void ApplyDensityTo(tirsane::MarkdownView& segment) const;
   void EndActivity(bool failed, bool stopped);
   float PlaceMeasured(tirsane::UiElement& element, float x, float y, float width, float minHeight);
+  void ShowUserText(int units);
 
   ChatPanel* pane_;
   ChatMessage message_;
@@ -93,6 +99,9 @@ class BubbleRow : public tirsane::Panel {
   ChatDensity density_;
   std::shared_ptr<tirsane::Panel> bubble_;
   std::shared_ptr<tirsane::TextBlock> userText_;
+  int shownUnits_ = 0;
+  std::size_t shownBytes_ = 0;
+  std::shared_ptr<tirsane::Button> more_;
   std::vector<std::shared_ptr<Thumbnail>> thumbnails_;
   std::shared_ptr<tirsane::StackPanel> body_;
   std::vector<std::shared_ptr<tirsane::MarkdownView>> segments_;

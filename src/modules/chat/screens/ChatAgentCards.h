@@ -43,7 +43,8 @@ class ChatAgentsPage::AgentCard : public tirsane::Panel {
   AgentCard(ChatAgentRow row, bool selected);
   const ChatAgentRow& Row() const { return row_; }
   bool Selected() const { return selected_; }
-  float CardHeight() const { return row_.Summary.empty() ? 54.0f : 72.0f; }
+  float CardHeight() const { return HeightOf(row_); }
+  static float HeightOf(const ChatAgentRow& row) { return row.Summary.empty() ? 54.0f : 72.0f; }
   const std::shared_ptr<ScopeChip>& OffChip() const { return off_; }
   const std::shared_ptr<tirsane::Button>& OverflowButton() const { return overflow_; }
   // The card's menu, with the titles it shows; opens only on a scene.

@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "modules/chat/screens/ChatAgentCards.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
@@ -69,7 +70,11 @@ ChatAgentsPage::ChatAgentsPage() {
   newAgent_->SetVariant(tirsane::ButtonVariant::Primary);
   newAgent_->SetGlyph(tirsane::IconGlyph::Plus);
   newAgent_->Clicked.Subscribe([this] { NewAgentRequested.Invoke(); });
-  cards_ = VerticalStack(8);
+  cards_ = std::make_shared<WindowedStack>();
+  cards_->SetSpacing(8);
+  cards_->SetStretchCross(true);
+  // As tall as its cards: the scroll view reaches the last one.
+  cards_->SetAutoSize(true);
   scroll_ = std::make_shared<tirsane::ScrollView>();
   scroll_->SetContent(cards_);
   scroll_->SetContentInsetRight(8);
@@ -141,18 +146,27 @@ bool ChatAgentsPage::ScopeFolded() const {
 }
 
 void ChatAgentsPage::RebuildCards() {
-  cards_->ClearChildren();
-  for (const ChatAgentRow& row : rows_) {
-    auto card = std::make_shared<AgentCard>(row, selectedAgentId_ && *selectedAgentId_ == row.Id);
-    card->SetBounds(Rect::FromXYWH(0, 0, 1, card->CardHeight()));
-    card->Clicked.Subscribe([this, id = row.Id] {
-      SetSelectedAgentId(id);
-      AgentSelected.Invoke(id);
-    });
-    card->ActionRequested.Subscribe(
-        [this, id = row.Id](ChatAgentAction action) { AgentActionRequested.Invoke(id, action); });
-    cards_->AddChild(card);
-  }
+  cards_->SetItems(
+      rows_.size(), [this](std::size_t i) { return AgentCard::HeightOf(rows_[i]); },
+      [this](std::size_t i,
+             std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        const ChatAgentRow& row = rows_[i];
+        const bool selected = selectedAgentId_ && *selectedAgentId_ == row.Id;
+        // A card that still reads the same is kept, with the keyboard's focus on it.
+        if (auto kept = std::dynamic_pointer_cast<AgentCard>(previous);
+            kept && kept->Row() == row && kept->Selected() == selected)
+          return kept;
+        auto card = std::make_shared<AgentCard>(row, selected);
+        card->SetBounds(Rect::FromXYWH(0, 0, 1, card->CardHeight()));
+        card->Clicked.Subscribe([this, id = row.Id] {
+          SetSelectedAgentId(id);
+          AgentSelected.Invoke(id);
+        });
+        card->ActionRequested.Subscribe(
+            [this, id = row.Id](ChatAgentAction action) { AgentActionRequested.Invoke(id, action); });
+        return card;
+      },
+      [this](std::size_t i) { return rows_[i].Id; });
 }
 
 void ChatAgentsPage::RebuildTicks() {

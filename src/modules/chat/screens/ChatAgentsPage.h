@@ -20,6 +20,8 @@ class TextBlock;
 
 namespace modules::chat {
 
+class WindowedStack;
+
 // One agent card as the agents page shows it; the composition fills it from the stored agent.
 struct ChatAgentRow {
   std::string Id;
@@ -93,7 +95,8 @@ class ChatAgentsPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& Count() const { return count_; }
   const std::shared_ptr<tirsane::Button>& NewAgentButton() const { return newAgent_; }
   const std::shared_ptr<tirsane::ScrollView>& List() const { return scroll_; }
-  const std::shared_ptr<tirsane::StackPanel>& Cards() const { return cards_; }
+  // The cards around the list's view: an agent scrolled far from it has none built.
+  const std::shared_ptr<WindowedStack>& Cards() const { return cards_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyText() const { return emptyText_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyCaption() const { return emptyCaption_; }
   const std::shared_ptr<tirsane::Label>& ScopeHeading() const { return scopeHeading_; }
@@ -121,7 +124,7 @@ class ChatAgentsPage : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Label> count_;
   std::shared_ptr<tirsane::Button> newAgent_;
-  std::shared_ptr<tirsane::StackPanel> cards_;
+  std::shared_ptr<WindowedStack> cards_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::TextBlock> emptyText_;
   std::shared_ptr<tirsane::TextBlock> emptyCaption_;

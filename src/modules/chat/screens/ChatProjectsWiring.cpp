@@ -30,6 +30,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/OnTheFrame.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
@@ -78,6 +79,9 @@ void FitHeight(tirsane::StackPanel& stack, float width) {
   if (shown > 1) height += stack.Spacing() * static_cast<float>(shown - 1);
   stack.SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, height));
 }
+
+// A project's row in the list.
+constexpr float ProjectRowHeight = 32;
 
 // The width of a dialog's content: the dialog's width without its padding.
 constexpr float ProjectContentWidth = 560 - 32;
@@ -160,48 +164,44 @@ std::size_t CountOf(const auto& list) {
   return list ? list->size() : 0;
 }
 
-// One row per project: its name, what it holds, Edit and "Add doc\u2026", and its documents' names.
-void AddProjectRows(const ChatProjectsWiring::State& state, tirsane::StackPanel& page,
-                    const std::vector<ChatProjectData>& projects) {
-  for (const ChatProjectData& project : projects) {
-    const std::string id = project.Id.value_or("");
-    constexpr float spacing = 10;
-    auto row = Stack(tirsane::Orientation::Horizontal, spacing);
-    row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 32));
-    row->AddChild(Text(project.Name.value_or(""), 14, 220, 24));
-    row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") +
-                           " \u00b7 " +
-                           CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
-                       11.5f, 160, 24));
-    auto edit = MakeButton("Edit", ButtonVariant::Secondary, 60, 26);
-    edit->Clicked.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });
-    row->AddChild(edit);
-    auto add = MakeButton("Add doc\u2026", ButtonVariant::Secondary, 90, 26);
-    add->Clicked.Subscribe([state, id, name = project.Name.value_or("")] {
-      auto* dialogs = FileDialogsOf(state->Shell->ProjectsHost()->Scene());
-      if (!dialogs) return;
-      state->Work->Track(
-          tirsane::IFileDialogService::WhenChosen(
-              dialogs->OpenFileAsync("Add a document to " + name, std::string()),
-              [weak = std::weak_ptr<ChatCompositionState>(state), id](const std::string& path) {
-                if (auto s = weak.lock())
-                  s->Work->Track(ChatProjectsWiring::AddDocumentFromFileAsync(s, id, path),
-                                 "the document added");
-              }),
-          "the document added");
-    });
-    row->AddChild(add);
-    if (project.Documents)
-      for (const ProjectDocument& document : *project.Documents)
-        row->AddChild(Text(document.Name.value_or(""), 10.5f, 140, 24));
-    // As wide as what it holds: a row of no width would hide its buttons' focus ring, which is drawn
-    // only inside what every ancestor leaves in view.
-    float width = 0;
-    for (const auto& child : row->Children()) width += child->Bounds().Width();
-    width += spacing * static_cast<float>(row->Children().size() - 1);
-    row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, 32));
-    page.AddChild(row);
-  }
+// A project's row: its name, what it holds, Edit and "Add doc\u2026", and its documents' names.
+std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& state,
+                                               const ChatProjectData& project) {
+  const std::string id = project.Id.value_or("");
+  constexpr float spacing = 10;
+  auto row = Stack(tirsane::Orientation::Horizontal, spacing);
+  row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, ProjectRowHeight));
+  row->AddChild(Text(project.Name.value_or(""), 14, 220, 24));
+  row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") + " \u00b7 " +
+                         CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
+                     11.5f, 160, 24));
+  auto edit = MakeButton("Edit", ButtonVariant::Secondary, 60, 26);
+  edit->Clicked.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });
+  row->AddChild(edit);
+  auto add = MakeButton("Add doc\u2026", ButtonVariant::Secondary, 90, 26);
+  add->Clicked.Subscribe([state, id, name = project.Name.value_or("")] {
+    auto* dialogs = FileDialogsOf(state->Shell->ProjectsHost()->Scene());
+    if (!dialogs) return;
+    state->Work->Track(tirsane::IFileDialogService::WhenChosen(
+                           dialogs->OpenFileAsync("Add a document to " + name, std::string()),
+                           [weak = std::weak_ptr<ChatCompositionState>(state), id](const std::string& path) {
+                             if (auto s = weak.lock())
+                               s->Work->Track(ChatProjectsWiring::AddDocumentFromFileAsync(s, id, path),
+                                              "the document added");
+                           }),
+                       "the document added");
+  });
+  row->AddChild(add);
+  if (project.Documents)
+    for (const ProjectDocument& document : *project.Documents)
+      row->AddChild(Text(document.Name.value_or(""), 10.5f, 140, 24));
+  // As wide as what it holds: a row of no width would hide its buttons' focus ring, which is drawn
+  // only inside what every ancestor leaves in view.
+  float width = 0;
+  for (const auto& child : row->Children()) width += child->Bounds().Width();
+  width += spacing * static_cast<float>(row->Children().size() - 1);
+  row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, ProjectRowHeight));
+  return row;
 }
 
 }  // namespace
@@ -214,19 +214,16 @@ std::optional<std::string> ChatProjectsWiring::FolderRefusal(const std::string& 
 
 void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
   ChatCompositionState& s = *state;
-  auto page = std::dynamic_pointer_cast<tirsane::StackPanel>(s.Shell->ProjectsHost()->Content());
-  if (!page) {
-    page = Stack(tirsane::Orientation::Vertical, 8);
-    s.Shell->ProjectsHost()->SetContent(page);
-  }
+  const std::shared_ptr<WindowedStack>& page = s.Shell->ProjectsList();
   page->ClearChildren();
-  page->SetPadding(16);
+  page->SetItems(0, {}, {});
   page->AddChild(Text("Projects", 18, 400, 28));
   auto create = MakeButton("New project", ButtonVariant::Primary, 140, 32);
+  create->SetHorizontalAlignment(tirsane::Alignment::Start);
   create->Clicked.Subscribe([state] { state->Workbench->ProjectEditRequested.Invoke(std::nullopt); });
   page->AddChild(create);
   // Every project is read with its documents: on the pool, the rows added when the latest refresh's
-  // read lands. One that fails says why under the button.
+  // read lands. One that fails says why under the button. Only the rows around the view are built.
   ReadThenLand<base::wire::List<ChatProjectData>>(
       state, &ChatCompositionState::ProjectsRead, FrameOf(*page, s.Dispatcher),
       [store = s.Store](base::CancellationToken stop) { return store->ListProjectsAsync(stop); },
@@ -236,7 +233,16 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
               Text(ReadFailureSentence("The projects could not be read", landed.Exception()), 12, 560, 24));
           return;
         }
-        if (const auto& projects = landed.Result()) AddProjectRows(held, *page, *projects);
+        const base::wire::List<ChatProjectData> projects = landed.Result();
+        if (!projects) return;
+        std::weak_ptr<ChatCompositionState> weak = held;
+        page->SetItems(
+            projects->size(), [](std::size_t) { return ProjectRowHeight; },
+            [weak, projects](std::size_t i,
+                             std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
+              auto state = weak.lock();
+              return state ? ProjectRow(state, (*projects)[i]) : nullptr;
+            });
       },
       s.Work.get(), "the projects");
 }

@@ -11,6 +11,7 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/RunRowView.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/services/InvariantCollation.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
@@ -64,12 +65,11 @@ std::size_t CodePointCount(const std::string& text) {
 
 ChatRunsPage::ChatRunsPage()
     : clock_(base::TimeProvider::System()),
-      list_(std::make_shared<tirsane::StackPanel>()),
+      list_(std::make_shared<WindowedStack>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
       filterHost_(std::make_shared<tirsane::Panel>()),
       filterRow_(std::make_shared<tirsane::StackPanel>()),
       healthRow_(std::make_shared<tirsane::StackPanel>()) {
-  list_->SetOrientation(tirsane::Orientation::Vertical);
   list_->SetSpacing(10);
   list_->SetPadding(12);
   list_->SetStretchCross(true);
@@ -121,45 +121,55 @@ void ChatRunsPage::BuildHealth() {
 }
 
 void ChatRunsPage::Rebuild() {
-  const std::vector<ChatRunRow> passing = filter_.Apply(runs_);
+  passing_ = filter_.Apply(runs_);
   countText_ = filter_.IsEmpty()
                    ? countLine_
-                   : std::to_string(passing.size()) + " of " + std::to_string(runs_.size()) + " runs";
-  RebuildList(passing);
+                   : std::to_string(passing_.size()) + " of " + std::to_string(runs_.size()) + " runs";
+  RebuildList();
 }
 
-void ChatRunsPage::RebuildList(const std::vector<ChatRunRow>& passing) {
+void ChatRunsPage::RebuildList() {
   frame_->ShowHeader("Runs", countText_, "Schedule a run");
   list_->ClearChildren();
   emptyCard_.reset();
   std::vector<const ChatRunRow*> active;
-  std::vector<const ChatRunRow*> history;
-  for (const ChatRunRow& run : passing)
-    (run.Outcome == ChatRunOutcome::Running ? active : history).push_back(&run);
-
-  auto addRow = [this](const ChatRunRow& run) {
-    auto row = std::make_shared<RunRowView>(run, clock_, expandActivityWhileRunning_);
-    row->Block()->ReduceMotion = reduceMotion_;
-    const std::string id = run.Id;
-    row->StopRequested.Subscribe([this, id] { StopRequested.Invoke(id); });
-    row->RetryRequested.Subscribe([this, id] { RetryRequested.Invoke(id); });
-    row->OpenSessionRequested.Subscribe([this, id] { OpenSessionRequested.Invoke(id); });
-    list_->AddChild(row);
-  };
+  history_.clear();
+  for (const ChatRunRow& run : passing_)
+    if (run.Outcome == ChatRunOutcome::Running)
+      active.push_back(&run);
+    else
+      history_.push_back(&run);
 
   list_->AddChild(RunsSectionLabel("ACTIVE  " + std::to_string(active.size())));
   if (!active.empty()) {
-    for (const ChatRunRow* run : active) addRow(*run);
+    for (const ChatRunRow* run : active) list_->AddChild(RowFor(*run));
   } else {
     auto [title, body] = EmptyTexts(runners_);
     emptyCard_ = std::make_shared<EmptyActiveCard>(std::move(title), std::move(body));
     emptyCard_->SetBounds(Rect::FromXYWH(0, 0, 0, 86));
     list_->AddChild(emptyCard_);
   }
-  if (!history.empty()) {
-    list_->AddChild(RunsSectionLabel("HISTORY"));
-    for (const ChatRunRow* run : history) addRow(*run);
-  }
+  if (!history_.empty()) list_->AddChild(RunsSectionLabel("HISTORY"));
+  // The history grows with every run: only the rows around the view are built.
+  list_->SetItems(
+      history_.size(), [](std::size_t) { return RunRowView::CollapsedHeight; },
+      [this](std::size_t i,
+             std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        if (auto kept = std::dynamic_pointer_cast<RunRowView>(previous); kept && kept->Row() == *history_[i])
+          return kept;
+        return RowFor(*history_[i]);
+      },
+      [this](std::size_t i) { return history_[i]->Id; });
+}
+
+std::shared_ptr<RunRowView> ChatRunsPage::RowFor(const ChatRunRow& run) {
+  auto row = std::make_shared<RunRowView>(run, clock_, expandActivityWhileRunning_);
+  row->Block()->ReduceMotion = reduceMotion_;
+  const std::string id = run.Id;
+  row->StopRequested.Subscribe([this, id] { StopRequested.Invoke(id); });
+  row->RetryRequested.Subscribe([this, id] { RetryRequested.Invoke(id); });
+  row->OpenSessionRequested.Subscribe([this, id] { OpenSessionRequested.Invoke(id); });
+  return row;
 }
 
 void ChatRunsPage::ClearFilters() {

@@ -27,6 +27,9 @@ class StackPanel;
 
 namespace modules::chat {
 
+class RunRowView;
+class WindowedStack;
+
 // The chat module's "Runs" page: the runs still going under ACTIVE and the finished ones under HISTORY,
 // three filter buttons above them, the runners' health beside the title and "Schedule a run" in the
 // header. It reads nothing itself: the composition hands it rows, runners and the count line, then asks
@@ -101,7 +104,8 @@ class ChatRunsPage : public tirsane::Panel {
   base::Event<std::string> OpenSessionRequested;
 
   const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
-  const std::shared_ptr<tirsane::StackPanel>& List() const { return list_; }
+  // The history builds only the rows around the list's view.
+  const std::shared_ptr<WindowedStack>& List() const { return list_; }
   const std::shared_ptr<tirsane::ScrollView>& ListScroll() const { return scroll_; }
   const std::shared_ptr<tirsane::StackPanel>& FilterRow() const { return filterRow_; }
   std::shared_ptr<tirsane::Button> FilterButton(const std::string& dimension) const;
@@ -111,12 +115,16 @@ class ChatRunsPage : public tirsane::Panel {
   void Layout() override;
 
  private:
-  void RebuildList(const std::vector<ChatRunRow>& passing);
+  void RebuildList();
+  std::shared_ptr<RunRowView> RowFor(const ChatRunRow& run);
   void LayoutFilterRow();
   void LayoutHealthRow();
   float ListHeight() const;
 
   std::vector<ChatRunRow> runs_;
+  // The runs that pass the filter, and the finished ones among them as the history lists them.
+  std::vector<ChatRunRow> passing_;
+  std::vector<const ChatRunRow*> history_;
   std::vector<ChatRunnerHealthRow> runners_;
   std::string countLine_;
   std::string countText_;
@@ -126,7 +134,7 @@ class ChatRunsPage : public tirsane::Panel {
   std::shared_ptr<base::TimeProvider> clock_;
 
   std::shared_ptr<markup::MainViewFrame> frame_;
-  std::shared_ptr<tirsane::StackPanel> list_;
+  std::shared_ptr<WindowedStack> list_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::Panel> filterHost_;
   std::shared_ptr<tirsane::StackPanel> filterRow_;

@@ -12,6 +12,7 @@
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/OnTheFrame.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
@@ -22,7 +23,6 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
-#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -37,10 +37,6 @@ constexpr std::size_t TitleLimit = 26;
 // between two: the list knows where any row sits without laying it out.
 constexpr float SessionRowHeight = 28;
 constexpr float SessionRowSpacing = 2;
-constexpr float SessionRowPitch = SessionRowHeight + SessionRowSpacing;
-// Rows are built for the chats in view and this many on either side; the rest of the list is space
-// that scrolls like them. The rows are built again around the view when it comes within half of that.
-constexpr std::ptrdiff_t SpareSessionRows = 40;
 
 // The first 26 characters and "…" when the title is longer; a surrogate pair is never split.
 std::string CutTitle(const std::string& title) {
@@ -157,8 +153,8 @@ ChatWorkbench::ChatWorkbench() {
   splitToggle_->SetGlyph(tirsane::IconGlyph::SplitPanes);
   splitToggle_->SetText("Split");
   splitToggle_->SetTooltip("A second conversation beside this one");
-  sessionList_ = std::make_shared<tirsane::StackPanel>();
-  sessionList_->SetSpacing(2);
+  sessionList_ = std::make_shared<WindowedStack>();
+  sessionList_->SetSpacing(SessionRowSpacing);
   sessionList_->SetPadding(6);
   sessionList_->SetStretchCross(true);
   sessionList_->SetAutoSize(true);
@@ -458,13 +454,12 @@ void ChatWorkbench::RebuildRows() {
     line->SetFontSize(11.5f);
     sessionList_->AddChild(line);
   }
-  rowsFrom_ = said.size();
   emptySaid_ = false;
   shown_.clear();
   for (std::size_t i = 0; i < sessions_.size(); ++i)
     if (!projectScope_ || sessions_[i].ProjectId == projectScope_) shown_.push_back(i);
   if (shown_.empty()) {
-    rows_.clear();
+    sessionList_->SetItems(0, {}, {});
     // Under a project filter the list may be empty for the filter's sake, and a chat that could not
     // be opened is no invitation: none then.
     emptySaid_ = sessions_.empty() && !projectScope_ && said.empty() && !AnyPaneTalks();
@@ -477,79 +472,26 @@ void ChatWorkbench::RebuildRows() {
     }
     return;
   }
-  const auto count = static_cast<std::ptrdiff_t>(shown_.size());
-  windowStart_ =
-      std::clamp<std::ptrdiff_t>(windowStart_, 0, std::max<std::ptrdiff_t>(0, count - windowRows_));
-  windowEnd_ = std::min(count, windowStart_ + windowRows_);
-  auto space = [&](std::ptrdiff_t rows) {
-    auto spacer = std::make_shared<tirsane::Panel>();
-    spacer->SetBounds(
-        Rect::FromXYWH(0, 0, 0, static_cast<float>(rows) * SessionRowPitch - SessionRowSpacing));
-    sessionList_->AddChild(spacer);
-  };
-  if (windowStart_ > 0) space(windowStart_);
-  const std::optional<std::string>& open = SessionOf(*activePane_);
-  std::map<std::string, std::shared_ptr<SessionRow>> kept;
-  for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i) {
-    const ChatSessionSummary& summary = sessions_[shown_[static_cast<std::size_t>(i)]];
-    if (renamingId_ == summary.Id) {
-      auto box = std::make_shared<tirsane::TextBox>();
-      box->SetText(summary.Title);
-      box->SetFontSize(11.5f);
-      box->SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
-      box->Submitted.Subscribe([this, id = summary.Id](const std::string& text) { RenameSession(id, text); });
-      sessionList_->AddChild(box);
-      continue;
-    }
-    auto found = rows_.find(summary.Id);
-    auto row = found != rows_.end() ? found->second : std::make_shared<SessionRow>(*this, summary);
-    row->Show(summary, open == summary.Id);
-    sessionList_->AddChild(row);
-    kept.emplace(summary.Id, std::move(row));
-  }
-  rows_ = std::move(kept);
-  if (windowEnd_ < count) space(count - windowEnd_);
-}
-
-void ChatWorkbench::FollowTheView() {
-  const auto count = static_cast<std::ptrdiff_t>(shown_.size());
-  const auto& children = sessionList_->Children();
-  const float viewport = sessionScroll_->ViewportHeight();
-  if (rowsFrom_ >= children.size() || viewport <= 0) return;
-  const auto inView = static_cast<std::ptrdiff_t>(std::ceil(viewport / SessionRowPitch)) + 1;
-  const std::ptrdiff_t wanted = inView + 2 * SpareSessionRows;
-  const bool resized = wanted != windowRows_;
-  const bool allBuilt = windowStart_ == 0 && count <= std::min(windowRows_, wanted);
-  windowRows_ = wanted;
-  if (allBuilt) return;
-  // Where the first row (or the space before it) sits in the list, and so which rows are in view.
-  const double origin = children[rowsFrom_]->Bounds().Top - sessionList_->Bounds().Top;
-  const double top = sessionScroll_->ScrollOffset() - origin;
-  const auto first = static_cast<std::ptrdiff_t>(std::floor(top / SessionRowPitch));
-  const std::ptrdiff_t last = first + inView;
-  // The row the keyboard is on stays among the rows built, so that Tab always has the next one.
-  std::optional<std::ptrdiff_t> focused;
-  if (tirsane::UiScene* scene = Scene(); scene && scene->Focused()) {
-    const tirsane::UiElement* element = scene->Focused();
-    while (element && element->Parent() != sessionList_.get()) element = element->Parent();
-    for (std::size_t i = rowsFrom_; element && i < children.size(); ++i)
-      if (children[i].get() == element)
-        focused = windowStart_ + static_cast<std::ptrdiff_t>(i - rowsFrom_) - (windowStart_ > 0 ? 1 : 0);
-  }
-  const std::ptrdiff_t margin = SpareSessionRows / 2;
-  auto nearTheEdge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-    return (windowStart_ > 0 && from < windowStart_ + margin) ||
-           (windowEnd_ < count && to > windowEnd_ - margin);
-  };
-  std::ptrdiff_t centre;
-  if (resized || nearTheEdge(first, last))
-    centre = (first + last) / 2;
-  else if (focused && nearTheEdge(*focused, *focused))
-    centre = *focused;
-  else
-    return;
-  windowStart_ = centre - windowRows_ / 2;
-  RebuildRows();
+  sessionList_->SetItems(
+      shown_.size(), [](std::size_t) { return SessionRowHeight; },
+      [this](std::size_t i,
+             std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        const ChatSessionSummary& summary = sessions_[shown_[i]];
+        if (renamingId_ == summary.Id) {
+          auto box = std::make_shared<tirsane::TextBox>();
+          box->SetText(summary.Title);
+          box->SetFontSize(11.5f);
+          box->SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
+          box->Submitted.Subscribe(
+              [this, id = summary.Id](const std::string& text) { RenameSession(id, text); });
+          return box;
+        }
+        auto row = std::dynamic_pointer_cast<SessionRow>(previous);
+        if (!row) row = std::make_shared<SessionRow>(*this, summary);
+        row->Show(summary, SessionOf(*activePane_) == summary.Id);
+        return row;
+      },
+      [this](std::size_t i) { return sessions_[shown_[i]].Id; });
 }
 
 void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
@@ -571,7 +513,6 @@ void ChatWorkbench::Update(float elapsedSeconds) {
   }
   // A first chat's message is on a pane before its save lists it: the invitation goes at once.
   if (emptySaid_ && AnyPaneTalks()) RebuildRows();
-  FollowTheView();
   if (opening_) {
     const bool said = openingFor_ >= OpeningNoticeAfter;
     openingFor_ += elapsedSeconds;
@@ -659,27 +600,20 @@ bool ChatWorkbench::AnyPaneTalks() const {
 }
 
 std::optional<std::ptrdiff_t> ChatWorkbench::ShownIndexOf(const tirsane::UiElement& element) const {
-  const tirsane::UiElement* row = &element;
-  while (row && row->Parent() != sessionList_.get()) row = row->Parent();
-  if (!row || !dynamic_cast<const SessionRow*>(row)) return std::nullopt;
-  const auto& id = static_cast<const SessionRow*>(row)->Id();
-  for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i)
-    if (sessions_[shown_[static_cast<std::size_t>(i)]].Id == id) return i;
-  return std::nullopt;
+  const std::optional<std::size_t> index = sessionList_->IndexOf(&element);
+  if (!index || !std::dynamic_pointer_cast<SessionRow>(sessionList_->RowOf(*index))) return std::nullopt;
+  return static_cast<std::ptrdiff_t>(*index);
 }
 
 void ChatWorkbench::FocusShown(std::ptrdiff_t index) {
   tirsane::UiScene* scene = Scene();
   if (!scene || index < 0 || index >= static_cast<std::ptrdiff_t>(shown_.size())) return;
-  if (index < windowStart_ || index >= windowEnd_) {
-    windowStart_ = index - windowRows_ / 2;
-    RebuildRows();
-  }
-  const auto row = rows_.find(sessions_[shown_[static_cast<std::size_t>(index)]].Id);
-  if (row == rows_.end()) return;
+  const auto row =
+      std::dynamic_pointer_cast<SessionRow>(sessionList_->BuildAround(static_cast<std::size_t>(index)));
+  if (!row) return;
   // Rows just built have no place yet: the list is laid out before the focus brings the row into view.
   sessionScroll_->Layout();
-  scene->SetFocusByKeyboard(row->second->Children().front().get());
+  scene->SetFocusByKeyboard(row->Children().front().get());
 }
 
 bool ChatWorkbench::OnDescendantKeyDown(const tirsane::KeyEvent& e) {

@@ -23,7 +23,6 @@ class ComboBox;
 class ScrollView;
 class SearchBox;
 class SplitPane;
-class StackPanel;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -31,6 +30,7 @@ namespace modules::chat {
 class ChatPanel;
 struct ChatAgentData;
 struct ChatSessionData;
+class WindowedStack;
 
 // The Chats page: a sidebar of saved chats (filtered by project, searchable, renameable, deletable)
 // beside one conversation pane, or two side by side when split. It keeps which session each pane
@@ -152,7 +152,7 @@ class ChatWorkbench : public tirsane::Panel {
   const std::shared_ptr<tirsane::SearchBox>& ChatSearchBox() const { return search_; }
   const std::shared_ptr<tirsane::Button>& NewChatButton() const { return newChat_; }
   const std::shared_ptr<tirsane::Button>& SplitToggle() const { return splitToggle_; }
-  const std::shared_ptr<tirsane::StackPanel>& SessionList() const { return sessionList_; }
+  const std::shared_ptr<WindowedStack>& SessionList() const { return sessionList_; }
   const std::shared_ptr<tirsane::SplitPane>& Split() const { return split_; }
 
   void Update(float elapsedSeconds) override;
@@ -177,8 +177,6 @@ class ChatWorkbench : public tirsane::Panel {
 
   // The rows of the chats around the view, the rest of the list as space; rows still in view are kept.
   void RebuildRows();
-  // Builds the rows again around the view when it scrolled (or the keyboard moved) near their edge.
-  void FollowTheView();
   void ShowListed(const base::Task<SessionListing>& read, unsigned asked);
   void ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std::string& id,
                   const base::Task<std::shared_ptr<const OpenedTranscript>>& read);
@@ -193,7 +191,7 @@ class ChatWorkbench : public tirsane::Panel {
   std::shared_ptr<tirsane::SearchBox> search_;
   std::shared_ptr<tirsane::Button> newChat_;
   std::shared_ptr<tirsane::Button> splitToggle_;
-  std::shared_ptr<tirsane::StackPanel> sessionList_;
+  std::shared_ptr<WindowedStack> sessionList_;
   std::shared_ptr<tirsane::ScrollView> sessionScroll_;
   std::shared_ptr<ChatPanel> firstPane_;
   std::shared_ptr<ChatPanel> secondPane_;
@@ -212,14 +210,8 @@ class ChatWorkbench : public tirsane::Panel {
   // last.
   unsigned sessionsAsked_ = 0;
   std::optional<std::string> listFailure_;
-  // The sessions the list shows (under the project filter), the rows built for some of them and where
-  // those sit: shown_[windowStart_, windowEnd_), after the list's sentences (rowsFrom_ children).
+  // The sessions the list shows (under the project filter), after the list's sentences.
   std::vector<std::size_t> shown_;
-  std::map<std::string, std::shared_ptr<SessionRow>> rows_;
-  std::ptrdiff_t windowStart_ = 0;
-  std::ptrdiff_t windowEnd_ = 0;
-  std::ptrdiff_t windowRows_ = 120;
-  std::size_t rowsFrom_ = 0;
   // Whether the list says there are no chats yet.
   bool emptySaid_ = false;
   // The open being read, which a newer open cancels; the pane it is for and how long it has taken.

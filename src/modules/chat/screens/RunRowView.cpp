@@ -37,7 +37,7 @@ RunRowView::RunRowView(ChatRunRow row, std::shared_ptr<base::TimeProvider> clock
       block_(std::make_shared<ChatActivityBlock>()),
       originTarget_(std::make_shared<ClickTarget>()) {
   // The stack that lists the rows starts a row at a collapsed block's height; the first layout corrects it.
-  SetBounds(Rect::FromXYWH(0, 0, 0, 46));
+  SetBounds(Rect::FromXYWH(0, 0, 0, CollapsedHeight));
   ChatActivityBlock& block = *block_;
   block.ToggleRequested.Subscribe([this] { block_->Expanded = !block_->Expanded; });
   if (clock) block.Clock = std::move(clock);

@@ -41,6 +41,9 @@ class RunRowView : public tirsane::Panel {
     bool Session = false;
   };
 
+  // A finished row's height before its first layout: a collapsed block's.
+  static constexpr float CollapsedHeight = 46;
+
   // Without a clock the block keeps its own.
   RunRowView(ChatRunRow row, std::shared_ptr<base::TimeProvider> clock, bool expandWhileRunning);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+
+#include "modules/chat/screens/BubbleText.h"
 
 namespace modules::chat {
 
@@ -83,7 +86,10 @@ float TranscriptMetrics::Estimate(const ChatMessage& message, float width, float
   std::size_t lines = 0;
   std::size_t paragraphs = 0;
   std::size_t start = 0;
-  const std::string& text = message.Text;
+  // A user's bubble lays out the first part of a long text, under it the button that shows more.
+  std::string_view text = message.Text;
+  if (user) text = text.substr(0, BubbleText::ShownBytes(text, BubbleText::ShownStep));
+  const bool cut = text.size() < message.Text.size();
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -98,6 +104,7 @@ float TranscriptMetrics::Estimate(const ChatMessage& message, float width, float
   const float lineHeight = size * (user ? 1.2f : std::max(1.0f, density.LineHeight));
   float height = static_cast<float>(std::max<std::size_t>(lines, 1)) * lineHeight +
                  static_cast<float>(paragraphs) * (user ? 0.0f : density.ParagraphSpacing) + 2 * padding + 4;
+  if (cut) height += 28 + 6;
   if (user && message.Images && !message.Images->empty()) height += 130 + 6 + padding;
   return std::max(28.0f, std::ceil(height));
 }

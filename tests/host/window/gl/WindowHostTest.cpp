@@ -27,6 +27,7 @@
 #include "host/window/TirsaneHost.h"
 #include "host/window/WindowFrame.h"
 #include "tirsane/animation/FrameRequests.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Font.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/gfx/Typeface.h"
@@ -123,6 +124,36 @@ std::shared_ptr<RecordingBlock> BuildSampleScene(tirsane::UiScene& scene) {
   scene.SetRoot(root);
   return root;
 }
+
+// Holds the window's frame thread inside one frame while input queues behind it, as a slow frame does.
+// The frame calls AtFrame first; the input's own thread calls Queue, which finds the window by its title,
+// waits for the frame to be held, sends the input with the window's id and, once the input has reached
+// the server, lets the frame go.
+class HeldFrame {
+ public:
+  void AtFrame() {
+    if (!hold_.exchange(false)) return;
+    holding_ = true;
+    for (int i = 0; i < 1000 && !released_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  void Queue(const std::string& title, const std::function<void(const std::string& id)>& input,
+             const std::function<void()>& beforeRelease = {}) {
+    const auto found = RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"});
+    const std::string id = found.Output.substr(0, found.Output.find('\n'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    hold_ = true;
+    tirsane::FrameRequests::Next();
+    for (int i = 0; i < 500 && !holding_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    input(id);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    if (beforeRelease) beforeRelease();
+    released_ = true;
+  }
+  bool Held() const { return holding_; }
+
+ private:
+  std::atomic<bool> hold_{false}, holding_{false}, released_{false};
+};
 
 TEST(WindowHost, TheWindowShowsExactlyWhatTheSceneDrawsHeadless) {
   tirsane::UiScene scene;
@@ -253,6 +284,62 @@ TEST(WindowHost, AStillSceneDrawsNothingUntilAFrameIsAskedFor) {
   EXPECT_GE(timerFrameAt - timerAt, 0.29) << "the timer's frame came early";
 }
 
+// A blinking caret on a settled window costs only its own part of the picture: each blink is one frame,
+// drawn inside the text box alone, and no frame follows it to see whether the picture settled.
+TEST(WindowHost, ACaretBlinksInFramesOfItsOwnArea) {
+  tirsane::UiScene scene;
+  auto root = std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 300, 200));
+  auto box = std::make_shared<tirsane::TextBox>();
+  box->SetText("caret");
+  box->SetBounds(Rect::FromXYWH(20, 20, 200, 32));
+  root->AddChild(box);
+  scene.SetRoot(root);
+  scene.SetFocus(box.get());
+  struct Drawn {
+    double At;
+    Rect Clip;
+  };
+  std::mutex lock;
+  std::vector<Drawn> drawn;
+  root->onDraw = [&](tirsane::gfx::Canvas& canvas) {
+    std::lock_guard guard(lock);
+    drawn.push_back({glfwGetTime(), canvas.DeviceClipBounds()});
+  };
+  auto since = [&](double t) {
+    std::lock_guard guard(lock);
+    std::vector<Drawn> frames;
+    for (const Drawn& d : drawn)
+      if (d.At >= t) frames.push_back(d);
+    return frames;
+  };
+  std::thread script;
+  std::vector<Drawn> blinks;
+  TirsaneHostOptions options;
+  options.Width = 300;
+  options.Height = 200;
+  options.OnLoad = [&](HostWindow& window) {
+    script = std::thread([&, window]() mutable {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      const double from = glfwGetTime();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+      blinks = since(from);
+      window.Close();
+    });
+  };
+  EXPECT_EQ(TirsaneHost::Run(scene, &options), 0);
+  script.join();
+  // Four turns of the caret in 2.1 s, one frame each.
+  EXPECT_GE(blinks.size(), 3u);
+  EXPECT_LE(blinks.size(), 5u);
+  const Rect area = box->Bounds().Inflate(1, 1);
+  for (const Drawn& d : blinks) {
+    EXPECT_GE(d.Clip.Left, area.Left);
+    EXPECT_GE(d.Clip.Top, area.Top);
+    EXPECT_LE(d.Clip.Right, area.Right);
+    EXPECT_LE(d.Clip.Bottom, area.Bottom);
+  }
+}
+
 TEST(WindowHost, ScriptedMouseAndKeyboardReachTheScene) {
   tirsane::UiScene scene;
   auto root = std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 300, 200));
@@ -311,6 +398,52 @@ TEST(WindowHost, ScriptedMouseAndKeyboardReachTheScene) {
   ASSERT_FALSE(field->keyDowns.empty());
   EXPECT_EQ(field->keyDowns.back(),
             (tirsane::KeyEvent{tirsane::Key::Backspace, tirsane::KeyModifiers::None}));
+}
+
+// A press lands where it was made: while a slow frame holds the loop, a click on the button and a move
+// away queue behind it, and the press and the release are still taken on the button, not where the
+// pointer stands when they are handled.
+TEST(WindowHost, AQueuedClickLandsWhereItWasMade) {
+  tirsane::UiScene scene;
+  auto root = std::make_shared<RecordingBlock>(0xFF202020, Rect::FromXYWH(0, 0, 300, 200));
+  auto button = std::make_shared<RecordingBlock>(0xFF3B82F6, Rect::FromXYWH(20, 20, 100, 40));
+  root->AddChild(button);
+  scene.SetRoot(root);
+  TirsaneHostOptions options;
+  options.Title = "window-host-queued-click";
+  options.Width = 300;
+  options.Height = 200;
+  std::optional<HostWindow> window;
+  HeldFrame held;
+  std::atomic<bool> done{false};
+  std::thread clicker;
+  options.OnLoad = [&](HostWindow& w) {
+    window = w;
+    clicker = std::thread([&] {
+      held.Queue(options.Title, [](const std::string& id) {
+        EXPECT_EQ(RunTool({"xdotool", "mousemove", "--window", id, "60", "40", "click", "1", "mousemove",
+                           "--window", id, "250", "150"})
+                      .ExitCode,
+                  0);
+      });
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      done = true;
+      tirsane::FrameRequests::Next();
+    });
+  };
+  options.OnFrameSize = [&](float, float) {
+    held.AtFrame();
+    if (done) window->Close();
+  };
+  const int code = TirsaneHost::Run(scene, &options);
+  if (clicker.joinable()) clicker.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(held.Held());
+  ASSERT_EQ(button->downs.size(), 1u) << "the press went where the pointer was later";
+  EXPECT_EQ(button->downs[0].Position, (tirsane::gfx::Point{60, 40}));
+  ASSERT_EQ(button->ups.size(), 1u);
+  EXPECT_EQ(button->ups[0].Position, (tirsane::gfx::Point{60, 40}));
+  EXPECT_EQ(button->clicks, 1);
 }
 
 TEST(WindowHost, AFailingFrameIsReportedOncePerFaultAndTheLoopGoesOn) {
@@ -465,29 +598,28 @@ TEST(WindowHost, ABatchOfInputAfterASleepCatchesUpWithOneFrame) {
   options.Height = 200;
   std::optional<HostWindow> window;
   std::atomic<int> frames{0};
-  std::atomic<bool> hold{false}, holding{false}, released{false}, slow{false}, done{false};
+  std::atomic<bool> slow{false}, done{false};
+  HeldFrame held;
   int during = -1;
   std::thread mover;
   options.OnLoad = [&](HostWindow& w) {
     window = w;
     mover = std::thread([&] {
-      const auto found =
-          RunTool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^window-host-catch-up$"});
-      const std::string id = found.Output.substr(0, found.Output.find('\n'));
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      hold = true;
-      tirsane::FrameRequests::Next();
-      for (int i = 0; i < 500 && !holding; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      std::vector<std::string> moves{"xdotool"};
-      for (int i = 0; i < 20; ++i)
-        for (const std::string& part : {std::string("mousemove"), std::string("--window"), id,
-                                        std::to_string(20 + 5 * i), std::to_string(20 + 3 * i)})
-          moves.push_back(part);
-      EXPECT_EQ(RunTool(moves).ExitCode, 0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      slow = true;
-      const int before = frames;
-      released = true;
+      int before = 0;
+      held.Queue(
+          options.Title,
+          [](const std::string& id) {
+            std::vector<std::string> moves{"xdotool"};
+            for (int i = 0; i < 20; ++i)
+              for (const std::string& part : {std::string("mousemove"), std::string("--window"), id,
+                                              std::to_string(20 + 5 * i), std::to_string(20 + 3 * i)})
+                moves.push_back(part);
+            EXPECT_EQ(RunTool(moves).ExitCode, 0);
+          },
+          [&] {
+            slow = true;
+            before = frames;
+          });
       std::this_thread::sleep_for(std::chrono::milliseconds(2500));
       during = frames - before;
       slow = false;
@@ -497,18 +629,14 @@ TEST(WindowHost, ABatchOfInputAfterASleepCatchesUpWithOneFrame) {
   };
   options.OnFrameSize = [&](float, float) {
     ++frames;
-    if (hold.exchange(false)) {
-      holding = true;
-      for (int i = 0; i < 1000 && !released; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    } else if (slow) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    }
+    if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    held.AtFrame();
     if (done) window->Close();
   };
   const int code = TirsaneHost::Run(scene, &options);
   if (mover.joinable()) mover.join();
   EXPECT_EQ(code, 0);
-  EXPECT_TRUE(holding);
+  EXPECT_TRUE(held.Held());
   EXPECT_LE(during, 4) << "frames drawn for one batch of twenty pointer moves";
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/chat/screens/ChatAgentCards.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"

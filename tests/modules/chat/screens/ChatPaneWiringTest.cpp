@@ -34,6 +34,7 @@
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/StagedDrawer.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/services/DictationService.h"
 #include "support/HostileFile.h"
 #include "tirsane/controls/Button.h"
@@ -45,6 +46,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
@@ -880,6 +882,54 @@ TEST_F(ChatPaneWiring, TheProjectsPageShowsWhatItJustSaved) {
   ASSERT_TRUE(opened);
   opened->LeftButtons()[0]->Clicked.Invoke();  // Delete project
   EXPECT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !listed("Harbour"); }));
+}
+
+// A thousand projects: the page scrolls, builds the rows around its view only, and reaches the last
+// project at its end.
+TEST_F(ChatPaneWiring, AThousandProjectsBuildOnlyTheRowsAroundTheView) {
+  auto state = Build();
+  for (int n = 1; n <= 1000; ++n) {
+    ChatProjectData project;
+    project.Id = "p" + std::to_string(n);
+    project.Name = "Project " + std::to_string(n);
+    state->Store->SaveProjectAsync(project, {}).GetResult();
+  }
+  ChatProjectsWiring::ShowProjects(state);
+  tirsane::UiScene& scene = *host_.app.Scene;
+  const auto page = state->Shell->ProjectsHost()->Content();
+  // The rows built, each as its project's name, and whether a project's row stands inside the view.
+  const auto rows = [&] {
+    std::vector<const tirsane::TextBlock*> names;
+    std::function<void(const tirsane::UiElement&)> collect = [&](const tirsane::UiElement& element) {
+      if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element);
+          block && block->Text().starts_with("Project "))
+        names.push_back(block);
+      for (const auto& child : element.Children()) collect(*child);
+    };
+    collect(*page);
+    return names;
+  };
+  const auto inView = [&](const std::string& name) {
+    for (const auto* row : rows())
+      if (row->Text() == name && row->Bounds().Top >= page->Bounds().Top &&
+          row->Bounds().Bottom <= page->Bounds().Bottom)
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !rows().empty(); }));
+  wiring_test::Render(*state, scene);
+  const std::string first = state->Store->ListProjectsAsync({}).Result()->front().Name.value_or("");
+  EXPECT_TRUE(inView(first));
+  EXPECT_LT(rows().size(), 200u);
+  auto* scroll = dynamic_cast<tirsane::ScrollView*>(page.get());
+  ASSERT_TRUE(scroll) << "the page scrolls";
+  const std::string last = state->Store->ListProjectsAsync({}).Result()->back().Name.value_or("");
+  for (int i = 0; i < 4 && !inView(last); ++i) {
+    scroll->SetScrollOffset(1e9);
+    wiring_test::Render(*state, scene);
+  }
+  EXPECT_TRUE(inView(last));
+  EXPECT_LT(rows().size(), 200u);
 }
 
 // A surface that only records what the wiring does to it.

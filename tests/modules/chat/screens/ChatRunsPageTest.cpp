@@ -9,6 +9,7 @@
 #include "markup/frames/MainViewFrame.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/RunRowView.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/controls/TextBlock.h"

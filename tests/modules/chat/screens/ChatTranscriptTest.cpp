@@ -13,10 +13,12 @@
 #include "modules/chat/screens/ChatToolLine.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/Thumbnail.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
 namespace {
@@ -284,6 +286,100 @@ TEST(ChatTranscriptTest, ALongConversationBuildsAndPlacesOnlyTheRowsInView) {
   EXPECT_EQ((*found)->Message().Text.substr(0, 11), "message 10\n");
   EXPECT_GE((*found)->Bounds().Top, view.Top - 0.5f);
   EXPECT_LT((*found)->Bounds().Top, view.Bottom);
+}
+
+// A user's message that carries a text file of two megabytes, as Add puts it in the message.
+std::string AttachedFile(std::size_t bytes) {
+  std::string file;
+  for (int line = 1; file.size() < bytes; ++line)
+    file += "line " + std::to_string(line) + ": the quick brown fox jumps over the lazy dog\n";
+  return "Please read this.\n\n`notes.txt`:\n```\n" + file + "\n```";
+}
+
+// The bubble's own children: its text block and its buttons.
+template <class T>
+std::vector<T*> BubbleParts(const BubbleRow& row) {
+  std::vector<T*> parts;
+  for (const auto& child : row.Children())
+    if (auto* part = dynamic_cast<T*>(child.get())) parts.push_back(part);
+  return parts;
+}
+
+// A stored chat holding a two-megabyte attachment opens with a bubble that lays out the start of it and
+// offers the rest: "Show more", pressed with the pointer or from the keyboard, adds a part at a time,
+// and once the whole text is shown the button goes.
+TEST(ChatTranscriptTest, ALongAttachedTextShowsAPartAndOffersTheRest) {
+  const std::string text = AttachedFile(2 << 20);
+  auto pane = std::make_shared<ChatPanel>();
+  pane->LoadTranscript({{ChatRole::User, text, nullptr}, {ChatRole::Assistant, "Read it.", nullptr}});
+  tirsane::UiScene scene;
+  scene.SetRoot(pane);
+  tirsane::UiElement::Place(*pane, tirsane::gfx::Rect::FromXYWH(0, 0, 1024, 700));
+  auto surface = tirsane::gfx::Surface::Create(1024, 700);
+  const auto render = [&] { scene.Render(surface->Canvas(), 0.016f); };
+  render();
+  render();
+  BubbleRow& row = *pane->Rows().at(0);
+  const auto shownText = [&] { return BubbleParts<tirsane::TextBlock>(row).at(0)->Text(); };
+  const std::string first = shownText();
+  EXPECT_LT(first.size(), 20000u);
+  EXPECT_EQ(text.compare(0, first.size(), first), 0) << "the start of the text, as it stands";
+  EXPECT_EQ(text[first.size()], '\n') << "cut at the end of a line";
+  EXPECT_LT(row.Bounds().Height(), 2500);
+  EXPECT_EQ(row.TextForTest(), text) << "the find bar still searches all of it";
+
+  const auto more = [&]() -> tirsane::Button* {
+    for (auto* button : BubbleParts<tirsane::Button>(row))
+      if (button->Text().starts_with("Show more")) return button;
+    return nullptr;
+  };
+  ASSERT_TRUE(more());
+  EXPECT_EQ(more()->Text(), "Show more (2 MB left)");
+  // The chat opens at its end, where the button stands under the text.
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-long-attachment.png");
+  const tirsane::gfx::Rect at = more()->Bounds();
+  ASSERT_TRUE(tirsane::gfx::Rect::FromXYWH(0, 0, 1024, 700).Contains(at.MidX(), at.MidY()));
+  scene.PointerMove({at.MidX(), at.MidY()});
+  scene.PointerDown({{at.MidX(), at.MidY()}});
+  scene.PointerUp({{at.MidX(), at.MidY()}});
+  render();
+  const std::size_t second = shownText().size();
+  EXPECT_GT(second, first.size());
+  EXPECT_LT(second, 2 * first.size() + 200);
+
+  // From the keyboard: Enter on the button, which keeps the focus while there is more.
+  scene.SetFocusByKeyboard(more());
+  scene.KeyDown({tirsane::Key::Enter});
+  render();
+  EXPECT_GT(shownText().size(), second);
+  EXPECT_EQ(scene.Focused(), more());
+
+  std::string fewer = AttachedFile(30000);
+  pane->LoadTranscript({{ChatRole::User, fewer, nullptr}});
+  render();
+  BubbleRow& shorter = *pane->Rows().at(0);
+  int presses = 0;
+  for (; presses < 20; ++presses) {
+    tirsane::Button* button = nullptr;
+    for (auto* b : BubbleParts<tirsane::Button>(shorter))
+      if (b->Text().starts_with("Show more")) button = b;
+    if (!button) break;
+    button->OnClick();
+    render();
+  }
+  EXPECT_GE(presses, 3);
+  EXPECT_LT(presses, 20);
+  EXPECT_EQ(BubbleParts<tirsane::TextBlock>(shorter).at(0)->Text(), fewer);
+}
+
+// A text within the first part is shown whole, without the button.
+TEST(ChatTranscriptTest, AShortUserTextIsShownWhole) {
+  auto pane = std::make_shared<ChatPanel>();
+  pane->LoadTranscript({{ChatRole::User, AttachedFile(2000), nullptr}});
+  LayOut(*pane, 1024, 700);
+  BubbleRow& row = *pane->Rows().at(0);
+  EXPECT_EQ(BubbleParts<tirsane::TextBlock>(row).at(0)->Text(), AttachedFile(2000));
+  EXPECT_TRUE(BubbleParts<tirsane::Button>(row).empty());
 }
 
 }  // namespace

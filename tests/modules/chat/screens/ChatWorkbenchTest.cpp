@@ -14,6 +14,7 @@
 #include "FrameDrain.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"

@@ -5,13 +5,13 @@
 
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/layout/ScrollView.h"
-#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/GlyphFallback.h"
 #include "tirsane/text/TextWrap.h"
@@ -131,7 +131,7 @@ void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
 WorkflowLibraryPanel::WorkflowLibraryPanel()
     : title_(std::make_shared<tirsane::Label>()),
       new_(std::make_shared<tirsane::Button>()),
-      list_(std::make_shared<tirsane::StackPanel>()),
+      list_(std::make_shared<WindowedStack>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
       empty_(std::make_shared<tirsane::Label>()) {
   title_->SetText("WORKFLOWS");
@@ -140,7 +140,6 @@ WorkflowLibraryPanel::WorkflowLibraryPanel()
   new_->SetVariant(tirsane::ButtonVariant::Subtle);
   new_->SetFontSize(13);
   new_->SetTextColor(tirsane::Theme::Current()->Colors.AccentText);
-  list_->SetOrientation(tirsane::Orientation::Vertical);
   list_->SetSpacing(2);
   list_->SetStretchCross(true);
   // The list takes its rows' height: the scroll view reaches the last row, and a focused row's ring,
@@ -168,50 +167,83 @@ std::string WorkflowLibraryPanel::ShortName(const std::string& name, const std::
 
 void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) {
   CheckDrawThread("SetRows");
-  // The rows are made anew: focus on a row goes to the new row of its workflow, ringed as it was.
+  // A row whose workflow reads as before is kept; one made anew takes the focus its workflow's row had,
+  // ringed as it was.
   std::optional<std::string> focusedId;
-  for (const auto& [row, view] : rows_)
-    if (view->IsFocused()) focusedId = row.Id;
   tirsane::UiScene* scene = Scene();
+  if (scene)
+    if (auto index = list_->IndexOf(scene->Focused()); index && *index < rows_.size())
+      focusedId = rows_[*index].first.Id;
   const bool ringed = scene && scene->IsFocusRingShown();
-  list_->ClearChildren();
   rows_.clear();
-  for (const WorkflowLibraryRow& row : rows) {
-    const std::string count = CountText(row);
-    const bool failing = row.ErrorCount > 0;
-    auto view = std::make_shared<LibraryRowView>(ShortName(row.Name, count), failing ? "" : count,
-                                                 failing ? count : "", row.Id == selectedId_);
-    const std::string id = row.Id;
-    view->Clicked.Subscribe([this, id] { WorkflowSelected.Invoke(id); });
-    auto entry = [this, id](const char* text, WorkflowRowAction action) {
-      auto item = std::make_shared<tirsane::MenuItem>(text);
-      item->Clicked.Subscribe([this, id, action] { RowActionRequested.Invoke(id, action); });
-      return item;
-    };
-    auto remove = entry("Delete", WorkflowRowAction::Delete);
-    remove->TextColor = tirsane::Theme::Current()->Colors.StatusFail;
-    view->SetContextMenu({entry("Rename", WorkflowRowAction::Rename),
-                          entry("Duplicate", WorkflowRowAction::Duplicate), tirsane::MenuItem::Separator(),
-                          remove});
-    list_->AddChild(view);
-    rows_.emplace_back(row, std::move(view));
-  }
+  notes_.clear();
+  for (const WorkflowLibraryRow& row : rows) rows_.emplace_back(row, nullptr);
+  list_->SetItems(
+      rows_.size(), [](std::size_t) { return LibraryRowView::RowHeight; },
+      [this](std::size_t i,
+             std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        return RowView(rows_[i].first, std::dynamic_pointer_cast<LibraryRowView>(std::move(previous)));
+      },
+      [this](std::size_t i) { return rows_[i].first.Id; });
   empty_->SetText(rows.empty() ? "None yet" : "");
   if (scene && focusedId)
-    for (const auto& [row, view] : rows_)
-      if (row.Id == *focusedId) {
-        if (ringed)
-          scene->SetFocusByKeyboard(view.get());
-        else
-          scene->SetFocus(view.get());
-      }
+    for (std::size_t i = list_->WindowStart(); i < list_->WindowEnd(); ++i) {
+      if (rows_[i].first.Id != *focusedId) continue;
+      const auto view = list_->RowOf(i);
+      if (view->IsFocused()) break;
+      if (ringed)
+        scene->SetFocusByKeyboard(view.get());
+      else
+        scene->SetFocus(view.get());
+    }
   Layout();
+}
+
+std::shared_ptr<LibraryRowView> WorkflowLibraryPanel::RowView(const WorkflowLibraryRow& row,
+                                                              std::shared_ptr<LibraryRowView> previous) {
+  const std::string count = CountText(row);
+  const bool failing = row.ErrorCount > 0;
+  const std::string name = ShortName(row.Name, count);
+  const std::string meta = failing ? "" : count;
+  const std::string error = failing ? count : "";
+  const bool selected = row.Id == selectedId_;
+  const auto note = notes_.find(row.Id);
+  if (previous && previous->Name() == name && previous->MetaText() == meta &&
+      previous->ErrorText() == error && previous->Selected() == selected) {
+    previous->SetNote(note != notes_.end() ? note->second : std::string());
+    return previous;
+  }
+  auto view = std::make_shared<LibraryRowView>(name, meta, error, selected);
+  const std::string id = row.Id;
+  view->Clicked.Subscribe([this, id] { WorkflowSelected.Invoke(id); });
+  auto entry = [this, id](const char* text, WorkflowRowAction action) {
+    auto item = std::make_shared<tirsane::MenuItem>(text);
+    item->Clicked.Subscribe([this, id, action] { RowActionRequested.Invoke(id, action); });
+    return item;
+  };
+  auto remove = entry("Delete", WorkflowRowAction::Delete);
+  remove->TextColor = tirsane::Theme::Current()->Colors.StatusFail;
+  view->SetContextMenu({entry("Rename", WorkflowRowAction::Rename),
+                        entry("Duplicate", WorkflowRowAction::Duplicate), tirsane::MenuItem::Separator(),
+                        remove});
+  if (note != notes_.end()) view->SetNote(note->second);
+  return view;
+}
+
+const std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>>&
+WorkflowLibraryPanel::Rows() const {
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    rows_[i].second = std::static_pointer_cast<LibraryRowView>(list_->RowOf(i));
+  return rows_;
 }
 
 void WorkflowLibraryPanel::SetRowNote(const std::string& id, std::string note) {
   CheckDrawThread("SetRowNote");
-  for (auto& [row, view] : rows_)
-    if (row.Id == id) view->SetNote(std::move(note));
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i].first.Id != id) continue;
+    if (const auto view = std::static_pointer_cast<LibraryRowView>(list_->RowOf(i))) view->SetNote(note);
+    notes_[id] = note;
+  }
   Layout();
 }
 
@@ -233,8 +265,11 @@ void WorkflowLibraryPanel::Layout() {
     Place(*scroll_, Rect{x, y + 26, x + w, std::max(y + 26, b.Bottom - 10)});
   }
   // A row with a note grows by its lines.
-  for (const auto& [row, view] : rows_)
-    if (!view->Note().empty()) view->SetBounds(Rect::FromXYWH(0, 0, 0, view->HeightFor(w)));
+  for (std::size_t i = list_->WindowStart(); i < list_->WindowEnd(); ++i) {
+    const auto view = std::static_pointer_cast<LibraryRowView>(list_->RowOf(i));
+    const float height = view->Note().empty() ? LibraryRowView::RowHeight : view->HeightFor(w);
+    if (view->SizeRequest().Height != height) view->SetBounds(Rect::FromXYWH(0, 0, 0, height));
+  }
   tirsane::Panel::Layout();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,10 +14,11 @@ namespace tirsane {
 class Button;
 class Label;
 class ScrollView;
-class StackPanel;
 }  // namespace tirsane
 
 namespace modules::chat {
+
+class WindowedStack;
 
 // One saved workflow in the library: its name, then its step count or a pill with its error count. A Tab
 // stop: Enter or Space opens it as a click does, the menu key opens its menu.
@@ -68,9 +70,9 @@ class WorkflowLibraryPanel : public tirsane::Panel {
   }
   // Until the next SetRows; nothing for an id without a row.
   void SetRowNote(const std::string& id, std::string note);
-  const std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>>& Rows() const {
-    return rows_;
-  }
+  // Every workflow listed, each with its row's view while that is built: the library builds the rows
+  // around its view only, so a workflow scrolled far from it has none.
+  const std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>>& Rows() const;
   // "3 errors" or "1 step".
   static std::string CountText(const WorkflowLibraryRow& row);
   // The name cut by characters so that it and the count text suit a row.
@@ -87,13 +89,19 @@ class WorkflowLibraryPanel : public tirsane::Panel {
   void Layout() override;
 
  private:
+  // The view of a listed workflow: `previous` when it still reads the same.
+  std::shared_ptr<LibraryRowView> RowView(const WorkflowLibraryRow& row,
+                                          std::shared_ptr<LibraryRowView> previous);
+
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Button> new_;
-  std::shared_ptr<tirsane::StackPanel> list_;
+  std::shared_ptr<WindowedStack> list_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::Label> empty_;
   std::string selectedId_;
-  std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>> rows_;
+  // The views are those built as of the last Rows().
+  mutable std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>> rows_;
+  std::map<std::string, std::string> notes_;
 };
 
 }  // namespace modules::chat

@@ -19,6 +19,7 @@
 #include "modules/chat/screens/ElementTexts.h"
 #include "modules/chat/screens/RunRowView.h"
 #include "modules/chat/screens/StickScrollView.h"
+#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"

@@ -1,0 +1,181 @@
+#include "modules/chat/screens/WindowedStack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+
+using tirsane::gfx::Rect;
+
+WindowedStack::WindowedStack()
+    : before_(std::make_shared<tirsane::Panel>()), after_(std::make_shared<tirsane::Panel>()) {
+  SetOrientation(tirsane::Orientation::Vertical);
+}
+
+void WindowedStack::SetItems(std::size_t count, HeightEstimate height, RowFactory build, KeyFunction key) {
+  CheckDrawThread("SetItems");
+  heights_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) heights_[i] = height ? std::max(0.0f, height(i)) : 0.0f;
+  build_ = std::move(build);
+  key_ = std::move(key);
+  SumOffsets();
+  Build(windowStart_, false);
+}
+
+std::shared_ptr<tirsane::UiElement> WindowedStack::RowOf(std::size_t index) const {
+  const auto i = static_cast<std::ptrdiff_t>(index);
+  if (i < windowStart_ || i >= windowEnd_) return nullptr;
+  return rows_[static_cast<std::size_t>(i - windowStart_)];
+}
+
+std::shared_ptr<tirsane::UiElement> WindowedStack::BuildAround(std::size_t index) {
+  CheckDrawThread("BuildAround");
+  if (index >= heights_.size()) return nullptr;
+  const auto i = static_cast<std::ptrdiff_t>(index);
+  if (i < windowStart_ || i >= windowEnd_) Build(i - windowRows_ / 2, true);
+  return RowOf(index);
+}
+
+std::optional<std::size_t> WindowedStack::IndexOf(const tirsane::UiElement* element) const {
+  while (element && element->Parent() != this) element = element->Parent();
+  if (!element) return std::nullopt;
+  for (std::size_t k = 0; k < rows_.size(); ++k)
+    if (rows_[k].get() == element) return static_cast<std::size_t>(windowStart_) + k;
+  return std::nullopt;
+}
+
+tirsane::ScrollView* WindowedStack::Scroller() const {
+  return dynamic_cast<tirsane::ScrollView*>(Parent());
+}
+
+void WindowedStack::SumOffsets() {
+  offsets_.resize(heights_.size() + 1);
+  offsets_[0] = 0;
+  for (std::size_t i = 0; i < heights_.size(); ++i) offsets_[i + 1] = offsets_[i] + heights_[i] + Spacing();
+}
+
+void WindowedStack::SizeSpacers() {
+  const auto count = static_cast<std::size_t>(heights_.size());
+  const auto start = static_cast<std::size_t>(windowStart_);
+  const auto end = static_cast<std::size_t>(windowEnd_);
+  // The stack puts its gap between a space and the row beside it as between two rows.
+  const auto span = [&](std::size_t from, std::size_t to) {
+    return static_cast<float>(std::max(0.0, offsets_[to] - offsets_[from] - Spacing()));
+  };
+  before_->SetBounds(Rect::FromXYWH(0, 0, 0, start > 0 ? span(0, start) : 0));
+  after_->SetBounds(Rect::FromXYWH(0, 0, 0, end < count ? span(end, count) : 0));
+}
+
+void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
+  const auto count = static_cast<std::ptrdiff_t>(heights_.size());
+  std::vector<std::shared_ptr<tirsane::UiElement>> old = std::move(rows_);
+  std::vector<std::string> oldKeys = std::move(rowKeys_);
+  const std::ptrdiff_t oldStart = windowStart_;
+  rows_.clear();
+  rowKeys_.clear();
+  RemoveChild(before_.get());
+  RemoveChild(after_.get());
+  for (const auto& row : old) RemoveChild(row.get());
+
+  windowStart_ = std::clamp<std::ptrdiff_t>(start, 0, std::max<std::ptrdiff_t>(0, count - windowRows_));
+  windowEnd_ = std::min(count, windowStart_ + windowRows_);
+  std::map<std::string, std::shared_ptr<tirsane::UiElement>> byKey;
+  if (!sameItems && key_)
+    for (std::size_t k = 0; k < old.size(); ++k) byKey.emplace(oldKeys[k], old[k]);
+  if (windowStart_ > 0) AddChild(before_);
+  for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    std::string key = key_ ? key_(index) : std::string();
+    std::shared_ptr<tirsane::UiElement> row;
+    if (sameItems && i >= oldStart && i < oldStart + static_cast<std::ptrdiff_t>(old.size())) {
+      row = old[static_cast<std::size_t>(i - oldStart)];
+    } else {
+      std::shared_ptr<tirsane::UiElement> previous;
+      if (auto found = byKey.find(key); found != byKey.end()) previous = found->second;
+      if (build_) row = build_(index, std::move(previous));
+      if (!row) {
+        row = std::make_shared<tirsane::Panel>();
+        row->SetBounds(Rect::FromXYWH(0, 0, 0, heights_[index]));
+      }
+    }
+    AddChild(row);
+    rows_.push_back(std::move(row));
+    rowKeys_.push_back(std::move(key));
+  }
+  if (windowEnd_ < count) AddChild(after_);
+  SizeSpacers();
+}
+
+bool WindowedStack::Remeasure() {
+  bool changed = false;
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    // Only a row laid out knows its height; one just built still has the estimate.
+    if (!rows_[k]->PlacedThisFrame()) continue;
+    const float height = rows_[k]->SizeRequest().Height;
+    float& known = heights_[static_cast<std::size_t>(windowStart_) + k];
+    if (std::fabs(height - known) <= 0.5f) continue;
+    known = height;
+    changed = true;
+  }
+  return changed;
+}
+
+const tirsane::UiElement& WindowedStack::First() const {
+  return windowStart_ > 0 ? static_cast<const tirsane::UiElement&>(*before_) : *rows_.front();
+}
+
+std::ptrdiff_t WindowedStack::IndexAt(double y) const {
+  const auto count = static_cast<std::ptrdiff_t>(heights_.size());
+  const auto end = offsets_.begin() + count;
+  const auto at = std::upper_bound(offsets_.begin(), end, y) - offsets_.begin() - 1;
+  return std::clamp<std::ptrdiff_t>(at, 0, std::max<std::ptrdiff_t>(0, count - 1));
+}
+
+void WindowedStack::Follow() {
+  tirsane::ScrollView* scroll = Scroller();
+  const auto count = static_cast<std::ptrdiff_t>(heights_.size());
+  if (!scroll || rows_.empty()) return;
+  const float viewport = scroll->ViewportHeight();
+  // The view in the items' own coordinates, from where the last layout put the first item; nothing
+  // before the rows built last have been laid out.
+  if (viewport <= 0 || !First().PlacedThisFrame()) return;
+  const double top = scroll->ScrollOffset() - (First().Bounds().Top - Bounds().Top);
+  const std::ptrdiff_t first = IndexAt(top);
+  const std::ptrdiff_t last = IndexAt(top + viewport);
+  const std::ptrdiff_t wanted = last - first + 1 + 2 * SpareRows;
+  const bool resized = wanted > windowRows_ || wanted + SpareRows < windowRows_;
+  if (resized) windowRows_ = wanted;
+  if (windowStart_ == 0 && windowEnd_ == count) return;
+  // The row the keyboard is on stays among the rows built, so that Tab always has the next one.
+  std::optional<std::size_t> focused;
+  if (tirsane::UiScene* scene = Scene()) focused = IndexOf(scene->Focused());
+  const std::ptrdiff_t margin = SpareRows / 2;
+  auto nearTheEdge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    return (windowStart_ > 0 && from < windowStart_ + margin) ||
+           (windowEnd_ < count && to > windowEnd_ - margin);
+  };
+  std::ptrdiff_t centre;
+  if (resized || nearTheEdge(first, last))
+    centre = (first + last) / 2;
+  else if (focused &&
+           nearTheEdge(static_cast<std::ptrdiff_t>(*focused), static_cast<std::ptrdiff_t>(*focused)))
+    centre = static_cast<std::ptrdiff_t>(*focused);
+  else
+    return;
+  Build(centre - windowRows_ / 2, true);
+}
+
+void WindowedStack::Update(float elapsedSeconds) {
+  if (Remeasure()) {
+    SumOffsets();
+    SizeSpacers();
+  }
+  Follow();
+  tirsane::StackPanel::Update(elapsedSeconds);
+}
+
+}  // namespace modules::chat
