@@ -78,14 +78,18 @@ void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
     steps = stepGrid_.Near(visible);
   }
   for (const std::uint32_t i : edges) DrawEdge(canvas, *graph_.Edges[i], visible);
+  std::vector<const WorkflowGraphNode*> drawn;
+  drawn.reserve(steps.size());
   for (const std::uint32_t i : steps) {
     const WorkflowGraphNode& step = *graph_.Nodes[i];
     const Rect card = WorkflowNodeMetrics::RectOf(step);
     // Ports stick out of the card by their radius.
-    if (IsFinite(card) && Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
-      DrawNode(canvas, step);
+    if (!IsFinite(card) || !Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
+      continue;
+    DrawNode(canvas, step);
+    drawn.push_back(&step);
   }
-  if (connectStart_) DrawConnectInFlight(canvas);
+  if (connectStart_) DrawConnectInFlight(canvas, drawn);
 }
 
 void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
@@ -102,6 +106,7 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
   const Rect box = Rect::FromLTRB(std::min(start.X, end.X) - reach - slack, std::min(start.Y, end.Y) - slack,
                                   std::max(start.X, end.X) + reach + slack, std::max(start.Y, end.Y) + slack);
   if (Overlaps(box, visible)) {
+    ++drawn_.Connections;
     const auto& colors = tirsane::Theme::Current()->Colors;
     const float z = Zoom();
     const bool selected = IsEdgeSelected(edge.Id);
@@ -150,6 +155,7 @@ void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::
 }
 
 void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step) {
+  ++drawn_.Steps;
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
   const Rect card = WorkflowNodeMetrics::RectOf(step);
@@ -221,21 +227,25 @@ void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraph
   if (step.Kind != WorkflowStepKind::Output) side(WorkflowPortSide::Out, step.OutPortCount);
 }
 
-void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
+// Marks the input ports of the cards drawn that would take the connection: the answers were worked out
+// when it began, and a frame asks only about what it shows.
+void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas,
+                                         const std::vector<const WorkflowGraphNode*>& drawn) {
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
-  const Point start = WorkflowNodeMetrics::PortCentre(graph_, *connectStart_);
+  const Point start = PortCentre(*connectStart_);
   if (!IsFinite(start) || !IsFinite(looseEnd_)) return;
   Paint dashed = tirsane::gfx::StrokePaint(colors.Accent, 1.5f / z);
   dashed.PathEffect = tirsane::gfx::PathEffect::CreateDash({6 / z, 4 / z}, 0);
   canvas.DrawPath(WorkflowNodeMetrics::EdgePath(start, looseEnd_), dashed);
 
+  if (!connectTargets_) connectTargets_ = graph_.TargetsFrom(*connectStart_);
   const Paint accepting = tirsane::gfx::FillPaint(colors.Accent);
-  for (const auto& step : graph_.Nodes) {
+  for (const WorkflowGraphNode* step : drawn) {
     const Rect card = WorkflowNodeMetrics::RectOf(*step);
     for (std::int32_t i = 0; i < step->InPortCount; ++i) {
-      const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
-      if (!graph_.CanConnect(*connectStart_, port)) continue;
+      ++drawn_.Ports;
+      if (!connectTargets_->Accepts({step->Id, WorkflowPortSide::In, i})) continue;
       const Point centre = WorkflowNodeMetrics::PortCentre(card, WorkflowPortSide::In, i, step->InPortCount);
       tirsane::gfx::Path dot;
       dot.AddOval(Rect::FromLTRB(centre.X - kAcceptingPortRadius, centre.Y - kAcceptingPortRadius,
@@ -246,7 +256,7 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
   }
   // By keys the loose end rests on the step picked: its card is ringed as the one Enter joins.
   if (gesture_ == Gesture::KeyConnecting && keyTarget_ < keyTargets_.size())
-    if (const auto target = graph_.Node(keyTargets_[keyTarget_].NodeId)) {
+    if (const WorkflowGraphNode* target = StepById(keyTargets_[keyTarget_].NodeId)) {
       tirsane::gfx::Path ring;
       ring.AddRoundRect(WorkflowNodeMetrics::RectOf(*target).Inflate(4 / z, 4 / z), kCardRadius, kCardRadius);
       canvas.DrawPath(ring, dashed);
@@ -262,8 +272,8 @@ void WorkflowCanvas::Draw(tirsane::gfx::Canvas& canvas) {
 void WorkflowCanvas::DrawKeyConnectHint(tirsane::gfx::Canvas& canvas) {
   if (!connectStart_ || keyTarget_ >= keyTargets_.size()) return;
   const auto& theme = *tirsane::Theme::Current();
-  const auto from = graph_.Node(connectStart_->NodeId);
-  const auto to = graph_.Node(keyTargets_[keyTarget_].NodeId);
+  const WorkflowGraphNode* from = StepById(connectStart_->NodeId);
+  const WorkflowGraphNode* to = StepById(keyTargets_[keyTarget_].NodeId);
   if (!from || !to) return;
   const std::string text = "Connect \u201c" + from->Title + "\u201d to \u201c" + to->Title +
                            "\u201d \u2014 arrows pick another step, Enter connects, Esc cancels";
