@@ -207,6 +207,8 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   void DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
                 const tirsane::gfx::Rect& visible);
+  void DrawArrowhead(tirsane::gfx::Canvas& canvas, const std::vector<tirsane::gfx::Point>& polyline,
+                     float length, tirsane::gfx::Color color);
   void DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<tirsane::gfx::Point>& polyline,
                          const std::string& condition, const tirsane::gfx::Rect& visible);
   void DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step);

@@ -105,7 +105,12 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
   const float slack = 10 / Zoom();
   const Rect box = Rect::FromLTRB(std::min(start.X, end.X) - reach - slack, std::min(start.Y, end.Y) - slack,
                                   std::max(start.X, end.X) + reach + slack, std::max(start.Y, end.Y) + slack);
-  if (Overlaps(box, visible)) {
+  // A long connection crossing the view is stroked over the stretch that may show there: the drawing
+  // library strokes a whole curve before it clips, and a view crossed by thousands held the frame.
+  const auto stretch = Overlaps(box, visible)
+                           ? WorkflowNodeMetrics::StretchIn(points, visible.Inflate(slack, slack))
+                           : std::nullopt;
+  if (stretch) {
     ++drawn_.Connections;
     const auto& colors = tirsane::Theme::Current()->Colors;
     const float z = Zoom();
@@ -113,25 +118,34 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
     const tirsane::gfx::Color color = selected ? colors.Accent : colors.TextMuted;
     // Connections, cards and ports come back frame after frame as they were: marked not volatile, the
     // canvas reuses their coverage while they keep their place on screen.
-    tirsane::gfx::Path curve = WorkflowNodeMetrics::EdgePath(start, end);
+    const auto [from, to] = *stretch;
+    tirsane::gfx::Path curve = from <= 0 && to >= 1 ? WorkflowNodeMetrics::EdgePath(start, end)
+                                                    : WorkflowNodeMetrics::EdgePath(start, end, from, to);
     curve.SetIsVolatile(false);
     canvas.DrawPath(curve, tirsane::gfx::StrokePaint(color, (selected ? 2.0f : 1.5f) / z));
 
-    const auto arrow = WorkflowNodeMetrics::ArrowheadAt(points);
+    // The arrowhead, where its tip may show.
     const float l = kArrowLength / z;
-    const float w = kArrowHalfWidth * l;
-    const Point d = arrow.Direction;
-    const Point base = arrow.Tip - d * l;
-    tirsane::gfx::Path head;
-    head.MoveTo(arrow.Tip.X, arrow.Tip.Y);
-    head.LineTo(base.X - w * d.Y, base.Y + w * d.X);
-    head.LineTo(base.X + w * d.Y, base.Y - w * d.X);
-    head.Close();
-    head.SetIsVolatile(false);
-    canvas.DrawPath(head, tirsane::gfx::FillPaint(color));
+    const Rect tip = Rect::FromLTRB(end.X - l, end.Y - l, end.X + l, end.Y + l).Inflate(slack, slack);
+    if (Overlaps(tip, visible)) DrawArrowhead(canvas, points, l, color);
   }
   // A condition is never shortened, so its label may be in view while the curve is not.
   if (!edge.Condition.empty()) DrawConditionChip(canvas, points, edge.Condition, visible);
+}
+
+void WorkflowCanvas::DrawArrowhead(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
+                                   float length, tirsane::gfx::Color color) {
+  const auto arrow = WorkflowNodeMetrics::ArrowheadAt(polyline);
+  const float w = kArrowHalfWidth * length;
+  const Point d = arrow.Direction;
+  const Point base = arrow.Tip - d * length;
+  tirsane::gfx::Path head;
+  head.MoveTo(arrow.Tip.X, arrow.Tip.Y);
+  head.LineTo(base.X - w * d.Y, base.Y + w * d.X);
+  head.LineTo(base.X + w * d.Y, base.Y - w * d.X);
+  head.Close();
+  head.SetIsVolatile(false);
+  canvas.DrawPath(head, tirsane::gfx::FillPaint(color));
 }
 
 void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
