@@ -731,10 +731,13 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
                false);
 
   ChatCompositionState* raw = &s;
-  // Written once: the history and the draft keep the same text.
-  const auto recordEdit = [raw](std::string snapshot, const std::string& key) {
-    raw->WorkflowEdits->Record(snapshot, key);
-    KeepDraft(*raw, std::move(snapshot));
+  // Written once: the history and the draft keep the same text. Held weakly, as a write off the frame
+  // may land after the module is gone.
+  const auto recordEdit = [weak](std::string snapshot, const std::string& key) {
+    auto held = weak.lock();
+    if (!held) return;
+    held->WorkflowEdits->Record(snapshot, key);
+    KeepDraft(*held, std::move(snapshot));
   };
   s.WorkflowEditSnapshots =
       std::make_shared<WorkflowEditWrites>(s.Dispatcher, recordEdit, [work = s.Work](base::Task<> writing) {

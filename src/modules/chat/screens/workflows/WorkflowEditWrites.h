@@ -18,7 +18,8 @@ class WorkflowGraph;
 // The snapshots of the designer's edits of a large canvas: each is written on the pool from a copy of
 // the graph the edit left, and handed to the frame in the order of the edits, where the history and the
 // draft take it. An edit's snapshot reaches the frame within the task the tracker is given, so a close
-// that waits for the module's work keeps it. Frame thread only.
+// that waits for the module's work keeps it. Frame thread only; Add needs the frame's dispatcher, to
+// come back to.
 class WorkflowEditWrites {
  public:
   // On the frame: the snapshot of one edit, with the edit's coalescing key.
