@@ -3,13 +3,19 @@
 // while a connection is being drawn, which marks every input port that would take it. The canvas keeps
 // the coverage of shapes that stay put, so two more runs move the view every frame: panning by whole
 // pixels (the shapes land on the same sub-pixel grid, as when dragging the view), and zooming by a
-// little each frame, where no shape repeats and every frame is drawn from scratch.
+// little each frame, where no shape repeats and every frame is drawn from scratch. Then the same frames
+// over documents of 1,000, 10,000 and 100,000 steps of which the same corner is in view, laid out or
+// all stacked at one spot: a frame costs what is in view, so each tenfold of the document may cost the
+// frame little more.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowShapes.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -51,8 +57,8 @@ chat::WorkflowGraph LargeWorkflow() {
 }
 
 struct CanvasFrame {
-  explicit CanvasFrame(float zoom) {
-    canvas->SetGraph(LargeWorkflow());
+  explicit CanvasFrame(float zoom, chat::WorkflowGraph graph = LargeWorkflow()) {
+    canvas->SetGraph(std::move(graph));
     canvas->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     canvas->SetZoom(zoom);
     scene.SetRoot(canvas);
@@ -112,6 +118,35 @@ void BM_CanvasFrameWhileConnecting(benchmark::State& state) {
 BENCHMARK(BM_CanvasFrameWhileConnecting)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Range 0: the steps of a chain of fan-out units (workflow_shapes::Chain); range 1: laid out (0) or all
+// at 0, 0 (1); range 2: a plain frame (0) or one while a connection is dragged from the output port of
+// the step drawn on top in the corner (1).
+void BM_CanvasFrameOfADocument(benchmark::State& state) {
+  namespace shapes = chat::workflow_shapes;
+  const bool stacked = state.range(1) == 1;
+  chat::WorkflowDocument document = shapes::Chain(static_cast<std::size_t>(state.range(0)));
+  CanvasFrame view(1, chat::WorkflowDocumentMapper::ToGraph(stacked ? shapes::Stacked(std::move(document))
+                                                                    : shapes::LaidOut(std::move(document))));
+  view.canvas->SetPan({-100, -100});
+  view.Frame();
+  if (state.range(2) == 1) {
+    const auto& nodes = view.canvas->Graph().Nodes;
+    const auto& from = stacked ? *nodes.back() : *nodes.front();
+    const tirsane::gfx::Point port = view.canvas->ToScreen(chat::WorkflowNodeMetrics::PortCentre(
+        view.canvas->Graph(), {from.Id, chat::WorkflowPortSide::Out, 0}));
+    view.scene.PointerMove(port);
+    view.scene.PointerDown({port});
+    view.scene.PointerMove({640, 400});
+  }
+  for (auto _ : state) view.Frame();
+}
+BENCHMARK(BM_CanvasFrameOfADocument)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}, {0, 1}})
+    ->ArgNames({"steps", "stacked", "connecting"})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

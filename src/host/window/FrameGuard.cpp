@@ -27,6 +27,18 @@ bool FrameGuard::Render(tirsane::UiScene& scene, tirsane::gfx::Canvas& canvas, f
   }
 }
 
+bool FrameGuard::Advance(tirsane::UiScene& scene, float elapsedSeconds) {
+  try {
+    scene.Advance(elapsedSeconds);
+    return true;
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    Report(std::current_exception());
+    return false;
+  }
+}
+
 void FrameGuard::Report(std::exception_ptr failure) {
   if (!failure) return;
   if (!reported_.insert(FaultKey(failure)).second) return;

@@ -26,6 +26,8 @@ class FrameGuard {
 
   // True when the frame rendered. Running out of memory is not caught.
   bool Render(tirsane::UiScene& scene, tirsane::gfx::Canvas& canvas, float elapsedSeconds);
+  // The frame's work without its picture (UiScene::Advance), guarded alike.
+  bool Advance(tirsane::UiScene& scene, float elapsedSeconds);
   // Calls the reporter unless a fault with the same type, message and first trace line was reported
   // before; what the reporter throws is swallowed.
   void Report(std::exception_ptr failure);

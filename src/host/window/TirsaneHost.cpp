@@ -317,16 +317,16 @@ class WindowState {
 
   void Render(float elapsed, std::optional<tirsane::gfx::Rect> area = std::nullopt) {
     if (!presenter_) return;
+    if (closing_) {
+      // Hidden: the scene runs its frame's work, so posted work and replies end, and draws nothing.
+      guard_.Advance(scene_, elapsed);
+      return;
+    }
     GLFWwindow* window = link_->Window;
     int width = 0, height = 0, fbWidth = 0, fbHeight = 0;
     glfwGetWindowSize(window, &width, &height);
     glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
     if (area && RenderArea(*area, elapsed, width, height, fbWidth, fbHeight)) return;
-    if (closing_) {
-      // Hidden: the scene runs its frame, so posted work and replies end, and nothing is presented.
-      frame_.Render(scene_, guard_, width, height, fbWidth, fbHeight, elapsed, options_.OnFrameSize);
-      return;
-    }
     if (ahead_ && *ahead_ == WindowSizes{width, height, fbWidth, fbHeight}) {
       last_ = aheadTime_;
     } else {

@@ -225,7 +225,7 @@ void UiScene::Attach(UiElement& element, bool parentEnabled) {
 
 // --- Frame ---
 
-void UiScene::Render(gfx::Canvas& canvas, float dt) {
+void UiScene::Advance(float dt) {
   FrameContextScope frame(dispatcher_);
   renderThread_.store(std::this_thread::get_id());
   retired_.clear();
@@ -282,7 +282,15 @@ void UiScene::Render(gfx::Canvas& canvas, float dt) {
   for (auto& entry : popups) entry.Element->Layout();
   // Layout shows and hides as much as the handlers do; the ring is drawn where the keys now go.
   MoveFocusOffHidden(true);
+}
 
+void UiScene::Render(gfx::Canvas& canvas, float dt) {
+  FrameContextScope frame(dispatcher_);
+  Advance(dt);
+
+  auto root = root_;
+  auto dialogs = dialogs_;
+  auto popups = popups_;
   auto theme = Theme::Current();
   gfx::DrawRecorder* recorder = canvas.Recorder();
   // Everything under what the top dialog draws over its underlay: the root, the dialogs below and each

@@ -136,6 +136,9 @@ class UiScene {
   // One frame: drain the dispatcher, update, lay out, then draw the root, each dialog over its scrim,
   // the popups and the tooltip.
   void Render(gfx::Canvas& canvas, float elapsedSeconds);
+  // A frame without its picture: what was posted, each tree's update and layout. A window closing
+  // hidden runs these, so that what the close waits for ends, and draws nothing more.
+  void Advance(float elapsedSeconds);
 
   // Closes every popup and clears focus first; focus goes back to what had it when the dialog closes.
   void ShowDialog(std::shared_ptr<UiElement> dialog, Callback onClosed = {});

@@ -30,6 +30,10 @@ class RecordingBlock : public tirsane::UiElement {
     canvas.DrawRect(Bounds(), paint);
     if (onDraw) onDraw(canvas);
   }
+  void Update(float elapsedSeconds) override {
+    if (onUpdate) onUpdate();
+    tirsane::UiElement::Update(elapsedSeconds);
+  }
   void OnPointerDown(const tirsane::PointerEvent& e) override { downs.push_back(e); }
   void OnPointerUp(const tirsane::PointerEvent& e) override { ups.push_back(e); }
   void OnClick() override { ++clicks; }
@@ -46,6 +50,7 @@ class RecordingBlock : public tirsane::UiElement {
   }
 
   std::function<void(tirsane::gfx::Canvas&)> onDraw;
+  std::function<void()> onUpdate;
   bool handlesKeys = true;
   std::vector<tirsane::PointerEvent> downs, ups;
   std::vector<tirsane::KeyEvent> keyDowns, keyUps;

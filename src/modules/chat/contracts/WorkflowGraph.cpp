@@ -1,5 +1,7 @@
 #include "modules/chat/contracts/WorkflowGraph.h"
 
+#include <algorithm>
+
 namespace modules::chat {
 
 std::shared_ptr<WorkflowGraphNode> WorkflowGraph::Node(std::string_view id) const {
@@ -28,6 +30,23 @@ bool WorkflowGraph::CanConnect(const WorkflowPortRef& from, const WorkflowPortRe
   for (const auto& edge : Edges)
     if (edge->From == from && edge->To == to) return refuse("These ports are already connected.");
   return true;
+}
+
+WorkflowGraph::Targets WorkflowGraph::TargetsFrom(const WorkflowPortRef& from) const {
+  Targets targets;
+  if (from.Side != WorkflowPortSide::Out || !Node(from.NodeId)) return targets;
+  targets.from_ = from.NodeId;
+  for (const auto& edge : Edges)
+    if (edge->From == from && edge->To.Side == WorkflowPortSide::In)
+      targets.taken_[edge->To.NodeId].push_back(edge->To.Index);
+  return targets;
+}
+
+bool WorkflowGraph::Targets::Accepts(const WorkflowPortRef& to) const {
+  if (!from_ || to.Side != WorkflowPortSide::In || to.NodeId == *from_) return false;
+  const auto taken = taken_.find(to.NodeId);
+  return taken == taken_.end() ||
+         std::find(taken->second.begin(), taken->second.end(), to.Index) == taken->second.end();
 }
 
 }  // namespace modules::chat

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "modules/chat/contracts/WorkflowGraphEdge.h"
@@ -26,6 +30,27 @@ class WorkflowGraph {
   // through other ports, and port indices are not checked against the counts.
   bool CanConnect(const WorkflowPortRef& from, const WorkflowPortRef& to,
                   std::string* refusal = nullptr) const;
+
+  // CanConnect's answers from one output port, worked out in one pass over the connections: a canvas
+  // marking every port that would take a connection asks one lookup a port, where CanConnect looks
+  // through every step and connection each time.
+  class Targets {
+   public:
+    // Whether CanConnect takes `to`, which names a step of the graph the answers were worked out from.
+    bool Accepts(const WorkflowPortRef& to) const;
+
+   private:
+    friend class WorkflowGraph;
+    struct IdHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+    };
+    // None when the start is no output port of a step.
+    std::optional<std::string> from_;
+    // The input ports already joined from the start, by step.
+    std::unordered_map<std::string, std::vector<std::int32_t>, IdHash, std::equal_to<>> taken_;
+  };
+  Targets TargetsFrom(const WorkflowPortRef& from) const;
 };
 
 }  // namespace modules::chat

@@ -77,6 +77,7 @@ class WorkflowService;
 class ChatWorkflowsPage;
 class WorkflowHistory;
 class WorkflowDraftStore;
+class WorkflowEditWrites;
 class WorkflowSurfaceSink;
 class WorkflowStepCounts;
 struct WorkflowDocument;
@@ -185,6 +186,8 @@ struct ChatCompositionState {
   // that needs no draft equals.
   std::shared_ptr<WorkflowDraftStore> WorkflowDrafts;
   std::string OpenWorkflowSnapshot;
+  // The snapshots of a large canvas's edits on their way to the history and the draft.
+  std::shared_ptr<WorkflowEditWrites> WorkflowEditSnapshots;
   // Agent ids to names, as the store listed them last: agent steps' cards name their agent.
   std::map<std::string, std::string> WorkflowAgentNames;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;

@@ -37,6 +37,7 @@
 #include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowDraftStore.h"
+#include "modules/chat/screens/workflows/WorkflowEditWrites.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
@@ -264,10 +265,11 @@ WorkflowDocument CanvasDocument(ChatCompositionState& s) {
 }
 
 // What the pool makes a large canvas's document from: its graph copied on the frame (a few milliseconds
-// at 100,000 steps, where making the document takes tens), with the page's name and description and the
-// document last opened or saved, which is never changed once made.
+// at 100,000 steps, where making the document takes tens; the edit's snapshot is written from the same
+// copy), with the page's name and description and the document last opened or saved, which is never
+// changed once made.
 struct CanvasCopy {
-  WorkflowGraph Graph;
+  std::shared_ptr<const WorkflowGraph> Graph;
   std::string Name;
   std::string Description;
   std::shared_ptr<const WorkflowDocument> Previous;
@@ -479,6 +481,8 @@ base::Task<CommittedWorkflow> CommitAndReadBackAsync(std::shared_ptr<WorkflowSer
 }
 
 base::Task<> SaveWorkflowAsync(WorkflowsState state) {
+  // No older edit lands in the draft after the save's answer.
+  if (state->WorkflowEditSnapshots) state->WorkflowEditSnapshots->Settle();
   CommittedWorkflow result;
   std::string saving;
   // The store's own failure (a disk that refused the write), beside the refusal the page shows.
@@ -592,10 +596,15 @@ base::Task<> RunOnCanvasAsync(WorkflowsState state, std::shared_ptr<base::Cancel
   });
 }
 
-// A canvas this large validates within a frame (about a millisecond); a larger one is validated on the
-// pool, and its problems are shown when they land unless a newer revalidation (an edit, an undo, another
-// workflow opened, nothing open) has cancelled it on the frame thread since.
+// A canvas this large validates within a frame (about a millisecond), and an edit's snapshot of it is
+// written there; a larger one is validated on the pool, and its problems are shown when they land unless
+// a newer revalidation (an edit, an undo, another workflow opened, nothing open) has cancelled it on the
+// frame thread since, and its snapshots are written on the pool (WorkflowEditWrites).
 constexpr std::size_t ValidatedOnTheFrame = 4000;
+
+std::size_t PartsOf(const WorkflowGraph& graph) {
+  return graph.Nodes.size() + graph.Edges.size();
+}
 
 // `document`, or with none the document made of `canvas` on the pool.
 base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
@@ -610,7 +619,7 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
         [document, canvas, stop]() mutable {
           if (!document)
             document = std::make_shared<WorkflowDocument>(
-                DocumentOf(canvas->Graph, canvas->Name, canvas->Description, canvas->Previous.get()));
+                DocumentOf(*canvas->Graph, canvas->Name, canvas->Description, canvas->Previous.get()));
           stop.ThrowIfCancellationRequested();
           return WorkflowValidator::Validate(WorkflowDocumentIndex(*document), nullptr, stop);
         },
@@ -627,25 +636,27 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
 }
 
 // `document` is the canvas as a document when the caller has it already (made off the frame with the
-// graph it shows), else it is made from the canvas.
-void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> document) {
+// graph it shows), else it is made from the canvas, or from `copy` of it when the caller made one.
+void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> document,
+                std::shared_ptr<const WorkflowGraph> copy = nullptr) {
   auto& page = *s.WorkflowsPage;
   // What an earlier edit started is out of date whatever this one does.
   if (s.WorkflowValidation) s.WorkflowValidation->Cancel();
   s.WorkflowValidation.reset();
   if (page.NothingOpen()) return;
   const WorkflowGraph& graph = page.Canvas()->Graph();
-  const std::size_t parts =
-      document ? document->Nodes.size() + document->Edges.size() : graph.Nodes.size() + graph.Edges.size();
+  const std::size_t parts = document ? document->Nodes.size() + document->Edges.size() : PartsOf(graph);
   if (parts <= ValidatedOnTheFrame || !s.Dispatcher) {
     if (!document) document = std::make_shared<WorkflowDocument>(CanvasDocument(s));
     page.SetValidation(WorkflowDocumentMapper::ToIssues(WorkflowValidator::Validate(*document)));
     return;
   }
   std::shared_ptr<CanvasCopy> canvas;
-  if (!document)
+  if (!document) {
+    if (!copy) copy = std::make_shared<const WorkflowGraph>(GraphCopyOf(graph));
     canvas = std::make_shared<CanvasCopy>(
-        CanvasCopy{GraphCopyOf(graph), page.Name(), page.Description(), s.OpenWorkflowDocument});
+        CanvasCopy{std::move(copy), page.Name(), page.Description(), s.OpenWorkflowDocument});
+  }
   s.WorkflowValidation = std::make_shared<base::CancellationTokenSource>();
   ValidateOffTheFrame(std::move(document), std::move(canvas), s.WorkflowValidation, s.Dispatcher,
                       s.WorkflowsPage);
@@ -656,6 +667,8 @@ void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> docum
 // how to begin.
 void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibrary) {
   auto& page = *s.WorkflowsPage;
+  // Edits made while it was read belong to the workflow shown until now.
+  if (s.WorkflowEditSnapshots) s.WorkflowEditSnapshots->Settle();
   if (!opening.Document) {
     if (fromLibrary) {
       page.Status()->SetText(UnreadableWorkflow);
@@ -737,12 +750,32 @@ void ChatWorkflowsWiring::Attach(const WorkflowsState& state) {
                false);
 
   ChatCompositionState* raw = &s;
-  page.Edited.Subscribe([raw](const WorkflowEdit& edit) {
-    // Written once: the history and the draft keep the same text.
-    std::string snapshot = WorkflowGraphSnapshot::Write(raw->WorkflowsPage->Canvas()->Graph());
-    raw->WorkflowEdits->Record(snapshot, edit.CoalesceKey);
-    KeepDraft(*raw, std::move(snapshot));
-    RevalidateWorkflow(*raw);
+  // Written once: the history and the draft keep the same text. Held weakly, as a write off the frame
+  // may land after the module is gone.
+  const auto recordEdit = [weak](std::string snapshot, const std::string& key) {
+    auto held = weak.lock();
+    if (!held) return;
+    held->WorkflowEdits->Record(snapshot, key);
+    KeepDraft(*held, std::move(snapshot));
+  };
+  s.WorkflowEditSnapshots =
+      std::make_shared<WorkflowEditWrites>(s.Dispatcher, recordEdit, [work = s.Work](base::Task<> writing) {
+        work->Track(std::move(writing), "the unsaved steps of a workflow");
+      });
+  page.Edited.Subscribe([raw, recordEdit](const WorkflowEdit& edit) {
+    // The frame applies the edit; the snapshot of a large canvas is written off it, from the copy its
+    // validation reads too.
+    const WorkflowGraph& graph = raw->WorkflowsPage->Canvas()->Graph();
+    if (raw->Dispatcher && PartsOf(graph) > ValidatedOnTheFrame) {
+      auto copy = std::make_shared<const WorkflowGraph>(GraphCopyOf(graph));
+      raw->WorkflowEditSnapshots->Add(copy, edit.CoalesceKey);
+      Revalidate(*raw, nullptr, std::move(copy));
+    } else {
+      // After the edits still being written, in their order.
+      raw->WorkflowEditSnapshots->Settle();
+      recordEdit(WorkflowGraphSnapshot::Write(graph), edit.CoalesceKey);
+      RevalidateWorkflow(*raw);
+    }
     ChatWorkflowsWiring::CountOpenSteps(*raw);
   });
   page.EventsPane()->CopyRequested.Subscribe([raw](const std::string& text) {
@@ -833,6 +866,8 @@ void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::st
 
 bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
   if (!s.WorkflowEdits) return false;
+  // The edit an undo takes back may still be on its way to the history.
+  if (s.WorkflowEditSnapshots) s.WorkflowEditSnapshots->Settle();
   const auto snapshot = redo ? s.WorkflowEdits->Redo() : s.WorkflowEdits->Undo();
   if (snapshot) RestoreWorkflow(s, *snapshot);
   return true;
@@ -877,6 +912,8 @@ base::Task<> ChatWorkflowsWiring::OpenWorkflowAsync(std::shared_ptr<ChatComposit
                                                     std::string workflowId) {
   // Of two quick clicks the later one's workflow opens, whichever read ends first.
   if (state->WorkflowOpening) state->WorkflowOpening->Cancel();
+  // The draft read below holds every edit made so far.
+  if (state->WorkflowEditSnapshots) state->WorkflowEditSnapshots->Settle();
   auto turn = std::make_shared<base::CancellationTokenSource>();
   state->WorkflowOpening = turn;
   // One listing of the store gives the document and the library's rows.

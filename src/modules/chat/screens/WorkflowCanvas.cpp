@@ -63,6 +63,23 @@ std::vector<std::string> Distinct(const std::vector<std::string>& ids) {
   return kept;
 }
 
+// The ids a delete removes, asked about every step and connection of the graph: a few are compared
+// one by one, as hashing each id of a large graph cost the frame more than the delete itself.
+class IdSet {
+ public:
+  explicit IdSet(const std::vector<std::string>& ids) : ids_(ids) {
+    if (ids.size() > 8) hashed_.insert(ids.begin(), ids.end());
+  }
+  bool Contains(std::string_view id) const {
+    if (ids_.size() <= 8) return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+    return hashed_.contains(id);
+  }
+
+ private:
+  const std::vector<std::string>& ids_;
+  std::unordered_set<std::string_view> hashed_;
+};
+
 bool IsAdditive(tirsane::KeyModifiers modifiers) {
   return tirsane::HasFlag(modifiers, tirsane::KeyModifiers::Shift) ||
          tirsane::HasFlag(modifiers, tirsane::KeyModifiers::Control);
@@ -106,6 +123,8 @@ void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
   graph_ = std::move(graph);
   polylines_.clear();
   gridStale_ = true;
+  // A connection drawn across the change is marked from the graph now shown.
+  connectTargets_.reset();
   ++frameCount_;
   GraphReplaced.Invoke();
 }
@@ -223,11 +242,11 @@ bool WorkflowCanvas::BeginKeyConnect(const WorkflowPortRef& from) {
   std::vector<WorkflowPortRef> targets = KeyTargets(from);
   if (targets.empty()) return false;
   // The nearest first: a step added beside another is the one a user means to join it to.
-  const Point start = WorkflowNodeMetrics::PortCentre(graph_, from);
+  const Point start = PortCentre(from);
   std::size_t nearest = 0;
   float best = std::numeric_limits<float>::infinity();
   for (std::size_t i = 0; i < targets.size(); ++i) {
-    const Point end = WorkflowNodeMetrics::PortCentre(graph_, targets[i]);
+    const Point end = PortCentre(targets[i]);
     const float distance = std::hypot(end.X - start.X, end.Y - start.Y);
     if (distance < best) {
       best = distance;
@@ -236,7 +255,7 @@ bool WorkflowCanvas::BeginKeyConnect(const WorkflowPortRef& from) {
   }
   keyTargets_ = std::move(targets);
   keyTarget_ = nearest;
-  connectStart_ = from;
+  BeginConnect(from);
   gesture_ = Gesture::KeyConnecting;
   PickKeyTarget(0);
   return true;
@@ -246,11 +265,12 @@ bool WorkflowCanvas::BeginKeyConnect(const WorkflowPortRef& from) {
 // and the card draws no port there to pick.
 std::vector<WorkflowPortRef> WorkflowCanvas::KeyTargets(const WorkflowPortRef& from) const {
   std::vector<WorkflowPortRef> targets;
+  const WorkflowGraph::Targets accepting = graph_.TargetsFrom(from);
   for (const auto& step : graph_.Nodes) {
     if (step->IsStart) continue;
     for (std::int32_t i = 0; i < step->InPortCount; ++i) {
-      const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
-      if (graph_.CanConnect(from, port)) targets.push_back(port);
+      WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
+      if (accepting.Accepts(port)) targets.push_back(std::move(port));
     }
   }
   return targets;
@@ -262,9 +282,9 @@ void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
   keyTarget_ =
       static_cast<std::size_t>(((static_cast<std::ptrdiff_t>(keyTarget_) + step) % count + count) % count);
   const WorkflowPortRef& target = keyTargets_[keyTarget_];
-  looseEnd_ = WorkflowNodeMetrics::PortCentre(graph_, target);
+  looseEnd_ = PortCentre(target);
   // The step picked is brought into view when it lies outside it.
-  if (const auto node = graph_.Node(target.NodeId)) {
+  if (const WorkflowGraphNode* node = StepById(target.NodeId)) {
     const Rect card = WorkflowNodeMetrics::RectOf(*node);
     const Point a = ToScreen({card.Left, card.Top});
     const Point b = ToScreen({card.Right, card.Bottom});
@@ -274,7 +294,7 @@ void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
 }
 
 void WorkflowCanvas::EndKeyConnect(bool commit) {
-  const auto start = std::exchange(connectStart_, std::nullopt);
+  const auto start = EndConnect();
   const auto targets = std::exchange(keyTargets_, {});
   gesture_ = Gesture::None;
   tirsane::FrameRequests::Next();
@@ -361,127 +381,6 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
   return nullptr;
 }
 
-std::optional<std::uint32_t> WorkflowCanvas::StepIndexOf(std::string_view id) {
-  const auto fits = [&](const auto found) {
-    return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
-           graph_.Nodes[found->second]->Id == id;
-  };
-  if (const auto found = stepIndex_.find(id); fits(found)) return found->second;
-  if (indexedInFrame_ == frameCount_) return std::nullopt;
-  indexedInFrame_ = frameCount_;
-  stepIndex_.clear();
-  stepIndex_.reserve(graph_.Nodes.size());
-  for (std::size_t i = 0; i < graph_.Nodes.size(); ++i)
-    stepIndex_.try_emplace(graph_.Nodes[i]->Id, static_cast<std::uint32_t>(i));
-  const auto found = stepIndex_.find(id);
-  return fits(found) ? std::optional<std::uint32_t>(found->second) : std::nullopt;
-}
-
-WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
-  const auto at = StepIndexOf(id);
-  return at ? graph_.Nodes[*at].get() : nullptr;
-}
-
-Rect WorkflowCanvas::StepBox(const WorkflowGraphNode& step) const {
-  // Ports stick out of the card, and an accepting port further.
-  return WorkflowNodeMetrics::RectOf(step).Inflate(8, 8);
-}
-
-Rect WorkflowCanvas::EdgeBox(const WorkflowGraphEdge& edge) {
-  const Point start = PortCentre(edge.From);
-  const Point end = PortCentre(edge.To);
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  if (!std::isfinite(start.X) || !std::isfinite(start.Y) || !std::isfinite(end.X) || !std::isfinite(end.Y))
-    return Rect::FromLTRB(nan, nan, nan, nan);
-  // The curve keeps within its control points, which reach ControlOffset beyond either end.
-  const float reach = WorkflowNodeMetrics::ControlOffset(start, end);
-  const Rect box = Rect::FromLTRB(std::min(start.X, end.X) - reach, std::min(start.Y, end.Y),
-                                  std::max(start.X, end.X) + reach, std::max(start.Y, end.Y));
-  if (edge.Condition.empty()) return box;
-  // The condition is drawn whole about the curve's midpoint, which lies in the box: a glyph is never
-  // wider than one and a half font sizes a byte.
-  const float size = griddedChipSize_;
-  return box.Inflate(0.75f * size * static_cast<float>(edge.Condition.size()) + size, 3 * size);
-}
-
-void WorkflowCanvas::GridStep(std::uint32_t index) {
-  stepGrid_.Place(index, StepBox(*graph_.Nodes[index]));
-}
-
-void WorkflowCanvas::GridEdge(std::uint32_t index) {
-  edgeGrid_.Place(index, EdgeBox(*graph_.Edges[index]));
-}
-
-void WorkflowCanvas::AttachEdge(std::uint32_t index) {
-  const WorkflowGraphEdge& edge = *graph_.Edges[index];
-  griddedEdges_.push_back(&edge);
-  GridEdge(index);
-  const auto from = StepIndexOf(edge.From.NodeId);
-  const auto to = StepIndexOf(edge.To.NodeId);
-  if (from && *from < edgesOfStep_.size()) edgesOfStep_[*from].push_back(index);
-  if (to && to != from && *to < edgesOfStep_.size()) edgesOfStep_[*to].push_back(index);
-}
-
-void WorkflowCanvas::Regrid() {
-  gridStale_ = false;
-  griddedChipSize_ = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
-  stepGrid_.Clear();
-  edgeGrid_.Clear();
-  griddedSteps_.clear();
-  griddedEdges_.clear();
-  edgesOfStep_.assign(graph_.Nodes.size(), {});
-  griddedSteps_.reserve(graph_.Nodes.size());
-  for (std::uint32_t i = 0; i < graph_.Nodes.size(); ++i) {
-    griddedSteps_.push_back(graph_.Nodes[i].get());
-    GridStep(i);
-  }
-  griddedEdges_.reserve(graph_.Edges.size());
-  for (std::uint32_t i = 0; i < graph_.Edges.size(); ++i) AttachEdge(i);
-}
-
-void WorkflowCanvas::EnsureGrid() {
-  // A theme of another text size draws conditions of another width.
-  const float chip = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
-  if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() ||
-      griddedEdges_.size() != graph_.Edges.size() || chip != griddedChipSize_)
-    Regrid();
-}
-
-bool WorkflowCanvas::GriddedAsDrawn(const std::vector<std::uint32_t>& edges,
-                                    const std::vector<std::uint32_t>& steps) const {
-  return std::all_of(edges.begin(), edges.end(),
-                     [&](std::uint32_t i) {
-                       return i < graph_.Edges.size() && i < griddedEdges_.size() &&
-                              graph_.Edges[i].get() == griddedEdges_[i];
-                     }) &&
-         std::all_of(steps.begin(), steps.end(), [&](std::uint32_t i) {
-           return i < graph_.Nodes.size() && i < griddedSteps_.size() &&
-                  graph_.Nodes[i].get() == griddedSteps_[i];
-         });
-}
-
-Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
-  const WorkflowGraphNode* node = StepById(port.NodeId);
-  if (!node) return {};
-  const std::int32_t count = port.Side == WorkflowPortSide::Out ? node->OutPortCount : node->InPortCount;
-  return WorkflowNodeMetrics::PortCentre(WorkflowNodeMetrics::RectOf(*node), port.Side, port.Index,
-                                         std::max<std::int32_t>(1, count));
-}
-
-const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
-  const Point start = PortCentre(edge.From);
-  const Point end = PortCentre(edge.To);
-  // An entry is recomputed when either end moved.
-  auto [it, added] = polylines_.try_emplace(&edge);
-  CachedPolyline& cached = it->second;
-  if (added || !(cached.Start == start) || !(cached.End == end)) {
-    cached.Start = start;
-    cached.End = end;
-    cached.Points = WorkflowNodeMetrics::EdgePolyline(start, end, WorkflowNodeMetrics::EdgeSegments);
-  }
-  return cached.Points;
-}
-
 void WorkflowCanvas::Toggle(const std::string& id, bool isStep, bool additive) {
   std::vector<std::string> nodes = selectedNodeIds_;
   std::vector<std::string> edges = selectedEdgeIds_;
@@ -517,7 +416,7 @@ bool WorkflowCanvas::OnContentPointerDown(const tirsane::PointerEvent& e, Point 
 
   if (const auto port = PortAt(content); port && port->Side == WorkflowPortSide::Out) {
     gesture_ = Gesture::Connecting;
-    connectStart_ = port;
+    BeginConnect(*port);
     looseEnd_ = content;
     return true;
   }
@@ -580,8 +479,18 @@ void WorkflowCanvas::OnContentPointerUp(const tirsane::PointerEvent&, Point) {
   }
 }
 
+void WorkflowCanvas::BeginConnect(const WorkflowPortRef& from) {
+  connectStart_ = from;
+  connectTargets_ = graph_.TargetsFrom(from);
+}
+
+std::optional<WorkflowPortRef> WorkflowCanvas::EndConnect() {
+  connectTargets_.reset();
+  return std::exchange(connectStart_, std::nullopt);
+}
+
 void WorkflowCanvas::CommitConnect() {
-  const auto start = std::exchange(connectStart_, std::nullopt);
+  const auto start = EndConnect();
   if (!start) return;
   const auto end = PortAt(looseEnd_);
   if (!end || !graph_.CanConnect(*start, *end)) return;
@@ -706,13 +615,13 @@ std::string WorkflowCanvas::DeleteSummary(int steps, int connections) {
 
 bool WorkflowCanvas::DeleteSelection() {
   if (selectedNodeIds_.empty() && selectedEdgeIds_.empty()) return false;
-  const std::unordered_set<std::string> steps(selectedNodeIds_.begin(), selectedNodeIds_.end());
-  const std::unordered_set<std::string> connections(selectedEdgeIds_.begin(), selectedEdgeIds_.end());
+  const IdSet steps(selectedNodeIds_);
+  const IdSet connections(selectedEdgeIds_);
   auto removesEdge = [&](const std::shared_ptr<WorkflowGraphEdge>& edge) {
-    return connections.contains(edge->Id) || steps.contains(edge->From.NodeId) ||
-           steps.contains(edge->To.NodeId);
+    return connections.Contains(edge->Id) || steps.Contains(edge->From.NodeId) ||
+           steps.Contains(edge->To.NodeId);
   };
-  auto removesStep = [&](const std::shared_ptr<WorkflowGraphNode>& step) { return steps.contains(step->Id); };
+  auto removesStep = [&](const std::shared_ptr<WorkflowGraphNode>& step) { return steps.Contains(step->Id); };
   const auto m = static_cast<int>(std::erase_if(graph_.Edges, removesEdge));
   const auto n = static_cast<int>(std::erase_if(graph_.Nodes, removesStep));
   if (n + m == 0) return false;

@@ -163,16 +163,22 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   void EnsureGrid();
   void Regrid();
   tirsane::gfx::Rect StepBox(const WorkflowGraphNode& step) const;
-  tirsane::gfx::Rect EdgeBox(const WorkflowGraphEdge& edge);
+  tirsane::gfx::Rect EdgeBox(const WorkflowGraphEdge& edge, tirsane::gfx::Point start,
+                             tirsane::gfx::Point end) const;
   void GridStep(std::uint32_t index);
   void GridEdge(std::uint32_t index);
+  void GridEdge(std::uint32_t index, const WorkflowGraphNode* from, const WorkflowGraphNode* to);
   // Places a connection the grid has not had, and notes it under both its steps.
   void AttachEdge(std::uint32_t index);
   // Whether the entries a query gave still name the graph's own steps and connections.
   bool GriddedAsDrawn(const std::vector<std::uint32_t>& edges, const std::vector<std::uint32_t>& steps) const;
   tirsane::gfx::Point PortCentre(const WorkflowPortRef& port);
+  // On the step given, which holds the port; the origin without one.
+  static tirsane::gfx::Point PortCentreOf(const WorkflowGraphNode* node, const WorkflowPortRef& port);
   void Toggle(const std::string& id, bool isStep, bool additive);
   void BeginMove();
+  void BeginConnect(const WorkflowPortRef& from);
+  std::optional<WorkflowPortRef> EndConnect();
   void CommitConnect();
   void Connect(const WorkflowPortRef& from, const WorkflowPortRef& to);
   std::vector<WorkflowPortRef> KeyTargets(const WorkflowPortRef& from) const;
@@ -204,13 +210,15 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   void DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
                 const tirsane::gfx::Rect& visible);
+  void DrawArrowhead(tirsane::gfx::Canvas& canvas, const std::vector<tirsane::gfx::Point>& polyline,
+                     float length, tirsane::gfx::Color color);
   void DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<tirsane::gfx::Point>& polyline,
                          const std::string& condition, const tirsane::gfx::Rect& visible);
   void DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step);
   void DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                     const tirsane::gfx::Rect& card);
   void DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step, const tirsane::gfx::Rect& card);
-  void DrawConnectInFlight(tirsane::gfx::Canvas& canvas);
+  void DrawConnectInFlight(tirsane::gfx::Canvas& canvas, const std::vector<const WorkflowGraphNode*>& drawn);
 
   WorkflowGraph graph_;
   std::vector<std::string> selectedNodeIds_;
@@ -239,12 +247,22 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   // The connections that start or end at each step, by position: what a move places again.
   std::vector<std::vector<std::uint32_t>> edgesOfStep_;
   float griddedChipSize_ = 0;
+  // What the frames have drawn, beside what their culls looked at: the work a frame does.
+  struct DrawnCounts {
+    std::uint64_t Steps = 0;
+    std::uint64_t Connections = 0;
+    // Input ports looked at to mark those that would take the connection being drawn.
+    std::uint64_t Ports = 0;
+  };
+  DrawnCounts drawn_;
   std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;
   Gesture gesture_ = Gesture::None;
   tirsane::gfx::Point pressPoint_;
   bool moved_ = false;
   std::optional<std::string> pendingSingle_;
   std::optional<WorkflowPortRef> connectStart_;
+  // The ports that would take the connection being drawn, worked out once it begins.
+  std::optional<WorkflowGraph::Targets> connectTargets_;
   tirsane::gfx::Point looseEnd_;
   // While connecting by keys: the input ports the start may join, and the one picked.
   std::vector<WorkflowPortRef> keyTargets_;

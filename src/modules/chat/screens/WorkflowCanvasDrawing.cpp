@@ -78,14 +78,18 @@ void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
     steps = stepGrid_.Near(visible);
   }
   for (const std::uint32_t i : edges) DrawEdge(canvas, *graph_.Edges[i], visible);
+  std::vector<const WorkflowGraphNode*> drawn;
+  drawn.reserve(steps.size());
   for (const std::uint32_t i : steps) {
     const WorkflowGraphNode& step = *graph_.Nodes[i];
     const Rect card = WorkflowNodeMetrics::RectOf(step);
     // Ports stick out of the card by their radius.
-    if (IsFinite(card) && Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
-      DrawNode(canvas, step);
+    if (!IsFinite(card) || !Overlaps(card.Inflate(kAcceptingPortRadius, kAcceptingPortRadius), visible))
+      continue;
+    DrawNode(canvas, step);
+    drawn.push_back(&step);
   }
-  if (connectStart_) DrawConnectInFlight(canvas);
+  if (connectStart_) DrawConnectInFlight(canvas, drawn);
 }
 
 void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
@@ -101,32 +105,47 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
   const float slack = 10 / Zoom();
   const Rect box = Rect::FromLTRB(std::min(start.X, end.X) - reach - slack, std::min(start.Y, end.Y) - slack,
                                   std::max(start.X, end.X) + reach + slack, std::max(start.Y, end.Y) + slack);
-  if (Overlaps(box, visible)) {
+  // A long connection crossing the view is stroked over the stretch that may show there: the drawing
+  // library strokes a whole curve before it clips, and a view crossed by thousands held the frame.
+  const auto stretch = Overlaps(box, visible)
+                           ? WorkflowNodeMetrics::StretchIn(points, visible.Inflate(slack, slack))
+                           : std::nullopt;
+  if (stretch) {
+    ++drawn_.Connections;
     const auto& colors = tirsane::Theme::Current()->Colors;
     const float z = Zoom();
     const bool selected = IsEdgeSelected(edge.Id);
     const tirsane::gfx::Color color = selected ? colors.Accent : colors.TextMuted;
     // Connections, cards and ports come back frame after frame as they were: marked not volatile, the
     // canvas reuses their coverage while they keep their place on screen.
-    tirsane::gfx::Path curve = WorkflowNodeMetrics::EdgePath(start, end);
+    const auto [from, to] = *stretch;
+    tirsane::gfx::Path curve = from <= 0 && to >= 1 ? WorkflowNodeMetrics::EdgePath(start, end)
+                                                    : WorkflowNodeMetrics::EdgePath(start, end, from, to);
     curve.SetIsVolatile(false);
     canvas.DrawPath(curve, tirsane::gfx::StrokePaint(color, (selected ? 2.0f : 1.5f) / z));
 
-    const auto arrow = WorkflowNodeMetrics::ArrowheadAt(points);
+    // The arrowhead, where its tip may show.
     const float l = kArrowLength / z;
-    const float w = kArrowHalfWidth * l;
-    const Point d = arrow.Direction;
-    const Point base = arrow.Tip - d * l;
-    tirsane::gfx::Path head;
-    head.MoveTo(arrow.Tip.X, arrow.Tip.Y);
-    head.LineTo(base.X - w * d.Y, base.Y + w * d.X);
-    head.LineTo(base.X + w * d.Y, base.Y - w * d.X);
-    head.Close();
-    head.SetIsVolatile(false);
-    canvas.DrawPath(head, tirsane::gfx::FillPaint(color));
+    const Rect tip = Rect::FromLTRB(end.X - l, end.Y - l, end.X + l, end.Y + l).Inflate(slack, slack);
+    if (Overlaps(tip, visible)) DrawArrowhead(canvas, points, l, color);
   }
   // A condition is never shortened, so its label may be in view while the curve is not.
   if (!edge.Condition.empty()) DrawConditionChip(canvas, points, edge.Condition, visible);
+}
+
+void WorkflowCanvas::DrawArrowhead(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
+                                   float length, tirsane::gfx::Color color) {
+  const auto arrow = WorkflowNodeMetrics::ArrowheadAt(polyline);
+  const float w = kArrowHalfWidth * length;
+  const Point d = arrow.Direction;
+  const Point base = arrow.Tip - d * length;
+  tirsane::gfx::Path head;
+  head.MoveTo(arrow.Tip.X, arrow.Tip.Y);
+  head.LineTo(base.X - w * d.Y, base.Y + w * d.X);
+  head.LineTo(base.X + w * d.Y, base.Y - w * d.X);
+  head.Close();
+  head.SetIsVolatile(false);
+  canvas.DrawPath(head, tirsane::gfx::FillPaint(color));
 }
 
 void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
@@ -150,6 +169,7 @@ void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::
 }
 
 void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step) {
+  ++drawn_.Steps;
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
   const Rect card = WorkflowNodeMetrics::RectOf(step);
@@ -221,21 +241,25 @@ void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraph
   if (step.Kind != WorkflowStepKind::Output) side(WorkflowPortSide::Out, step.OutPortCount);
 }
 
-void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
+// Marks the input ports of the cards drawn that would take the connection: the answers were worked out
+// when it began, and a frame asks only about what it shows.
+void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas,
+                                         const std::vector<const WorkflowGraphNode*>& drawn) {
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
-  const Point start = WorkflowNodeMetrics::PortCentre(graph_, *connectStart_);
+  const Point start = PortCentre(*connectStart_);
   if (!IsFinite(start) || !IsFinite(looseEnd_)) return;
   Paint dashed = tirsane::gfx::StrokePaint(colors.Accent, 1.5f / z);
   dashed.PathEffect = tirsane::gfx::PathEffect::CreateDash({6 / z, 4 / z}, 0);
   canvas.DrawPath(WorkflowNodeMetrics::EdgePath(start, looseEnd_), dashed);
 
+  if (!connectTargets_) connectTargets_ = graph_.TargetsFrom(*connectStart_);
   const Paint accepting = tirsane::gfx::FillPaint(colors.Accent);
-  for (const auto& step : graph_.Nodes) {
+  for (const WorkflowGraphNode* step : drawn) {
     const Rect card = WorkflowNodeMetrics::RectOf(*step);
     for (std::int32_t i = 0; i < step->InPortCount; ++i) {
-      const WorkflowPortRef port{step->Id, WorkflowPortSide::In, i};
-      if (!graph_.CanConnect(*connectStart_, port)) continue;
+      ++drawn_.Ports;
+      if (!connectTargets_->Accepts({step->Id, WorkflowPortSide::In, i})) continue;
       const Point centre = WorkflowNodeMetrics::PortCentre(card, WorkflowPortSide::In, i, step->InPortCount);
       tirsane::gfx::Path dot;
       dot.AddOval(Rect::FromLTRB(centre.X - kAcceptingPortRadius, centre.Y - kAcceptingPortRadius,
@@ -246,7 +270,7 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas) {
   }
   // By keys the loose end rests on the step picked: its card is ringed as the one Enter joins.
   if (gesture_ == Gesture::KeyConnecting && keyTarget_ < keyTargets_.size())
-    if (const auto target = graph_.Node(keyTargets_[keyTarget_].NodeId)) {
+    if (const WorkflowGraphNode* target = StepById(keyTargets_[keyTarget_].NodeId)) {
       tirsane::gfx::Path ring;
       ring.AddRoundRect(WorkflowNodeMetrics::RectOf(*target).Inflate(4 / z, 4 / z), kCardRadius, kCardRadius);
       canvas.DrawPath(ring, dashed);
@@ -262,8 +286,8 @@ void WorkflowCanvas::Draw(tirsane::gfx::Canvas& canvas) {
 void WorkflowCanvas::DrawKeyConnectHint(tirsane::gfx::Canvas& canvas) {
   if (!connectStart_ || keyTarget_ >= keyTargets_.size()) return;
   const auto& theme = *tirsane::Theme::Current();
-  const auto from = graph_.Node(connectStart_->NodeId);
-  const auto to = graph_.Node(keyTargets_[keyTarget_].NodeId);
+  const WorkflowGraphNode* from = StepById(connectStart_->NodeId);
+  const WorkflowGraphNode* to = StepById(keyTargets_[keyTarget_].NodeId);
   if (!from || !to) return;
   const std::string text = "Connect \u201c" + from->Title + "\u201d to \u201c" + to->Title +
                            "\u201d \u2014 arrows pick another step, Enter connects, Esc cancels";

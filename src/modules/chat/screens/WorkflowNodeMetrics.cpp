@@ -1,6 +1,7 @@
 #include "modules/chat/screens/WorkflowNodeMetrics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -57,6 +58,56 @@ tirsane::gfx::Path WorkflowNodeMetrics::EdgePath(Point start, Point end) {
   path.MoveTo(start.X, start.Y);
   path.CubicTo(start.X + d, start.Y, end.X - d, end.Y, end.X, end.Y);
   return path;
+}
+
+tirsane::gfx::Path WorkflowNodeMetrics::EdgePath(Point start, Point end, float from, float to) {
+  const float d = ControlOffset(start, end);
+  // De Casteljau: the curve cut at `to`, and what is left of it cut again where `from` falls on it.
+  const auto cut = [](const std::array<Point, 4>& p, float t) {
+    const auto at = [t](Point a, Point b) { return a + (b - a) * t; };
+    const Point ab = at(p[0], p[1]), bc = at(p[1], p[2]), cd = at(p[2], p[3]);
+    const Point abc = at(ab, bc), bcd = at(bc, cd);
+    const Point middle = at(abc, bcd);
+    return std::pair{std::array<Point, 4>{p[0], ab, abc, middle},
+                     std::array<Point, 4>{middle, bcd, cd, p[3]}};
+  };
+  const std::array<Point, 4> whole{start, Point{start.X + d, start.Y}, Point{end.X - d, end.Y}, end};
+  const std::array<Point, 4> head = to < 1 ? cut(whole, to).first : whole;
+  const std::array<Point, 4> part = from > 0 && to > 0 ? cut(head, from / to).second : head;
+  tirsane::gfx::Path path;
+  path.MoveTo(part[0].X, part[0].Y);
+  path.CubicTo(part[1].X, part[1].Y, part[2].X, part[2].Y, part[3].X, part[3].Y);
+  return path;
+}
+
+std::optional<std::pair<float, float>> WorkflowNodeMetrics::StretchIn(std::span<const Point> points,
+                                                                      const Rect& view) {
+  if (points.size() < 2) return std::nullopt;
+  const auto n = static_cast<float>(points.size() - 1);
+  const Point start = points.front();
+  const Point end = points.back();
+  const float d = ControlOffset(start, end);
+  const Point c1{start.X + d, start.Y};
+  const Point c2{end.X - d, end.Y};
+  // Between two samples the curve strays from their chord by at most an eighth of the largest second
+  // derivative over the squared number of segments, and that is at most six times the longer of the
+  // control polygon's two second differences.
+  const float bend = std::max(Length(c2 - c1 * 2 + start), Length(end - c2 * 2 + c1));
+  const float margin = 0.75f * bend / (n * n) + 1;
+  std::optional<std::size_t> first;
+  std::size_t last = 0;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Point a = points[i - 1];
+    const Point b = points[i];
+    const bool meets = std::min(a.X, b.X) - margin <= view.Right &&
+                       std::max(a.X, b.X) + margin >= view.Left &&
+                       std::min(a.Y, b.Y) - margin <= view.Bottom && std::max(a.Y, b.Y) + margin >= view.Top;
+    if (!meets) continue;
+    if (!first) first = i - 1;
+    last = i;
+  }
+  if (!first) return std::nullopt;
+  return std::pair{static_cast<float>(*first) / n, static_cast<float>(last) / n};
 }
 
 std::vector<Point> WorkflowNodeMetrics::EdgePolyline(Point start, Point end, int segments) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "modules/chat/contracts/WorkflowPortRef.h"
@@ -40,6 +42,13 @@ class WorkflowNodeMetrics {
   // vertical distance / 4 + 180 when the connection runs backwards, so it bows out around the cards.
   static float ControlOffset(tirsane::gfx::Point start, tirsane::gfx::Point end);
   static tirsane::gfx::Path EdgePath(tirsane::gfx::Point start, tirsane::gfx::Point end);
+  // The part of that curve from parameter `from` to `to` (0 to 1), itself one cubic.
+  static tirsane::gfx::Path EdgePath(tirsane::gfx::Point start, tirsane::gfx::Point end, float from,
+                                     float to);
+  // The parameters between which the curve sampled evenly as `points` (EdgePolyline's, its ends
+  // included) may cross `view`; none when no part of it can.
+  static std::optional<std::pair<float, float>> StretchIn(std::span<const tirsane::gfx::Point> points,
+                                                          const tirsane::gfx::Rect& view);
   // segments + 1 points along the same curve, both ends included; fewer than one segment counts as one.
   static std::vector<tirsane::gfx::Point> EdgePolyline(tirsane::gfx::Point start, tirsane::gfx::Point end,
                                                        int segments);

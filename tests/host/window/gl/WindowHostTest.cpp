@@ -543,7 +543,8 @@ namespace host {
 namespace {
 
 // Asked to close (by the window, or by SIGTERM as a session ends), the window hides and its frames go on
-// until the closing work ends; work that outlasts the bound is said, and the loop ends all the same.
+// without drawing until the closing work ends; work that outlasts the bound is said, and the loop ends
+// all the same.
 TEST(WindowHost, TheCloseWaitsForTheClosingWorkWithinItsBound) {
   struct Case {
     const char* name;
@@ -554,9 +555,9 @@ TEST(WindowHost, TheCloseWaitsForTheClosingWorkWithinItsBound) {
                        Case{"work that never ends", false, false}}) {
     SCOPED_TRACE(c.name);
     tirsane::UiScene scene;
-    BuildSampleScene(scene);
+    auto root = BuildSampleScene(scene);
     base::TaskCompletionSource<void> work;
-    int closingFrames = 0;
+    int closingFrames = 0, closingDraws = 0;
     bool closing = false, outlasted = false;
     TirsaneHostOptions options;
     options.Width = 320;
@@ -567,19 +568,24 @@ TEST(WindowHost, TheCloseWaitsForTheClosingWorkWithinItsBound) {
       return work.GetTask();
     };
     options.OnCloseOutlasted = [&] { outlasted = true; };
+    // Frames go on while the window closes; the work ends on the third.
+    root->onUpdate = [&] {
+      if (closing && ++closingFrames == 3 && c.ends) work.TrySetResult();
+    };
+    const auto draw = root->onDraw;
+    root->onDraw = [&](tirsane::gfx::Canvas& canvas) {
+      closingDraws += closing ? 1 : 0;
+      draw(canvas);
+    };
     const auto start = std::chrono::steady_clock::now();
     const int code = RunScripted(scene, options, [&](int frame, HostWindow&) {
-      if (closing) {
-        // Frames go on while the window closes; the work ends on the third.
-        if (++closingFrames == 3 && c.ends) work.TrySetResult();
-        return true;
-      }
       if (frame == 3 && c.bySignal) std::raise(SIGTERM);
       return frame < 3 || c.bySignal;
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(closing);
     EXPECT_GE(closingFrames, c.ends ? 3 : 1);
+    EXPECT_EQ(closingDraws, 0);
     EXPECT_EQ(outlasted, !c.ends);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   }

@@ -24,6 +24,7 @@ WorkflowPortRef In(std::string node, int index = 0) {
   return {std::move(node), WorkflowPortSide::In, index};
 }
 
+// TargetsFrom answers as CanConnect does, for the ends a canvas asks it about: ports of its steps.
 TEST(WorkflowGraphTest, CanConnectRefusesInOrderAndAcceptsOtherPortsOfTheSameSteps) {
   WorkflowGraph graph;
   AddStep(graph, "a");
@@ -58,6 +59,9 @@ TEST(WorkflowGraphTest, CanConnectRefusesInOrderAndAcceptsOtherPortsOfTheSameSte
     std::string refusal = "untouched";
     EXPECT_EQ(graph.CanConnect(row.From, row.To, &refusal), row.Refusal == nullptr);
     EXPECT_EQ(refusal, row.Refusal ? row.Refusal : "untouched");
+    if (graph.Node(row.To.NodeId)) {
+      EXPECT_EQ(graph.TargetsFrom(row.From).Accepts(row.To), row.Refusal == nullptr);
+    }
   }
 }
 

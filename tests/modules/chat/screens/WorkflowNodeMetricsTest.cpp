@@ -127,6 +127,66 @@ TEST(WorkflowNodeMetricsTest, PathAndPolylineFollowOneCurve) {
   for (int segments : {0, -5}) EXPECT_EQ(M::EdgePolyline({0, 0}, {100, 0}, segments).size(), 2u);
 }
 
+// The point at `t` of the cubic whose four points are `p`.
+Point CubicAt(const std::vector<Point>& p, float t) {
+  const float u = 1 - t;
+  const float w[] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+  Point at{};
+  for (int i = 0; i < 4; ++i) at = at + p[static_cast<std::size_t>(i)] * w[i];
+  return at;
+}
+
+// A connection is stroked over the stretch of its curve that may cross the view: every point of the
+// curve inside the view lies within it, and the part drawn is the curve itself there.
+TEST(WorkflowNodeMetricsTest, TheStretchInViewHoldsAllOfTheCurveThere) {
+  struct Row {
+    const char* Name;
+    Point Start, End;
+    Rect View;
+    bool Crosses;
+  };
+  const Row rows[] = {
+      {"a long diagonal through the middle",
+       {0, 0},
+       {20000, 20000},
+       Rect::FromXYWH(9000, 9000, 1000, 700),
+       true},
+      {"a long backward one at its middle",
+       {20000, 100},
+       {0, 5000},
+       Rect::FromXYWH(9600, 2250, 800, 600),
+       true},
+      {"a backward one at its turn", {2000, 100}, {0, 5000}, Rect::FromXYWH(-500, 4500, 400, 400), true},
+      {"a long flat one in the middle", {0, 0}, {50000, 10}, Rect::FromXYWH(25000, -300, 800, 600), true},
+      {"a view its curve leaves at an end", {0, 0}, {3000, 900}, Rect::FromXYWH(2600, 500, 800, 600), true},
+      {"wholly in view", {100, 100}, {300, 200}, Rect::FromXYWH(0, 0, 800, 600), true},
+      {"clear of the view", {0, 0}, {1000, 0}, Rect::FromXYWH(0, 5000, 800, 600), false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    const auto stretch = M::StretchIn(M::EdgePolyline(row.Start, row.End, M::EdgeSegments), row.View);
+    ASSERT_EQ(stretch.has_value(), row.Crosses);
+    if (!stretch) continue;
+    const auto [from, to] = *stretch;
+    constexpr int kDense = 4000;
+    const auto dense = M::EdgePolyline(row.Start, row.End, kDense);
+    for (int k = 0; k <= kDense; ++k)
+      if (row.View.Contains(dense[static_cast<std::size_t>(k)].X, dense[static_cast<std::size_t>(k)].Y)) {
+        const float t = static_cast<float>(k) / kDense;
+        ASSERT_TRUE(t >= from && t <= to) << t << " outside " << from << ".." << to;
+      }
+    const auto part = M::EdgePath(row.Start, row.End, from, to).Points();
+    const auto whole = M::EdgePath(row.Start, row.End).Points();
+    ASSERT_EQ(part.size(), 4u);
+    for (const float f : {0.0f, 0.3f, 0.5f, 1.0f}) {
+      const Point a = CubicAt(part, f);
+      const Point b = CubicAt(whole, from + (to - from) * f);
+      EXPECT_TRUE(std::fabs(a.X - b.X) < 0.05f && std::fabs(a.Y - b.Y) < 0.05f)
+          << f << " " << Show(a) << " " << Show(b);
+    }
+  }
+}
+
 TEST(WorkflowNodeMetricsTest, DistancesMidpointsAndArrowheads) {
   const float largest = std::numeric_limits<float>::max();
   EXPECT_EQ(M::DistanceToPolyline({}, {0, 0}), largest);

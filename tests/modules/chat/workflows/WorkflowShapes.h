@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "modules/chat/contracts/WorkflowDocument.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
@@ -121,6 +122,28 @@ inline WorkflowDocument Nested(std::size_t steps) {
     link(Name("merge", i), Name("after", i));
     link(Name("after", i), i == 0 ? std::string("out") : Name("merge", i - 1));
   }
+  return document;
+}
+
+// The shape as a user lays it out on the designer's canvas, each step near those it joins: its steps in
+// document order on a grid of 100 columns, 200 apart across and 100 down from (60, 60), the output
+// steps after every other.
+inline WorkflowDocument LaidOut(WorkflowDocument document) {
+  std::vector<WorkflowNode*> order;
+  for (auto& node : document.Nodes)
+    if (node.Kind != "output") order.push_back(&node);
+  for (auto& node : document.Nodes)
+    if (node.Kind == "output") order.push_back(&node);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i]->X = 60.0 + 200.0 * static_cast<double>(i % 100);
+    order[i]->Y = 60.0 + 100.0 * static_cast<double>(i / 100);
+  }
+  return document;
+}
+
+// Every step at 0, 0, as a document written without places opens on the canvas.
+inline WorkflowDocument Stacked(WorkflowDocument document) {
+  for (auto& node : document.Nodes) node.X = node.Y = 0;
   return document;
 }
 

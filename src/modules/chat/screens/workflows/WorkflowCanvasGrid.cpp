@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace modules::chat {
 
@@ -46,6 +48,17 @@ void WorkflowCanvasGrid::Clear() {
   cells_.clear();
   wide_.clear();
   items_.clear();
+  piles_.clear();
+  freePiles_.clear();
+}
+
+void WorkflowCanvasGrid::Link(std::uint32_t index, const Cells& cells) {
+  if (cells.Wide) {
+    wide_.push_back(index);
+    return;
+  }
+  for (std::int64_t x = cells.Left; x <= cells.Right; ++x)
+    for (std::int64_t y = cells.Top; y <= cells.Bottom; ++y) cells_[Key(x, y)].push_back(index);
 }
 
 void WorkflowCanvasGrid::Unlink(std::uint32_t index, const Cells& cells) {
@@ -62,25 +75,88 @@ void WorkflowCanvasGrid::Unlink(std::uint32_t index, const Cells& cells) {
     }
 }
 
-void WorkflowCanvasGrid::Remove(std::uint32_t index) {
-  if (index >= items_.size() || !items_[index].Placed) return;
-  Unlink(index, items_[index]);
-  items_[index] = Cells{};
+void WorkflowCanvasGrid::Relist(std::uint32_t from, std::uint32_t to, const Cells& cells) {
+  const auto swap = [&](std::vector<std::uint32_t>& listed) {
+    std::replace(listed.begin(), listed.end(), from, to);
+  };
+  if (cells.Wide) {
+    swap(wide_);
+    return;
+  }
+  for (std::int64_t x = cells.Left; x <= cells.Right; ++x)
+    for (std::int64_t y = cells.Top; y <= cells.Bottom; ++y)
+      if (const auto found = cells_.find(Key(x, y)); found != cells_.end()) swap(found->second);
 }
 
-void WorkflowCanvasGrid::Place(std::uint32_t index, const Rect& box) {
+std::optional<std::uint32_t> WorkflowCanvasGrid::ListedAlike(const Cells& cells) const {
+  if (cells.Wide || !cells.Face) return std::nullopt;
+  const auto cell = cells_.find(Key(cells.Left, cells.Top));
+  if (cell == cells_.end()) return std::nullopt;
+  for (const std::uint32_t other : cell->second)
+    if (items_[other].Face == cells.Face) return other;
+  return std::nullopt;
+}
+
+void WorkflowCanvasGrid::Bury(std::uint32_t under, std::uint32_t over) {
+  std::uint32_t& pile = items_[over].Pile;
+  if (pile == NoPile) {
+    if (freePiles_.empty()) {
+      pile = static_cast<std::uint32_t>(piles_.size());
+      piles_.emplace_back();
+    } else {
+      pile = freePiles_.back();
+      freePiles_.pop_back();
+    }
+  }
+  piles_[pile].Top = over;
+  auto& beneath = piles_[pile].Beneath;
+  beneath.insert(std::lower_bound(beneath.begin(), beneath.end(), under), under);
+  items_[under].Covered = true;
+  items_[under].Pile = pile;
+}
+
+void WorkflowCanvasGrid::Remove(std::uint32_t index) {
+  if (index >= items_.size() || !items_[index].Placed) return;
+  const Cells cells = std::exchange(items_[index], Cells{});
+  if (cells.Pile == NoPile) {
+    Unlink(index, cells);
+    return;
+  }
+  Pile& pile = piles_[cells.Pile];
+  if (cells.Covered) {
+    const auto at = std::lower_bound(pile.Beneath.begin(), pile.Beneath.end(), index);
+    if (at != pile.Beneath.end() && *at == index) pile.Beneath.erase(at);
+  } else {
+    // The next one down is uncovered and listed in its place.
+    pile.Top = pile.Beneath.back();
+    pile.Beneath.pop_back();
+    items_[pile.Top].Covered = false;
+    Relist(index, pile.Top, cells);
+  }
+  if (!pile.Beneath.empty()) return;
+  items_[pile.Top].Pile = NoPile;
+  freePiles_.push_back(cells.Pile);
+}
+
+void WorkflowCanvasGrid::Place(std::uint32_t index, const Rect& box, std::optional<Look> look) {
   Remove(index);
   if (!IsFiniteBox(box)) return;
   if (index >= items_.size()) items_.resize(static_cast<std::size_t>(index) + 1);
   Cells cells = CellsOf(box);
   cells.Placed = true;
-  if (cells.Wide) {
-    wide_.push_back(index);
-  } else {
-    for (std::int64_t x = cells.Left; x <= cells.Right; ++x)
-      for (std::int64_t y = cells.Top; y <= cells.Bottom; ++y) cells_[Key(x, y)].push_back(index);
-  }
+  cells.Face = look;
   items_[index] = cells;
+  const std::optional<std::uint32_t> alike = ListedAlike(cells);
+  if (!alike) {
+    Link(index, cells);
+  } else if (index < *alike) {
+    Bury(index, *alike);
+  } else {
+    // Later in the graph, so drawn over the one listed until now; the pile passes to it.
+    Relist(*alike, index, cells);
+    items_[index].Pile = std::exchange(items_[*alike].Pile, NoPile);
+    Bury(*alike, index);
+  }
 }
 
 std::vector<std::uint32_t> WorkflowCanvasGrid::Near(const Rect& view) const {

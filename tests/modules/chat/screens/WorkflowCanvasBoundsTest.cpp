@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "modules/chat/screens/WorkflowCanvasFixture.h"
+#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowShapes.h"
+#include "tirsane/gfx/DrawRecorder.h"
+
+namespace modules::chat {
+namespace {
+
+using canvas_test::CanvasScene;
+using tirsane::gfx::Point;
+
+// What one frame looked at and drew, the text runs included.
+struct FrameWork {
+  WorkflowCanvasTestApi::Work Done;
+  std::size_t Runs = 0;
+};
+
+FrameWork MeasureFrame(CanvasScene& s) {
+  WorkflowCanvasTestApi api(*s.Canvas);
+  const WorkflowCanvasTestApi::Work before = api.Done();
+  tirsane::gfx::DrawRecorder recorder;
+  s.Target->Canvas().SetRecorder(&recorder);
+  s.Frame();
+  s.Target->Canvas().SetRecorder(nullptr);
+  const WorkflowCanvasTestApi::Work after = api.Done();
+  return {{after.Visits - before.Visits, after.Steps - before.Steps, after.Connections - before.Connections,
+           after.Ports - before.Ports},
+          recorder.Runs().size()};
+}
+
+// One frame of the shape in an 800 × 600 view at zoom 1 over its top left corner, or with a connection
+// dragged from the output port of the step drawn on top there: on a stack the last step, laid out the
+// first.
+FrameWork FrameOf(WorkflowGraph graph, bool stacked, bool connecting) {
+  CanvasScene s(std::move(graph));
+  s.Canvas->SetZoom(1);
+  s.Canvas->SetPan({-100, -100});
+  s.Frame();
+  if (connecting) {
+    const auto& nodes = s.Canvas->Graph().Nodes;
+    const auto& from = stacked ? *nodes.back() : *nodes.front();
+    const Point port = s.Canvas->ToScreen(
+        WorkflowNodeMetrics::PortCentre(s.Canvas->Graph(), {from.Id, WorkflowPortSide::Out, 0}));
+    s.Press(port.X, port.Y);
+    s.MoveTo(500, 420);
+    s.Frame();
+  }
+  return MeasureFrame(s);
+}
+
+// A frame draws what is in view: the same view over a document twenty times as large draws as many
+// steps, connections, ports and text runs, and looks at about as many, whether the steps are laid out,
+// stacked on one spot (each card covering those beneath it) or joined to a connection being drawn.
+// Laid out, a ring's every branch ends at its one output, far from the view: those connections span
+// the document, and each frame looks at each of them (one box compared) without drawing it.
+TEST(WorkflowCanvasBoundsTest, AFrameCostsWhatIsInViewNotTheDocument) {
+  using Shape = std::function<WorkflowDocument(std::size_t)>;
+  struct Row {
+    const char* Name;
+    Shape Make;
+    bool SpansTheDocument;
+  };
+  const Row shapes[] = {
+      {"chain", workflow_shapes::Chain, false},
+      {"ring of fan-outs", workflow_shapes::Ring, true},
+      {"nested", workflow_shapes::Nested, false},
+  };
+  for (const Row& shape : shapes)
+    for (const bool stacked : {false, true})
+      for (const bool connecting : {false, true}) {
+        SCOPED_TRACE(std::string(shape.Name) + (stacked ? ", stacked" : ", laid out") +
+                     (connecting ? ", connecting" : ""));
+        const auto graphOf = [&](std::size_t steps) {
+          WorkflowDocument document = shape.Make(steps);
+          return WorkflowDocumentMapper::ToGraph(stacked ? workflow_shapes::Stacked(std::move(document))
+                                                         : workflow_shapes::LaidOut(std::move(document)));
+        };
+        const FrameWork small = FrameOf(graphOf(1000), stacked, connecting);
+        const FrameWork large = FrameOf(graphOf(20000), stacked, connecting);
+        EXPECT_GT(small.Done.Steps, 0u);
+        EXPECT_LE(large.Done.Steps, small.Done.Steps + 2);
+        EXPECT_LE(large.Done.Connections, small.Done.Connections + 2);
+        EXPECT_LE(large.Done.Ports, small.Done.Ports + 4);
+        EXPECT_LE(large.Runs, small.Runs + 6);
+        if (stacked || !shape.SpansTheDocument) {
+          EXPECT_LE(large.Done.Visits, 2 * small.Done.Visits + 64);
+        }
+        // About 24 cards fill the view: a few text runs each.
+        EXPECT_LT(large.Done.Steps, 80u);
+        EXPECT_LT(large.Runs, 300u);
+      }
+}
+
+}  // namespace
+}  // namespace modules::chat
