@@ -74,4 +74,9 @@ std::string ErrorSentence::Of(const std::exception_ptr& failure) {
   }
 }
 
+std::string ErrorSentence::Of(const std::string& lead, const std::exception_ptr& failure) {
+  const std::string said = Of(failure);
+  return said.empty() ? lead + "." : lead + ": " + said;
+}
+
 }  // namespace base

@@ -13,6 +13,9 @@ namespace base {
 class ErrorSentence {
  public:
   static std::string Of(const std::exception_ptr& failure);
+  // "<lead>: <the failure's sentence>", or "<lead>." when there is no failure to tell: a failure that
+  // ends a sentence of the caller's ("The chats could not be counted").
+  static std::string Of(const std::string& lead, const std::exception_ptr& failure);
 
   // The system's reason, lower-cased to end a sentence: "No such file or directory" → "no such file or
   // directory". A reason that opens with a word in capitals keeps it. The one rule for every sentence

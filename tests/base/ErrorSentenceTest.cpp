@@ -77,6 +77,30 @@ TEST(ErrorSentence, SaysAFailureInTheProgramsWordsWithoutTypeOrLibraryNames) {
   }
 }
 
+// A failure that ends a sentence of the caller's ("The chats could not be counted"): the same words as
+// alone, after the lead; a lead with nothing to add ends where it is.
+TEST(ErrorSentence, AFailureAfterALeadIsSaidInTheProgramsWords) {
+  const struct {
+    const char* Case;
+    std::exception_ptr Failure;
+    std::string Said;
+  } cases[] = {
+      {"ours", std::make_exception_ptr(IOException("The chat file is a folder.")),
+       "The chats could not be counted: The chat file is a folder."},
+      {"a stream reading a folder", ReadingAFolder(),
+       "The chats could not be counted: The program stopped what it was doing: a file could not be read or "
+       "written (is a directory)."},
+      {"not an exception", std::make_exception_ptr(7),
+       "The chats could not be counted: The program stopped what it was doing: it met a fault it could not "
+       "name."},
+      {"none", nullptr, "The chats could not be counted."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    EXPECT_EQ(ErrorSentence::Of("The chats could not be counted", c.Failure), c.Said);
+  }
+}
+
 // The one rule every sentence that carries the system's reason follows: the first letter lowered, a
 // word in capitals kept; errno values and error codes read alike.
 TEST(ErrorSentence, TheSystemsReasonIsLowerCasedToEndASentence) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/ChildProcess.h"
+#include "base/ErrorSentence.h"
 #include "base/Text.h"
 #include "base/ThreadPool.h"
 #include "base/logging/ILogger.h"
@@ -132,7 +133,7 @@ tirsane::IFileDialogService::Answer ShellFileDialogService::Run(std::vector<std:
           "zenity).");
     else
       Report(std::string("Couldn't start zenity for a file dialog: ") +
-             std::generic_category().message(e.code().value()) + ".");
+             base::ErrorSentence::Reason(e.code()) + ".");
     return base::FromResult(Path());
   }
   {

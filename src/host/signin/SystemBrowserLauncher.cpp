@@ -6,6 +6,7 @@
 
 #include "application/OpenerRefusal.h"
 #include "base/ChildProcess.h"
+#include "base/ErrorSentence.h"
 #include "host/signin/MsalException.h"
 
 namespace host {
@@ -26,7 +27,7 @@ void SystemBrowserLauncher::Open(const std::string& url) {
   } catch (const std::system_error& e) {
     throw MsalException("browser_unavailable",
                         std::string(CouldNotOpen) + " (" + name + ": " +
-                            std::generic_category().message(e.code().value()) +
+                            base::ErrorSentence::Reason(e.code()) +
                             "). Install xdg-utils and a web browser, then sign in again.");
   }
   if (code && *code != 0)

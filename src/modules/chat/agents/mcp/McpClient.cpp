@@ -118,7 +118,7 @@ base::Task<std::shared_ptr<McpClient>> McpClient::ConnectAsync(Transport transpo
   if (client->wake_ < 0) {
     client->process_->KillTree();
     throw base::IOException("could not start " + client->transport_.Command + " for " +
-                            client->transport_.Name + ": " + std::generic_category().message(errno));
+                            client->transport_.Name + ": " + base::ErrorSentence::Reason(errno));
   }
   client->reader_ = std::thread([raw = client.get()] {
     raw->ReadLoop();
