@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/ErrorSentence.h"
 #include "base/Task.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/skills/SkillService.h"
@@ -27,7 +29,6 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
@@ -42,6 +43,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -214,8 +216,9 @@ void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
   ChatCompositionState& s = *state;
   auto page = PageOf(s);
   if (!page) return;
-  ReadThenLand<AgentScopeFound>(
-      state, &ChatCompositionState::AgentScopeRead, FrameOf(*page, s.Dispatcher),
+  application::ReadThenLand<AgentScopeFound>(
+      state, &ChatCompositionState::AgentScopeRead,
+      {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the agent's projects"},
       [store = s.Store, agentId = page->SelectedAgentId()](base::CancellationToken stop) {
         return ReadAgentScopeAsync(store, agentId, stop);
       },
@@ -226,10 +229,9 @@ void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
           ShowAgentScope(*shown, landed.Result());
         else
           shown->ShowScopeProblem(
-              ReadFailureSentence("The agent's projects could not be read", landed.Exception()));
+              base::ErrorSentence::Of("The agent's projects could not be read", landed.Exception()));
         shown->Layout();
-      },
-      s.Work.get(), "the agent's projects");
+      });
 }
 
 void ChatAgentsWiring::ShowAgents(const State& state) {
@@ -310,8 +312,9 @@ void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentDat
                                           std::function<void()> followUp) {
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene()) return;
-  ReadThenLand<AgentScopeFound>(
-      state, &ChatCompositionState::AgentDeleteRead, FrameOf(*s.Shell, s.Dispatcher),
+  application::ReadThenLand<AgentScopeFound>(
+      state, &ChatCompositionState::AgentDeleteRead,
+      {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the agent's uses"},
       [store = s.Store](base::CancellationToken stop) {
         return ReadAgentScopeAsync(store, std::nullopt, stop);
       },
@@ -321,13 +324,12 @@ void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentDat
         if (!landed.IsCompletedSuccessfully()) {
           tirsane::MessageBox::Show(
               *scene, "Delete " + agent.Name.value_or("") + "?",
-              ReadFailureSentence("What the agent is used by could not be read", landed.Exception()));
+              base::ErrorSentence::Of("What the agent is used by could not be read", landed.Exception()));
           return;
         }
         ShowDeleteConfirmation(held, *scene, agent, landed.Result().Sessions, landed.Result().Projects,
                                followUp);
-      },
-      s.Work.get(), "the agent's uses");
+      });
 }
 
 void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiScene& scene,
@@ -397,8 +399,9 @@ void ChatAgentsWiring::OpenAgentEditor(const State& state, std::optional<std::st
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene()) return;
   // Every project is read with its documents: on the pool, the editor shown when the read lands.
-  ReadThenLand<std::shared_ptr<const EditorRead>>(
-      state, &ChatCompositionState::AgentEditorRead, FrameOf(*s.Shell, s.Dispatcher),
+  application::ReadThenLand<std::shared_ptr<const EditorRead>>(
+      state, &ChatCompositionState::AgentEditorRead,
+      {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the agent editor's projects"},
       [store = s.Store, id](base::CancellationToken stop) { return ReadEditorAsync(store, id, stop); },
       [](const State& held, const base::Task<std::shared_ptr<const EditorRead>>& landed) {
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
@@ -406,13 +409,13 @@ void ChatAgentsWiring::OpenAgentEditor(const State& state, std::optional<std::st
         if (!landed.IsCompletedSuccessfully())
           tirsane::MessageBox::Show(
               *scene, "Agent",
-              ReadFailureSentence("The agent's projects and runners could not be read", landed.Exception()));
+              base::ErrorSentence::Of("The agent's projects and runners could not be read",
+                                      landed.Exception()));
         else if (landed.Result()->Id && !landed.Result()->Agent)
           tirsane::MessageBox::Show(*scene, "Agent", AgentGone);
         else
           ShowAgentEditor(held, *scene, landed.Result());
-      },
-      s.Work.get(), "the agent editor's projects");
+      });
 }
 
 std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(

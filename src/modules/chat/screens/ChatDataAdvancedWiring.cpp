@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/ErrorSentence.h"
 #include "base/JsonValue.h"
 #include "base/NumberFormat.h"
 #include "base/Task.h"
@@ -15,7 +17,6 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/settings/AdvancedSettingsVersion.h"
 #include "modules/chat/screens/settings/ChatAdvancedSettings.h"
 #include "modules/chat/screens/settings/ChatDataSyncSettings.h"
@@ -28,6 +29,7 @@
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
@@ -146,8 +148,9 @@ base::Task<StoredCounts> CountStoredAsync(std::shared_ptr<IChatStore> store, bas
 // latest click's. A read that fails says why over the page and copies nothing.
 void OnCopyDiagnostics(const State& state) {
   ChatCompositionState& s = *state;
-  ReadThenLand<StoredCounts>(
-      state, &ChatCompositionState::DiagnosticsRead, FrameOf(*s.SettingsPage, s.Dispatcher),
+  application::ReadThenLand<StoredCounts>(
+      state, &ChatCompositionState::DiagnosticsRead,
+      {tirsane::FrameOf(*s.SettingsPage, s.Dispatcher), s.Work.get(), "the diagnostics"},
       [store = s.Store](base::CancellationToken stop) { return CountStoredAsync(store, stop); },
       [](const State& held, const base::Task<StoredCounts>& landed) {
         tirsane::UiScene* scene = held->SettingsPage ? held->SettingsPage->Scene() : nullptr;
@@ -155,7 +158,7 @@ void OnCopyDiagnostics(const State& state) {
         if (!landed.IsCompletedSuccessfully()) {
           tirsane::MessageBox::Show(
               *scene, "Diagnostics not copied",
-              ReadFailureSentence("The chats could not be counted", landed.Exception()));
+              base::ErrorSentence::Of("The chats could not be counted", landed.Exception()));
           return;
         }
         const StoredCounts& counts = landed.Result();
@@ -163,8 +166,7 @@ void OnCopyDiagnostics(const State& state) {
             DiagnosticsReport::Compose(AdvancedSettingsVersion::VersionLine(), "local only", counts.Sessions,
                                        counts.Agents, counts.Projects, held->ChatDir, held->UtcNow());
         if (scene->Clipboard()) scene->Clipboard()->SetText(report);
-      },
-      s.Work.get(), "the diagnostics");
+      });
 }
 
 JsonValidation Validate(const ChatCompositionState& s, const std::string& text) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
 #include "base/Exceptions.h"
@@ -31,9 +32,9 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FileStagedPromptStore.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/SessionService.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::chat {
@@ -478,8 +479,9 @@ void ChatPaneDressing::ApplyProjectContext(const State& state, const std::option
   }
   // A context an older scope left unsettled ends with this one's: what waited for it goes with the latest.
   if (!s.ProjectContextSettling) s.ProjectContextSettling = std::make_shared<base::TaskCompletionSource<>>();
-  ReadThenLand<ScopedProjectRead>(
-      state, &ChatCompositionState::ProjectContextRead, FrameOf(*s.Workbench, s.Dispatcher),
+  application::ReadThenLand<ScopedProjectRead>(
+      state, &ChatCompositionState::ProjectContextRead,
+      {tirsane::FrameOf(*s.Workbench, s.Dispatcher), s.Work.get(), "the project's context"},
       [store = s.Store, id = *projectId](base::CancellationToken stop) {
         return ReadScopedProjectAsync(store, id, stop);
       },
@@ -498,8 +500,7 @@ void ChatPaneDressing::ApplyProjectContext(const State& state, const std::option
         else
           ChatStreamers::RebuildAgent(held);
         SettleProjectContext(*held, nullptr);
-      },
-      s.Work.get(), "the project's context");
+      });
 }
 
 base::Task<> ChatPaneDressing::ProjectContextAsync(const State& state) {

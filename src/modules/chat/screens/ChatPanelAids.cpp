@@ -11,7 +11,6 @@
 #include "modules/chat/screens/FileStagedPromptStore.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/FolderBadge.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/animation/FrameRequests.h"
@@ -21,6 +20,7 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
@@ -309,7 +309,7 @@ void ChatPanel::AttachFromDialog() {
   // The pane may be gone by the time the dialog answers.
   std::weak_ptr<tirsane::UiElement> weak = weak_from_this();
   AttachmentPicker::Pick(
-      dialogs, FrameOf(*this),
+      dialogs, tirsane::FrameOf(*this),
       [this, weak](const AttachmentPicker::Picked& picked) {
         if (weak.lock()) AttachmentPicker::DeliverTo(*this, picked);
       },

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "application/FrameReads.h"
 #include "application/OpenerRefusal.h"
 #include "application/PendingWork.h"
 #include "base/DateTime.h"
@@ -29,7 +30,6 @@
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
@@ -44,6 +44,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
@@ -116,30 +117,30 @@ std::shared_ptr<tirsane::Button> LinkFolderButton(tirsane::UiScene& scene, std::
     if (!dialogs) return;
     // The folder joins when the dialog answers and the path is found to be a folder, on the frame; the
     // window draws meanwhile.
-    tirsane::IFileDialogService::WhenChosen(
-        dialogs->PickFolderAsync(title), [rows, folders](const std::string& path) {
-          // One row per folder: a second row would carry a second Write box for the same folder.
-          for (const LinkedFolder& linked : *folders)
-            if (ChatProjectsWiring::SameFolder(linked.Path.value_or(""), path)) {
-              ChatProjectsWiring::FillFolderRows(
-                  rows, folders, path + " is linked already; its row above keeps its own Write box.");
-              return;
-            }
-          // What the path is, asked on the pool without opening it: a FIFO or a device (or a link to
-          // one) is no folder, and a look at a stalled network folder would stall the frame.
-          LandOnFrame(FrameOf(*rows), std::make_shared<base::CancellationTokenSource>(),
-                      base::Run([path] { return ChatProjectsWiring::FolderRefusal(path); }),
-                      [rows, folders, path](const base::Task<std::optional<std::string>>& looked) {
-                        if (const std::optional<std::string>& refusal = looked.Result()) {
-                          ChatProjectsWiring::FillFolderRows(rows, folders, *refusal);
-                          return;
-                        }
-                        LinkedFolder folder;
-                        folder.Path = path;
-                        folders->push_back(std::move(folder));
-                        ChatProjectsWiring::FillFolderRows(rows, folders);
-                      });
-        });
+    tirsane::IFileDialogService::WhenChosen(dialogs->PickFolderAsync(title), [rows, folders](
+                                                                                 const std::string& path) {
+      // One row per folder: a second row would carry a second Write box for the same folder.
+      for (const LinkedFolder& linked : *folders)
+        if (ChatProjectsWiring::SameFolder(linked.Path.value_or(""), path)) {
+          ChatProjectsWiring::FillFolderRows(
+              rows, folders, path + " is linked already; its row above keeps its own Write box.");
+          return;
+        }
+      // What the path is, asked on the pool without opening it: a FIFO or a device (or a link to
+      // one) is no folder, and a look at a stalled network folder would stall the frame.
+      application::LandOnFrame(tirsane::FrameOf(*rows), std::make_shared<base::CancellationTokenSource>(),
+                               base::Run([path] { return ChatProjectsWiring::FolderRefusal(path); }),
+                               [rows, folders, path](const base::Task<std::optional<std::string>>& looked) {
+                                 if (const std::optional<std::string>& refusal = looked.Result()) {
+                                   ChatProjectsWiring::FillFolderRows(rows, folders, *refusal);
+                                   return;
+                                 }
+                                 LinkedFolder folder;
+                                 folder.Path = path;
+                                 folders->push_back(std::move(folder));
+                                 ChatProjectsWiring::FillFolderRows(rows, folders);
+                               });
+    });
   });
   return link;
 }
@@ -224,13 +225,14 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
   page->AddChild(create);
   // Every project is read with its documents: on the pool, the rows added when the latest refresh's
   // read lands. One that fails says why under the button. Only the rows around the view are built.
-  ReadThenLand<base::wire::List<ChatProjectData>>(
-      state, &ChatCompositionState::ProjectsRead, FrameOf(*page, s.Dispatcher),
+  application::ReadThenLand<base::wire::List<ChatProjectData>>(
+      state, &ChatCompositionState::ProjectsRead,
+      {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the projects"},
       [store = s.Store](base::CancellationToken stop) { return store->ListProjectsAsync(stop); },
       [page](const State& held, const base::Task<base::wire::List<ChatProjectData>>& landed) {
         if (!landed.IsCompletedSuccessfully()) {
-          page->AddChild(
-              Text(ReadFailureSentence("The projects could not be read", landed.Exception()), 12, 560, 24));
+          page->AddChild(Text(base::ErrorSentence::Of("The projects could not be read", landed.Exception()),
+                              12, 560, 24));
           return;
         }
         const base::wire::List<ChatProjectData> projects = landed.Result();
@@ -243,8 +245,7 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
               auto state = weak.lock();
               return state ? ProjectRow(state, (*projects)[i]) : nullptr;
             });
-      },
-      s.Work.get(), "the projects");
+      });
 }
 
 void ChatProjectsWiring::ShowProjects(const State& state) {
@@ -385,8 +386,9 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   if (!scene) return nullptr;
   if (!projectId) return ShowProjectDialog(state, *scene, std::nullopt);
   // The project is read with its documents: on the pool, its dialog shown when the read lands.
-  ReadThenLand<std::optional<ChatProjectData>>(
-      state, &ChatCompositionState::ProjectEditRead, FrameOf(*s.Shell, s.Dispatcher),
+  application::ReadThenLand<std::optional<ChatProjectData>>(
+      state, &ChatCompositionState::ProjectEditRead,
+      {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the project"},
       [store = s.Store, id = *projectId](base::CancellationToken stop) {
         return store->LoadProjectAsync(id, stop);
       },
@@ -394,14 +396,14 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
         tirsane::UiScene* shown = held->Shell ? held->Shell->Scene() : nullptr;
         if (!shown) return;
         if (!landed.IsCompletedSuccessfully())
-          tirsane::MessageBox::Show(*shown, "Project",
-                                    ReadFailureSentence("The project could not be read", landed.Exception()));
+          tirsane::MessageBox::Show(
+              *shown, "Project",
+              base::ErrorSentence::Of("The project could not be read", landed.Exception()));
         else if (!landed.Result())
           tirsane::MessageBox::Show(*shown, "Project", ProjectGone);
         else
           ShowProjectDialog(held, *shown, landed.Result());
-      },
-      s.Work.get(), "the project");
+      });
   return nullptr;
 }
 
@@ -465,8 +467,9 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
   if (!pane->Scene() || !sessionId) return nullptr;
   // The chat is read whole (its transcript is the user's, of any length): on the pool, the dialog
   // shown when the read lands.
-  ReadThenLand<std::optional<ChatSessionData>>(
-      state, &ChatCompositionState::SessionFoldersRead, FrameOf(*pane, s.Dispatcher),
+  application::ReadThenLand<std::optional<ChatSessionData>>(
+      state, &ChatCompositionState::SessionFoldersRead,
+      {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the chat's folders"},
       [store = s.Store, id = *sessionId](base::CancellationToken stop) {
         return store->LoadSessionAsync(id, stop);
       },
@@ -476,12 +479,12 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
         tirsane::UiScene* scene = target ? target->Scene() : nullptr;
         if (!scene) return;
         if (!landed.IsCompletedSuccessfully())
-          tirsane::MessageBox::Show(*scene, "Chat folders",
-                                    ReadFailureSentence("The chat could not be read", landed.Exception()));
+          tirsane::MessageBox::Show(
+              *scene, "Chat folders",
+              base::ErrorSentence::Of("The chat could not be read", landed.Exception()));
         else if (landed.Result())
           ShowSessionFolders(held, *scene, target, id, *landed.Result());
-      },
-      s.Work.get(), "the chat's folders");
+      });
   return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "modules/chat/screens/ChatRunsWiring.h"
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/RunLookups.h"
@@ -9,13 +11,13 @@
 #include "modules/chat/screens/ChatRunsPage.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/services/RunService.h"
 #include "modules/chat/services/RunnerRegistry.h"
 #include "modules/chat/services/ScheduleResults.h"
 #include "modules/chat/services/ScheduleService.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -113,14 +115,15 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
   ApplyRunsAppearance(state);
   // Every run is read, with every lookup: on the pool, the latest refresh's read shown. One that fails
   // keeps the rows shown and says why in the count line.
-  ReadThenLand<RunsRead>(
-      state, &ChatCompositionState::RunsRead, FrameOf(*page, s.Dispatcher),
+  application::ReadThenLand<RunsRead>(
+      state, &ChatCompositionState::RunsRead,
+      {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the runs"},
       [store = s.Store](base::CancellationToken stop) { return ReadRunsAsync(store, stop); },
       [](const State& held, const base::Task<RunsRead>& landed) {
         auto shown = RunsPageOf(*held);
         if (!shown) return;
         if (!landed.IsCompletedSuccessfully()) {
-          shown->SetCountLine(ReadFailureSentence("The runs could not be read", landed.Exception()));
+          shown->SetCountLine(base::ErrorSentence::Of("The runs could not be read", landed.Exception()));
           shown->Rebuild();
           return;
         }
@@ -139,8 +142,7 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
         shown->SetCountLine(std::to_string(rows.size()) + " runs");
         shown->SetRuns(std::move(rows));
         shown->Rebuild();
-      },
-      s.Work.get(), "the runs");
+      });
 }
 
 void ChatRunsWiring::ShowRuns(const State& state) {

@@ -1,6 +1,8 @@
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/IChatStore.h"
@@ -8,7 +10,6 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatScheduleEditor.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/services/ScheduleDraft.h"
 #include "modules/chat/services/ScheduleResults.h"
 #include "modules/chat/services/ScheduleService.h"
@@ -19,6 +20,7 @@
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -124,8 +126,9 @@ void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<s
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene() || !s.Schedules) return;
   // Every project is read with its documents: on the pool, the editor shown when the read lands.
-  ReadThenLand<ScheduleChoices>(
-      state, &ChatCompositionState::ScheduleChoicesRead, FrameOf(*s.Shell, s.Dispatcher),
+  application::ReadThenLand<ScheduleChoices>(
+      state, &ChatCompositionState::ScheduleChoicesRead,
+      {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the schedule's choices"},
       [store = s.Store](base::CancellationToken stop) { return ReadChoicesAsync(store, stop); },
       [agentId, projectId](const State& held, const base::Task<ScheduleChoices>& landed) {
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
@@ -133,11 +136,11 @@ void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<s
         if (!landed.IsCompletedSuccessfully())
           tirsane::MessageBox::Show(
               *scene, "Schedule a run",
-              ReadFailureSentence("The agents, projects and runners could not be read", landed.Exception()));
+              base::ErrorSentence::Of("The agents, projects and runners could not be read",
+                                      landed.Exception()));
         else
           ShowEditor(held, *scene, landed.Result(), agentId, projectId);
-      },
-      s.Work.get(), "the schedule's choices");
+      });
 }
 
 void ScheduleDialogWiring::AttachSave(const std::shared_ptr<ChatScheduleEditor>& editor,

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "application/FrameReads.h"
+#include "base/ErrorSentence.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatPanel.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
@@ -23,6 +24,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -193,15 +195,16 @@ void ChatWorkbench::Search(const std::string& text) {
   searching_ = turn;
   const unsigned asked = ++sessionsAsked_;
   std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
-  LandOnFrame(FrameOf(*this, Dispatcher), turn, SessionSearch(text, turn->Token()),
-              [weak, turn, asked](const base::Task<std::vector<ChatSessionSummary>>& search) {
-                auto self = weak.lock();
-                if (!self || self->searching_ != turn || !search.IsCompletedSuccessfully()) return;
-                self->searching_.reset();
-                if (asked != self->sessionsAsked_) return;
-                self->sessions_ = search.Result();
-                self->RebuildRows();
-              });
+  application::LandOnFrame(tirsane::FrameOf(*this, Dispatcher), turn, SessionSearch(text, turn->Token()),
+                           [weak, turn, asked](const base::Task<std::vector<ChatSessionSummary>>& search) {
+                             auto self = weak.lock();
+                             if (!self || self->searching_ != turn || !search.IsCompletedSuccessfully())
+                               return;
+                             self->searching_.reset();
+                             if (asked != self->sessionsAsked_) return;
+                             self->sessions_ = search.Result();
+                             self->RebuildRows();
+                           });
 }
 
 ChatWorkbench::~ChatWorkbench() = default;
@@ -245,14 +248,15 @@ void ChatWorkbench::OpenSession(const std::string& id) {
   openingPane_ = activePane_;
   openingFor_ = 0;
   std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
-  LandOnFrame(FrameOf(*this, Dispatcher), turn, std::move(read),
-              [weak, turn, id](const base::Task<std::shared_ptr<const OpenedTranscript>>& landed) {
-                auto self = weak.lock();
-                if (!self || self->opening_ != turn) return;
-                auto pane = self->openingPane_.lock();
-                self->StopOpening();
-                if (pane) self->ShowOpened(pane, id, landed);
-              });
+  application::LandOnFrame(
+      tirsane::FrameOf(*this, Dispatcher), turn, std::move(read),
+      [weak, turn, id](const base::Task<std::shared_ptr<const OpenedTranscript>>& landed) {
+        auto self = weak.lock();
+        if (!self || self->opening_ != turn) return;
+        auto pane = self->openingPane_.lock();
+        self->StopOpening();
+        if (pane) self->ShowOpened(pane, id, landed);
+      });
 }
 
 void ChatWorkbench::StopOpening() {
@@ -384,14 +388,14 @@ void ChatWorkbench::RefreshSessions() {
   }
   listing_ = turn;
   std::weak_ptr<ChatWorkbench> weak = std::static_pointer_cast<ChatWorkbench>(shared_from_this());
-  LandOnFrame(FrameOf(*this, Dispatcher), turn, read,
-              [weak, turn, asked](const base::Task<SessionListing>& landed) {
-                auto self = weak.lock();
-                if (!self || self->listing_ != turn) return;
-                self->listing_.reset();
-                self->ShowListed(landed, asked);
-              });
-  if (Working.HasSubscribers()) Working.Invoke(Settled(read));
+  application::LandOnFrame(tirsane::FrameOf(*this, Dispatcher), turn, read,
+                           [weak, turn, asked](const base::Task<SessionListing>& landed) {
+                             auto self = weak.lock();
+                             if (!self || self->listing_ != turn) return;
+                             self->listing_.reset();
+                             self->ShowListed(landed, asked);
+                           });
+  if (Working.HasSubscribers()) Working.Invoke(application::Settled(read));
 }
 
 void ChatWorkbench::StopListing() {
@@ -402,7 +406,7 @@ void ChatWorkbench::StopListing() {
 void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned asked) {
   if (read.IsCanceled()) return;
   if (!read.IsCompletedSuccessfully()) {
-    listFailure_ = ReadFailureSentence(ChatWorkbench::UnlistedNotice, read.Exception());
+    listFailure_ = base::ErrorSentence::Of(ChatWorkbench::UnlistedNotice, read.Exception());
     RebuildRows();
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
 #include "base/DateTimeOffset.h"
@@ -28,7 +29,6 @@
 #include "modules/chat/screens/ChatResources.h"
 #include "modules/chat/screens/ChatSampleAgents.h"
 #include "modules/chat/screens/ChatStreamers.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/WorkflowApprovalCard.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
@@ -61,6 +61,7 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
@@ -1149,8 +1150,9 @@ void ShowDeleteConfirmation(const WorkflowsState& state, tirsane::UiScene& shown
 void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
                                                    const std::string& workflowId) {
   if (!state->WorkflowsPage->Scene()) return;
-  ReadThenLand<WorkflowUses>(
-      state, &ChatCompositionState::WorkflowDeleteRead, FrameOf(*state->WorkflowsPage, state->Dispatcher),
+  application::ReadThenLand<WorkflowUses>(
+      state, &ChatCompositionState::WorkflowDeleteRead,
+      {tirsane::FrameOf(*state->WorkflowsPage, state->Dispatcher), state->Work.get(), "the workflow's uses"},
       [store = state->Store, workflowId](base::CancellationToken stop) {
         return ReadWorkflowUsesAsync(store, workflowId, stop);
       },
@@ -1160,11 +1162,10 @@ void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const WorkflowsState& state,
         if (!landed.IsCompletedSuccessfully())
           tirsane::MessageBox::Show(
               *scene, "Delete workflow",
-              ReadFailureSentence("What the workflow is used by could not be read", landed.Exception()));
+              base::ErrorSentence::Of("What the workflow is used by could not be read", landed.Exception()));
         else if (landed.Result().Name)
           ShowDeleteConfirmation(held, *scene, workflowId, landed.Result());
-      },
-      state->Work.get(), "the workflow's uses");
+      });
 }
 
 }  // namespace modules::chat

@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/ErrorSentence.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
@@ -17,7 +19,6 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheFrame.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/HomeRecords.h"
 #include "modules/chat/services/HomeService.h"
@@ -27,6 +28,7 @@
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -57,7 +59,7 @@ void HomeWiring::Attach() {
     ChatHomePage& home = *self->shell_->HomePage();
     auto* scene = home.Scene();
     AttachmentPicker::Pick(
-        scene ? scene->FileDialogs().get() : nullptr, FrameOf(home, self->dispatcher_),
+        scene ? scene->FileDialogs().get() : nullptr, tirsane::FrameOf(home, self->dispatcher_),
         [self](AttachmentPicker::Picked picked) {
           self->pendingAttachments_.push_back(std::move(picked));
           self->shell_->HomePage()->ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));
@@ -212,12 +214,11 @@ template <class T, class Start, class Apply>
 void HomeWiring::ReadThenShow(Turn HomeWiring::*slot, Start start, const char* what, Apply apply) {
   const std::shared_ptr<HomeWiring> owner = weak_from_this().lock();
   if (!owner) return;
-  ReadThenLand<T>(
-      owner, slot, FrameOf(*shell_->HomePage(), dispatcher_), std::move(start),
+  application::ReadThenLand<T>(
+      owner, slot, {tirsane::FrameOf(*shell_->HomePage(), dispatcher_), work_.get(), what}, std::move(start),
       [apply = std::move(apply)](const std::shared_ptr<HomeWiring>& self, const base::Task<T>& landed) {
         if (self->shell_) apply(*self, landed);
-      },
-      work_.get(), what);
+      });
 }
 
 void HomeWiring::StopReading() {
@@ -282,7 +283,7 @@ void HomeWiring::RefreshAway() {
       [](HomeWiring& self, const base::Task<HomeAway>& landed) {
         ChatHomePage& page = *self.shell_->HomePage();
         if (!landed.IsCompletedSuccessfully()) {
-          page.AwaySummary = ReadFailureSentence("The runs could not be read", landed.Exception());
+          page.AwaySummary = base::ErrorSentence::Of("The runs could not be read", landed.Exception());
           page.RebuildContent();
           return;
         }
@@ -316,7 +317,7 @@ void HomeWiring::Send(const std::string& text) {
   if (page.ScopedProjectId() != workbench.ProjectScope()) workbench.ScopeToProject(page.ScopedProjectId());
   // The project's memory is read off the frame: the message waits for it and never goes without it.
   base::Task<> context = routes_.ProjectContext ? routes_.ProjectContext() : base::CompletedTask();
-  auto frame = FrameOf(page, dispatcher_);
+  auto frame = tirsane::FrameOf(page, dispatcher_);
   if (context.IsCompleted() || !frame) {
     SendWithContext(text, context);
     return;
@@ -338,8 +339,9 @@ void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& co
     // What was typed stays on the page, to be sent once the project can be read.
     page.Composer()->SetText(text);
     if (tirsane::UiScene* scene = page.Scene())
-      tirsane::MessageBox::Show(*scene, "Message not sent",
-                                ReadFailureSentence("The project could not be read", context.Exception()));
+      tirsane::MessageBox::Show(
+          *scene, "Message not sent",
+          base::ErrorSentence::Of("The project could not be read", context.Exception()));
     return;
   }
   workbench.NewChat();
