@@ -1,6 +1,7 @@
 #include "modules/chat/screens/WorkflowEventsPane.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/NumberFormat.h"
 #include "tirsane/animation/FrameRequests.h"
@@ -65,13 +66,31 @@ void WorkflowEventsPane::Post(WorkflowEventRow row) {
   tirsane::FrameRequests::Next();
 }
 
+void WorkflowEventsPane::PostRunStarted() {
+  {
+    // The rows shown go at the next drain, before anything posted after this.
+    std::lock_guard lock(pendingLock_);
+    pending_.clear();
+    clearPending_ = true;
+    streamingPending_ = true;
+  }
+  tirsane::FrameRequests::Next();
+}
+
+void WorkflowEventsPane::PostRunEnded() {
+  {
+    std::lock_guard lock(pendingLock_);
+    streamingPending_ = false;
+  }
+  tirsane::FrameRequests::Next();
+}
+
 void WorkflowEventsPane::Clear() {
   CheckDrawThread("Clear");
-  // A run clears the pane from its own thread: the shown rows go at the next drain, on the interface
-  // thread, before anything posted after this.
+  rows_.clear();
   std::lock_guard lock(pendingLock_);
   pending_.clear();
-  clearPending_ = true;
+  clearPending_ = false;
 }
 
 void WorkflowEventsPane::Drain() {
@@ -80,6 +99,7 @@ void WorkflowEventsPane::Drain() {
     std::lock_guard lock(pendingLock_);
     if (clearPending_) rows_.clear();
     clearPending_ = false;
+    if (streamingPending_) streaming_ = *std::exchange(streamingPending_, std::nullopt);
     if (pending_.empty()) return;
     arrived.swap(pending_);
   }

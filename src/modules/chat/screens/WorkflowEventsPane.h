@@ -1,8 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ namespace modules::chat {
 
 // The "Events" tab of the workflows page: what a run did, newest last, coloured by kind, a row longer
 // than the pane wrapped onto further lines, with a button that hands the whole log over as text. The run
-// posts rows from its own threads; the pane shows them from its next layout.
+// posts rows, its start and its end from its own threads; the pane shows them from its next layout.
 class WorkflowEventsPane : public tirsane::Panel {
  public:
   static constexpr float RowHeight = 21;
@@ -28,10 +28,14 @@ class WorkflowEventsPane : public tirsane::Panel {
 
   // Any thread: queued under the pane's lock until the next layout.
   void Post(WorkflowEventRow row);
-  // Any thread: forgets the queued rows now and the shown rows at the next layout.
+  // Any thread, as a run's start and end: the rows shown go and the streaming line shows, or the line
+  // goes, at the next layout, in order with the rows posted around them.
+  void PostRunStarted();
+  void PostRunEnded();
+  // Forgets the rows shown and those queued.
   void Clear();
   bool Streaming() const { return streaming_; }
-  // Any thread: shows the streaming line under the rows while a run goes.
+  // Shows the streaming line under the rows while a run goes.
   void SetStreaming(bool value) {
     CheckDrawThread("SetStreaming");
     streaming_ = value;
@@ -60,10 +64,14 @@ class WorkflowEventsPane : public tirsane::Panel {
   std::vector<WorkflowEventRow> rows_;
   // Each shown row's text as drawn: wrapped to the pane, so a failure's sentence is read whole.
   std::vector<std::vector<std::string>> lines_;
-  std::atomic<bool> streaming_ = false;
+  bool streaming_ = false;
   std::mutex pendingLock_;
+  // Not drawn: what the run posts from its threads, under pendingLock_, until the next layout drains it.
   std::vector<WorkflowEventRow> pending_;
+  // Not drawn: a run's start or end posted with the rows, under pendingLock_.
   bool clearPending_ = false;
+  // Not drawn: the streaming line a run's start or end posted, under pendingLock_.
+  std::optional<bool> streamingPending_;
 };
 
 }  // namespace modules::chat

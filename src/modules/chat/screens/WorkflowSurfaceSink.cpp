@@ -51,10 +51,7 @@ base::Task<> WorkflowSurfaceSink::StartAsync(std::string workflowId, std::string
                                              base::CancellationToken cancellation) {
   startTicks_ = NowTicks();
   if (canvas_) canvas_->PostRunReset();
-  if (events_) {
-    events_->Clear();
-    events_->SetStreaming(true);
-  }
+  if (events_) events_->PostRunStarted();
   Event("workflow started", WorkflowEventTone::Step);
   if (!inner_) co_return;
   auto passing = inner_->StartAsync(std::move(workflowId), std::move(workflowName), std::move(cancellation));
@@ -106,7 +103,7 @@ base::Task<> WorkflowSurfaceSink::EndAsync(bool ok, std::optional<std::string> f
                                            std::optional<std::string> summary,
                                            base::CancellationToken cancellation) {
   outcome_ = RunOutcome{ok, failedAt, summary};
-  if (events_) events_->SetStreaming(false);
+  if (events_) events_->PostRunEnded();
   // A stopped run may end with no step failed, or even as if it had finished: the user's stop says it.
   if (!failedAt && stop_.IsCancellationRequested())
     Event("workflow stopped", WorkflowEventTone::Step);

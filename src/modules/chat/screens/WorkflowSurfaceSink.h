@@ -23,8 +23,9 @@ class WorkflowEventsPane;
 
 // The run sink of a run started on the workflow designer: mirrors the run onto the canvas (step
 // states), the run pane (step trace) and the events pane (timed rows), keeps the outcome for the page,
-// and hands every call on to the next sink, the run history's recorder. Called from the run's task;
-// every post goes to a queue that its element drains on the next frame.
+// and hands every call on to the next sink, the run history's recorder. Called from the run's task,
+// on whatever thread it resumes: it changes no element itself, every post goes to a queue that its
+// element drains on the next frame.
 class WorkflowSurfaceSink final : public IWorkflowRunSink {
  public:
   struct RunOutcome {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <mutex>
+#include <thread>
 
 #include "modules/chat/contracts/WorkflowRunState.h"
 #include "modules/chat/screens/WorkflowCanvas.h"
 #include "modules/chat/screens/WorkflowEventsPane.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
 #include "support/HeldClock.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/ElementThreadGuardTestApi.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
 namespace {
@@ -56,6 +61,7 @@ TEST(WorkflowSurfaceSink, ARunIsMirroredOntoTheDesignerAndPassedOn) {
   EXPECT_EQ(rig.Rows().back(), (WorkflowEventRow{0, "queued", WorkflowEventTone::Routing}));
 
   rig.Sink.StartAsync("w1", "Intake", {}).GetResult();
+  rig.Rows();
   EXPECT_TRUE(rig.Events->Streaming());
   rig.Now = At(1, 500);
   rig.Sink.StartStepAsync("fetch", "Fetch", {}).GetResult();
@@ -79,6 +85,7 @@ TEST(WorkflowSurfaceSink, ARunIsMirroredOntoTheDesignerAndPassedOn) {
             (WorkflowTraceEvent{WorkflowTraceKind::Note, "Review", "waiting on you \u2014 Review"}));
 
   rig.Sink.EndAsync(false, "stopped after 200 steps", std::nullopt, {}).GetResult();
+  rig.Rows();
   EXPECT_FALSE(rig.Events->Streaming());
   EXPECT_EQ(rig.Sink.Outcome(),
             (WorkflowSurfaceSink::RunOutcome{false, "stopped after 200 steps", std::nullopt}));
@@ -86,6 +93,35 @@ TEST(WorkflowSurfaceSink, ARunIsMirroredOntoTheDesignerAndPassedOn) {
   EXPECT_EQ(rig.Inner->Calls(),
             (std::vector<std::string>{"start w1 Intake", "step fetch Fetch", "fail fetch Fetch: timeout",
                                       "wait review Review", "end failed stopped after 200 steps -"}));
+}
+
+// A run resumes on whatever thread answered it last; the events pane it reaches is shown on a scene the
+// frame thread draws. The run's start, steps and end reach the pane only through what it drains on the
+// frame, so the pane changes there and nowhere else.
+TEST(WorkflowSurfaceSink, ARunOffTheFrameChangesAShownEventsPaneOnlyOnTheFrame) {
+  tirsane::ElementThreadGuardTestApi guard;
+  SinkRig rig;
+  tirsane::UiScene scene;
+  scene.SetDispatcher(std::make_shared<tirsane::FrameDispatcher>());
+  scene.SetRoot(rig.Events);
+  const auto surface = tirsane::gfx::Surface::Create(400, 300);
+  scene.Render(surface->Canvas(), 0.016f);
+
+  std::thread([&] {
+    rig.Sink.StartAsync("w1", "Intake", {}).GetResult();
+    rig.Sink.StartStepAsync("fetch", "Fetch", {}).GetResult();
+  }).join();
+  EXPECT_EQ(guard.Sentences(), std::vector<std::string>{});
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_TRUE(rig.Events->Streaming());
+  EXPECT_EQ(rig.Events->Rows().size(), 2u);
+
+  std::thread([&] { rig.Sink.EndAsync(true, std::nullopt, std::nullopt, {}).GetResult(); }).join();
+  EXPECT_EQ(guard.Sentences(), std::vector<std::string>{});
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_FALSE(rig.Events->Streaming());
+  ASSERT_EQ(rig.Events->Rows().size(), 3u);
+  EXPECT_EQ(rig.Events->Rows().back().Text, "workflow completed");
 }
 
 }  // namespace
