@@ -11,7 +11,6 @@
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowShapes.h"
 #include "tirsane/gfx/DrawRecorder.h"
-#include "tirsane/scene/ElementFrame.h"
 
 namespace modules::chat {
 namespace {
@@ -41,7 +40,7 @@ FrameWork MeasureFrame(CanvasScene& s) {
 // One frame of the shape in an 800 × 600 view at zoom 1 over its top left corner, or with a connection
 // dragged from the output port of the step drawn on top there: on a stack the last step, laid out the
 // first.
-FrameWork tirsane::FrameOf(WorkflowGraph graph, bool stacked, bool connecting) {
+FrameWork FrameOf(WorkflowGraph graph, bool stacked, bool connecting) {
   CanvasScene s(std::move(graph));
   s.Canvas->SetZoom(1);
   s.Canvas->SetPan({-100, -100});
@@ -85,8 +84,8 @@ TEST(WorkflowCanvasBoundsTest, AFrameCostsWhatIsInViewNotTheDocument) {
           return WorkflowDocumentMapper::ToGraph(stacked ? workflow_shapes::Stacked(std::move(document))
                                                          : workflow_shapes::LaidOut(std::move(document)));
         };
-        const FrameWork small = tirsane::FrameOf(graphOf(1000), stacked, connecting);
-        const FrameWork large = tirsane::FrameOf(graphOf(20000), stacked, connecting);
+        const FrameWork small = FrameOf(graphOf(1000), stacked, connecting);
+        const FrameWork large = FrameOf(graphOf(20000), stacked, connecting);
         EXPECT_GT(small.Done.Steps, 0u);
         EXPECT_LE(large.Done.Steps, small.Done.Steps + 2);
         EXPECT_LE(large.Done.Connections, small.Done.Connections + 2);
