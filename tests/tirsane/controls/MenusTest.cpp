@@ -16,7 +16,7 @@ using gfx::Rect;
 using testing::Centre;
 using testing::ControlHarness;
 
-std::shared_ptr<MenuItem> Item(std::string text, std::vector<std::string>* log = nullptr) {
+std::shared_ptr<MenuItem> MenuEntry(std::string text, std::vector<std::string>* log = nullptr) {
   auto item = std::make_shared<MenuItem>(text);
   if (log) item->Clicked.Subscribe([log, text] { log->push_back(text); });
   return item;
@@ -38,11 +38,11 @@ MenuPopup::MenuItemRow& Row(const MenuPopup& popup, std::size_t i) {
 TEST(MenuPopup, ChoosingANestedEntryRaisesClickedThenClosesTheWholeGroup) {
   ControlHarness h;
   std::vector<std::string> log;
-  auto file = Item("File");
-  file->Items = {Item("New", &log), Item("Open", &log)};
+  auto file = MenuEntry("File");
+  file->Items = {MenuEntry("New", &log), MenuEntry("Open", &log)};
   std::vector<std::string> closed;
-  auto menu = PopupAt(h, {Item("Edit", &log), file}, &closed);
-  auto other = std::make_shared<MenuPopup>(MenuItemList{Item("Elsewhere")}, MenuPlacement::AtPoint, nullptr,
+  auto menu = PopupAt(h, {MenuEntry("Edit", &log), file}, &closed);
+  auto other = std::make_shared<MenuPopup>(MenuItemList{MenuEntry("Elsewhere")}, MenuPlacement::AtPoint, nullptr,
                                            gfx::Point{500, 300}, 12.5f);
   h.scene.OpenPopup(
       other, [&] { closed.push_back("other"); }, false);
@@ -67,14 +67,14 @@ TEST(MenuPopup, ChoosingANestedEntryRaisesClickedThenClosesTheWholeGroup) {
 TEST(MenuPopup, EntriesThatCannotBeChosenDoNothing) {
   ControlHarness h;
   std::vector<std::string> log;
-  auto disabled = Item("Disabled", &log);
+  auto disabled = MenuEntry("Disabled", &log);
   disabled->IsEnabled = false;
-  auto disabledParent = Item("Disabled parent", &log);
+  auto disabledParent = MenuEntry("Disabled parent", &log);
   disabledParent->IsEnabled = false;
-  disabledParent->Items = {Item("Child", &log)};
-  auto parentWithShortcut = Item("Parent", &log);
+  disabledParent->Items = {MenuEntry("Child", &log)};
+  auto parentWithShortcut = MenuEntry("Parent", &log);
   parentWithShortcut->ShortcutText = "F2";
-  parentWithShortcut->Items = {Item("Child", &log)};
+  parentWithShortcut->Items = {MenuEntry("Child", &log)};
   std::vector<std::string> closed;
   auto menu = PopupAt(h, {disabled, MenuItem::Separator(), disabledParent, parentWithShortcut}, &closed);
 
@@ -101,15 +101,15 @@ TEST(MenuPopup, SizesToItsItemsAndReservesAGlyphColumnOnlyWhenNeeded) {
   EXPECT_EQ(separators->Bounds().Width(), 224);
   EXPECT_EQ(separators->Bounds().Height(), 8 + 9 * 3);
 
-  auto plain = PopupAt(h, {Item("A"), Item("B")}, &closed, {100, 300});
+  auto plain = PopupAt(h, {MenuEntry("A"), MenuEntry("B")}, &closed, {100, 300});
   EXPECT_FALSE(plain->HasGlyphColumn());
-  auto withGlyph = Item("B");
+  auto withGlyph = MenuEntry("B");
   withGlyph->Glyph = IconGlyph::Save;
-  auto glyphs = PopupAt(h, {Item("A"), withGlyph}, &closed, {400, 300});
+  auto glyphs = PopupAt(h, {MenuEntry("A"), withGlyph}, &closed, {400, 300});
   EXPECT_TRUE(glyphs->HasGlyphColumn());
   EXPECT_EQ(glyphs->Bounds().Height(), 8 + 2 * 28);
 
-  auto longLabel = PopupAt(h, {Item(std::string(60, 'W'))}, &closed, {10, 10});
+  auto longLabel = PopupAt(h, {MenuEntry(std::string(60, 'W'))}, &closed, {10, 10});
   EXPECT_GT(longLabel->Bounds().Width(), 224) << "a long label widens the menu";
 }
 
@@ -153,7 +153,7 @@ TEST(MenuPopup, StaysInsideTheWindow) {
   for (const Case& c : cases) {
     auto anchor = h.Add<Panel>(c.anchor);
     h.Frame();
-    auto popup = std::make_shared<MenuPopup>(MenuItemList{Item("Entry")}, c.placement,
+    auto popup = std::make_shared<MenuPopup>(MenuItemList{MenuEntry("Entry")}, c.placement,
                                              c.anchor.IsEmpty() ? nullptr : anchor, c.point, 12.5f);
     h.scene.OpenPopup(popup, {}, true);
     h.Frame();
@@ -166,7 +166,7 @@ TEST(MenuPopup, ContextMenusOpenThroughTheScene) {
   ControlHarness h;
   auto target = h.Add<Panel>(Rect::FromXYWH(10, 10, 100, 100));
   std::vector<std::string> log;
-  target->SetContextMenu({Item("Copy", &log)});
+  target->SetContextMenu({MenuEntry("Copy", &log)});
   h.Frame();
   h.Click({50, 50}, PointerButton::Right);
   ASSERT_EQ(h.scene.Popups().size(), 1u);
@@ -184,11 +184,11 @@ TEST(MenuBar, HidesWhatDoesNotFitAndRunsCommandsOnPress) {
   ControlHarness h;
   std::vector<std::string> log;
   auto bar = h.Add<MenuBar>(Rect::FromXYWH(0, 0, 200, 32));
-  auto file = Item("File");
-  file->Items = {Item("New", &log)};
-  auto view = Item("View");
-  view->Items = {Item("Zoom", &log)};
-  bar->Items() = {file, Item("Run", &log), Item("A much longer title"), Item("X")};
+  auto file = MenuEntry("File");
+  file->Items = {MenuEntry("New", &log)};
+  auto view = MenuEntry("View");
+  view->Items = {MenuEntry("Zoom", &log)};
+  bar->Items() = {file, MenuEntry("Run", &log), MenuEntry("A much longer title"), MenuEntry("X")};
   h.Frame();
   ASSERT_EQ(bar->Children().size(), 4u);
   EXPECT_GT(bar->Children()[1]->Bounds().Width(), 0);
@@ -212,7 +212,7 @@ TEST(DropDownButton, OpensBelowItselfOnceAndNotWithoutItems) {
   ControlHarness h;
   auto empty = h.Add<DropDownButton>(Rect::FromXYWH(10, 10, 120, 32));
   auto button = h.Add<DropDownButton>(Rect::FromXYWH(200, 10, 120, 32));
-  button->Items() = {Item("One"), Item("Two")};
+  button->Items() = {MenuEntry("One"), MenuEntry("Two")};
   h.Frame();
   h.Click({20, 20});
   EXPECT_FALSE(empty->IsOpen());
