@@ -22,7 +22,7 @@ std::shared_ptr<MenuItem> MenuEntry(std::string text, std::vector<std::string>* 
   return item;
 }
 
-std::shared_ptr<MenuPopup> PopupAt(ControlHarness& h, MenuItemList items, std::vector<std::string>* closed,
+std::shared_ptr<MenuPopup> MenuPopupAt(ControlHarness& h, MenuItemList items, std::vector<std::string>* closed,
                                    gfx::Point at = {100, 100}) {
   auto popup = std::make_shared<MenuPopup>(std::move(items), MenuPlacement::AtPoint, nullptr, at, 12.5f);
   h.scene.OpenPopup(
@@ -31,7 +31,7 @@ std::shared_ptr<MenuPopup> PopupAt(ControlHarness& h, MenuItemList items, std::v
   return popup;
 }
 
-MenuPopup::MenuItemRow& Row(const MenuPopup& popup, std::size_t i) {
+MenuPopup::MenuItemRow& PopupRow(const MenuPopup& popup, std::size_t i) {
   return static_cast<MenuPopup::MenuItemRow&>(*popup.Children()[i]);
 }
 
@@ -41,22 +41,22 @@ TEST(MenuPopup, ChoosingANestedEntryRaisesClickedThenClosesTheWholeGroup) {
   auto file = MenuEntry("File");
   file->Items = {MenuEntry("New", &log), MenuEntry("Open", &log)};
   std::vector<std::string> closed;
-  auto menu = PopupAt(h, {MenuEntry("Edit", &log), file}, &closed);
+  auto menu = MenuPopupAt(h, {MenuEntry("Edit", &log), file}, &closed);
   auto other = std::make_shared<MenuPopup>(MenuItemList{MenuEntry("Elsewhere")}, MenuPlacement::AtPoint, nullptr,
                                            gfx::Point{500, 300}, 12.5f);
   h.scene.OpenPopup(
       other, [&] { closed.push_back("other"); }, false);
 
-  h.Move(Centre(Row(*menu, 1).Bounds()));
+  h.Move(Centre(PopupRow(*menu, 1).Bounds()));
   ASSERT_NE(menu->OpenSubMenu(), nullptr) << "hovering an entry with sub-items opens its sub-menu at once";
   h.Frame();
   auto sub = menu->OpenSubMenu();
   EXPECT_EQ(h.scene.Popups().size(), 3u);
-  EXPECT_EQ(sub->Bounds().Left, Row(*menu, 1).Bounds().Right - 2) << "beside its row";
+  EXPECT_EQ(sub->Bounds().Left, PopupRow(*menu, 1).Bounds().Right - 2) << "beside its row";
 
   // The pointer crosses the sub-menu and chooses "Open".
   h.scene.OpenPopup(std::make_shared<Panel>(), sub.get(), [&] { closed.push_back("grandchild"); });
-  h.Click(Centre(Row(*sub, 1).Bounds()));
+  h.Click(Centre(PopupRow(*sub, 1).Bounds()));
   EXPECT_EQ(log, std::vector<std::string>{"Open"});
   EXPECT_EQ(closed, (std::vector<std::string>{"grandchild", "root"})) << "topmost first, each once";
   ASSERT_EQ(h.scene.Popups().size(), 1u) << "a popup of another group stays open";
@@ -76,19 +76,19 @@ TEST(MenuPopup, EntriesThatCannotBeChosenDoNothing) {
   parentWithShortcut->ShortcutText = "F2";
   parentWithShortcut->Items = {MenuEntry("Child", &log)};
   std::vector<std::string> closed;
-  auto menu = PopupAt(h, {disabled, MenuItem::Separator(), disabledParent, parentWithShortcut}, &closed);
+  auto menu = MenuPopupAt(h, {disabled, MenuItem::Separator(), disabledParent, parentWithShortcut}, &closed);
 
-  h.Click(Centre(Row(*menu, 0).Bounds()));
-  h.Click(Centre(Row(*menu, 2).Bounds()));
+  h.Click(Centre(PopupRow(*menu, 0).Bounds()));
+  h.Click(Centre(PopupRow(*menu, 2).Bounds()));
   EXPECT_EQ(menu->OpenSubMenu(), nullptr) << "a disabled entry opens no sub-menu";
-  EXPECT_FALSE(Row(*menu, 1).IsHitTestVisible()) << "separators are not hit";
-  h.Click(Centre(Row(*menu, 3).Bounds()));
+  EXPECT_FALSE(PopupRow(*menu, 1).IsHitTestVisible()) << "separators are not hit";
+  h.Click(Centre(PopupRow(*menu, 3).Bounds()));
   EXPECT_NE(menu->OpenSubMenu(), nullptr) << "the shortcut text does not stop the sub-menu";
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(closed.empty());
   EXPECT_EQ(h.scene.Popups().size(), 2u);
 
-  h.Move(Centre(Row(*menu, 0).Bounds()));
+  h.Move(Centre(PopupRow(*menu, 0).Bounds()));
   EXPECT_EQ(menu->OpenSubMenu(), nullptr) << "hovering another row closes the sibling's sub-menu";
   EXPECT_EQ(h.scene.Popups().size(), 1u);
 }
@@ -97,19 +97,19 @@ TEST(MenuPopup, SizesToItsItemsAndReservesAGlyphColumnOnlyWhenNeeded) {
   ControlHarness h;
   std::vector<std::string> closed;
   auto separators =
-      PopupAt(h, {MenuItem::Separator(), MenuItem::Separator(), MenuItem::Separator()}, &closed);
+      MenuPopupAt(h, {MenuItem::Separator(), MenuItem::Separator(), MenuItem::Separator()}, &closed);
   EXPECT_EQ(separators->Bounds().Width(), 224);
   EXPECT_EQ(separators->Bounds().Height(), 8 + 9 * 3);
 
-  auto plain = PopupAt(h, {MenuEntry("A"), MenuEntry("B")}, &closed, {100, 300});
+  auto plain = MenuPopupAt(h, {MenuEntry("A"), MenuEntry("B")}, &closed, {100, 300});
   EXPECT_FALSE(plain->HasGlyphColumn());
   auto withGlyph = MenuEntry("B");
   withGlyph->Glyph = IconGlyph::Save;
-  auto glyphs = PopupAt(h, {MenuEntry("A"), withGlyph}, &closed, {400, 300});
+  auto glyphs = MenuPopupAt(h, {MenuEntry("A"), withGlyph}, &closed, {400, 300});
   EXPECT_TRUE(glyphs->HasGlyphColumn());
   EXPECT_EQ(glyphs->Bounds().Height(), 8 + 2 * 28);
 
-  auto longLabel = PopupAt(h, {MenuEntry(std::string(60, 'W'))}, &closed, {10, 10});
+  auto longLabel = MenuPopupAt(h, {MenuEntry(std::string(60, 'W'))}, &closed, {10, 10});
   EXPECT_GT(longLabel->Bounds().Width(), 224) << "a long label widens the menu";
 }
 
@@ -175,7 +175,7 @@ TEST(MenuPopup, ContextMenusOpenThroughTheScene) {
   EXPECT_EQ(menu->FontSize(), 12.5f);
   h.Frame();
   EXPECT_EQ(menu->Bounds().Location(), (gfx::Point{50, 50}));
-  h.Click(Centre(Row(*menu, 0).Bounds()));
+  h.Click(Centre(PopupRow(*menu, 0).Bounds()));
   EXPECT_EQ(log, std::vector<std::string>{"Copy"});
   EXPECT_TRUE(h.scene.Popups().empty());
 }
