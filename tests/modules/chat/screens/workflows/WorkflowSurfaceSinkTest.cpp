@@ -1,12 +1,12 @@
-#include "modules/chat/screens/WorkflowSurfaceSink.h"
+#include "modules/chat/screens/workflows/WorkflowSurfaceSink.h"
 
 #include <gtest/gtest.h>
 
 #include <mutex>
 
 #include "modules/chat/contracts/WorkflowRunState.h"
-#include "modules/chat/screens/WorkflowCanvas.h"
-#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
 #include "support/HeldClock.h"
 
