@@ -151,6 +151,61 @@ def check_rooms_have_no_cycle(src, faults):
             visit(node, [node])
 
 
+# Inside a module's screens a subfolder counts as one unit beside the folder's files: a header of the
+# folder either stands below the subfolder (it includes it) or above it (it includes the subfolder),
+# never both, or the two folders' includes go round. A source above the subfolder is not a loop.
+MODULE_INCLUDE = re.compile(r'#include\s*"(modules/[^"]+\.h)"')
+
+
+def check_screens_folders_have_no_loop(src, faults):
+    for screens in sorted((src / "modules").glob("*/screens")):
+        for folder in [screens] + sorted(p for p in screens.rglob("*") if p.is_dir()):
+            for sub in sorted(p for p in folder.iterdir() if p.is_dir()):
+                check_folder_and_subfolder(src, folder, sub, faults)
+
+
+def folder_edges(src, folder, sub):
+    inner = {p.relative_to(src).as_posix() for p in folder.iterdir() if p.suffix == ".h" and p.is_file()}
+    below = sub.relative_to(src).as_posix() + "/"
+    edges = {}
+    files = [p for p in folder.iterdir() if p.is_file()] + [p for p in sub.rglob("*") if p.is_file()]
+    for path in files:
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        node = path.relative_to(src).as_posix()
+        node = sub.name if node.startswith(below) else node
+        for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+            match = MODULE_INCLUDE.search(line)
+            if not match:
+                continue
+            target = match.group(1)
+            target = sub.name if target.startswith(below) else target
+            if target != node and (target in inner or target == sub.name):
+                edges.setdefault(node, set()).add(target)
+    return edges
+
+
+def reach(edges, start, avoid):
+    seen, todo = set(), [start]
+    while todo:
+        for target in edges.get(todo.pop(), ()):
+            if target not in seen and target != avoid:
+                seen.add(target)
+                todo.append(target)
+    return seen
+
+
+def check_folder_and_subfolder(src, folder, sub, faults):
+    edges = folder_edges(src, folder, sub)
+    under = reach(edges, sub.name, sub.name)
+    both = sorted(unit for unit in under if sub.name in edges.get(unit, ()) or sub.name in reach(edges, unit, None))
+    if both:
+        where = folder.relative_to(src).as_posix()
+        names = ", ".join(unit.rsplit("/", 1)[-1] for unit in both)
+        faults.append(f"src/{where}: {sub.name}/ uses {names}, which include {sub.name}/ in turn: "
+                      "the two folders' includes go round")
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     src = root / "src"
@@ -160,6 +215,8 @@ def main():
             check_file(path, path.relative_to(src).as_posix(), faults)
     if (src / "tirsane").is_dir():
         check_rooms_have_no_cycle(src, faults)
+    if (src / "modules").is_dir():
+        check_screens_folders_have_no_loop(src, faults)
     for fault in faults:
         print(fault)
     if faults:

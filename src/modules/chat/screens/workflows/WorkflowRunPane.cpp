@@ -7,7 +7,7 @@
 #include "base/Text.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/StickScrollView.h"
-#include "modules/chat/screens/WorkflowApprovalCard.h"
+#include "modules/chat/screens/workflows/WorkflowApprovalCard.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"

@@ -12,8 +12,8 @@
 #include "base/Event.h"
 #include "modules/chat/contracts/WorkflowInputField.h"
 #include "modules/chat/screens/ChatActivityTask.h"
-#include "modules/chat/screens/WorkflowTraceEvent.h"
 #include "modules/chat/screens/settings/JsonValidation.h"
+#include "modules/chat/screens/workflows/WorkflowTraceEvent.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {

@@ -19,9 +19,9 @@
 #include "modules/chat/contracts/WorkflowGraph.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
-#include "modules/chat/screens/WorkflowCanvas.h"
-#include "modules/chat/screens/WorkflowValidationFooter.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowValidationFooter.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
 
 namespace modules::chat {

@@ -8,7 +8,7 @@
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/StickScrollView.h"
-#include "modules/chat/screens/WorkflowApprovalCard.h"
+#include "modules/chat/screens/workflows/WorkflowApprovalCard.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/Label.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modules/chat/screens/WorkflowCanvas.h"
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/PathEffect.h"
 #include "tirsane/text/GlyphFallback.h"

@@ -1,4 +1,4 @@
-#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 
 #include <algorithm>
 #include <utility>

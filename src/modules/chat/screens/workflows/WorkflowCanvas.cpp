@@ -1,4 +1,4 @@
-#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "base/Guid.h"
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/scene/UiScene.h"

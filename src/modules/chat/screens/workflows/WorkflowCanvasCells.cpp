@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "modules/chat/screens/WorkflowCanvas.h"
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {

@@ -8,7 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "modules/chat/contracts/WorkflowGraph.h"
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 
 namespace modules::chat {
 namespace {

@@ -1,4 +1,4 @@
-#include "modules/chat/screens/WorkflowValidationFooter.h"
+#include "modules/chat/screens/workflows/WorkflowValidationFooter.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modules/chat/screens/WorkflowCanvasFixture.h"
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowShapes.h"
 #include "tirsane/gfx/DrawRecorder.h"

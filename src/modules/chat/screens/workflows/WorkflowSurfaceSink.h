@@ -9,8 +9,8 @@
 
 #include "base/CancellationToken.h"
 #include "modules/chat/contracts/IWorkflowRunSink.h"
-#include "modules/chat/screens/WorkflowEventRow.h"
-#include "modules/chat/screens/WorkflowTraceEvent.h"
+#include "modules/chat/screens/workflows/WorkflowEventRow.h"
+#include "modules/chat/screens/workflows/WorkflowTraceEvent.h"
 
 namespace base {
 class TimeProvider;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/chat/screens/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"

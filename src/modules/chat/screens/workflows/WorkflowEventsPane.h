@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Event.h"
-#include "modules/chat/screens/WorkflowEventRow.h"
+#include "modules/chat/screens/workflows/WorkflowEventRow.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "modules/chat/screens/WorkflowValidationFooter.h"
+#include "modules/chat/screens/workflows/WorkflowValidationFooter.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"

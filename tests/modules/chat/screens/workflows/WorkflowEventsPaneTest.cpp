@@ -10,8 +10,8 @@
 
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/ElementTexts.h"
-#include "modules/chat/screens/WorkflowApprovalCard.h"
-#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/workflows/WorkflowApprovalCard.h"
+#include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/chat/screens/WorkflowCanvasFixture.h"
+#include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
 #include "modules/chat/workflows/WorkflowFixture.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/gfx/Color.h"

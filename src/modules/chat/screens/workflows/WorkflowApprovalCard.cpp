@@ -1,4 +1,4 @@
-#include "modules/chat/screens/WorkflowApprovalCard.h"
+#include "modules/chat/screens/workflows/WorkflowApprovalCard.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 
 #include <algorithm>
 #include <array>

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "modules/chat/screens/WorkflowCanvasFixture.h"
-#include "modules/chat/screens/WorkflowNodeMetrics.h"
+#include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
+#include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "tirsane/controls/MenuItem.h"
 
 namespace modules::chat {

@@ -1,4 +1,4 @@
-#include "modules/chat/screens/WorkflowSurfaceSink.h"
+#include "modules/chat/screens/workflows/WorkflowSurfaceSink.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "modules/chat/contracts/WorkflowRunState.h"
-#include "modules/chat/screens/WorkflowCanvas.h"
-#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 #include "modules/chat/workflows/WorkflowRunFixture.h"
 #include "support/HeldClock.h"
 #include "tirsane/gfx/Surface.h"

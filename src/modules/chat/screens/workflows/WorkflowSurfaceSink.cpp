@@ -1,11 +1,11 @@
-#include "modules/chat/screens/WorkflowSurfaceSink.h"
+#include "modules/chat/screens/workflows/WorkflowSurfaceSink.h"
 
 #include <utility>
 
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/WorkflowRunState.h"
-#include "modules/chat/screens/WorkflowCanvas.h"
-#include "modules/chat/screens/WorkflowEventsPane.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 
 namespace modules::chat {
 

@@ -1,0 +1,235 @@
+#include "modules/chat/screens/ChatWorkflowsWiring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/ErrorSentence.h"
+#include "base/Exceptions.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatSampleAgents.h"
+#include "modules/chat/screens/ChatWorkflowsWiringParts.h"
+#include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
+#include "modules/chat/screens/workflows/WorkflowCanvas.h"
+#include "modules/chat/screens/workflows/WorkflowDraftStore.h"
+#include "modules/chat/screens/workflows/WorkflowEditWrites.h"
+#include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
+#include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
+#include "modules/chat/services/WorkflowSaveResult.h"
+#include "modules/chat/services/WorkflowService.h"
+#include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowGraphSnapshot.h"
+#include "modules/chat/workflows/WorkflowJson.h"
+#include "tirsane/controls/Label.h"
+#include "tirsane/scene/FrameDispatcher.h"
+
+namespace modules::chat::workflows_wiring {
+namespace {
+
+// What the header says of a copy of the sample just made; a blank one's status is the page's own.
+std::string CopiedStatus(const WorkflowGraph& graph) {
+  const auto start =
+      std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& node) { return node->IsStart; });
+  std::string text = std::to_string(graph.Nodes.size()) + (graph.Nodes.size() == 1 ? " step" : " steps") +
+                     " copied from the sample";
+  if (start != graph.Nodes.end()) text += ", starting at \u201c" + (*start)->Title + "\u201d";
+  return text + ".";
+}
+
+// What a save stored, with the stored document read back: both on the pool, since listing, validating,
+// writing and parsing a large workflow each cost the frame as much as its size.
+struct CommittedWorkflow {
+  WorkflowSaveResult Result;
+  std::shared_ptr<WorkflowDocument> Document;
+};
+
+base::Task<CommittedWorkflow> CommitAndReadBackAsync(std::shared_ptr<WorkflowService> workflows,
+                                                     std::optional<std::string> id,
+                                                     WorkflowDocument document) {
+  auto committing = workflows->CommitAsync(std::move(id), std::move(document));
+  CommittedWorkflow committed;
+  committed.Result = co_await std::move(committing);
+  if (committed.Result.Saved && committed.Result.Saved->Document) try {
+      committed.Document =
+          std::make_shared<WorkflowDocument>(WorkflowJson::Deserialize(*committed.Result.Saved->Document));
+    } catch (const std::exception&) {
+      // Stored as the canvas shows it; the document is read again when it next opens.
+    }
+  co_return committed;
+}
+
+}  // namespace
+
+base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::string name,
+                                 RenameAnswer answer) {
+  // A rename changes the name only: the stored steps, and any not saved yet on the canvas, stay.
+  base::Task<WorkflowSaveResult> renaming = state->Workflows->RenameAsync(id, name);
+  WorkflowSaveResult result = co_await renaming;
+  state->Dispatcher->Post([state, id, name, answer, refusal = result.Refusal] {
+    auto& page = *state->WorkflowsPage;
+    if (!refusal && state->OpenWorkflowId == id) {
+      page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
+      page.SetWorkflowName(name);
+    }
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+    answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
+  });
+}
+
+base::Task<> DuplicateWorkflowAsync(WorkflowsState state, std::string id) {
+  base::Task<std::optional<WorkflowDocument>> opening = state->Workflows->OpenAsync(id);
+  std::optional<WorkflowDocument> document = co_await opening;
+  if (!document) co_return;
+  document->Name += " copy";
+  base::Task<WorkflowSaveResult> committing =
+      state->Workflows->CommitAsync(std::nullopt, std::move(*document));
+  WorkflowSaveResult result = co_await committing;
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (!state->WorkflowsPage) co_return;
+  base::Task<> refreshing = StartLibraryRefresh(state);
+  if (!result.Refusal) co_return;
+  // Said on the row whose menu asked for the copy, once the rows it goes with are shown.
+  co_await refreshing;
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (state->WorkflowsPage)
+    state->WorkflowsPage->Library()->SetRowNote(id, "Not duplicated: " + *result.Refusal);
+}
+
+// A deletion another program's lock holds up past its patience leaves the workflow in place: its row
+// says why, and the deletion ends with the fault, so that a close waiting for it names it.
+base::Task<> DeleteWorkflowAsync(WorkflowsState state, std::string id) {
+  base::Task<> deleting = state->Workflows->DeleteAsync(id);
+  std::exception_ptr fault;
+  try {
+    co_await std::move(deleting);
+  } catch (...) {
+    fault = std::current_exception();
+  }
+  if (fault) {
+    co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+    if (state->WorkflowsPage) {
+      base::Task<> refreshing = StartLibraryRefresh(state);
+      co_await refreshing;
+      co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+      if (state->WorkflowsPage)
+        state->WorkflowsPage->Library()->SetRowNote(id, "Not deleted: " + base::ErrorSentence::Of(fault));
+    }
+    std::rethrow_exception(fault);
+  }
+  state->Dispatcher->Post([state, id] {
+    if (state->WorkflowDrafts) state->WorkflowDrafts->Forget(id);
+    if (state->OpenWorkflowId == id) {
+      state->OpenWorkflowId.reset();
+      state->OpenWorkflowDocument.reset();
+      state->WorkflowsPage->Status()->SetText("Deleted.");
+    }
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+  });
+}
+
+base::Task<> SaveWorkflowAsync(WorkflowsState state) {
+  // No older edit lands in the draft after the save's answer.
+  if (state->WorkflowEditSnapshots) state->WorkflowEditSnapshots->Settle();
+  CommittedWorkflow result;
+  std::string saving;
+  // The store's own failure (a disk that refused the write), beside the refusal the page shows.
+  std::exception_ptr unwritten;
+  bool stored = false;
+  try {
+    // Inside: a canvas the store's document cannot hold (a step placed out of range) is refused too.
+    const auto& nodes = state->WorkflowsPage->Canvas()->Graph().Nodes;
+    if (std::any_of(nodes.begin(), nodes.end(),
+                    [](const auto& node) { return !std::isfinite(node->X) || !std::isfinite(node->Y); }))
+      throw base::InvalidOperationException(
+          "a step stands out of the canvas's range. Undo, or move it back, and save again.");
+    WorkflowDocument document = CanvasDocument(*state);
+    saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
+    base::Task<CommittedWorkflow> committing =
+        base::Run([workflows = state->Workflows, id = state->OpenWorkflowId, document = std::move(document)] {
+          return CommitAndReadBackAsync(workflows, id, document);
+        });
+    stored = true;
+    result = co_await committing;
+  } catch (const std::exception& error) {
+    // A store that could not write is a refusal the user hears of, like any other.
+    result = CommittedWorkflow{};
+    result.Result.Refusal = error.what();
+    if (stored) unwritten = std::current_exception();
+  }
+  state->Dispatcher->Post([state, committed = std::move(result), saving = std::move(saving)] {
+    const WorkflowSaveResult& result = committed.Result;
+    auto& page = *state->WorkflowsPage;
+    const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
+    page.SetValidation(WorkflowDocumentMapper::ToIssues(problems));
+    if (result.Saved) {
+      // What was saved needs no draft; steps added while the store wrote still do.
+      if (state->WorkflowDrafts && state->OpenWorkflowId)
+        state->WorkflowDrafts->Forget(*state->OpenWorkflowId);
+      state->OpenWorkflowId = result.Saved->Id;
+      state->OpenWorkflowSnapshot = saving;
+      KeepDraft(*state);
+      if (committed.Document) state->OpenWorkflowDocument = committed.Document;
+      page.Status()->SetText("Saved");
+    } else {
+      page.Status()->SetText(result.Refusal ? "Not saved: " + *result.Refusal : std::string("Not saved."));
+    }
+    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+  });
+  // The save fails too, so that a close waiting for it names the workflow as not saved.
+  if (unwritten) std::rethrow_exception(unwritten);
+}
+
+}  // namespace modules::chat::workflows_wiring
+
+namespace modules::chat {
+
+base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompositionState> state,
+                                                      std::string name, bool fromSample) {
+  if (name.empty()) co_return;
+  WorkflowDocument document = fromSample ? ChatWorkflowsWiring::SampleWorkflowDocument(name)
+                                         : WorkflowDocumentMapper::ToDocument(WorkflowGraph{}, name);
+  WorkflowSaveResult result;
+  // The sample's agents come first: a copy whose agents could not be written is not made at all.
+  std::vector<std::string> broughtAgents;
+  if (fromSample) {
+    try {
+      base::Task<std::vector<std::string>> bringing =
+          ChatSampleAgents::EnsureAsync(state->Store, state->Agents, state->UtcNow());
+      broughtAgents = co_await bringing;
+    } catch (const std::exception& refused) {
+      result.Refusal =
+          std::string("Not created: the sample's agents could not be written. ") + refused.what();
+    }
+  }
+  if (!result.Refusal) {
+    try {
+      base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
+      result = co_await creating;
+    } catch (const std::exception& refused) {
+      result.Refusal = std::string("Not created: ") + refused.what();
+    }
+    if (result.Refusal && !broughtAgents.empty()) {
+      base::Task<> removing = ChatSampleAgents::RemoveAsync(state->Agents, std::move(broughtAgents));
+      co_await removing;
+    }
+  }
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (!state->WorkflowsPage) co_return;
+  if (result.Refusal) {
+    state->WorkflowsPage->Status()->SetText(*result.Refusal);
+    co_return;
+  }
+  if (result.Saved && result.Saved->Id) {
+    base::Task<> opening = ChatWorkflowsWiring::OpenWorkflowAsync(state, *result.Saved->Id);
+    co_await opening;
+    co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  }
+  if (!state->WorkflowsPage) co_return;
+  const WorkflowGraph& shown = state->WorkflowsPage->Canvas()->Graph();
+  if (!shown.Nodes.empty()) state->WorkflowsPage->Status()->SetText(workflows_wiring::CopiedStatus(shown));
+}
+
+}  // namespace modules::chat

@@ -1,0 +1,3 @@
+#pragma once
+
+// A fixture of the include check, never compiled: the rows use this header and it stands below them.
