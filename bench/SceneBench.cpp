@@ -1,5 +1,6 @@
 // A 1280×820 page of 2,000 elements laid out and drawn by a scene: a grid of cards, each a stack of
-// rows, under a scroll view beside a split pane. Reports layout alone and the whole frame.
+// rows, under a scroll view beside a split pane. Reports layout alone and the whole frame, and what one
+// change of an element drawn by the scene costs with its thread check, and the check alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -106,6 +107,42 @@ void WholeFrame(benchmark::State& state) {
   state.counters["elements"] = page.Elements;
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// An element whose one member is the thread check, as every member that can write an element begins.
+class Checked : public Panel {
+ public:
+  void Touch() { CheckDrawThread(); }
+};
+
+void ChangeOnTheFrame(benchmark::State& state) {
+  Page page;
+  UiScene scene;
+  scene.SetRoot(page.Root);
+  auto surface = gfx::Surface::Create(1280, 820);
+  scene.Render(surface->Canvas(), 0.016f);
+  // A chip of the wrap panel: a plain panel in the scene's tree.
+  auto& panel = static_cast<Panel&>(*page.Root->First()->Children().front());
+  float radius = 0;
+  for (auto _ : state) {
+    panel.SetCornerRadius(radius);
+    radius = radius == 0 ? 1 : 0;
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ChangeOnTheFrame)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ThreadCheckAlone(benchmark::State& state) {
+  auto checked = std::make_shared<Checked>();
+  UiScene scene;
+  scene.SetRoot(checked);
+  auto surface = gfx::Surface::Create(64, 64);
+  scene.Render(surface->Canvas(), 0.016f);
+  for (auto _ : state) {
+    checked->Touch();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(ThreadCheckAlone)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

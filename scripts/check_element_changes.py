@@ -1,15 +1,23 @@
 #!/usr/bin/env python3
-"""Fails when a member that changes an element does not make the element's change call first.
+"""Fails when a member that can write an element's state does not check the thread first.
 
 Every element class of the program (the toolkit, markup, the modules and the host): a class that
-derives, directly or through its bases, from UiElement. Its changing members are the public ones a caller
-changes it through: a setter (Set...), a member that adds, inserts, removes or clears what it holds,
-one that scrolls, toggles, resets, expands, collapses, selects, moves or replaces,
-and a non-const accessor that hands out a reference to what it holds (Items() and the like; not
-an event to subscribe to). Each must
-call CheckDrawThread("<name>") as its first statement, inline or in its definition in a .cpp beside
-it, so that a change from another thread than the scene's drawing one is reported. A setter that takes
-the scene's passkey (SceneKey) is the scene's own and is exempt.
+derives, directly or through its bases, from UiElement. What can write its state is known by what a
+member is, not by its name: every non-const member of any name and any access (the compiler keeps a
+const one from writing a field), a const member that writes a mutable field, and a lambda holding the
+element (`this` among its captures) that writes one of its fields itself, in any member or constructor
+(it runs whenever, and on whichever thread, what it was handed to calls it). Each must call
+CheckDrawThread() as its first statement, inline or in its definition elsewhere, so that a write from
+another thread than the scene's drawing one is reported.
+
+Exempt: constructors and destructors themselves (no scene has the element yet, or any more), static
+members, operators, empty bodies, an accessor of an event to subscribe to, a member that takes the
+scene's passkey (SceneKey: the scene's own, on its thread), and a member meant for any thread, which
+says so in a comment beginning "Any thread" or "From any thread" on the line above its declaration.
+
+Not seen: a lambda capturing by default ([&], [=]), which is mostly a helper run in place; a write
+through a pointer or reference to state the element shares with others; a class template's members
+defined out of line.
 
 Usage: check_element_changes.py [SOURCE_DIR] [--fix]
   --fix inserts the missing calls (then run clang-format over the changed files).
@@ -22,12 +30,6 @@ ROOTS = ("src/tirsane", "src/markup", "src/modules", "src/host", "src/applicatio
 CALL = "CheckDrawThread("
 
 CLASS = re.compile(r"\b(?:class|struct)\s+(\w+(?:::\w+)*)(?:\s+final)?\s*:(?!:)\s*([^{;]+)\{")
-# The verbs of a change: what a caller sets, adds, inserts, removes or clears, and what it scrolls,
-# toggles, resets, expands, collapses, selects, moves or replaces ("Selected..." names a reading).
-CHANGER = re.compile(
-    r"^(?:Set[A-Z]\w*|Add[A-Z]?\w*|Insert\w*|Remove\w*|Clear\w*|Scroll\w*|Toggle\w*|Reset\w*|Expand\w*"
-    r"|Collapse\w*|Select(?!ed)\w*|Move\w*|Replace\w*)$"
-)
 # A member declaration or definition at the class body's top level: return type, name, parameters.
 MEMBER = re.compile(
     r"(?P<ret>(?:[\w:<>,\s*&]|::)+?)\s*(?P<ref>&)?\s*\b(?P<name>[A-Z]\w*)\s*\((?P<params>[^()]*(?:\([^()]*\)[^()]*)*)\)"
@@ -67,36 +69,6 @@ def classes(path, text):
     return found
 
 
-def public_ranges(text, start, end, is_struct):
-    """Spans of the class body that are public, at the body's top level only."""
-    spans = []
-    access = is_struct
-    depth = 0
-    span_start = start + 1 if access else None
-    i = start + 1
-    while i < end:
-        c = text[i]
-        if c == "{":
-            depth += 1
-        elif c == "}":
-            depth -= 1
-        elif depth == 0:
-            label = re.match(r"(public|protected|private)\s*:(?!:)", text[i:])
-            if label and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-                now = label.group(1) == "public"
-                if access and not now:
-                    spans.append((span_start, i))
-                if now and not access:
-                    span_start = i
-                access = now
-                i += label.end()
-                continue
-        i += 1
-    if access:
-        spans.append((span_start, end))
-    return spans
-
-
 def top_level(text, start, end):
     """Positions of the body's top-level statements' starts (depth 0 inside the class body)."""
     depth = 0
@@ -122,38 +94,146 @@ def top_level(text, start, end):
     return out
 
 
-def changers(text, start, end):
-    """(name, body open brace or None, declaration position) of each changing member in [start, end)."""
+
+def skip_template(head):
+    """The declaration after a leading `template <...>`, if any."""
+    if not head.startswith("template"):
+        return head
+    at = head.find("<")
+    depth = 0
+    for i in range(at, len(head)):
+        if head[i] == "<":
+            depth += 1
+        elif head[i] == ">":
+            depth -= 1
+            if depth == 0:
+                rest = head[i + 1 :].lstrip()
+                return re.sub(r"^requires\s+[^()]*?(\([^()]*\))?\s+(?=[\w:])", "", rest) if rest.startswith("requires") else rest
+    return head
+
+
+def writers(text, start, end, name):
+    """(member, body open brace or None, declaration position, const) of each member function in the body
+    [start, end) that can write the element: any name, any access; not a constructor, destructor, operator,
+    static member, one taking the scene's passkey, or one with no body of its own."""
     found = []
-    for first, last in top_level(text, start, end):
-        statement = text[first : last + 1]
-        head = re.sub(r"^\s*(public|protected|private)\s*:(?!:)", "", statement)
-        head = head.strip()
-        if head.startswith(("using", "friend", "static", "template", "typedef", "enum", "struct", "class")):
+    for first, last in top_level(text, start + 1, end):
+        head = re.sub(r"^\s*((public|protected|private)\s*:(?!:)\s*)+", "", text[first : last + 1]).strip()
+        head = skip_template(head)
+        if head.startswith(("using", "friend", "static", "typedef", "enum", "struct", "class", "~")):
+            continue
+        built = re.match(r"(?:explicit\s+)?" + name + r"\s*\(", head)
+        if built:
+            # A constructor writes before any scene has the element; the lambdas it leaves behind do not.
+            brace = last if text[last] == "{" else None
+            found.append((name, brace, first + text[first : last + 1].find(name), first, "constructor"))
             continue
         match = MEMBER.match(head)
         if not match:
             continue
-        name, tail, ret = match.group("name"), match.group("tail"), match.group("ret").strip()
-        if "SceneKey" in match.group("params") or "= delete" in tail or "= default" in tail or "= 0" in tail:
+        member, tail, ret = match.group("name"), match.group("tail"), match.group("ret").strip()
+        if "operator" in ret or ret in ("", "virtual", "constexpr", "inline", "explicit"):
             continue
-        if ret in ("", "explicit", "virtual", "~") or "operator" in ret:
+        if "SceneKey" in match.group("params") or re.search(r"=\s*(delete|default|0)\b", tail):
+            continue
+        if re.search(r"\bstatic\b", ret) or "Event" in ret:
             continue
         const = re.search(r"\bconst\b", tail) is not None
-        hands_out = match.group("ref") is not None and not re.search(r"\bconst\b", ret) and not const
-        # Handing out an event to subscribe to changes nothing the element shows.
-        if "Event" in ret:
-            continue
-        if const or not (CHANGER.match(name) or hands_out):
-            continue
         brace = last if text[last] == "{" else None
-        found.append((name, brace, first))
+        named = re.search(r"\b" + member + r"\s*\(", text[first : last + 1])
+        found.append((member, brace, first + named.start(), first, "const" if const else "member"))
     return found
+
+
+# A lambda that holds the element (`this` among its captures): it runs when what it was handed to calls
+# it, on whichever thread that is.
+LAMBDA = re.compile(
+    r"\[[^\[\]]*\bthis\b[^\[\]]*\]\s*(?:\((?:[^()]|\([^()]*\))*\))?\s*(?:mutable\s*)?(?:noexcept\s*)?"
+    r"(?:->\s*[\w:<>,\s*&]+?)?\s*\{"
+)
+# A lambda's own write of a field (named as this project names fields): an assignment, an increment,
+# or a container's changing member; calls of the element's members check for themselves.
+FIELD_WRITE = re.compile(
+    r"(?<![.>:\w])[a-z]\w*_\s*(?:=(?!=)|[-+*/|&^]=|\+\+|--|\.\s*(?:clear|push_back|push_front|emplace\w*"
+    r"|insert|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace)\s*\()|(?:\+\+|--)\s*[a-z]\w*_\b"
+    r"|std::(?:exchange|swap)\(\s*[a-z]\w*_\b"
+)
+
+
+def writing_lambdas(text, brace):
+    """Open braces of the lambdas holding the element, inside the body at `brace`, that write one of its
+    fields themselves (a lambda nested in one answers for its own writes)."""
+    found = []
+    end = matching(text, brace)
+    spans = [(m.end() - 1, matching(text, m.end() - 1)) for m in LAMBDA.finditer(text, brace + 1, end)]
+    for open_at, close_at in spans:
+        own = text[open_at + 1 : close_at]
+        for inner_open, inner_close in spans:
+            if open_at < inner_open and inner_close <= close_at:
+                own = own[: inner_open - open_at - 1] + " " * (inner_close - inner_open + 1) + own[inner_close - open_at :]
+        if FIELD_WRITE.search(own):
+            found.append(open_at)
+    return found
+
+
+DEFINITION = re.compile(r"\b(?P<owner>\w+)::(?P<member>[A-Z]\w*)\s*\(")
+
+
+def matching_open(text, at):
+    """The open brace of the body of the definition whose name is at `at`, or None for a call or a
+    declaration (a `;` or a closing `)` or `}` first)."""
+    depth = 0
+    for i in range(text.index("(", at), len(text)):
+        c = text[i]
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth < 0:
+                return None
+        elif depth == 0 and c == "{":
+            return i
+        elif depth == 0 and c in ";}=,":
+            return None
+    return None
 
 
 def body_calls(text, brace):
     body = text[brace + 1 : matching(text, brace)]
     return body.lstrip().startswith(CALL)
+
+
+# What writes a field: an assignment, an increment, an element of it, or a call of a changing member on
+# it (a container's own, or one of this project's, which are capitalised).
+WRITE = (
+    r"(?:\s*(?:=(?!=)|[-+*/|&^]=|\+\+|--|\[)|\s*(?:\.|->)\s*(?:clear|push_back|push_front|emplace\w*|insert\w*"
+    r"|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace|[A-Z]\w*)\s*\()"
+)
+
+
+def writes(body, fields):
+    return any(
+        re.search(r"\b" + f + WRITE, body) or re.search(r"(?:\+\+|--)\s*" + f + r"\b", body)
+        or re.search(r"std::(?:exchange|swap)\(\s*" + f + r"\b", body)
+        for f in fields
+    )
+
+
+def writes_mutable(text, brace, fields):
+    return writes(text[brace + 1 : matching(text, brace)], fields)
+
+
+def empty(text, brace):
+    return text[brace + 1 : matching(text, brace)].strip() == ""
+
+
+def mutable_fields(text, start, end):
+    return re.findall(r"\bmutable\s+[^;]*?\b(\w+)\s*(?:[={][^;]*)?;", text[start:end])
+
+
+def any_thread(original, first, where):
+    """A member meant for any thread says so in a comment on the line above its declaration."""
+    return re.search(r"// (?:From a|A)ny thread\b", original[first:where]) is not None
 
 
 def main(argv):
@@ -175,48 +255,63 @@ def main(argv):
             return True
         return any(b not in seen and is_element(b, seen + (name,)) for b in bases.get(name, ()))
 
+    # Out-of-line definitions, by class and member: `Class::Member(...) ... {` in any source.
+    definitions = {}
+    for path, text in stripped.items():
+        for d in DEFINITION.finditer(text):
+            definitions.setdefault((d.group("owner"), d.group("member")), []).append((path, d.start()))
+
     faults = []
-    inserts = {}  # path -> list of (brace position, name)
+    inserts = {}  # path -> list of brace positions
+    checked = 0
+
+    def require(path, text, brace, where, owner, member):
+        nonlocal checked
+        if empty(text, brace):
+            return
+        checked += 1
+        if not body_calls(text, brace):
+            faults.append((path, text.count("\n", 0, where) + 1, owner, member))
+            inserts.setdefault(path, set()).add(brace)
+
     for qualified, _, start, end, path in every:
         name = qualified.split("::")[-1]
-        if not is_element(name) or path.suffix != ".h":
+        if not is_element(name):
             continue
         text = stripped[path]
-        is_struct = re.search(r"\bstruct\s+" + qualified + r"\b", text[max(0, start - 200) : start]) is not None
-        for span_start, span_end in public_ranges(text, start, end, is_struct):
-            for member, brace, where in changers(text, span_start, span_end):
-                if brace is not None:
-                    if not body_calls(text, brace):
-                        faults.append((path, text.count("\n", 0, where) + 1, qualified, member))
-                        inserts.setdefault(path, []).append((brace, member))
+        mutables = mutable_fields(text, start, end)
+        for member, brace, where, first, kind in writers(text, start, end, name):
+            if any_thread(files[path], first, where):
+                continue
+            bodies = [(path, brace, where)] if brace is not None else []
+            # A class of a .cpp is defined there alone; a header's class may be defined in any source.
+            for other, at in definitions.get((name, member), ()) if brace is None else ():
+                if path.suffix == ".cpp" and other != path:
                     continue
-                definition = re.compile(r"\b" + qualified + r"::" + member + r"\s*\([^;{]*\)[^;{]*\{")
-                defined = False
-                for other, other_text in stripped.items():
-                    if other.suffix != ".cpp" and other != path:
-                        continue
-                    for d in definition.finditer(other_text):
-                        defined = True
-                        brace_at = d.end() - 1
-                        if not body_calls(other_text, brace_at):
-                            faults.append((other, other_text.count("\n", 0, d.start()) + 1, qualified, member))
-                            inserts.setdefault(other, []).append((brace_at, member))
-                if not defined:
-                    faults.append((path, text.count("\n", 0, where) + 1, qualified, member + " (no definition found)"))
+                brace_at = matching_open(stripped[other], at)
+                if brace_at is not None:
+                    bodies.append((other, brace_at, at))
+            for other, brace_at, at in bodies:
+                other_text = stripped[other]
+                if kind == "member" or (kind == "const" and writes_mutable(other_text, brace_at, mutables)):
+                    require(other, other_text, brace_at, at, qualified, member)
+                for lambda_at in writing_lambdas(other_text, brace_at):
+                    require(other, other_text, lambda_at, lambda_at, qualified, member + " (a lambda in it)")
 
     if fix:
         for path, places in inserts.items():
             text = files[path]
-            for brace, member in sorted(set(places), reverse=True):
-                text = text[: brace + 1] + f'\n{CALL}"{member}");' + text[brace + 1 :]
+            for brace in sorted(places, reverse=True):
+                text = text[: brace + 1] + f"\n{CALL});" + text[brace + 1 :]
             path.write_text(text)
-        print(f"inserted {sum(len(set(p)) for p in inserts.values())} calls in {len(inserts)} files")
+        print(f"inserted {sum(len(p) for p in inserts.values())} calls in {len(inserts)} files")
         return 0
     for path, line, owner, member in faults:
-        print(f"{path.relative_to(root)}:{line}: {owner}::{member} changes the element without {CALL}\"...\") first")
+        print(f"{path.relative_to(root)}:{line}: {owner}::{member} can write the element without {CALL}) first")
     if faults:
-        print(f"{len(faults)} changing members of elements skip the element's change call (see UiElement.h)")
+        print(f"{len(faults)} of {checked} members and handlers that can write an element skip the thread check (see UiElement.h)")
         return 1
+    print(f"{checked} members and handlers that can write an element check the thread first")
     return 0
 
 

@@ -57,6 +57,7 @@ AskPage::AskPage() {
 }
 
 std::optional<std::string> AskPage::Ask() {
+  CheckDrawThread();
   std::string question = base::Trim(question_->Text());
   if (question.empty()) {
     outcome_->SetIsVisible(false);

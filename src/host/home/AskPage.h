@@ -27,7 +27,7 @@ class AskPage : public tirsane::StackPanel {
   // Answers a question; none attached means the page only collects it.
   const AskHandler& Asked() const { return asked_; }
   void SetAsked(AskHandler handler) {
-    CheckDrawThread("SetAsked");
+    CheckDrawThread();
     asked_ = std::move(handler);
   }
 

@@ -52,6 +52,7 @@ HomeShell::HomeShell(std::string formsFolder, std::shared_ptr<IFormLoader> loade
 HomeShell::~HomeShell() = default;
 
 void HomeShell::Refresh() {
+  CheckDrawThread();
   std::vector<std::string> paths = HomeForms::Enumerate(formsFolder_);
   std::optional<std::string> shown = SelectedPath();
 
@@ -83,6 +84,7 @@ void HomeShell::Refresh() {
 }
 
 void HomeShell::Touched(const std::string& path) {
+  CheckDrawThread();
   if (base::IsBlank(path))
     throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
                                   "path");
@@ -105,12 +107,13 @@ void HomeShell::Touched(const std::string& path) {
 }
 
 void HomeShell::ReportDispatchError(std::exception_ptr error) {
+  CheckDrawThread();
   if (!error) throw base::ArgumentNullException("error");
   if (auto* page = dynamic_cast<LiveFormPage*>(CurrentPage().get())) page->ReportDispatchError(error);
 }
 
 void HomeShell::Select(std::int32_t index) {
-  CheckDrawThread("Select");
+  CheckDrawThread();
   auto rows = static_cast<std::int32_t>(Nav()->Items().size());
   index = rows == 0 ? 0 : std::clamp(index, 0, rows - 1);
   suppressSelection_ = true;
@@ -148,6 +151,7 @@ bool HomeShell::SamePath(const std::string& a, const std::string& b) {
 }
 
 void HomeShell::Layout() {
+  CheckDrawThread();
   tirsane::ModuleShell::Layout();
   const auto& slot = pageContainer_->Bounds();
   for (const auto& child : pageContainer_->Children()) {
@@ -157,14 +161,17 @@ void HomeShell::Layout() {
 }
 
 void HomeShell::MountPage(const std::shared_ptr<tirsane::UiElement>& element) {
+  CheckDrawThread();
   pageContainer_->AddChild(element);
 }
 
 void HomeShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) {
+  CheckDrawThread();
   pageContainer_->RemoveChild(element.get());
 }
 
 void HomeShell::OnDestinationChanged(std::int32_t index) {
+  CheckDrawThread();
   if (suppressSelection_) return;
   ShowPage(PageAt(index));
 }

@@ -107,6 +107,7 @@ LiveFormPage::LiveFormPage(std::string path, std::shared_ptr<IFormLoader> loader
 }
 
 std::optional<std::string> LiveFormPage::ReadFile() {
+  CheckDrawThread();
   std::error_code error;
   const auto size = fs::file_size(path_, error);
   // Asked before anything is read: a file of gigabytes would hold the start for a minute.
@@ -127,6 +128,7 @@ std::optional<std::string> LiveFormPage::ReadFile() {
 }
 
 void LiveFormPage::Apply(const std::string& text) {
+  CheckDrawThread();
   std::shared_ptr<IFormDocument> document;
   try {
     document = loader_->Deserialize(text);
@@ -187,6 +189,7 @@ void LiveFormPage::Apply(const std::string& text) {
 }
 
 bool LiveFormPage::ReloadIfChanged() {
+  CheckDrawThread();
   std::optional<std::string> text = ReadFile();
   if (!text || (lastRead_ && *text == *lastRead_)) return false;
   lastRead_ = text;
@@ -200,6 +203,7 @@ bool LiveFormPage::References(const std::string& path) const {
 }
 
 void LiveFormPage::ReportDispatchError(std::exception_ptr error) {
+  CheckDrawThread();
   if (!error) throw base::ArgumentNullException("error");
   std::string typeName = "Exception";
   try {
@@ -212,6 +216,7 @@ void LiveFormPage::ReportDispatchError(std::exception_ptr error) {
 }
 
 void LiveFormPage::ShowError(const std::string& message) {
+  CheckDrawThread();
   lastError_ = message;
   auto grid = std::make_shared<tirsane::Grid>();
   grid->SetColumns({tirsane::GridLength::Star(1)});
@@ -271,6 +276,7 @@ std::vector<std::string> LiveFormPage::UnknownTypes(IFormNode* root) const {
 }
 
 std::shared_ptr<tirsane::UiElement> LiveFormPage::ReloadLastApplied() {
+  CheckDrawThread();
   try {
     auto document = loader_->Deserialize(*lastApplied_);
     if (!document) return nullptr;
@@ -284,6 +290,7 @@ std::shared_ptr<tirsane::UiElement> LiveFormPage::ReloadLastApplied() {
 }
 
 void LiveFormPage::SetContent(std::shared_ptr<tirsane::UiElement> content) {
+  CheckDrawThread();
   if (content_) RemoveChild(content_.get());
   content_ = std::move(content);
   if (content_) Add(content_, 0, 0);

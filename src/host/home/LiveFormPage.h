@@ -30,7 +30,7 @@ class LiveFormPage : public tirsane::Grid {
   const std::optional<std::string>& LastError() const { return lastError_; }
   const std::optional<std::string>& LastRead() const { return lastRead_; }
   void SetLastRead(std::optional<std::string> text) {
-    CheckDrawThread("SetLastRead");
+    CheckDrawThread();
     lastRead_ = std::move(text);
   }
 

@@ -88,6 +88,7 @@ SettingRow::SettingRow(std::shared_ptr<const SettingDefinition> definition,
 }
 
 std::shared_ptr<tirsane::UiElement> SettingRow::MakeControl(const EditorFunction& editorFor) {
+  CheckDrawThread();
   const SettingDefinition& d = *definition_;
   if (d.Kind == SettingKind::Action) {
     auto button = std::make_shared<tirsane::Button>();
@@ -162,6 +163,7 @@ SettingRow::~SettingRow() {
 }
 
 void SettingRow::Store(std::optional<SettingValue> value) {
+  CheckDrawThread();
   // Bringing a control back to the store is not an edit.
   if (refreshing_) return;
   refusal_->SetText("");
@@ -180,6 +182,7 @@ std::int32_t SettingRow::OptionIndex() const {
 }
 
 void SettingRow::RefreshState() {
+  CheckDrawThread();
   if (!HasValueState()) {
     state_->SetText("");
     return;
@@ -204,16 +207,19 @@ void SettingRow::RefreshState() {
 }
 
 void SettingRow::Lock() {
+  CheckDrawThread();
   locked_ = true;
   control_->SetIsEnabled(false);
   reset_->SetIsVisible(false);
 }
 
 void SettingRow::ShowRefusal(std::string sentence) {
+  CheckDrawThread();
   refusal_->SetText(std::move(sentence));
 }
 
 void SettingRow::Layout() {
+  CheckDrawThread();
   // Colours follow the theme: a row built under one theme and shown after a switch reads in the new one.
   const auto& colors = tirsane::Theme::Current()->Colors;
   state_->SetColor(colors.TextMuted);

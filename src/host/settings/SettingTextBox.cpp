@@ -3,6 +3,7 @@
 namespace host {
 
 void SettingTextBox::OnFocusLost() {
+  CheckDrawThread();
   tirsane::TextBox::OnFocusLost();
   if (OnLeft) OnLeft(Text());
 }

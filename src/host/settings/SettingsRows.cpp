@@ -16,6 +16,7 @@ SettingsRows::SettingsRows(std::shared_ptr<SettingsStore> store) : store_(std::m
 }
 
 void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinition>>& definitions) {
+  CheckDrawThread();
   ClearChildren();
   notes_.clear();
   const SettingDefinition* previous = nullptr;
@@ -55,12 +56,14 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
 }
 
 void SettingsRows::Lock(const std::string& id) {
+  CheckDrawThread();
   locked_.insert(id);
   for (const auto& child : Children())
     if (auto* row = dynamic_cast<SettingRow*>(child.get()); row && row->Definition().Id == id) row->Lock();
 }
 
 void SettingsRows::ShowSentence(std::string sentence) {
+  CheckDrawThread();
   ClearChildren();
   notes_.clear();
   auto text = std::make_shared<tirsane::TextBlock>();
@@ -72,6 +75,7 @@ void SettingsRows::ShowSentence(std::string sentence) {
 }
 
 void SettingsRows::Layout() {
+  CheckDrawThread();
   // The headings take the current theme's colour, also after a switch of theme.
   const auto& colors = tirsane::Theme::Current()->Colors;
   for (const auto& child : Children())
@@ -81,17 +85,20 @@ void SettingsRows::Layout() {
 }
 
 void SettingsRows::OnEdited() {
+  CheckDrawThread();
   if (Edited) Edited();
   Refresh();
 }
 
 void SettingsRows::ShowRefusal(const std::string& id, std::string sentence) {
+  CheckDrawThread();
   for (const auto& child : Children())
     if (auto* row = dynamic_cast<SettingRow*>(child.get()); row && row->Definition().Id == id)
       row->ShowRefusal(std::move(sentence));
 }
 
 void SettingsRows::Refresh() {
+  CheckDrawThread();
   for (const auto& child : Children())
     if (auto* row = dynamic_cast<SettingRow*>(child.get())) row->RefreshState();
 }

@@ -66,6 +66,7 @@ SettingsSurface::SettingsSurface(std::shared_ptr<SettingsCatalog> catalog,
 }
 
 void SettingsSurface::ShowTree(std::vector<SettingsCategory> categories) {
+  CheckDrawThread();
   listed_ = std::move(categories);
   auto& items = categoryList_->Items();
   items.clear();
@@ -87,7 +88,7 @@ void SettingsSurface::ShowTree(std::vector<SettingsCategory> categories) {
 }
 
 void SettingsSurface::Select(std::string_view name) {
-  CheckDrawThread("Select");
+  CheckDrawThread();
   selected_.reset();
   std::vector<std::shared_ptr<const SettingDefinition>> settings;
   for (auto& category : catalog_->Categories())
@@ -102,6 +103,7 @@ void SettingsSurface::Select(std::string_view name) {
 }
 
 void SettingsSurface::MarkSelected() {
+  CheckDrawThread();
   std::int32_t row = -1;
   if (selected_)
     for (std::size_t i = 0; i < listed_.size(); ++i)
@@ -117,10 +119,12 @@ tirsane::gfx::Color SettingsSurface::ResolveBackground(const tirsane::ColorToken
 }
 
 void SettingsSurface::ShowRefusal(const std::string& id, std::string sentence) {
+  CheckDrawThread();
   rows_->ShowRefusal(id, std::move(sentence));
 }
 
 void SettingsSurface::Layout() {
+  CheckDrawThread();
   const auto& root = layout_->Root();
   tirsane::UiElement::Place(*root, Bounds());
   root->Layout();

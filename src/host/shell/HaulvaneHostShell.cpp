@@ -90,6 +90,7 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
   Add(statusBar_, 3, 0, 1, 3);
 
   subscriptions_.push_back(noticeBar_->Closed.SubscribeScoped([this] {
+    CheckDrawThread();
     closedNotice_ = EnvironmentNotice{noticeBar_->Title(), noticeBar_->Message()};
     Layout();
   }));
@@ -119,6 +120,7 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
 HaulvaneHostShell::~HaulvaneHostShell() = default;
 
 bool HaulvaneHostShell::Show(const std::string& key) {
+  CheckDrawThread();
   if (settings_ && key == SettingsKey) {
     ShowSettings();
     rail_->SetSelectedIndex(static_cast<std::int32_t>(modules_.size()));
@@ -138,6 +140,7 @@ std::int32_t HaulvaneHostShell::IndexOf(const std::string& key) const {
 }
 
 void HaulvaneHostShell::OnRailSelectionChanged(std::int32_t index) {
+  CheckDrawThread();
   auto count = static_cast<std::int32_t>(modules_.size());
   if (index >= 0 && index < count)
     ShowModule(modules_[static_cast<std::size_t>(index)]);
@@ -146,6 +149,7 @@ void HaulvaneHostShell::OnRailSelectionChanged(std::int32_t index) {
 }
 
 void HaulvaneHostShell::ShowModule(const std::shared_ptr<IHostedModule>& module) {
+  CheckDrawThread();
   if (module == current_ && !settingsShown_) return;
   current_ = module;
   settingsShown_ = false;
@@ -160,6 +164,7 @@ tirsane::UiElement* HaulvaneHostShell::SettingsRow() const {
 }
 
 void HaulvaneHostShell::ShowSettings() {
+  CheckDrawThread();
   if (!settings_ || settingsShown_) return;
   settingsShown_ = true;
   pageHost_->SetContent(settings_);
@@ -168,6 +173,7 @@ void HaulvaneHostShell::ShowSettings() {
 }
 
 void HaulvaneHostShell::UpdateFooter() {
+  CheckDrawThread();
   if (!current_) return;
   if (settingsShown_) {
     if (footerShowsSettings_) return;
@@ -187,6 +193,7 @@ void HaulvaneHostShell::UpdateFooter() {
 }
 
 void HaulvaneHostShell::Layout() {
+  CheckDrawThread();
   Columns()[0] = Pixels(rail_->PreferredWidth());
   UpdateFooter();
   Rows()[1] = Pixels(noticeBar_->IsOpen() ? noticeBar_->MeasuredHeight(Bounds().Width()) : 0);
@@ -194,6 +201,7 @@ void HaulvaneHostShell::Layout() {
 }
 
 void HaulvaneHostShell::ShowNotice(const std::optional<EnvironmentNotice>& notice) {
+  CheckDrawThread();
   // A notice the user closed stays closed until another one comes.
   if (notice && notice == closedNotice_) return;
   closedNotice_.reset();
@@ -204,7 +212,7 @@ void HaulvaneHostShell::ShowNotice(const std::optional<EnvironmentNotice>& notic
 }
 
 void HaulvaneHostShell::SetStatusTooltip(const std::string& tooltip) {
-  CheckDrawThread("SetStatusTooltip");
+  CheckDrawThread();
   statusBar_->SetTooltip(tooltip);
 }
 

@@ -34,14 +34,14 @@ AnimationView::AnimationView() = default;
 AnimationView::~AnimationView() = default;
 
 void AnimationView::SetSource(std::string value) {
-  CheckDrawThread("SetSource");
+  CheckDrawThread();
   if (value == source_) return;
   source_ = std::move(value);
   loadedSource_.reset();
 }
 
 void AnimationView::SetDocument(std::shared_ptr<const AnimationDocument> document) {
-  CheckDrawThread("SetDocument");
+  CheckDrawThread();
   document_ = std::move(document);
   layers_.clear();
   time_ = 0;
@@ -81,6 +81,7 @@ LayerInstance AnimationView::Build(const AnimationLayer& layer, const FormLoader
 }
 
 void AnimationView::LoadSource() {
+  CheckDrawThread();
   if (loadedSource_ == source_) return;
   loadedSource_ = source_;
   if (source_.empty()) {
@@ -110,6 +111,7 @@ void AnimationView::LoadSource() {
 }
 
 void AnimationView::Update(float elapsedSeconds) {
+  CheckDrawThread();
   LoadSource();
   if (isPlaying_ && document_ && document_->Duration > 0) {
     const float duration = document_->Duration;
@@ -131,6 +133,7 @@ void AnimationView::Update(float elapsedSeconds) {
 }
 
 void AnimationView::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (isPlaying_ && document_ && document_->Duration > 0) tirsane::FrameRequests::Next();
   if (!document_ || !(document_->Width > 0) || !(document_->Height > 0)) {
     DrawPlaceholder(canvas);

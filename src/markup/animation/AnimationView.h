@@ -35,23 +35,23 @@ class AnimationView : public tirsane::UiElement, public IRegistryUser, public IF
   // None inflates through ControlRegistry::Default(). Read at every rebuild: set it first.
   const std::shared_ptr<const ControlRegistry>& Registry() const { return registry_; }
   void SetRegistry(std::shared_ptr<const ControlRegistry> value) override {
-    CheckDrawThread("SetRegistry");
+    CheckDrawThread();
     registry_ = std::move(value);
   }
   bool AutoPlay() const { return autoPlay_; }
   void SetAutoPlay(bool value) {
-    CheckDrawThread("SetAutoPlay");
+    CheckDrawThread();
     autoPlay_ = value;
   }
   bool Loop() const { return loop_; }
   void SetLoop(bool value) {
-    CheckDrawThread("SetLoop");
+    CheckDrawThread();
     loop_ = value;
   }
   // Negative plays backwards.
   float Speed() const { return speed_; }
   void SetSpeed(float value) {
-    CheckDrawThread("SetSpeed");
+    CheckDrawThread();
     speed_ = value;
   }
   // The playhead in seconds.

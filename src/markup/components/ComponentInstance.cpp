@@ -123,7 +123,7 @@ std::optional<ComponentInstance::Target> ComponentInstance::ResolveInput(const C
 }
 
 void ComponentInstance::SetInput(std::string_view name, const base::JsonValue& value) {
-  CheckDrawThread("SetInput");
+  CheckDrawThread();
   const ComponentInput* input = FindInput(name);
   if (input == nullptr) throw MarkupException(componentName_ + " has no input '" + std::string(name) + "'.");
   auto target = ResolveInput(*input);
@@ -136,6 +136,7 @@ void ComponentInstance::SetInput(std::string_view name, const base::JsonValue& v
 
 ComponentInstance::WriteResult ComponentInstance::TrySetInputFromText(std::string_view name,
                                                                       std::string_view text) {
+  CheckDrawThread();
   try {
     const ComponentInput* input = FindInput(name);
     auto target = input != nullptr ? ResolveInput(*input) : std::nullopt;
@@ -154,6 +155,7 @@ ComponentInstance::WriteResult ComponentInstance::TrySetInputFromText(std::strin
 
 ComponentInstance::WriteResult ComponentInstance::TrySetInputValue(std::string_view name,
                                                                    const DynamicValue& value) {
+  CheckDrawThread();
   try {
     const ComponentInput* input = FindInput(name);
     auto target = input != nullptr ? ResolveInput(*input) : std::nullopt;
@@ -182,6 +184,7 @@ ComponentInstance::WriteResult ComponentInstance::TrySetInputValue(std::string_v
 }
 
 bool ComponentInstance::TrySetProperty(std::string_view name, const base::JsonValue& value) {
+  CheckDrawThread();
   if (FindInput(name) == nullptr) return false;
   SetInput(name, value);
   return true;
@@ -194,6 +197,7 @@ void ComponentInstance::AbsentWhenEmpty(tirsane::UiElement& element, const Prope
 }
 
 void ComponentInstance::ReTheme() {
+  CheckDrawThread();
   auto theme = tirsane::Theme::Current();
   if (theme == appliedTheme_) return;
   appliedTheme_ = std::move(theme);
@@ -211,6 +215,7 @@ void ComponentInstance::ReTheme() {
 }
 
 void ComponentInstance::Layout() {
+  CheckDrawThread();
   ReTheme();
   const auto& content = Content();
   if (content) {

@@ -56,7 +56,7 @@ class ComponentInstance : public tirsane::UiElement, public IDynamicMarkupProper
   // Reports the component's own height instead of the bounds given, for an instance in a scroll view.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
 

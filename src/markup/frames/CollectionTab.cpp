@@ -120,6 +120,7 @@ CollectionTab::CollectionTab(std::string tabLabel, std::shared_ptr<const RecordF
 CollectionTab::~CollectionTab() = default;
 
 std::shared_ptr<tirsane::UiElement> CollectionTab::HeaderBar() {
+  CheckDrawThread();
   auto bar = std::make_shared<tirsane::Grid>();
   bar->SetAutoSize(true);
   bar->SetPadding(0);
@@ -197,6 +198,7 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::HeaderBar() {
 }
 
 void CollectionTab::Show(const std::vector<Line>* lines) {
+  CheckDrawThread();
   if (lines == nullptr) throw base::ArgumentNullException("rows");
   lines_ = *lines;
   Refresh();
@@ -208,6 +210,7 @@ std::optional<std::string> CollectionTab::ValueOf(const Line& line, const std::s
 }
 
 void CollectionTab::Refresh() {
+  CheckDrawThread();
   GateAdd();
   derivedCells_.clear();
   conditionalCells_.clear();
@@ -281,6 +284,7 @@ std::string CollectionTab::CellText(const Line& line, std::int32_t index,
 std::shared_ptr<tirsane::UiElement> CollectionTab::Check(const Line& line,
                                                          const RecordFormCollectionColumn& column,
                                                          bool enabled) {
+  CheckDrawThread();
   auto check = std::make_shared<tirsane::CheckBox>();
   check->SetBounds(gfx::Rect::FromXYWH(0, 0, 18, 24));
   check->SetHorizontalAlignment(Alignment::Start);
@@ -292,6 +296,7 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::Check(const Line& line,
 
 std::shared_ptr<tirsane::UiElement> CollectionTab::Editor(const Line& line, std::int32_t index,
                                                           const RecordFormCollectionColumn& column) {
+  CheckDrawThread();
   const std::string& control = column.Edit->Control;
   const std::optional<RecordFormOptions>& options = column.Edit->Options;
   const std::optional<std::string> current = ValueOf(line, column.Key);
@@ -340,6 +345,7 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::Editor(const Line& line, std:
 }
 
 std::shared_ptr<tirsane::UiElement> CollectionTab::ActCell(std::int32_t index) {
+  CheckDrawThread();
   std::shared_ptr<tirsane::HyperlinkButton> remove;
   if (removeAction_ != nullptr) {
     remove = std::make_shared<tirsane::HyperlinkButton>();
@@ -368,6 +374,7 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::ActCell(std::int32_t index) {
 }
 
 void CollectionTab::Edited(std::int32_t index) {
+  CheckDrawThread();
   const Line& line = lines_[static_cast<std::size_t>(index)];
   for (const TrackedCell& cell : derivedCells_)
     if (cell.Index == index)
@@ -395,6 +402,7 @@ std::optional<RecordFormRowRule> CollectionTab::Locked(const Line& line) const {
 }
 
 void CollectionTab::GateAdd() {
+  CheckDrawThread();
   if (addButton_) addButton_->SetIsEnabled(parentSaved_ && (!addRefusal_ || addRefusal_->empty()));
   if (!CanAdd() && IsPicking()) CancelPick();
 }
@@ -404,7 +412,7 @@ bool CollectionTab::CanAdd() const {
 }
 
 void CollectionTab::SetAddRefusal(std::optional<std::string> refusal) {
-  CheckDrawThread("SetAddRefusal");
+  CheckDrawThread();
   addRefusal_ = std::move(refusal);
   const bool shows = addRefusal_ && !addRefusal_->empty();
   refusalText_->SetText(shows ? *addRefusal_ : std::string());
@@ -413,7 +421,7 @@ void CollectionTab::SetAddRefusal(std::optional<std::string> refusal) {
 }
 
 void CollectionTab::SetRuleBroken(bool broken) {
-  CheckDrawThread("SetRuleBroken");
+  CheckDrawThread();
   if (broken == ruleBroken_) return;
   ruleBroken_ = broken;
   if (ruleText_) ruleText_->SetColor(broken ? std::nullopt : std::optional<gfx::Color>(Muted()));
@@ -426,6 +434,7 @@ std::optional<std::string> CollectionTab::RuleRefusal() const {
 }
 
 void CollectionTab::Add() {
+  CheckDrawThread();
   if (!CanAdd()) return;
   if (contract_->Inline()) {
     Line line;
@@ -443,7 +452,7 @@ void CollectionTab::Add() {
 }
 
 void CollectionTab::RemoveAt(std::int32_t index) {
-  CheckDrawThread("RemoveAt");
+  CheckDrawThread();
   if (index < 0 || index >= Count()) return;
   if (Locked(lines_[static_cast<std::size_t>(index)])) return;
   if (removeAction_ != nullptr && !Allows(removeAction_, index)) return;
@@ -453,6 +462,7 @@ void CollectionTab::RemoveAt(std::int32_t index) {
 }
 
 void CollectionTab::EditAt(std::int32_t index) {
+  CheckDrawThread();
   if (editAction_ == nullptr || index < 0 || index >= Count()) return;
   if (Locked(lines_[static_cast<std::size_t>(index)]) || !Allows(editAction_, index)) return;
   ActRequested.Invoke("edit", index);
@@ -484,6 +494,7 @@ bool CollectionTab::Holds(const RecordFormHeaderAct& act) const {
 }
 
 void CollectionTab::RefreshHeaderActs() {
+  CheckDrawThread();
   for (const HeaderAct& entry : headerActs_) {
     const bool allowed = Holds(*entry.Act);
     entry.Button->SetIsEnabled(allowed);
@@ -498,6 +509,7 @@ bool CollectionTab::HeaderActAllowed(const std::string& act) const {
 }
 
 void CollectionTab::PressHeaderAct(const std::string& act) {
+  CheckDrawThread();
   RefreshHeaderActs();
   if (HeaderActAllowed(act)) ActRequested.Invoke(act, -1);
 }
@@ -514,6 +526,7 @@ bool CollectionTab::IsPicking() const {
 }
 
 void CollectionTab::OpenPicker() {
+  CheckDrawThread();
   if (!picker_ || !contract_->Picker || !CanAdd()) return;
   const std::optional<std::string> key = LinkKey();
   std::set<std::string> linked;
@@ -542,6 +555,7 @@ void CollectionTab::OpenPicker() {
 }
 
 void CollectionTab::Picked(int index) {
+  CheckDrawThread();
   if (refilling_ || !IsPicking() || index < 0 || index >= static_cast<int>(picker_->Rows().size())) return;
   const tirsane::LookupBox::Row candidate = picker_->Rows()[static_cast<std::size_t>(index)];
   Line line;
@@ -555,6 +569,7 @@ void CollectionTab::Picked(int index) {
 }
 
 void CollectionTab::CancelPick() {
+  CheckDrawThread();
   if (picker_) picker_->SetIsVisible(false);
   if (addButton_) addButton_->SetIsVisible(true);
 }

@@ -62,7 +62,7 @@ class CollectionTab : public tirsane::StackPanel {
   // The stated key, else the picker's key, else the id field of the records it offers.
   std::optional<std::string> LinkKey() const;
   void SetLinkKey(std::optional<std::string> key) {
-    CheckDrawThread("SetLinkKey");
+    CheckDrawThread();
     linkKey_ = std::move(key);
   }
   const RecordFormRowAction* RemoveAction() const { return removeAction_; }

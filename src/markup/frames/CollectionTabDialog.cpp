@@ -36,6 +36,7 @@ class CollectionTab::ChildBody : public tirsane::Grid, public tirsane::IDialogCo
   }
 
   void Layout() override {
+    CheckDrawThread();
     owner_.GateDialog();
     Grid::Layout();
   }
@@ -55,6 +56,7 @@ class CollectionTab::ChildBody : public tirsane::Grid, public tirsane::IDialogCo
 };
 
 void CollectionTab::OpenDialog(std::int32_t index) {
+  CheckDrawThread();
   if (!contract_->Dialog || !contract_->Dialog->Form || contract_->ReadOnly || index >= Count()) return;
   ForgetDialog();
   auto form = RecordForm::Build(contract_->Dialog->Form, index < 0);
@@ -100,6 +102,7 @@ void CollectionTab::OpenDialog(std::int32_t index) {
   if (tirsane::UiScene* scene = Scene()) {
     std::weak_ptr<tirsane::Dialog> shown = dialog_;
     scene->ShowDialog(dialog_, [this, shown] {
+      CheckDrawThread();
       if (dialog_ && dialog_ == shown.lock()) {
         ForgetDialog();
         dialogRow_ = -1;
@@ -126,6 +129,7 @@ std::optional<std::string> CollectionTab::DialogRule() const {
 }
 
 void CollectionTab::GateDialog() {
+  CheckDrawThread();
   if (!dialogForm_) return;
   dialogForm_->RefreshSave();
   const auto missing = dialogForm_->RequiredMissing();
@@ -149,6 +153,7 @@ void CollectionTab::GateDialog() {
 }
 
 void CollectionTab::CommitDialog() {
+  CheckDrawThread();
   if (!dialogForm_) return;
   GateDialog();
   if (!dialogForm_->RequiredMissing().empty()) return;
@@ -171,6 +176,7 @@ void CollectionTab::CommitDialog() {
 }
 
 void CollectionTab::CloseDialog() {
+  CheckDrawThread();
   auto dialog = dialog_;
   ForgetDialog();
   dialogRow_ = -1;
@@ -179,6 +185,7 @@ void CollectionTab::CloseDialog() {
 }
 
 void CollectionTab::ForgetDialog() {
+  CheckDrawThread();
   dialog_.reset();
   dialogForm_.reset();
   dialogMessage_.reset();

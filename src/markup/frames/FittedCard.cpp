@@ -3,6 +3,7 @@
 namespace markup {
 
 void FittedCard::Layout() {
+  CheckDrawThread();
   Card::Layout();
   if (Children().empty()) return;
   const tirsane::gfx::Rect& b = Bounds();

@@ -54,6 +54,7 @@ ListPage::ListPage(Words words, std::shared_ptr<const IMainViewRecords> records,
 ListPage::~ListPage() = default;
 
 void ListPage::WireBulkDelete() {
+  CheckDrawThread();
   // The ticked rows go one by one through this page's own delete, so each reloads the list; the run is
   // handed on only when someone takes it.
   bulk_ = std::make_shared<BulkDelete>(
@@ -67,11 +68,12 @@ void ListPage::WireBulkDelete() {
 }
 
 void ListPage::SetCollapseWidth(float width) {
-  CheckDrawThread("SetCollapseWidth");
+  CheckDrawThread();
   view_->SetCollapseWidth(width);
 }
 
 void ListPage::ShowRows(const Rows& rows) {
+  CheckDrawThread();
   OnShowing();
   std::string empty;
   if (!queryComposed_)
@@ -89,6 +91,7 @@ void ListPage::ShowRows(const Rows& rows) {
 }
 
 void ListPage::PutNotice(std::optional<Notice> notice) {
+  CheckDrawThread();
   notice_ = std::move(notice);
   if (notice_)
     view_->Frame()->ShowNotice(notice_->Title, notice_->Text, notice_->Level);
@@ -123,6 +126,7 @@ ListPage::Row ListPage::SelectedRow() const {
 }
 
 void ListPage::Invoke(const std::string& action) {
+  CheckDrawThread();
   const Row selected = SelectedRow();
   if (selected.IsNull()) return;
   if (action == "delete") {
@@ -143,10 +147,12 @@ void ListPage::Invoke(const std::string& action) {
 }
 
 void ListPage::Primary() {
+  CheckDrawThread();
   if (queryComposed_ && EditorWanted()) RequestEditor(nullptr);
 }
 
 std::shared_ptr<tirsane::Dialog> ListPage::ConfirmDeleteRow(const Row& row) {
+  CheckDrawThread();
   if (row.IsNull()) throw base::ArgumentNullException("row");
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Delete " + DisplayText(row) + "?");
@@ -174,6 +180,7 @@ std::shared_ptr<tirsane::Dialog> ListPage::ConfirmDeleteRow(const Row& row) {
   openDialog_ = dialog;
   if (auto* scene = Scene())
     scene->ShowDialog(dialog, [this, shown] {
+      CheckDrawThread();
       if (openDialog_.get() == shown) openDialog_.reset();
     });
   return dialog;
@@ -208,6 +215,7 @@ base::Task<> ListPage::DeleteRowAsync(Row row, std::shared_ptr<tirsane::Dialog> 
 }
 
 void ListPage::Layout() {
+  CheckDrawThread();
   // The view is the page's one star cell: the grid places it over the whole page.
   Grid::Layout();
 }

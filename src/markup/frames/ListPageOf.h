@@ -23,8 +23,14 @@ class ListPageOf : public ListPage {
 
   std::optional<TRow> Selected() const { return SelectedAs<TRow>(); }
   // Null entries of the port's list are passed over.
-  void Show(const base::wire::RecordList<TRow>& rows) { ShowList(rows); }
-  std::shared_ptr<tirsane::Dialog> ConfirmDelete(const TRow& row) { return ConfirmDeleteRow(Row(row)); }
+  void Show(const base::wire::RecordList<TRow>& rows) {
+    CheckDrawThread();
+    ShowList(rows);
+  }
+  std::shared_ptr<tirsane::Dialog> ConfirmDelete(const TRow& row) {
+    CheckDrawThread();
+    return ConfirmDeleteRow(Row(row));
+  }
   base::Task<> DeleteAsync(const TRow& row, std::shared_ptr<tirsane::Dialog> dialog,
                            base::CancellationToken cancellation = {}) {
     return DeleteRowAsync(Row(row), std::move(dialog), cancellation);
@@ -37,6 +43,7 @@ class ListPageOf : public ListPage {
   // The read with the search text, for a page whose port searches; others list everything.
   virtual base::Task<base::wire::RecordList<TRow>> ListAsync(std::string search,
                                                              base::CancellationToken cancellation) {
+    CheckDrawThread();
     (void)search;
     return ListAsync(cancellation);
   }
@@ -50,18 +57,21 @@ class ListPageOf : public ListPage {
   static const TRow& Of(const Row& row) { return *row.As<TRow>(); }
 
   base::Task<Rows> ListRowsAsync(std::string search, base::CancellationToken cancellation) override {
+    CheckDrawThread();
     auto listing = ListAsync(std::move(search), cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(listing);
     co_return Items(rows);
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                          base::CancellationToken cancellation) override {
+    CheckDrawThread();
     return DeleteOneAsync(Of(row), cancellation);
   }
   bool IsRow(const Row& row) const override { return row.As<TRow>() != nullptr; }
   std::string DisplayText(const Row& row) const override { return TitleOf(Of(row)); }
   bool EditorWanted() const override { return EditorRequested.HasSubscribers(); }
   void RequestEditor(const Row* row) override {
+    CheckDrawThread();
     if (row == nullptr)
       EditorRequested.Invoke(std::nullopt);
     else

@@ -137,13 +137,13 @@ MainView::MainView(std::shared_ptr<const MainViewContract> contract,
 MainView::~MainView() = default;
 
 void MainView::SetComponents(std::shared_ptr<IBladeComponentFactory> value) {
-  CheckDrawThread("SetComponents");
+  CheckDrawThread();
   components_ = std::move(value);
   BindBlade();
 }
 
 void MainView::SetBladeFigure(FigureFunction value) {
-  CheckDrawThread("SetBladeFigure");
+  CheckDrawThread();
   bladeFigure_ = std::move(value);
   if (!bladeFigure_) frame_->ShowBladeFigure(nullptr);
   BindBlade();
@@ -199,6 +199,7 @@ std::optional<std::string> MainView::TokenValue(std::string_view token, const Ro
 }
 
 void MainView::Show(const Rows* rows) {
+  CheckDrawThread();
   if (rows == nullptr) throw base::ArgumentNullException("rows");
   source_ = *rows;
   const MainViewContract& c = *contract_;
@@ -246,6 +247,7 @@ void MainView::Show(const Rows* rows) {
 }
 
 void MainView::BindBlade() {
+  CheckDrawThread();
   const Row selected = list_->SelectedItem();
   if (!selected.IsNull()) {
     BindRecord(selected);
@@ -265,6 +267,7 @@ void MainView::BindBlade() {
 }
 
 void MainView::BindRecord(const Row& row) {
+  CheckDrawThread();
   const MainViewContract& c = *contract_;
   const MainViewBlade& blade = c.Blade();
   const std::string title = MainViewContract::Fill(
@@ -367,6 +370,7 @@ tirsane::IconGlyph MainView::GlyphOf(const MainViewAction& action) {
 }
 
 void MainView::ApplyColumnWidths(float listWidth) {
+  CheckDrawThread();
   if (!(listWidth > 0)) return;
   const auto& columns = contract_->Columns();
   std::vector<bool> shown(columns.size());
@@ -404,6 +408,7 @@ void MainView::ApplyColumnWidths(float listWidth) {
 }
 
 void MainView::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   const auto& pattern = frame_->Frame();
   pattern->ApplyBreakpoint(PatternFrameV2::BreakpointFor(width));
@@ -413,6 +418,7 @@ void MainView::Layout() {
 }
 
 void MainView::InvalidateLayout() {
+  CheckDrawThread();
   if (Bounds().Width() > 0) Layout();
 }
 

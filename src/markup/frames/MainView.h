@@ -65,7 +65,7 @@ class MainView final : public tirsane::Grid, public tirsane::ICollapseAware {
   void SetBladeFigure(FigureFunction value);
   float CollapseWidth() const { return collapseWidth_; }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   Row Selected() const;

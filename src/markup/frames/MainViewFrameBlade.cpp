@@ -70,11 +70,13 @@ std::vector<BladeAction> FromCommands(const std::vector<MainViewFrame::Command>&
 }  // namespace
 
 void MainViewFrame::RuleNoteText::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   SetColor(tirsane::Theme::Current()->Colors.TextDisabled);
   TextBlock::OnDraw(canvas);
 }
 
 void MainViewFrame::MutedText::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   TextBlock::OnDraw(canvas);
 }
@@ -84,13 +86,14 @@ std::shared_ptr<tirsane::UiElement> MainViewFrame::BladeFigureHost::Figure() con
 }
 
 void MainViewFrame::BladeFigureHost::SetFigure(std::shared_ptr<tirsane::UiElement> figure) {
-  CheckDrawThread("SetFigure");
+  CheckDrawThread();
   if (figure && figure == Figure()) return;
   ClearChildren();
   if (figure) AddChild(std::move(figure));
 }
 
 void MainViewFrame::BladeFigureHost::Layout() {
+  CheckDrawThread();
   // Edge to edge: a map or chart reads better without the pane's padding around it.
   const tirsane::gfx::Rect& own = Bounds();
   const tirsane::gfx::Rect& pane = pane_->Bounds();

@@ -11,7 +11,7 @@ class MountPlaceholder : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
 

@@ -70,6 +70,7 @@ PartiesTab::PartiesTab(std::shared_ptr<const RecordFormParties> parties) : contr
 }
 
 std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
+  CheckDrawThread();
   auto card = std::make_shared<FittedCard>(26);
   card->SetElevated(false);
   card->SetShowBorder(true);
@@ -117,6 +118,7 @@ std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
   // what the rest of the tab speaks.
   const std::string key = role.Contract->Key;
   role.Organization->SelectionChanged.Subscribe([this, key](int) {
+    CheckDrawThread();
     if (filling_) return;
     Role* chosen = Find(key);
     if (chosen == nullptr) return;
@@ -136,6 +138,7 @@ std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
 }
 
 void PartiesTab::FillContacts(Role& role, const std::optional<std::string>& organization) {
+  CheckDrawThread();
   role.Contact->Rows().clear();
   const bool chosen = organization && !organization->empty();
   role.Contact->SetIsEnabled(chosen);
@@ -144,6 +147,7 @@ void PartiesTab::FillContacts(Role& role, const std::optional<std::string>& orga
 }
 
 void PartiesTab::RefreshCard(Role& role) {
+  CheckDrawThread();
   const auto organization = role.Organization->SelectedId();
   const auto contact = role.Contact->SelectedId();
   for (const auto& [label, field] : role.Values) {
@@ -154,6 +158,7 @@ void PartiesTab::RefreshCard(Role& role) {
 }
 
 void PartiesTab::Show(const std::map<std::string, Pick>* picks) {
+  CheckDrawThread();
   if (picks == nullptr) throw base::ArgumentNullException("picks");
   struct Filling {
     bool& flag;
@@ -177,12 +182,14 @@ void PartiesTab::Show(const std::map<std::string, Pick>* picks) {
 }
 
 PartiesTab::Role* PartiesTab::Find(const std::string& key) {
+  CheckDrawThread();
   for (Role& role : roles_)
     if (role.Contract->Key == key) return &role;
   return nullptr;
 }
 
 const PartiesTab::Role* PartiesTab::Find(const std::string& key) const {
+  CheckDrawThread();
   return const_cast<PartiesTab*>(this)->Find(key);
 }
 

@@ -45,17 +45,17 @@ class PartiesTab : public tirsane::StackPanel {
 
   const OrganizationsHook& Organizations() const { return organizations_; }
   void SetOrganizations(OrganizationsHook hook) {
-    CheckDrawThread("SetOrganizations");
+    CheckDrawThread();
     organizations_ = std::move(hook);
   }
   const ContactsHook& Contacts() const { return contacts_; }
   void SetContacts(ContactsHook hook) {
-    CheckDrawThread("SetContacts");
+    CheckDrawThread();
     contacts_ = std::move(hook);
   }
   const CardFieldHook& CardField() const { return cardField_; }
   void SetCardField(CardFieldHook hook) {
-    CheckDrawThread("SetCardField");
+    CheckDrawThread();
     cardField_ = std::move(hook);
   }
 

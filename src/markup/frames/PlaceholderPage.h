@@ -34,7 +34,7 @@ class PlaceholderPage : public tirsane::Panel, public tirsane::ICollapseAware {
 
   // Kept, not used: the placeholder reads the same at every width.
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   float CollapseWidth() const { return collapseWidth_; }
@@ -42,7 +42,10 @@ class PlaceholderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   void Layout() override;
 
  protected:
-  void SetLineHeight(std::size_t index, float height) { lines_.at(index).Height = height; }
+  void SetLineHeight(std::size_t index, float height) {
+    CheckDrawThread();
+    lines_.at(index).Height = height;
+  }
 
  private:
   std::shared_ptr<tirsane::TextBlock> title_;

@@ -11,6 +11,7 @@ using tirsane::GridLength;
 using tirsane::GridUnitType;
 
 void ReadOnlyTable::TableCell::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   int saved = canvas.Save();
   canvas.ClipRect(Bounds());
   Label::Draw(canvas);
@@ -33,7 +34,7 @@ ReadOnlyTable::ReadOnlyTable(std::vector<std::string> columns) : columns_(std::m
 }
 
 void ReadOnlyTable::SetRows(std::vector<std::vector<std::string>> rows) {
-  CheckDrawThread("SetRows");
+  CheckDrawThread();
   for (const auto& row : rows)
     if (row.size() != columns_.size())
       throw base::ArgumentException("A table row needs one text per column.", "rows");
@@ -42,6 +43,7 @@ void ReadOnlyTable::SetRows(std::vector<std::vector<std::string>> rows) {
 }
 
 void ReadOnlyTable::Refresh() {
+  CheckDrawThread();
   grid_->ClearChildren();
   grid_->Rows().clear();
   grid_->Rows().push_back({30, GridUnitType::Pixel});
@@ -67,6 +69,7 @@ std::shared_ptr<ReadOnlyTable::TableCell> ReadOnlyTable::Cell(const std::string&
 }
 
 void ReadOnlyTable::Layout() {
+  CheckDrawThread();
   Card::Layout();
   const gfx::Rect& b = Bounds();
   SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), grid_->SizeRequest().Height + 2));

@@ -55,6 +55,7 @@ std::vector<ScaleEntry> ScaleTable::Value() const {
 }
 
 void ScaleTable::ShowRows(const std::vector<std::string>& rows) {
+  CheckDrawThread();
   std::vector<ScaleEntry> before = Value();
   grid_->ClearChildren();
   grid_->Rows().clear();
@@ -77,7 +78,7 @@ void ScaleTable::ShowRows(const std::vector<std::string>& rows) {
 }
 
 void ScaleTable::SetValue(const std::vector<ScaleEntry>& entries) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   std::map<std::string, std::string> amounts;
   for (const ScaleEntry& entry : entries) amounts[entry.Row] = entry.Amount;
   suppress_ = true;
@@ -92,6 +93,7 @@ void ScaleTable::SetValue(const std::vector<ScaleEntry>& entries) {
 }
 
 ScaleTable::Row ScaleTable::NewRow(const std::string& name) {
+  CheckDrawThread();
   auto tick = std::make_shared<tirsane::CheckBox>();
   tick->SetText(name);
   tick->SetFontSize(12.5f);
@@ -132,6 +134,7 @@ void ScaleTable::Show(const Row& row) {
 }
 
 void ScaleTable::Layout() {
+  CheckDrawThread();
   Card::Layout();
   const gfx::Rect& b = Bounds();
   SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), grid_->SizeRequest().Height + 2));

@@ -18,6 +18,7 @@ SearchListFrame::SearchListFrame()
 SearchListFrame::~SearchListFrame() = default;
 
 void SearchListFrame::FillStrip(std::vector<std::string> segments, std::string searchPlaceholder) {
+  CheckDrawThread();
   filter_->Segments()->Items() = std::move(segments);
   filter_->Segments()->SetSelectedIndex(0);
   filter_->Search()->SetPlaceholder(std::move(searchPlaceholder));
@@ -35,6 +36,7 @@ void SearchListFrame::FillSlot(tirsane::UiElement& list) {
 
 void SearchListFrame::BuildFrame(const std::shared_ptr<tirsane::UiElement>& list,
                                  const std::shared_ptr<tirsane::DataGrid>& grid) {
+  CheckDrawThread();
   foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
   if (grid) foot_->SetGrid(grid);
   foot_->SetSelectedNoun("selected");
@@ -57,11 +59,13 @@ int SearchListFrame::SegmentIndex() const {
 }
 
 void SearchListFrame::Route(std::function<void()> primary, std::function<void(const std::string&)> action) {
+  CheckDrawThread();
   if (primary) subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(std::move(primary)));
   if (action) subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped(std::move(action)));
 }
 
 void SearchListFrame::ShowRead(std::string_view title) {
+  CheckDrawThread();
   frame_->ShowHeader(title, countText_);
   BladeEmpty::Recount(frame_.get(), countText_);
   BindDetail();
@@ -69,6 +73,7 @@ void SearchListFrame::ShowRead(std::string_view title) {
 }
 
 void SearchListFrame::ClearBlade() {
+  CheckDrawThread();
   const std::vector<MainViewFrame::Fact> noFacts;
   const std::vector<BladeAction> noActions;
   frame_->ShowSections(&noFacts);
@@ -76,16 +81,19 @@ void SearchListFrame::ClearBlade() {
 }
 
 void SearchListFrame::ShowNoSelection(const MainViewContract& contract) {
+  CheckDrawThread();
   BladeEmpty::Show(frame_.get(), &contract, countText_);
   ClearBlade();
 }
 
 void SearchListFrame::ShowNoSelection(std::string_view title, std::string_view singular) {
+  CheckDrawThread();
   BladeEmpty::Show(frame_.get(), title, singular, countText_);
   ClearBlade();
 }
 
 void SearchListFrame::Layout() {
+  CheckDrawThread();
   frame_->Frame()->ApplyBreakpoint(
       PatternFrameV2::BreakpointFor(collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width()));
   Grid::Layout();

@@ -36,11 +36,11 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   ~SearchListFrame() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 
@@ -80,6 +80,7 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   // Without the port the list stays as it is and reads nothing.
   template <class Port, class Read, class Show>
   base::Task<> Requery(const std::shared_ptr<Port>& port, Read read, Show show) {
+    CheckDrawThread();
     if (!port) return base::Task<>::CompletedTask();
     return requery_.RunAsync(std::move(read), dispatcher_, std::move(show));
   }

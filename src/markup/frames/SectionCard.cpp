@@ -10,12 +10,13 @@ namespace markup {
 namespace gfx = tirsane::gfx;
 
 void SectionCard::SetSectionWide(std::vector<std::shared_ptr<tirsane::UiElement>> cells) {
-  CheckDrawThread("SetSectionWide");
+  CheckDrawThread();
   wide_.clear();
   for (auto& cell : cells) wide_.emplace_back(std::move(cell), std::nullopt);
 }
 
 void SectionCard::Layout() {
+  CheckDrawThread();
   const float inner = Bounds().Width() - 2 * Padding();
   if (inner > 0) {
     for (auto& [cell, natural] : wide_) {

@@ -91,7 +91,7 @@ Form::Form(std::int32_t contentWipeSeed)
 }
 
 void Form::SetContent(std::shared_ptr<tirsane::UiElement> content) {
-  CheckDrawThread("SetContent");
+  CheckDrawThread();
   if (content == content_) return;
   if (content_) RemoveChild(content_.get());
   content_ = std::move(content);
@@ -99,11 +99,13 @@ void Form::SetContent(std::shared_ptr<tirsane::UiElement> content) {
 }
 
 void Form::PlaceOverlay(UiElement& overlay, bool active) {
+  CheckDrawThread();
   Place(overlay, AlignInSlot(overlay, active ? Bounds() : Rect{}));
   overlay.SetPlacedThisFrame(true);
 }
 
 void Form::Layout() {
+  CheckDrawThread();
   if (content_) {
     // Stretched over the form unless the content aligns itself: a window's root keeps its requested
     // size, but content without a request would then not show at all.
@@ -128,6 +130,7 @@ void Form::Layout() {
 }
 
 void Form::Draw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!IsVisible() || (Bounds().Width() <= 0 && Bounds().Height() <= 0)) return;
   if (!revealOnLoad_) {
     UiElement::Draw(canvas);
@@ -167,6 +170,7 @@ void Form::DrawRules(UiElement& element, tirsane::gfx::Canvas& canvas) {
 }
 
 void Form::DrawContentWiped(tirsane::gfx::Canvas& canvas, float progress) {
+  CheckDrawThread();
   if (!content_) return;
   float scale = canvas.TotalMatrix().ScaleX;
   if (!(scale > 0)) scale = 1;
@@ -191,7 +195,7 @@ void Form::DrawContentWiped(tirsane::gfx::Canvas& canvas, float progress) {
 }
 
 void Form::AddMarkupChild(std::shared_ptr<tirsane::UiElement> child) {
-  CheckDrawThread("AddMarkupChild");
+  CheckDrawThread();
   if (!child) throw base::ArgumentNullException("child");
   if (content_)
     throw base::InvalidOperationException(

@@ -34,17 +34,17 @@ class Form : public tirsane::Panel, public tirsane::IMarkupChildren {
   const std::shared_ptr<tirsane::reveal::FormReveal>& Reveal() const { return reveal_; }
   bool RevealOnLoad() const { return revealOnLoad_; }
   void SetRevealOnLoad(bool value) {
-    CheckDrawThread("SetRevealOnLoad");
+    CheckDrawThread();
     revealOnLoad_ = value;
   }
   tirsane::reveal::WipeStyle ContentWipeStyle() const { return wipeStyle_; }
   void SetContentWipeStyle(tirsane::reveal::WipeStyle value) {
-    CheckDrawThread("SetContentWipeStyle");
+    CheckDrawThread();
     wipeStyle_ = value;
   }
   tirsane::reveal::WipeDirection ContentWipeDirection() const { return wipeDirection_; }
   void SetContentWipeDirection(tirsane::reveal::WipeDirection value) {
-    CheckDrawThread("SetContentWipeDirection");
+    CheckDrawThread();
     wipeDirection_ = value;
   }
   std::int32_t ContentWipeSeed() const { return wipeSeed_; }

@@ -47,6 +47,7 @@ int CollectionEditorPane::Selection() const {
 }
 
 void CollectionEditorPane::SelectItem(int index) {
+  CheckDrawThread();
   const bool inside = index >= 0 && static_cast<std::size_t>(index) < list_->Count();
   DynamicValue item = inside ? list_->ItemAt(static_cast<std::size_t>(index)) : DynamicValue();
   if (!(item == grid_->SelectedObject())) grid_->SetSelectedObject(std::move(item));
@@ -63,6 +64,7 @@ std::string CollectionEditorPane::DisplayText(const DynamicValue& item) const {
 }
 
 void CollectionEditorPane::RefreshList(int index) {
+  CheckDrawThread();
   auto& labels = listBox_->Items();
   labels.clear();
   for (std::size_t i = 0; i < list_->Count(); ++i) labels.push_back(DisplayText(list_->ItemAt(i)));
@@ -72,7 +74,7 @@ void CollectionEditorPane::RefreshList(int index) {
 }
 
 void CollectionEditorPane::Add() {
-  CheckDrawThread("Add");
+  CheckDrawThread();
   if (list_->IsReadOnly()) return;
   DynamicValue item = InspectableTypes::Create(*itemType_);
   if (item.IsNone()) return;
@@ -81,7 +83,7 @@ void CollectionEditorPane::Add() {
 }
 
 void CollectionEditorPane::Remove() {
-  CheckDrawThread("Remove");
+  CheckDrawThread();
   const int s = Selection();
   if (list_->IsReadOnly() || s < 0 || static_cast<std::size_t>(s) >= list_->Count()) return;
   list_->RemoveAt(static_cast<std::size_t>(s));
@@ -89,7 +91,7 @@ void CollectionEditorPane::Remove() {
 }
 
 void CollectionEditorPane::Move(int delta) {
-  CheckDrawThread("Move");
+  CheckDrawThread();
   const int s = Selection();
   const int count = static_cast<int>(list_->Count());
   if (list_->IsReadOnly() || s < 0 || s >= count || s + delta < 0 || s + delta >= count) return;
@@ -100,6 +102,7 @@ void CollectionEditorPane::Move(int delta) {
 }
 
 void CollectionEditorPane::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*listBox_, gfx::Rect::FromLTRB(b.Left, b.Top, b.Left + 210, b.Bottom - 32));
   for (std::size_t i = 0; i < buttons_.size(); ++i)

@@ -26,7 +26,7 @@ class ColorEditor : public UiElement {
   const std::shared_ptr<TextBox>& HexBox() const { return hexBox_; }
   const std::shared_ptr<ColorPicker>& Picker() const { return picker_; }
   Flyout& PickerFlyout() {
-    CheckDrawThread("PickerFlyout");
+    CheckDrawThread();
     return flyout_;
   }
   bool IsNullable() const { return nullable_; }

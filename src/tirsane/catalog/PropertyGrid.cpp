@@ -110,7 +110,7 @@ PropertyGrid::PropertyGrid()
 PropertyGrid::~PropertyGrid() = default;
 
 void PropertyGrid::SetSelectedObject(DynamicValue value) {
-  CheckDrawThread("SetSelectedObject");
+  CheckDrawThread();
   if (value == selected_) return;
   selected_ = std::move(value);
   Rebuild();
@@ -121,10 +121,12 @@ const std::string& PropertyGrid::FooterText() const {
 }
 
 void PropertyGrid::AddRow(std::shared_ptr<UiElement> row) {
+  CheckDrawThread();
   rows_->AddChild(std::move(row));
 }
 
 void PropertyGrid::AddEmptyLabel(const std::string& text) {
+  CheckDrawThread();
   auto label = std::make_shared<Label>();
   label->SetText(text);
   label->SetFontSize(13);
@@ -134,6 +136,7 @@ void PropertyGrid::AddEmptyLabel(const std::string& text) {
 }
 
 void PropertyGrid::Rebuild() {
+  CheckDrawThread();
   rebuilding_ = true;
   rows_->ClearChildren();
   footer_->SetText("");
@@ -171,7 +174,7 @@ void PropertyGrid::Rebuild() {
 }
 
 void PropertyGrid::SetValue(const InspectableProperty& property, const DynamicValue& value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   if (rebuilding_ || selected_.IsNone()) return;
   try {
     property.SetValue(selected_, value);
@@ -190,11 +193,13 @@ void PropertyGrid::SetValue(const InspectableProperty& property, const DynamicVa
 }
 
 void PropertyGrid::ShowDescription(const InspectableProperty& property) {
+  CheckDrawThread();
   footer_->SetText(std::string(property.Name()) + " \u2014 " +
                    std::string(property.Description().value_or("(no description)")));
 }
 
 void PropertyGrid::ShowFailure(const InspectableProperty& property, const std::string& reason) {
+  CheckDrawThread();
   footer_->SetText(std::string(property.Name()) + " \u2014 could not set: " + reason);
 }
 
@@ -205,6 +210,7 @@ const TypeDescriptor* PropertyGrid::ModelListItemType(const TypeDescriptor& prop
 
 std::shared_ptr<UiElement> PropertyGrid::EditButton(
     std::size_t count, std::function<void(const std::shared_ptr<Button>&)> open) {
+  CheckDrawThread();
   auto button = std::make_shared<Button>();
   button->SetFontSize(12);
   button->SetText(EditCaption(count));
@@ -216,6 +222,7 @@ std::shared_ptr<UiElement> PropertyGrid::EditButton(
 
 std::shared_ptr<UiElement> PropertyGrid::CreateEditor(
     const std::shared_ptr<const InspectableProperty>& property) {
+  CheckDrawThread();
   const TypeDescriptor& type = property->PropertyType();
   const DynamicValue value = selected_.IsNone() ? DynamicValue() : property->GetValue(selected_);
   const auto* list = value.AsList();
@@ -283,6 +290,7 @@ std::shared_ptr<UiElement> PropertyGrid::CreateEditor(
 std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
     const std::shared_ptr<const InspectableProperty>& property, const TypeDescriptor& number,
     const DynamicValue& value) {
+  CheckDrawThread();
   const bool whole = &number == &TypeOf<std::int32_t>();
   if (!property->PropertyType().IsNullable()) {
     auto spinner = std::make_shared<NumericUpDown>();
@@ -318,6 +326,7 @@ std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
 
 std::shared_ptr<UiElement> PropertyGrid::TextEditor(
     const std::shared_ptr<const InspectableProperty>& property, const DynamicValue& value) {
+  CheckDrawThread();
   const auto* text = value.TryGet<std::string>();
   const std::string current = text != nullptr ? *text : std::string();
   if (propertyChoices_) {
@@ -346,6 +355,7 @@ std::shared_ptr<UiElement> PropertyGrid::TextEditor(
 void PropertyGrid::OpenStringListEditor(const InspectableProperty& property,
                                         const std::shared_ptr<DynamicList>& list,
                                         const std::shared_ptr<Button>& button) {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (scene == nullptr) return;
   std::string joined;
@@ -399,6 +409,7 @@ void PropertyGrid::OpenCollectionEditor(const InspectableProperty& property,
                                         const std::shared_ptr<DynamicList>& list,
                                         const TypeDescriptor& itemType,
                                         const std::shared_ptr<Button>& button) {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (scene == nullptr) return;
   auto dialog = std::make_shared<Dialog>();
@@ -419,6 +430,7 @@ void PropertyGrid::OpenCollectionEditor(const InspectableProperty& property,
 }
 
 void PropertyGrid::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*scroll_, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), std::max(0.0f, b.Height() - kFooterHeight)));
   Place(*footer_,
@@ -427,6 +439,7 @@ void PropertyGrid::Layout() {
 }
 
 void PropertyGrid::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   canvas.Save();
   canvas.ClipRect(Bounds());
   Panel::Draw(canvas);
@@ -440,6 +453,7 @@ gfx::Color PropertyGrid::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void PropertyGrid::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const auto& colors = Theme::Current()->Colors;
   const gfx::Color border = IsEffectivelyEnabled() ? colors.Border : colors.BorderDisabled;

@@ -44,33 +44,33 @@ class PropertyGrid : public Panel {
   void SetSelectedObject(DynamicValue value);
   float NameColumnFraction() const { return nameColumnFraction_; }
   void SetNameColumnFraction(float value) {
-    CheckDrawThread("SetNameColumnFraction");
+    CheckDrawThread();
     nameColumnFraction_ = value;
   }
   // These three are consulted while the rows are made, so a change shows at the next rebuild.
   const VisibleFunction& PropertyVisible() const { return propertyVisible_; }
   void SetPropertyVisible(VisibleFunction value) {
-    CheckDrawThread("SetPropertyVisible");
+    CheckDrawThread();
     propertyVisible_ = std::move(value);
   }
   const ChoicesFunction& PropertyChoices() const { return propertyChoices_; }
   void SetPropertyChoices(ChoicesFunction value) {
-    CheckDrawThread("SetPropertyChoices");
+    CheckDrawThread();
     propertyChoices_ = std::move(value);
   }
   const GroupStyleFunction& GroupStyle() const { return groupStyle_; }
   void SetGroupStyle(GroupStyleFunction value) {
-    CheckDrawThread("SetGroupStyle");
+    CheckDrawThread();
     groupStyle_ = std::move(value);
   }
   const std::optional<std::string>& HeaderText() const { return headerText_; }
   void SetHeaderText(std::optional<std::string> value) {
-    CheckDrawThread("SetHeaderText");
+    CheckDrawThread();
     headerText_ = std::move(value);
   }
   bool Chromeless() const { return chromeless_; }
   void SetChromeless(bool value) {
-    CheckDrawThread("SetChromeless");
+    CheckDrawThread();
     chromeless_ = value;
   }
 

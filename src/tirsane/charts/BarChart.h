@@ -17,12 +17,12 @@ class BarChart : public ChartBase {
   // The share of a slot the group fills, used clamped to 0.1 … 1.
   float GroupWidth() const { return groupWidth_; }
   void SetGroupWidth(float value) {
-    CheckDrawThread("SetGroupWidth");
+    CheckDrawThread();
     groupWidth_ = value;
   }
   float BarCornerRadius() const { return barCornerRadius_; }
   void SetBarCornerRadius(float value) {
-    CheckDrawThread("SetBarCornerRadius");
+    CheckDrawThread();
     barCornerRadius_ = value;
   }
 

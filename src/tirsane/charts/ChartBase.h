@@ -40,29 +40,29 @@ class ChartBase : public UiElement {
 
   // Read afresh on every frame; hosts clear and refill it.
   std::vector<std::shared_ptr<ChartSeries>>& Series() {
-    CheckDrawThread("Series");
+    CheckDrawThread();
     return series_;
   }
   const std::vector<std::shared_ptr<ChartSeries>>& Series() const { return series_; }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool ShowLegend() const { return showLegend_; }
   void SetShowLegend(bool value) {
-    CheckDrawThread("SetShowLegend");
+    CheckDrawThread();
     showLegend_ = value;
   }
   bool AnimateEntrance() const { return animateEntrance_; }
   void SetAnimateEntrance(bool value) {
-    CheckDrawThread("SetAnimateEntrance");
+    CheckDrawThread();
     animateEntrance_ = value;
   }
   // 0 replays the entrance after the data was replaced.
   float EntranceClock() const { return entranceClock_; }
   void SetEntranceClock(float value) {
-    CheckDrawThread("SetEntranceClock");
+    CheckDrawThread();
     entranceClock_ = value;
   }
   // Where the pointer pressed and dragged; none while not pressed.

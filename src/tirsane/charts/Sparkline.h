@@ -17,33 +17,33 @@ class Sparkline : public UiElement {
 
   // Oldest first.
   std::vector<double>& Values() {
-    CheckDrawThread("Values");
+    CheckDrawThread();
     return values_;
   }
   const std::vector<double>& Values() const { return values_; }
   void SetValues(std::span<const double> values) {
-    CheckDrawThread("SetValues");
+    CheckDrawThread();
     values_.assign(values.begin(), values.end());
   }
   float LineWidth() const { return lineWidth_; }
   void SetLineWidth(float value) {
-    CheckDrawThread("SetLineWidth");
+    CheckDrawThread();
     lineWidth_ = value;
   }
   bool ShowFill() const { return showFill_; }
   void SetShowFill(bool value) {
-    CheckDrawThread("SetShowFill");
+    CheckDrawThread();
     showFill_ = value;
   }
   bool ShowLastPoint() const { return showLastPoint_; }
   void SetShowLastPoint(bool value) {
-    CheckDrawThread("SetShowLastPoint");
+    CheckDrawThread();
     showLastPoint_ = value;
   }
   // None draws in the theme's accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
 

@@ -22,6 +22,7 @@ float AccountButton::PreferredWidth() const {
 }
 
 void AccountButton::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*avatar_, detail::GlyphSquare(b.Left + 6, b.MidY(), 24));
   avatar_->SetPlacedThisFrame(true);
@@ -29,6 +30,7 @@ void AccountButton::Layout() {
 }
 
 void AccountButton::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -47,10 +49,12 @@ void AccountButton::OnDraw(gfx::Canvas& canvas) {
 }
 
 void AccountButton::OnClick() {
+  CheckDrawThread();
   Clicked.Invoke();
 }
 
 bool AccountButton::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None) {
     OnClick();
     return true;

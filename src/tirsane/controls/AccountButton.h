@@ -19,7 +19,7 @@ class AccountButton final : public UiElement {
   const std::shared_ptr<tirsane::Avatar>& Avatar() const { return avatar_; }
   bool Compact() const { return compact_; }
   void SetCompact(bool value) {
-    CheckDrawThread("SetCompact");
+    CheckDrawThread();
     compact_ = value;
   }
   base::Event<> Clicked;
@@ -27,13 +27,13 @@ class AccountButton final : public UiElement {
   const std::string& UserName() const { return label_; }
   // A person: the avatar shows their initials.
   void SetUserName(std::string value) {
-    CheckDrawThread("SetUserName");
+    CheckDrawThread();
     avatar_->SetName(value);
     label_ = std::move(value);
   }
   // A status where no person is named: the avatar shows no initials, since the text names nobody.
   void SetUserStatus(std::string value) {
-    CheckDrawThread("SetUserStatus");
+    CheckDrawThread();
     avatar_->SetName({});
     label_ = std::move(value);
   }

@@ -37,6 +37,7 @@ AccountMenu::AccountMenu(AppBar& owner)
 }
 
 void AccountMenu::Sync() {
+  CheckDrawThread();
   avatar_->SetName(owner_.Account()->Avatar()->Name());
   nameLabel_->SetText(owner_.UserName());
   emailLabel_->SetText(owner_.UserEmail());
@@ -45,6 +46,7 @@ void AccountMenu::Sync() {
 }
 
 void AccountMenu::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float top = b.Top;
   float left = b.Left;
@@ -69,6 +71,7 @@ void AccountMenu::Layout() {
 }
 
 void AccountMenu::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   emailLabel_->SetColor(c.TextMuted);
   roleBadge_->SetBackground(c.SurfaceHover);

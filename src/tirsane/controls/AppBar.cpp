@@ -70,6 +70,7 @@ AppBar::AppBar()
 }
 
 void AppBar::Update(float elapsedSeconds) {
+  CheckDrawThread();
   std::shared_ptr<ThemeData> theme = Theme::Current();
   if (theme != themeSeen_) {
     themeSeen_ = std::move(theme);
@@ -121,6 +122,7 @@ std::shared_ptr<ThemeData> AppBar::ThemeFor(bool isLight, EnvironmentKind kind) 
 
 void AppBar::ShowEnvironments(std::vector<AppEnvironment> environments,
                               const std::optional<std::string>& current) {
+  CheckDrawThread();
   {
     FlagScope sync(synchronising_);
     environments_ = std::move(environments);
@@ -137,6 +139,7 @@ void AppBar::ShowEnvironments(std::vector<AppEnvironment> environments,
 }
 
 void AppBar::ShowEnvironment(const std::optional<std::string>& name) {
+  CheckDrawThread();
   int index = -1;
   for (std::size_t i = 0; i < environments_.size(); ++i) {
     if (name && environments_[i].Name == *name) {
@@ -149,6 +152,7 @@ void AppBar::ShowEnvironment(const std::optional<std::string>& name) {
 }
 
 void AppBar::ShowEnvironmentAt(int index) {
+  CheckDrawThread();
   if (index >= 0) {
     environment_ = environments_[static_cast<std::size_t>(index)];
   } else {
@@ -163,44 +167,51 @@ void AppBar::ShowEnvironmentAt(int index) {
 }
 
 void AppBar::OnPickerSelection(int index) {
+  CheckDrawThread();
   if (synchronising_ || index < 0 || index >= static_cast<int>(environments_.size())) return;
   ShowEnvironmentAt(index);
   EnvironmentChanged.Invoke(environments_[static_cast<std::size_t>(index)]);
 }
 
 void AppBar::ApplyTheme() {
+  CheckDrawThread();
   Theme::SetCurrent(ThemeFor(isLight_, CurrentKind()));
 }
 
 void AppBar::SyncIndicator() {
+  CheckDrawThread();
   environmentBadge_->SetText(BadgeText(CurrentKind()));
   environmentBadge_->SetIsVisible(CurrentKind() != EnvironmentKind::Production);
 }
 
 void AppBar::ToggleTheme() {
-  CheckDrawThread("ToggleTheme");
+  CheckDrawThread();
   isLight_ = !isLight_;
   ApplyTheme();
   ThemeChanged.Invoke(isLight_);
 }
 
 void AppBar::OpenAccountMenu() {
+  CheckDrawThread();
   menu_->Sync();
   flyout_.SetVerticalOffset(Bounds().Top + 38 - account_->Bounds().Bottom);
   flyout_.ShowAt(account_);
 }
 
 void AppBar::RaiseCompanyProfile() {
+  CheckDrawThread();
   flyout_.Hide();
   CompanyProfileRequested.Invoke();
 }
 
 void AppBar::RaiseSignOut() {
+  CheckDrawThread();
   flyout_.Hide();
   SignOutRequested.Invoke();
 }
 
 float AppBar::ArrangeRight() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   float c = b.Top + 1.5f + (b.Height() - 1.5f) / 2;
   float accountWidth = account_->PreferredWidth();
@@ -213,6 +224,7 @@ float AppBar::ArrangeRight() {
 }
 
 void AppBar::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float c = b.Top + 1.5f + (b.Height() - 1.5f) / 2;
   float x = b.Left + 16;
@@ -266,6 +278,7 @@ void AppBar::Layout() {
 }
 
 void AppBar::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

@@ -39,27 +39,27 @@ class AppBar final : public UiElement, public IReadAfterSiblings {
 
   const std::string& InstallName() const { return installLabel_->Text(); }
   void SetInstallName(const std::string& value) {
-    CheckDrawThread("SetInstallName");
+    CheckDrawThread();
     installLabel_->SetText(value);
   }
   const std::string& UserName() const { return account_->UserName(); }
   void SetUserName(const std::string& value) {
-    CheckDrawThread("SetUserName");
+    CheckDrawThread();
     account_->SetUserName(value);
   }
   // A status shown where the name goes ("Not signed in"), with no initials.
   void SetUserStatus(const std::string& value) {
-    CheckDrawThread("SetUserStatus");
+    CheckDrawThread();
     account_->SetUserStatus(value);
   }
   const std::string& UserEmail() const { return userEmail_; }
   void SetUserEmail(std::string value) {
-    CheckDrawThread("SetUserEmail");
+    CheckDrawThread();
     userEmail_ = std::move(value);
   }
   const std::string& UserRole() const { return userRole_; }
   void SetUserRole(std::string value) {
-    CheckDrawThread("SetUserRole");
+    CheckDrawThread();
     userRole_ = std::move(value);
   }
   const std::vector<AppEnvironment>& Environments() const { return environments_; }
@@ -67,7 +67,7 @@ class AppBar final : public UiElement, public IReadAfterSiblings {
   bool IsLight() const { return isLight_; }
   // Takes effect with the next ApplyTheme.
   void SetIsLight(bool value) {
-    CheckDrawThread("SetIsLight");
+    CheckDrawThread();
     isLight_ = value;
   }
 

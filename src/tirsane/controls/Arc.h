@@ -16,18 +16,18 @@ class Arc : public OutlinedShape {
 
   float StartAngle() const { return startAngle_; }
   void SetStartAngle(float value) {
-    CheckDrawThread("SetStartAngle");
+    CheckDrawThread();
     startAngle_ = value;
   }
   // An open sweep of 360 or more is the whole ellipse; a closed one stops short of it.
   float SweepAngle() const { return sweepAngle_; }
   void SetSweepAngle(float value) {
-    CheckDrawThread("SetSweepAngle");
+    CheckDrawThread();
     sweepAngle_ = value;
   }
   bool Closed() const { return closed_; }
   void SetClosed(bool value) {
-    CheckDrawThread("SetClosed");
+    CheckDrawThread();
     closed_ = value;
   }
 

@@ -15,33 +15,33 @@ class Arrow : public UiElement {
  public:
   LineDirection Direction() const { return direction_; }
   void SetDirection(LineDirection value) {
-    CheckDrawThread("SetDirection");
+    CheckDrawThread();
     direction_ = value;
   }
   // 0 or less draws nothing.
   float StrokeWidth() const { return strokeWidth_; }
   void SetStrokeWidth(float value) {
-    CheckDrawThread("SetStrokeWidth");
+    CheckDrawThread();
     strokeWidth_ = value;
   }
   float HeadLength() const { return headLength_; }
   void SetHeadLength(float value) {
-    CheckDrawThread("SetHeadLength");
+    CheckDrawThread();
     headLength_ = value;
   }
   bool ArrowStart() const { return arrowStart_; }
   void SetArrowStart(bool value) {
-    CheckDrawThread("SetArrowStart");
+    CheckDrawThread();
     arrowStart_ = value;
   }
   bool ArrowEnd() const { return arrowEnd_; }
   void SetArrowEnd(bool value) {
-    CheckDrawThread("SetArrowEnd");
+    CheckDrawThread();
     arrowEnd_ = value;
   }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
   void SetStroke(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetStroke");
+    CheckDrawThread();
     stroke_ = value;
   }
 

@@ -19,13 +19,13 @@ class AutoCompleteBox : public TextBox {
 
   // The suggestion source; the owner fills it in place.
   std::vector<std::string>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const std::vector<std::string>& Items() const { return items_; }
   std::int32_t MaxSuggestions() const { return maxSuggestions_; }
   void SetMaxSuggestions(std::int32_t value) {
-    CheckDrawThread("SetMaxSuggestions");
+    CheckDrawThread();
     maxSuggestions_ = value;
   }
 

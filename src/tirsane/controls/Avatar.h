@@ -19,29 +19,29 @@ class Avatar : public UiElement {
 
   const std::string& Name() const { return name_; }
   void SetName(std::string value) {
-    CheckDrawThread("SetName");
+    CheckDrawThread();
     name_ = std::move(value);
   }
   // Wins over initials derived from Name.
   const std::string& Initials() const { return initials_; }
   void SetInitials(std::string value) {
-    CheckDrawThread("SetInitials");
+    CheckDrawThread();
     initials_ = std::move(value);
   }
   const std::shared_ptr<const gfx::Image>& Picture() const { return picture_; }
   void SetPicture(std::shared_ptr<const gfx::Image> value) {
-    CheckDrawThread("SetPicture");
+    CheckDrawThread();
     picture_ = std::move(value);
   }
   PresenceStatus Presence() const { return presence_; }
   void SetPresence(PresenceStatus value) {
-    CheckDrawThread("SetPresence");
+    CheckDrawThread();
     presence_ = value;
   }
   // None picks a palette colour from the name, the same for the same name every time.
   const std::optional<gfx::Color>& Background() const { return background_; }
   void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBackground");
+    CheckDrawThread();
     background_ = value;
   }
 

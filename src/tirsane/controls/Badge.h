@@ -17,23 +17,23 @@ class Badge : public UiElement {
   // Wins over Count when set.
   const std::optional<std::string>& Text() const { return text_; }
   void SetText(std::optional<std::string> value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   std::int32_t Count() const { return count_; }
   void SetCount(std::int32_t value) {
-    CheckDrawThread("SetCount");
+    CheckDrawThread();
     count_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // None is Accent.
   const std::optional<gfx::Color>& Background() const { return background_; }
   void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBackground");
+    CheckDrawThread();
     background_ = value;
   }
 

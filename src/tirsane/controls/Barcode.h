@@ -14,17 +14,17 @@ class Barcode : public PrintElement {
  public:
   const std::string& Value() const { return value_; }
   void SetValue(std::string value) {
-    CheckDrawThread("SetValue");
+    CheckDrawThread();
     value_ = std::move(value);
   }
   BarcodeSymbology Symbology() const { return symbology_; }
   void SetSymbology(BarcodeSymbology value) {
-    CheckDrawThread("SetSymbology");
+    CheckDrawThread();
     symbology_ = value;
   }
   bool ShowText() const { return showText_; }
   void SetShowText(bool value) {
-    CheckDrawThread("SetShowText");
+    CheckDrawThread();
     showText_ = value;
   }
 

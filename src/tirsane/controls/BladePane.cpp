@@ -11,7 +11,7 @@
 namespace tirsane {
 
 void BladePane::SetContent(std::shared_ptr<UiElement> value) {
-  CheckDrawThread("SetContent");
+  CheckDrawThread();
   if (content_) RemoveChild(content_.get());
   content_ = std::move(value);
   if (content_) AddChild(content_);
@@ -22,7 +22,7 @@ bool BladePane::IsContentMounted() const {
 }
 
 void BladePane::AddMarkupChild(std::shared_ptr<UiElement> child) {
-  CheckDrawThread("AddMarkupChild");
+  CheckDrawThread();
   if (content_) {
     throw base::InvalidOperationException(
         "A BladePane holds one content element; a second child has nowhere to go.");
@@ -36,6 +36,7 @@ std::vector<std::shared_ptr<UiElement>> BladePane::MarkupChildren() const {
 }
 
 void BladePane::Layout() {
+  CheckDrawThread();
   if (content_) {
     if (hasRecord_ && !IsContentMounted()) AddChild(content_);
     if (!hasRecord_ && IsContentMounted()) RemoveChild(content_.get());
@@ -52,6 +53,7 @@ void BladePane::Layout() {
 }
 
 void BladePane::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (hasRecord_) return;
   auto theme = Theme::Current();

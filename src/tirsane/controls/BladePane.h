@@ -18,29 +18,29 @@ class BladePane : public Panel, public IMarkupChildren {
   void SetContent(std::shared_ptr<UiElement> value);
   bool HasRecord() const { return hasRecord_; }
   void SetHasRecord(bool value) {
-    CheckDrawThread("SetHasRecord");
+    CheckDrawThread();
     hasRecord_ = value;
   }
   // The entity's plural name: the empty state's first line.
   const std::string& EntityName() const { return entityName_; }
   void SetEntityName(std::string value) {
-    CheckDrawThread("SetEntityName");
+    CheckDrawThread();
     entityName_ = std::move(value);
   }
   // How many the list holds; negative shows no count.
   std::int32_t Count() const { return count_; }
   void SetCount(std::int32_t value) {
-    CheckDrawThread("SetCount");
+    CheckDrawThread();
     count_ = value;
   }
   const std::string& EmptyText() const { return emptyText_; }
   void SetEmptyText(std::string value) {
-    CheckDrawThread("SetEmptyText");
+    CheckDrawThread();
     emptyText_ = std::move(value);
   }
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   bool IsContentMounted() const;

@@ -21,87 +21,87 @@ class Button : public UiElement {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   base::Event<> Clicked;
   ButtonVariant Variant() const { return variant_; }
   void SetVariant(ButtonVariant value) {
-    CheckDrawThread("SetVariant");
+    CheckDrawThread();
     variant_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // With an empty Text the glyph alone forms an icon button.
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) {
-    CheckDrawThread("SetGlyph");
+    CheckDrawThread();
     glyph_ = value;
   }
   // Drawn after the label; menu-opening buttons carry ChevronDown.
   IconGlyph TrailingGlyph() const { return trailingGlyph_; }
   void SetTrailingGlyph(IconGlyph value) {
-    CheckDrawThread("SetTrailingGlyph");
+    CheckDrawThread();
     trailingGlyph_ = value;
   }
   // Start, End, else centred.
   Alignment ContentAlignment() const { return contentAlignment_; }
   void SetContentAlignment(Alignment value) {
-    CheckDrawThread("SetContentAlignment");
+    CheckDrawThread();
     contentAlignment_ = value;
   }
   // Inset for Start and End alignment, and the side padding of the measured width.
   float ContentPadding() const { return contentPadding_; }
   void SetContentPadding(float value) {
-    CheckDrawThread("SetContentPadding");
+    CheckDrawThread();
     contentPadding_ = value;
   }
   // Take the width the content needs at the standard height of 28.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // None is 16.
   const std::optional<float>& GlyphSize() const { return glyphSize_; }
   void SetGlyphSize(std::optional<float> value) {
-    CheckDrawThread("SetGlyphSize");
+    CheckDrawThread();
     glyphSize_ = value;
   }
   // None is 6.
   const std::optional<float>& GlyphGap() const { return glyphGap_; }
   void SetGlyphGap(std::optional<float> value) {
-    CheckDrawThread("SetGlyphGap");
+    CheckDrawThread();
     glyphGap_ = value;
   }
   // None is the theme's medium radius; never more than half the height.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(std::optional<float> value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
   const std::optional<gfx::Color>& Background() const { return background_; }
   void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBackground");
+    CheckDrawThread();
     background_ = value;
   }
   const std::optional<gfx::Color>& HoverBackground() const { return hoverBackground_; }
   void SetHoverBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetHoverBackground");
+    CheckDrawThread();
     hoverBackground_ = value;
   }
   const std::optional<gfx::Color>& PressedBackground() const { return pressedBackground_; }
   void SetPressedBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetPressedBackground");
+    CheckDrawThread();
     pressedBackground_ = value;
   }
   // Label and glyph colour.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
 

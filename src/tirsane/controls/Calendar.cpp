@@ -38,7 +38,7 @@ Calendar::Calendar() : today_(base::LocalToday()) {
 }
 
 void Calendar::SetDisplayMonth(Date value) {
-  CheckDrawThread("SetDisplayMonth");
+  CheckDrawThread();
   Date first = value.year() / value.month() / 1;
   if (!inputs::IsCalendarDate(first)) {
     throw base::ArgumentOutOfRangeException("value", "Show a month of the years 1 to 9999.");
@@ -47,14 +47,14 @@ void Calendar::SetDisplayMonth(Date value) {
 }
 
 void Calendar::SetHighlightedDate(Date value) {
-  CheckDrawThread("SetHighlightedDate");
+  CheckDrawThread();
   SetDisplayMonth(value);
   highlightedDate_ = value;
   zoom_ = ZoomLevel::Days;
 }
 
 bool Calendar::MoveHighlight(Key key) {
-  CheckDrawThread("MoveHighlight");
+  CheckDrawThread();
   const Date from = highlightedDate_.value_or(selectedDate_.value_or(today_));
   Date to = from;
   switch (key) {
@@ -119,6 +119,7 @@ std::string Calendar::TitleText() const {
 }
 
 void Calendar::Page(int direction) {
+  CheckDrawThread();
   const int step = direction < 0 ? -1 : 1;
   const int y = int(displayMonth_.year());
   switch (zoom_) {
@@ -138,10 +139,12 @@ void Calendar::Page(int direction) {
 }
 
 void Calendar::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   press_ = e.Position;
 }
 
 void Calendar::OnClick() {
+  CheckDrawThread();
   const float x = press_.X;
   const float y = press_.Y;
   if (TitleRect().Contains(x, y)) {
@@ -194,6 +197,7 @@ void Calendar::OnClick() {
 }
 
 void Calendar::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -213,6 +217,7 @@ void Calendar::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Calendar::DrawDays(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -263,6 +268,7 @@ void Calendar::DrawDays(gfx::Canvas& canvas) {
 }
 
 void Calendar::DrawZoomCells(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();

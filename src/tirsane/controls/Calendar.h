@@ -28,13 +28,13 @@ class Calendar : public UiElement {
   const std::optional<Date>& SelectedDate() const { return selectedDate_; }
   // Only stores: no event, and the shown month stays.
   void SetSelectedDate(std::optional<Date> value) {
-    CheckDrawThread("SetSelectedDate");
+    CheckDrawThread();
     selectedDate_ = value;
   }
   // The day outlined as today: the machine's date at creation.
   Date Today() const { return today_; }
   void SetToday(Date value) {
-    CheckDrawThread("SetToday");
+    CheckDrawThread();
     today_ = value;
   }
   // The day the keys act on, drawn ringed; none until a picker walks the calendar by keys.

@@ -28,7 +28,7 @@ bool Canvas::IsSelected(const UiElement* element) const {
 }
 
 void Canvas::SetSelectedElement(const ElementPtr& element) {
-  CheckDrawThread("SetSelectedElement");
+  CheckDrawThread();
   if (element)
     ApplySelection({element}, element);
   else
@@ -36,7 +36,7 @@ void Canvas::SetSelectedElement(const ElementPtr& element) {
 }
 
 void Canvas::SetSelection(const ElementList& elements) {
-  CheckDrawThread("SetSelection");
+  CheckDrawThread();
   ElementList distinct;
   for (const auto& e : elements) {
     if (e && !Contains(distinct, e.get())) distinct.push_back(e);
@@ -46,7 +46,7 @@ void Canvas::SetSelection(const ElementList& elements) {
 }
 
 void Canvas::ToggleSelection(const ElementPtr& element) {
-  CheckDrawThread("ToggleSelection");
+  CheckDrawThread();
   if (!element) return;
   ElementList next = selection_;
   auto at = std::find(next.begin(), next.end(), element);
@@ -60,6 +60,7 @@ void Canvas::ToggleSelection(const ElementPtr& element) {
 }
 
 void Canvas::ApplySelection(ElementList elements, ElementPtr primary) {
+  CheckDrawThread();
   // The primary is always one of the selection; a missing one falls to the last selected element.
   if (!primary || !Contains(elements, primary.get())) primary = elements.empty() ? nullptr : elements.back();
   if (elements == selection_ && primary == primary_) return;
@@ -79,6 +80,7 @@ Canvas::ElementPtr Canvas::PickAt(gfx::Point content) const {
 }
 
 void Canvas::PruneSelection() {
+  CheckDrawThread();
   const auto& children = Children();
   ElementList kept;
   for (const auto& e : selection_) {
@@ -89,6 +91,7 @@ void Canvas::PruneSelection() {
 }
 
 void Canvas::Layout() {
+  CheckDrawThread();
   ZoomPanSurface::Layout();
   PruneSelection();
 }
@@ -112,6 +115,7 @@ gfx::Rect Canvas::ContentBounds() const {
 }
 
 bool Canvas::OnContentPointerDown(const PointerEvent& e, gfx::Point content) {
+  CheckDrawThread();
   PruneSelection();
   ElementPtr hit = PickAt(content);
   if (!hit) return false;
@@ -135,6 +139,7 @@ bool Canvas::OnContentPointerDown(const PointerEvent& e, gfx::Point content) {
 }
 
 void Canvas::OnContentPointerMove(const PointerEvent&, gfx::Point content) {
+  CheckDrawThread();
   if (dragList_.empty()) return;
   float dx = content.X - dragOrigin_.X;
   float dy = content.Y - dragOrigin_.Y;
@@ -152,6 +157,7 @@ void Canvas::OnContentPointerMove(const PointerEvent&, gfx::Point content) {
 }
 
 void Canvas::OnContentPointerUp(const PointerEvent&, gfx::Point) {
+  CheckDrawThread();
   if (dragging_ && !dragList_.empty()) {
     ElementList moved;
     for (const auto& d : dragList_) moved.push_back(d.Element);
@@ -165,12 +171,14 @@ void Canvas::OnContentPointerUp(const PointerEvent&, gfx::Point) {
 }
 
 void Canvas::EndDrag() {
+  CheckDrawThread();
   pendingClick_ = nullptr;
   dragging_ = false;
   dragList_.clear();
 }
 
 void Canvas::OnMarqueeCommitted(const gfx::Rect& r) {
+  CheckDrawThread();
   ElementList covered;
   for (const auto& child : Children()) {
     const gfx::Rect& b = child->Bounds();
@@ -181,11 +189,12 @@ void Canvas::OnMarqueeCommitted(const gfx::Rect& r) {
 }
 
 void Canvas::ClearSelection() {
-  CheckDrawThread("ClearSelection");
+  CheckDrawThread();
   ApplySelection({}, nullptr);
 }
 
 bool Canvas::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (e.Key == Key::Escape && !selection_.empty()) {
     ClearSelection();
     return true;
@@ -222,6 +231,7 @@ bool Canvas::OnKeyDown(const KeyEvent& e) {
 }
 
 void Canvas::DrawContent(gfx::Canvas& canvas) {
+  CheckDrawThread();
   DrawHostedChildren(canvas);
   if (selection_.empty()) return;
   float zoom = Zoom();

@@ -40,20 +40,20 @@ class Canvas : public ZoomPanSurface {
   // Selection, pan and zoom still work; moving, nudging and deleting do not.
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool value) {
-    CheckDrawThread("SetReadOnly");
+    CheckDrawThread();
     readOnly_ = value;
   }
   void SetSelectionChanged(SelectionCallback callback) {
-    CheckDrawThread("SetSelectionChanged");
+    CheckDrawThread();
     selectionChanged_ = std::move(callback);
   }
   // After a drag or a nudge moved elements.
   void SetElementsMoved(ElementsCallback callback) {
-    CheckDrawThread("SetElementsMoved");
+    CheckDrawThread();
     elementsMoved_ = std::move(callback);
   }
   void SetDeleteRequested(ElementsCallback callback) {
-    CheckDrawThread("SetDeleteRequested");
+    CheckDrawThread();
     deleteRequested_ = std::move(callback);
   }
 

@@ -17,45 +17,45 @@ class Card : public Panel {
   // The shadow deepens while hovered.
   bool RaiseOnHover() const { return raiseOnHover_; }
   void SetRaiseOnHover(bool value) {
-    CheckDrawThread("SetRaiseOnHover");
+    CheckDrawThread();
     raiseOnHover_ = value;
   }
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   // None follows Padding.
   const std::optional<float>& PaddingX() const { return paddingX_; }
   void SetPaddingX(std::optional<float> value) {
-    CheckDrawThread("SetPaddingX");
+    CheckDrawThread();
     paddingX_ = value;
   }
   const std::optional<float>& PaddingY() const { return paddingY_; }
   void SetPaddingY(std::optional<float> value) {
-    CheckDrawThread("SetPaddingY");
+    CheckDrawThread();
     paddingY_ = value;
   }
   // Off makes a flat grouping surface without the resting shadow.
   bool Elevated() const { return elevated_; }
   void SetElevated(bool value) {
-    CheckDrawThread("SetElevated");
+    CheckDrawThread();
     elevated_ = value;
   }
   // A zero BorderWidth would still paint a hairline, hence the flag.
   bool ShowBorder() const { return showBorder_; }
   void SetShowBorder(bool value) {
-    CheckDrawThread("SetShowBorder");
+    CheckDrawThread();
     showBorder_ = value;
   }
   const std::optional<gfx::Color>& BorderColor() const { return borderColor_; }
   void SetBorderColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBorderColor");
+    CheckDrawThread();
     borderColor_ = value;
   }
   float BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(float value) {
-    CheckDrawThread("SetBorderWidth");
+    CheckDrawThread();
     borderWidth_ = value;
   }
   float HoverProgress() const { return hover_; }

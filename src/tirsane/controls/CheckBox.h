@@ -16,37 +16,37 @@ class CheckBox : public UiElement {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   // Raised with the new state after a click; setting IsChecked from code raises nothing.
   base::Event<bool> CheckedChanged;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Take the standard height of 28, keeping the width given.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   bool IsChecked() const { return isChecked_; }
   void SetIsChecked(bool value) {
-    CheckDrawThread("SetIsChecked");
+    CheckDrawThread();
     isChecked_ = value;
   }
   // Box edge; none is 18. The tick scales with it.
   const std::optional<float>& BoxSize() const { return boxSize_; }
   void SetBoxSize(std::optional<float> value) {
-    CheckDrawThread("SetBoxSize");
+    CheckDrawThread();
     boxSize_ = value;
   }
   // Label colour while enabled; none is the theme's Text.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
 

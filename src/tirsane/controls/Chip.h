@@ -16,54 +16,54 @@ class Chip : public UiElement {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) {
-    CheckDrawThread("SetGlyph");
+    CheckDrawThread();
     glyph_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   float PillHeight() const { return pillHeight_; }
   void SetPillHeight(float value) {
-    CheckDrawThread("SetPillHeight");
+    CheckDrawThread();
     pillHeight_ = value;
   }
   float PaddingX() const { return paddingX_; }
   void SetPaddingX(float value) {
-    CheckDrawThread("SetPaddingX");
+    CheckDrawThread();
     paddingX_ = value;
   }
   bool IsRemovable() const { return isRemovable_; }
   void SetIsRemovable(bool value) {
-    CheckDrawThread("SetIsRemovable");
+    CheckDrawThread();
     isRemovable_ = value;
   }
   // Off draws only the outline.
   bool Filled() const { return filled_; }
   void SetFilled(bool value) {
-    CheckDrawThread("SetFilled");
+    CheckDrawThread();
     filled_ = value;
   }
   const std::optional<gfx::Color>& BorderColor() const { return borderColor_; }
   void SetBorderColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBorderColor");
+    CheckDrawThread();
     borderColor_ = value;
   }
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
   // Called on a click outside the remove zone.
   const std::function<void()>& Clicked() const { return clicked_; }
   void SetClicked(std::function<void()> value) {
-    CheckDrawThread("SetClicked");
+    CheckDrawThread();
     clicked_ = std::move(value);
   }
   // Raised on a click whose press began on the ✕.

@@ -86,7 +86,7 @@ gfx::Color ColorPicker::Color() const {
 }
 
 void ColorPicker::SetColor(gfx::Color color) {
-  CheckDrawThread("SetColor");
+  CheckDrawThread();
   Hsv hsv = ColorToHsv(color);
   hue_ = hsv.Hue;
   saturation_ = hsv.Saturation;
@@ -104,20 +104,24 @@ gfx::Rect ColorPicker::SquareRect() const {
 }
 
 void ColorPicker::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   if (!IsEffectivelyEnabled()) return;
   target_ = HueBarRect().Contains(e.Position.X, e.Position.Y) ? DragTarget::HueBar : DragTarget::Square;
   Apply(e.Position);
 }
 
 void ColorPicker::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (IsPressed() && target_ != DragTarget::None) Apply(e.Position);
 }
 
 void ColorPicker::OnPointerUp(const PointerEvent&) {
+  CheckDrawThread();
   target_ = DragTarget::None;
 }
 
 void ColorPicker::Apply(gfx::Point position) {
+  CheckDrawThread();
   if (target_ == DragTarget::HueBar) {
     const gfx::Rect bar = HueBarRect();
     hue_ = 360 * Easing::Clamp01((position.Y - bar.Top) / std::max(1.0f, bar.Height()));
@@ -130,6 +134,7 @@ void ColorPicker::Apply(gfx::Point position) {
 }
 
 void ColorPicker::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const gfx::Rect square = SquareRect();
   const gfx::Rect bar = HueBarRect();

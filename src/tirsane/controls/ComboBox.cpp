@@ -43,6 +43,7 @@ std::shared_ptr<Button> RibbonButton(const std::string& text, IconGlyph glyph) {
 }  // namespace
 
 void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto box = box_.lock();
   if (!box) return;
   box->RefreshItems();
@@ -60,11 +61,13 @@ void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
 }
 
 void ComboBox::ItemRow::OnPointerEnter() {
+  CheckDrawThread();
   UiElement::OnPointerEnter();
   popup_->Highlight(index_);
 }
 
 void ComboBox::ItemRow::OnClick() {
+  CheckDrawThread();
   if (auto box = box_.lock()) box->SetSelectedIndex(index_);
   if (UiScene* scene = Scene()) scene->ClosePopup(popup_);
 }
@@ -110,6 +113,7 @@ ComboBox::DropdownPopup::DropdownPopup(const std::shared_ptr<ComboBox>& box)
 }
 
 void ComboBox::DropdownPopup::RebuildRows() {
+  CheckDrawThread();
   rows_->ClearChildren();
   auto box = box_.lock();
   if (!box) return;
@@ -122,6 +126,7 @@ void ComboBox::DropdownPopup::RebuildRows() {
 }
 
 void ComboBox::DropdownPopup::Highlight(int index) {
+  CheckDrawThread();
   auto box = box_.lock();
   const int count = box ? static_cast<int>(box->Items().size()) : 0;
   highlighted_ = count == 0 ? -1 : std::clamp(index, 0, count - 1);
@@ -129,6 +134,7 @@ void ComboBox::DropdownPopup::Highlight(int index) {
 }
 
 bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   auto box = box_.lock();
   UiScene* scene = Scene();
   if (!box || !scene) return false;
@@ -161,6 +167,7 @@ gfx::Color ComboBox::DropdownPopup::ResolveBackground(const ColorTokens& colors)
 }
 
 void ComboBox::DropdownPopup::Layout() {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   SetCornerRadius(theme.CornerRadius.Control);
   if (auto box = box_.lock()) {
@@ -200,6 +207,7 @@ void ComboBox::DropdownPopup::Layout() {
 }
 
 void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const float radius = CornerRadius();
@@ -218,11 +226,12 @@ ComboBox::ComboBox() {
 }
 
 int ComboBox::SelectedIndex() {
+  CheckDrawThread();
   return selectedIndex_;
 }
 
 void ComboBox::SetSelectedIndex(int value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   value = std::clamp(value, -1, static_cast<int>(items_.size()) - 1);
   if (value == selectedIndex_) return;
   selectedIndex_ = value;
@@ -230,18 +239,21 @@ void ComboBox::SetSelectedIndex(int value) {
 }
 
 std::optional<std::string> ComboBox::SelectedItem() {
+  CheckDrawThread();
   const int index = SelectedIndex();
   if (index < 0 || index >= static_cast<int>(items_.size())) return std::nullopt;
   return items_[static_cast<size_t>(index)];
 }
 
 std::string ComboBox::DisplayedText() {
+  CheckDrawThread();
   if (auto item = SelectedItem()) return *item;
   if (auto fallback = FallbackText()) return *fallback;
   return placeholder_;
 }
 
 float ComboBox::PreferredWidth() {
+  CheckDrawThread();
   RefreshItems();
   const gfx::Font font = Theme::Current()->Typography.Font(fontSize_);
   float widest = detail::TextWidth(placeholder_, font);
@@ -251,6 +263,7 @@ float ComboBox::PreferredWidth() {
 }
 
 void ComboBox::Layout() {
+  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -259,6 +272,7 @@ void ComboBox::Layout() {
 }
 
 void ComboBox::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   RefreshItems();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
@@ -293,6 +307,7 @@ void ComboBox::OnDraw(gfx::Canvas& canvas) {
 }
 
 void ComboBox::OnClick() {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (open_ || !scene) return;
   RefreshItems();
@@ -311,6 +326,7 @@ void ComboBox::OnClick() {
 }
 
 bool ComboBox::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   // Opened by the keys, the list starts on the selection, where Up and Down go on from.

@@ -74,23 +74,23 @@ class ComboBox : public UiElement {
 
   // The option texts, filled in place.
   std::vector<std::string>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const std::vector<std::string>& Items() const { return items_; }
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     placeholder_ = std::move(value);
   }
   const std::string& AddText() const { return addText_; }
   void SetAddText(std::string value) {
-    CheckDrawThread("SetAddText");
+    CheckDrawThread();
     addText_ = std::move(value);
   }
   const std::string& RefreshText() const { return refreshText_; }
   void SetRefreshText(std::string value) {
-    CheckDrawThread("SetRefreshText");
+    CheckDrawThread();
     refreshText_ = std::move(value);
   }
   base::Event<> AddRequested;
@@ -112,39 +112,39 @@ class ComboBox : public UiElement {
   float PreferredWidth();
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   float RowHeight() const { return rowHeight_; }
   void SetRowHeight(float value) {
-    CheckDrawThread("SetRowHeight");
+    CheckDrawThread();
     rowHeight_ = value;
   }
   float MaxDropdownHeight() const { return maxDropdownHeight_; }
   void SetMaxDropdownHeight(float value) {
-    CheckDrawThread("SetMaxDropdownHeight");
+    CheckDrawThread();
     maxDropdownHeight_ = value;
   }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   bool IsOpen() const { return open_; }
   // A failure border: a required selection that is missing or names something gone.
   bool IsError() const { return isError_; }
   void SetIsError(bool value) {
-    CheckDrawThread("SetIsError");
+    CheckDrawThread();
     isError_ = value;
   }
   bool ShowAdd() const { return showAdd_; }
   void SetShowAdd(bool value) {
-    CheckDrawThread("SetShowAdd");
+    CheckDrawThread();
     showAdd_ = value;
   }
   bool ShowRefresh() const { return showRefresh_; }
   void SetShowRefresh(bool value) {
-    CheckDrawThread("SetShowRefresh");
+    CheckDrawThread();
     showRefresh_ = value;
   }
   // Either ribbon action is shown; the dropdown then opens even without items.
@@ -152,7 +152,7 @@ class ComboBox : public UiElement {
   // None uses the theme's control radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(std::optional<float> value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
 
@@ -163,7 +163,10 @@ class ComboBox : public UiElement {
 
  protected:
   // Text a derived box shows while nothing is selected, before the placeholder.
-  virtual std::optional<std::string> FallbackText() { return std::nullopt; }
+  virtual std::optional<std::string> FallbackText() {
+    CheckDrawThread();
+    return std::nullopt;
+  }
   // Brings Items up to date before they are drawn, listed or selected from.
   virtual void RefreshItems() {}
 

@@ -22,12 +22,12 @@ class CommandBar : public Panel {
   class OverflowButton;
 
   std::vector<std::shared_ptr<CommandBarItem>>& PrimaryItems() {
-    CheckDrawThread("PrimaryItems");
+    CheckDrawThread();
     return primaryItems_;
   }
   const std::vector<std::shared_ptr<CommandBarItem>>& PrimaryItems() const { return primaryItems_; }
   MenuItemList& SecondaryItems() {
-    CheckDrawThread("SecondaryItems");
+    CheckDrawThread();
     return secondaryItems_;
   }
   const MenuItemList& SecondaryItems() const { return secondaryItems_; }
@@ -35,19 +35,19 @@ class CommandBar : public Panel {
   // Size the bar to its items; otherwise it fills the rectangle it is given.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // With AutoSize, never wider than the width the container last gave the bar.
   bool FitsCell() const { return fitsCell_; }
   void SetFitsCell(bool value) {
-    CheckDrawThread("SetFitsCell");
+    CheckDrawThread();
     fitsCell_ = value;
   }
   // With FitsCell, wrap primaries onto further rows instead of overflowing them.
   bool Wrap() const { return wrap_; }
   void SetWrap(bool value) {
-    CheckDrawThread("SetWrap");
+    CheckDrawThread();
     wrap_ = value;
   }
 

@@ -42,6 +42,7 @@ DatePicker::CalendarPopup::CalendarPopup(const std::shared_ptr<DatePicker>& owne
 }
 
 void DatePicker::CalendarPopup::Choose(Date date) {
+  CheckDrawThread();
   if (auto picker = owner_.lock()) {
     picker->selectedDate_ = date;
     picker->SelectedDateChanged.Invoke(date);
@@ -50,6 +51,7 @@ void DatePicker::CalendarPopup::Choose(Date date) {
 }
 
 bool DatePicker::CalendarPopup::OnPopupKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (!scene) return false;
   if (inputs::ClosedByTab(*this, e)) return false;
@@ -67,6 +69,7 @@ bool DatePicker::CalendarPopup::OnPopupKeyDown(const KeyEvent& e) {
 }
 
 void DatePicker::CalendarPopup::Layout() {
+  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   auto picker = owner_.lock();
   const gfx::Rect rect = picker ? inputs::PlaceBelowOrAbove(picker->Bounds(), 264, 264, Scene()) : Bounds();
@@ -77,6 +80,7 @@ void DatePicker::CalendarPopup::Layout() {
 }
 
 void DatePicker::CalendarPopup::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   inputs::DrawPopupFrame(canvas, *this);
 }
 
@@ -89,7 +93,7 @@ DatePicker::DatePicker() {
 }
 
 void DatePicker::SetSelectedDate(std::optional<Date> value) {
-  CheckDrawThread("SetSelectedDate");
+  CheckDrawThread();
   if (value && !inputs::IsCalendarDate(*value)) {
     throw base::ArgumentOutOfRangeException("value", "Pick a date of the years 1 to 9999.");
   }
@@ -122,6 +126,7 @@ std::string DatePicker::Fit(const gfx::Font& font, float width) const {
 }
 
 void DatePicker::Layout() {
+  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -130,6 +135,7 @@ void DatePicker::Layout() {
 }
 
 void DatePicker::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -152,6 +158,7 @@ void DatePicker::OnDraw(gfx::Canvas& canvas) {
 }
 
 void DatePicker::OnClick() {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (open_ || !scene) return;
   open_ = true;
@@ -164,6 +171,7 @@ void DatePicker::OnClick() {
 }
 
 bool DatePicker::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   // Opened by the keys, the calendar starts on the date, or today, where the arrows go on from.

@@ -43,20 +43,20 @@ class DatePicker : public UiElement {
 
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     placeholder_ = std::move(value);
   }
   // A date pattern ("ddd, MMM d, yyyy"), formatted in the invariant culture.
   const std::string& Format() const { return format_; }
   void SetFormat(std::string value) {
-    CheckDrawThread("SetFormat");
+    CheckDrawThread();
     format_ = std::move(value);
   }
   // Raised when the user picks a day in the popup.
   base::Event<Date> SelectedDateChanged;
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   const std::optional<Date>& SelectedDate() const { return selectedDate_; }

@@ -38,6 +38,7 @@ std::shared_ptr<Button> Dialog::DefaultButton() const {
 }
 
 void Dialog::ShowProblem(std::string sentence, UiElement* fix) {
+  CheckDrawThread();
   const bool shown = !sentence.empty();
   problem_->SetText(std::move(sentence));
   problemFix_ = {};
@@ -52,6 +53,7 @@ const std::string& Dialog::Problem() const {
 }
 
 bool Dialog::OnDescendantKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (e.Key != Key::Enter || e.Modifiers != KeyModifiers::None) return false;
   const std::shared_ptr<Button> button = DefaultButton();
   if (!button || !button->IsEffectivelyEnabled() || !button->IsVisible() || button->Bounds().IsEmpty())
@@ -61,6 +63,7 @@ bool Dialog::OnDescendantKeyDown(const KeyEvent& e) {
 }
 
 float Dialog::ProblemHeight() {
+  CheckDrawThread();
   if (problem_->Text().empty()) return 0;
   const float width = std::max(1.0f, width_ - 2 * ResolvedPadding());
   Place(*problem_, gfx::Rect::FromXYWH(0, 0, width, 1000));
@@ -74,6 +77,7 @@ float Dialog::ResolvedFooterHeight() const {
 }
 
 void Dialog::Close() {
+  CheckDrawThread();
   if (UiScene* scene = Scene()) scene->CloseDialog(this);
 }
 
@@ -82,6 +86,7 @@ std::size_t Dialog::ExpectedChildCount() const {
 }
 
 void Dialog::SyncChildren() {
+  CheckDrawThread();
   ClearChildren();
   if (showClose_) AddChild(closeButton_);
   if (content_) AddChild(content_);
@@ -97,6 +102,7 @@ float Dialog::ContentHeight() const {
 }
 
 void Dialog::Layout() {
+  CheckDrawThread();
   if (Children().size() != ExpectedChildCount()) SyncChildren();
   float contentHeight = ContentHeight();
   gfx::Rect host = Bounds();
@@ -169,17 +175,20 @@ void Dialog::Layout() {
 }
 
 void Dialog::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   DrawUnderlay(canvas);
   DrawOverUnderlay(canvas);
 }
 
 void Dialog::DrawUnderlay(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
 }
 
 void Dialog::DrawOverUnderlay(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   for (const auto& child : Children()) {
@@ -195,6 +204,7 @@ void Dialog::DrawOverUnderlay(gfx::Canvas& canvas) {
 }
 
 UiElement* Dialog::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   if (!IsVisible()) return nullptr;
   const auto& children = Children();
   for (std::size_t i = children.size(); i-- > 0;) {
@@ -208,6 +218,7 @@ UiElement* Dialog::FindElementAt(gfx::Point point) {
 }
 
 bool Dialog::OnScroll(float deltaY, float) {
+  CheckDrawThread();
   if (contentViewport_.IsEmpty() || !std::isfinite(deltaY) || deltaY == 0) return false;
   const float before = contentScroll_;
   contentScroll_ = std::max(0.0f, contentScroll_ - deltaY * kWheelStep);
@@ -217,7 +228,7 @@ bool Dialog::OnScroll(float deltaY, float) {
 }
 
 void Dialog::BringIntoView(const gfx::Rect& rect) {
-  CheckDrawThread("BringIntoView");
+  CheckDrawThread();
   const gfx::Rect view = contentViewport_;
   if (view.IsEmpty()) return;
   float scroll = contentScroll_;
@@ -243,6 +254,7 @@ gfx::Rect Dialog::CoveredRect() const {
 }
 
 void Dialog::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -266,12 +278,14 @@ void Dialog::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Dialog::TitleCloseButton::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   IconRenderer::Draw(canvas, IconGlyph::Close, Bounds().Inflate(-5, -5), IsHovered() ? c.Text : c.TextMuted,
                      1.6f);
 }
 
 void Dialog::TitleCloseButton::OnClick() {
+  CheckDrawThread();
   owner_.Close();
 }
 

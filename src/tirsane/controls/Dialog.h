@@ -27,59 +27,59 @@ class Dialog : public UiElement {
 
   const std::string& Title() const { return title_; }
   void SetTitle(std::string value) {
-    CheckDrawThread("SetTitle");
+    CheckDrawThread();
     title_ = std::move(value);
   }
   IconGlyph TitleGlyph() const { return titleGlyph_; }
   void SetTitleGlyph(IconGlyph value) {
-    CheckDrawThread("SetTitleGlyph");
+    CheckDrawThread();
     titleGlyph_ = value;
   }
   // The ✕ in the title bar; Escape and any cancel button work without it.
   bool ShowClose() const { return showClose_; }
   void SetShowClose(bool value) {
-    CheckDrawThread("SetShowClose");
+    CheckDrawThread();
     showClose_ = value;
   }
   // The height follows the content.
   float Width() const { return width_; }
   void SetWidth(float value) {
-    CheckDrawThread("SetWidth");
+    CheckDrawThread();
     width_ = value;
   }
   // None is 44.
   const std::optional<float>& TitleHeight() const { return titleHeight_; }
   void SetTitleHeight(std::optional<float> value) {
-    CheckDrawThread("SetTitleHeight");
+    CheckDrawThread();
     titleHeight_ = value;
   }
   // None is 56 with buttons, else the padding.
   const std::optional<float>& FooterHeight() const { return footerHeight_; }
   void SetFooterHeight(std::optional<float> value) {
-    CheckDrawThread("SetFooterHeight");
+    CheckDrawThread();
     footerHeight_ = value;
   }
   // Body padding on every edge; none is 16.
   const std::optional<float>& Padding() const { return padding_; }
   void SetPadding(std::optional<float> value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   // The element between the title and the buttons; an IDialogContent sets the height it wants.
   const std::shared_ptr<UiElement>& Content() const { return content_; }
   void SetContent(std::shared_ptr<UiElement> value) {
-    CheckDrawThread("SetContent");
+    CheckDrawThread();
     content_ = std::move(value);
   }
   // Right-aligned; the last reads as the primary action.
   std::vector<std::shared_ptr<Button>>& Buttons() {
-    CheckDrawThread("Buttons");
+    CheckDrawThread();
     return buttons_;
   }
   const std::vector<std::shared_ptr<Button>>& Buttons() const { return buttons_; }
   // Left-aligned in the same row, for an action that must not sit beside the confirm button.
   std::vector<std::shared_ptr<Button>>& LeftButtons() {
-    CheckDrawThread("LeftButtons");
+    CheckDrawThread();
     return leftButtons_;
   }
   const std::vector<std::shared_ptr<Button>>& LeftButtons() const { return leftButtons_; }
@@ -87,7 +87,7 @@ class Dialog : public UiElement {
   // What Enter presses: the button set here, else the last of Buttons when it is a primary one.
   std::shared_ptr<Button> DefaultButton() const;
   void SetDefaultButton(std::shared_ptr<Button> value) {
-    CheckDrawThread("SetDefaultButton");
+    CheckDrawThread();
     defaultButton_ = std::move(value);
   }
 

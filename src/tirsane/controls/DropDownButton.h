@@ -16,17 +16,17 @@ class DropDownButton : public UiElement {
   // Shown before the chevron.
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   MenuItemList& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool IsOpen() const { return isOpen_; }

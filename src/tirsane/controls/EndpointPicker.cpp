@@ -45,7 +45,7 @@ const std::string& EndpointPicker::KindPlaceholder() const {
 }
 
 void EndpointPicker::SetKindPlaceholder(std::string value) {
-  CheckDrawThread("SetKindPlaceholder");
+  CheckDrawThread();
   kindBox_->SetPlaceholder(std::move(value));
 }
 
@@ -54,12 +54,12 @@ const std::string& EndpointPicker::Placeholder() const {
 }
 
 void EndpointPicker::SetPlaceholder(std::string value) {
-  CheckDrawThread("SetPlaceholder");
+  CheckDrawThread();
   lookup_->SetPlaceholder(std::move(value));
 }
 
 void EndpointPicker::SetValue(std::optional<EndpointValue> value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   value_ = value && !value->Kind.empty() ? value : std::nullopt;
   Show();
 }
@@ -72,7 +72,7 @@ LookupBox::Row EndpointPicker::SelectedRow() const {
 }
 
 void EndpointPicker::SetKinds(std::vector<std::shared_ptr<EndpointKind>> kinds) {
-  CheckDrawThread("SetKinds");
+  CheckDrawThread();
   if (std::any_of(kinds.begin(), kinds.end(), [](const auto& kind) { return !kind; })) {
     throw base::ArgumentNullException("kinds");
   }
@@ -85,7 +85,7 @@ void EndpointPicker::SetKinds(std::vector<std::shared_ptr<EndpointKind>> kinds) 
 }
 
 void EndpointPicker::SetRows(const std::string& kindKey, std::vector<LookupBox::Row> rows) {
-  CheckDrawThread("SetRows");
+  CheckDrawThread();
   auto kind = KindOf(kindKey);
   if (!kind) return;
   kind->Rows() = rows;
@@ -104,6 +104,7 @@ std::shared_ptr<EndpointKind> EndpointPicker::KindOf(const std::optional<std::st
 }
 
 void EndpointPicker::Show() {
+  CheckDrawThread();
   Quiet quiet(*this);
   if (!value_) {
     refusal_.reset();
@@ -135,6 +136,7 @@ void EndpointPicker::Show() {
 }
 
 void EndpointPicker::Swap(const std::shared_ptr<EndpointKind>& kind) {
+  CheckDrawThread();
   lookup_->SetSelectedIndex(-1);
   lookup_->Rows().clear();
   if (kind) {
@@ -147,6 +149,7 @@ void EndpointPicker::Swap(const std::shared_ptr<EndpointKind>& kind) {
 }
 
 void EndpointPicker::OnKindPicked(int index) {
+  CheckDrawThread();
   if (changingBoxes_ || index < 0 || index >= static_cast<int>(kinds_.size())) return;
   const auto& picked = kinds_[static_cast<size_t>(index)];
   if (value_ && value_->Kind == picked->Key() && !refusal_) return;
@@ -161,6 +164,7 @@ void EndpointPicker::OnKindPicked(int index) {
 }
 
 void EndpointPicker::OnRecordPicked() {
+  CheckDrawThread();
   if (changingBoxes_ || !value_ || refusal_) return;
   const auto id = lookup_->SelectedId();
   if (id == value_->Id) return;
@@ -169,6 +173,7 @@ void EndpointPicker::OnRecordPicked() {
 }
 
 void EndpointPicker::Update(float elapsedSeconds) {
+  CheckDrawThread();
   const bool error = isError_ || refusal_.has_value();
   kindBox_->SetIsError(error);
   lookup_->SetIsError(error);
@@ -181,6 +186,7 @@ void EndpointPicker::Update(float elapsedSeconds) {
 }
 
 void EndpointPicker::Layout() {
+  CheckDrawThread();
   const bool lineShows = line_->IsVisible();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();

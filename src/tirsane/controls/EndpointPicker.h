@@ -26,12 +26,15 @@ class EndpointPicker : public UiElement {
    public:
     const std::optional<std::string>& HeldText() const { return heldText_; }
     void SetHeldText(std::optional<std::string> value) {
-      CheckDrawThread("SetHeldText");
+      CheckDrawThread();
       heldText_ = std::move(value);
     }
 
    protected:
-    std::optional<std::string> FallbackText() override { return heldText_; }
+    std::optional<std::string> FallbackText() override {
+      CheckDrawThread();
+      return heldText_;
+    }
 
    private:
     std::optional<std::string> heldText_;
@@ -45,12 +48,12 @@ class EndpointPicker : public UiElement {
   // The standard height (28, plus 20 for the line when shown); the width is the container's.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   float KindWidth() const { return kindWidth_; }
   void SetKindWidth(float value) {
-    CheckDrawThread("SetKindWidth");
+    CheckDrawThread();
     kindWidth_ = value;
   }
   const std::string& KindPlaceholder() const;
@@ -60,13 +63,13 @@ class EndpointPicker : public UiElement {
   // A line under the boxes supplied by the page; empty hides it.
   const std::string& DerivedText() const { return derivedText_; }
   void SetDerivedText(std::string value) {
-    CheckDrawThread("SetDerivedText");
+    CheckDrawThread();
     derivedText_ = std::move(value);
   }
   // Both boxes draw the failure border: a required endpoint that is missing.
   bool IsError() const { return isError_; }
   void SetIsError(bool value) {
-    CheckDrawThread("SetIsError");
+    CheckDrawThread();
     isError_ = value;
   }
   // Why the held value is refused; none when it is not.

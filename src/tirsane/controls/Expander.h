@@ -21,7 +21,7 @@ class Expander : public UiElement, public IMarkupChildren {
 
   const std::string& Header() const { return header_; }
   void SetHeader(std::string value) {
-    CheckDrawThread("SetHeader");
+    CheckDrawThread();
     header_ = std::move(value);
   }
   bool IsExpanded() const { return isExpanded_; }
@@ -32,23 +32,23 @@ class Expander : public UiElement, public IMarkupChildren {
   void SetContent(std::shared_ptr<UiElement> value);
   float HeaderHeight() const { return headerHeight_; }
   void SetHeaderHeight(float value) {
-    CheckDrawThread("SetHeaderHeight");
+    CheckDrawThread();
     headerHeight_ = value;
   }
   // The card-style header draws its own rounded surface at rest.
   bool Frame() const { return frame_; }
   void SetFrame(bool value) {
-    CheckDrawThread("SetFrame");
+    CheckDrawThread();
     frame_ = value;
   }
   ExpanderHeaderStyle HeaderStyle() const { return headerStyle_; }
   void SetHeaderStyle(ExpanderHeaderStyle value) {
-    CheckDrawThread("SetHeaderStyle");
+    CheckDrawThread();
     headerStyle_ = value;
   }
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) {
-    CheckDrawThread("SetGlyph");
+    CheckDrawThread();
     glyph_ = value;
   }
 

@@ -57,6 +57,7 @@ gfx::Color Flyout::FlyoutPopup::ResolveBackground(const ColorTokens& colors) con
 }
 
 void Flyout::FlyoutPopup::Layout() {
+  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   if (!flyout_ || Children().empty()) {
     Panel::Layout();
@@ -85,6 +86,7 @@ void Flyout::FlyoutPopup::Layout() {
 }
 
 void Flyout::FlyoutPopup::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   float radius = CornerRadius();
   Elevation::DrawShadow(canvas, Bounds(), radius, theme->Shadows.Elevation3);

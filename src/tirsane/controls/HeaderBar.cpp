@@ -9,6 +9,7 @@
 namespace tirsane {
 
 void HeaderBar::Layout() {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const gfx::Rect b = Bounds();
   float titleWidth = detail::TextWidth(title_, theme->Typography.Font(fontSize_));
@@ -41,6 +42,7 @@ void HeaderBar::Layout() {
 }
 
 void HeaderBar::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;

@@ -14,29 +14,29 @@ class HeaderBar : public Panel {
  public:
   const std::string& Title() const { return title_; }
   void SetTitle(std::string value) {
-    CheckDrawThread("SetTitle");
+    CheckDrawThread();
     title_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Between right-aligned items, and after the title.
   float Spacing() const { return spacing_; }
   void SetSpacing(float value) {
-    CheckDrawThread("SetSpacing");
+    CheckDrawThread();
     spacing_ = value;
   }
   // Inner horizontal padding at both edges.
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   // Arranged after the title; like any element, a badge is drawn only when it is also a child.
   std::vector<std::shared_ptr<Badge>>& Badges() {
-    CheckDrawThread("Badges");
+    CheckDrawThread();
     return badges_;
   }
   const std::vector<std::shared_ptr<Badge>>& Badges() const { return badges_; }

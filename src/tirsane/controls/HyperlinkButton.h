@@ -17,29 +17,29 @@ class HyperlinkButton : public UiElement {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool HoverUnderline() const { return hoverUnderline_; }
   void SetHoverUnderline(bool value) {
-    CheckDrawThread("SetHoverUnderline");
+    CheckDrawThread();
     hoverUnderline_ = value;
   }
   // None is Accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
   const std::optional<gfx::Color>& HoverColor() const { return hoverColor_; }
   void SetHoverColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetHoverColor");
+    CheckDrawThread();
     hoverColor_ = value;
   }
   float HoverValue() const { return hover_; }

@@ -18,22 +18,22 @@ class Image : public UiElement {
   // Asked of the scene's asset loader; a bitmap wins over it.
   const std::optional<std::string>& Source() const { return source_; }
   void SetSource(std::optional<std::string> value) {
-    CheckDrawThread("SetSource");
+    CheckDrawThread();
     source_ = std::move(value);
   }
   const std::shared_ptr<const gfx::Image>& Bitmap() const { return bitmap_; }
   void SetBitmap(std::shared_ptr<const gfx::Image> value) {
-    CheckDrawThread("SetBitmap");
+    CheckDrawThread();
     bitmap_ = std::move(value);
   }
   tirsane::Stretch Stretch() const { return stretch_; }
   void SetStretch(tirsane::Stretch value) {
-    CheckDrawThread("SetStretch");
+    CheckDrawThread();
     stretch_ = value;
   }
   float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
 

@@ -23,39 +23,39 @@ class InfoBar : public UiElement {
 
   InfoBarSeverity Severity() const { return severity_; }
   void SetSeverity(InfoBarSeverity value) {
-    CheckDrawThread("SetSeverity");
+    CheckDrawThread();
     severity_ = value;
   }
   const std::string& Title() const { return title_; }
   void SetTitle(std::string value) {
-    CheckDrawThread("SetTitle");
+    CheckDrawThread();
     title_ = std::move(value);
   }
   const std::string& Message() const { return message_; }
   void SetMessage(std::string value) {
-    CheckDrawThread("SetMessage");
+    CheckDrawThread();
     message_ = std::move(value);
   }
   // Wrap title and message over several lines; otherwise one clipped line.
   bool WrapMessage() const { return wrapMessage_; }
   void SetWrapMessage(bool value) {
-    CheckDrawThread("SetWrapMessage");
+    CheckDrawThread();
     wrapMessage_ = value;
   }
   bool IsClosable() const { return isClosable_; }
   void SetIsClosable(bool value) {
-    CheckDrawThread("SetIsClosable");
+    CheckDrawThread();
     isClosable_ = value;
   }
   // A closed bar draws nothing, is not hit and lays out at height 0.
   bool IsOpen() const { return isOpen_; }
   void SetIsOpen(bool value) {
-    CheckDrawThread("SetIsOpen");
+    CheckDrawThread();
     isOpen_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Raised after the ✕ closed the bar.

@@ -17,41 +17,41 @@ class Label : public UiElement {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Extra pixels between user-perceived characters; 0 or less is normal spacing.
   float Tracking() const { return tracking_; }
   void SetTracking(float value) {
-    CheckDrawThread("SetTracking");
+    CheckDrawThread();
     tracking_ = value;
   }
   bool Bold() const { return bold_; }
   void SetBold(bool value) {
-    CheckDrawThread("SetBold");
+    CheckDrawThread();
     bold_ = value;
   }
   // The theme's fixed-pitch face, for identifiers and codes; wins over Bold.
   bool FixedPitch() const { return fixedPitch_; }
   void SetFixedPitch(bool value) {
-    CheckDrawThread("SetFixedPitch");
+    CheckDrawThread();
     fixedPitch_ = value;
   }
   // Takes the measured text size as the element's size.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // None draws in the theme's Text colour.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
 

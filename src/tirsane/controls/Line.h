@@ -13,24 +13,24 @@ class Line : public UiElement {
  public:
   LineDirection Direction() const { return direction_; }
   void SetDirection(LineDirection value) {
-    CheckDrawThread("SetDirection");
+    CheckDrawThread();
     direction_ = value;
   }
   // 0 or less draws nothing.
   float StrokeWidth() const { return strokeWidth_; }
   void SetStrokeWidth(float value) {
-    CheckDrawThread("SetStrokeWidth");
+    CheckDrawThread();
     strokeWidth_ = value;
   }
   // Above 0: dashes this long with gaps of 0.6 of it.
   float DashLength() const { return dashLength_; }
   void SetDashLength(float value) {
-    CheckDrawThread("SetDashLength");
+    CheckDrawThread();
     dashLength_ = value;
   }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
   void SetStroke(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetStroke");
+    CheckDrawThread();
     stroke_ = value;
   }
 

@@ -18,13 +18,18 @@ class ListBox::ItemRow : public UiElement {
   ItemRow(ListBox& owner, std::int32_t index) : owner_(&owner), index_(index) {}
 
   // The scene may hold on to a row a moment past its list (hover, capture).
-  void Detach() { owner_ = nullptr; }
+  void Detach() {
+    CheckDrawThread();
+    owner_ = nullptr;
+  }
 
   void OnClick() override {
+    CheckDrawThread();
     if (owner_) owner_->SetSelectedIndex(index_);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
+    CheckDrawThread();
     if (!owner_ || index_ >= static_cast<std::int32_t>(owner_->items_.size())) return;
     auto theme = Theme::Current();
     const ColorTokens& colors = theme->Colors;
@@ -73,7 +78,7 @@ ListBox::~ListBox() {
 }
 
 void ListBox::SetSelectedIndex(std::int32_t value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   const std::int32_t clamped = std::clamp(value, -1, static_cast<std::int32_t>(items_.size()) - 1);
   if (clamped == selectedIndex_) return;
   selectedIndex_ = clamped;
@@ -87,6 +92,7 @@ std::optional<std::string> ListBox::SelectedItem() const {
 }
 
 void ListBox::EnsureSelectedVisible(bool withPadding) {
+  CheckDrawThread();
   if (selectedIndex_ < 0 || static_cast<std::size_t>(selectedIndex_) >= stack_->Children().size()) return;
   const gfx::Rect& view = scrollView_->Bounds();
   const float padding = stack_->Padding();
@@ -98,6 +104,7 @@ void ListBox::EnsureSelectedVisible(bool withPadding) {
 }
 
 void ListBox::Layout() {
+  CheckDrawThread();
   if (stack_->Children().size() != items_.size()) {
     for (const auto& row : stack_->Children()) static_cast<ItemRow&>(*row).Detach();
     stack_->ClearChildren();
@@ -117,11 +124,13 @@ gfx::Color ListBox::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void ListBox::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   detail::DrawListBorder(canvas, *this, CornerRadius());
 }
 
 bool ListBox::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (items_.empty()) return false;
   std::optional<int> target = detail::ListKeyTarget(e.Key, static_cast<int>(items_.size()), selectedIndex_);
   if (!target) return false;

@@ -22,7 +22,7 @@ class ListBox : public Panel {
 
   // Edit in place: rows are made again when the count changes and read their text when they draw.
   std::vector<std::string>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const std::vector<std::string>& Items() const { return items_; }
@@ -33,12 +33,12 @@ class ListBox : public Panel {
   std::optional<std::string> SelectedItem() const;
   float RowHeight() const { return rowHeight_; }
   void SetRowHeight(float value) {
-    CheckDrawThread("SetRowHeight");
+    CheckDrawThread();
     rowHeight_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
 

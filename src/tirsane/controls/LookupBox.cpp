@@ -70,6 +70,7 @@ int LookupBox::Resolve(std::string_view id) const {
 }
 
 void LookupBox::Sync() {
+  CheckDrawThread();
   const std::string signature = displayField_ + "\n" + displayTemplate_;
   if (rows_.size() == syncedRows_.size() && signature == syncedSignature_ && rows_ == syncedRows_) return;
 
@@ -86,25 +87,27 @@ void LookupBox::Sync() {
 }
 
 int LookupBox::SelectedIndex() {
+  CheckDrawThread();
   Sync();
   return ComboBox::SelectedIndex();
 }
 
 void LookupBox::SetSelectedIndex(int value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   if (value < 0) pendingId_.reset();
   Sync();
   ComboBox::SetSelectedIndex(value);
 }
 
 std::optional<std::string> LookupBox::SelectedId() {
+  CheckDrawThread();
   const int index = SelectedIndex();
   if (index >= 0 && index < static_cast<int>(rows_.size())) return IdOf(rows_[static_cast<size_t>(index)]);
   return pendingId_;
 }
 
 void LookupBox::SetSelectedId(std::optional<std::string> id) {
-  CheckDrawThread("SetSelectedId");
+  CheckDrawThread();
   pendingId_ = id;
   Sync();
   ComboBox::SetSelectedIndex(id ? Resolve(*id) : -1);

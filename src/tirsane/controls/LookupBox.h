@@ -20,24 +20,24 @@ class LookupBox : public ComboBox {
 
   // The records, filled in place by the page. Items follow them and are not filled by callers.
   std::vector<Row>& Rows() {
-    CheckDrawThread("Rows");
+    CheckDrawThread();
     return rows_;
   }
   const std::vector<Row>& Rows() const { return rows_; }
   const std::string& DisplayField() const { return displayField_; }
   void SetDisplayField(std::string value) {
-    CheckDrawThread("SetDisplayField");
+    CheckDrawThread();
     displayField_ = std::move(value);
   }
   const std::string& IdField() const { return idField_; }
   void SetIdField(std::string value) {
-    CheckDrawThread("SetIdField");
+    CheckDrawThread();
     idField_ = std::move(value);
   }
   // Field names in braces joined by middle dots ("{code} · {name}"); empty uses DisplayField.
   const std::string& DisplayTemplate() const { return displayTemplate_; }
   void SetDisplayTemplate(std::string value) {
-    CheckDrawThread("SetDisplayTemplate");
+    CheckDrawThread();
     displayTemplate_ = std::move(value);
   }
   const std::optional<std::string>& PendingId() const { return pendingId_; }
@@ -59,8 +59,14 @@ class LookupBox : public ComboBox {
   static std::optional<std::string> FieldOf(const Row& row, std::string_view name);
 
  protected:
-  std::optional<std::string> FallbackText() override { return pendingId_; }
-  void RefreshItems() override { Sync(); }
+  std::optional<std::string> FallbackText() override {
+    CheckDrawThread();
+    return pendingId_;
+  }
+  void RefreshItems() override {
+    CheckDrawThread();
+    Sync();
+  }
 
  private:
   std::vector<Row> syncedRows_;

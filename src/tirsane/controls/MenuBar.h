@@ -16,19 +16,19 @@ class MenuBar : public UiElement {
   class MenuBarItem;
 
   MenuItemList& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // An element kept for the bar's right edge (a compact theme toggle); stored only.
   const std::shared_ptr<UiElement>& TrailingContent() const { return trailingContent_; }
   void SetTrailingContent(std::shared_ptr<UiElement> value) {
-    CheckDrawThread("SetTrailingContent");
+    CheckDrawThread();
     trailingContent_ = std::move(value);
   }
   // −1 when no menu is open.

@@ -16,13 +16,13 @@ class MenuRow final : public UiElement {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   base::Event<> Clicked;
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) {
-    CheckDrawThread("SetGlyph");
+    CheckDrawThread();
     glyph_ = value;
   }
 

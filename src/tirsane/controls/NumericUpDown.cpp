@@ -34,11 +34,13 @@ NumericUpDown::InnerBox::InnerBox(NumericUpDown* owner) : owner_(owner) {
 }
 
 void NumericUpDown::InnerBox::OnFocusLost() {
+  CheckDrawThread();
   TextBox::OnFocusLost();
   if (owner_) owner_->Commit();
 }
 
 void NumericUpDown::SpinButton::Update(float elapsedSeconds) {
+  CheckDrawThread();
   if (IsPressed() && owner_) {
     held_ += elapsedSeconds;
     if (held_ >= kRepeatDelay) {
@@ -53,12 +55,14 @@ void NumericUpDown::SpinButton::Update(float elapsedSeconds) {
 }
 
 void NumericUpDown::SpinButton::OnPointerDown(const PointerEvent&) {
+  CheckDrawThread();
   held_ = 0;
   accumulator_ = 0;
   if (owner_) owner_->StepBy(direction_);
 }
 
 void NumericUpDown::SpinButton::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const bool enabled = IsEffectivelyEnabled();
   gfx::Color fill = c.Surface;
@@ -99,7 +103,7 @@ float NumericUpDown::Clamp(float x) const {
 }
 
 void NumericUpDown::SetValue(float value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   value = Clamp(value);
   if (value != value_ || std::isnan(value) || std::isnan(value_)) {
     value_ = value;
@@ -109,28 +113,30 @@ void NumericUpDown::SetValue(float value) {
 }
 
 void NumericUpDown::SetMinimum(float value) {
-  CheckDrawThread("SetMinimum");
+  CheckDrawThread();
   minimum_ = value;
   SetValue(value_);
 }
 
 void NumericUpDown::SetMaximum(float value) {
-  CheckDrawThread("SetMaximum");
+  CheckDrawThread();
   maximum_ = value;
   SetValue(value_);
 }
 
 void NumericUpDown::SetDecimals(int value) {
-  CheckDrawThread("SetDecimals");
+  CheckDrawThread();
   decimals_ = value;
   RefreshText();
 }
 
 void NumericUpDown::StepBy(int steps) {
+  CheckDrawThread();
   SetValue(value_ + static_cast<float>(steps) * step_);
 }
 
 void NumericUpDown::RefreshText() {
+  CheckDrawThread();
   std::string pattern = "0";
   if (decimals_ > 0) pattern += "." + std::string(static_cast<size_t>(decimals_), '#');
   textField_->SetText(base::Format(value_, pattern));
@@ -182,6 +188,7 @@ std::optional<float> NumericUpDown::ParseNumber(std::string_view text) {
 }
 
 void NumericUpDown::Commit() {
+  CheckDrawThread();
   if (auto parsed = ParseNumber(textField_->Text())) {
     SetValue(*parsed);
   } else {
@@ -190,6 +197,7 @@ void NumericUpDown::Commit() {
 }
 
 void NumericUpDown::Layout() {
+  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));

@@ -53,7 +53,7 @@ class NumericUpDown : public UiElement {
   base::Event<float> ValueChanged;
   float SpinnerWidth() const { return spinnerWidth_; }
   void SetSpinnerWidth(float value) {
-    CheckDrawThread("SetSpinnerWidth");
+    CheckDrawThread();
     spinnerWidth_ = value;
   }
   float Value() const { return value_; }
@@ -66,7 +66,7 @@ class NumericUpDown : public UiElement {
   void SetMaximum(float value);
   float Step() const { return step_; }
   void SetStep(float value) {
-    CheckDrawThread("SetStep");
+    CheckDrawThread();
     step_ = value;
   }
   // Most decimal places shown; trailing zeros are not shown.
@@ -74,13 +74,13 @@ class NumericUpDown : public UiElement {
   void SetDecimals(int value);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // The text field's font size.
   float FontSize() const { return textField_->FontSize(); }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     textField_->SetFontSize(value);
   }
 

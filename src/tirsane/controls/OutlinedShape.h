@@ -14,17 +14,17 @@ class OutlinedShape : public UiElement {
  public:
   float StrokeWidth() const { return strokeWidth_; }
   void SetStrokeWidth(float value) {
-    CheckDrawThread("SetStrokeWidth");
+    CheckDrawThread();
     strokeWidth_ = value;
   }
   const std::optional<gfx::Color>& Fill() const { return fill_; }
   void SetFill(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetFill");
+    CheckDrawThread();
     fill_ = value;
   }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
   void SetStroke(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetStroke");
+    CheckDrawThread();
     stroke_ = value;
   }
 

@@ -13,7 +13,7 @@ class PageNumber : public PrintTextElement {
  public:
   const std::string& Format() const { return format_; }
   void SetFormat(std::string value) {
-    CheckDrawThread("SetFormat");
+    CheckDrawThread();
     format_ = std::move(value);
   }
 

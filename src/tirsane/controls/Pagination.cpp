@@ -17,7 +17,7 @@ std::int32_t Pagination::PageCount() const {
 }
 
 void Pagination::SetCurrentPage(std::int32_t value) {
-  CheckDrawThread("SetCurrentPage");
+  CheckDrawThread();
   const std::int32_t target = value < 1 ? 1 : std::min(value, PageCount());
   if (target == currentPage_) return;
   currentPage_ = target;
@@ -41,6 +41,7 @@ std::vector<std::int32_t> Pagination::VisiblePages() const {
 }
 
 void Pagination::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -87,10 +88,12 @@ void Pagination::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Pagination::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   pressPoint_ = e.Position;
 }
 
 void Pagination::OnClick() {
+  CheckDrawThread();
   for (const ClickTarget& target : targets_) {
     if (!target.Rect.Contains(pressPoint_.X, pressPoint_.Y)) continue;
     if (target.Page >= 1) {

@@ -19,12 +19,12 @@ class Pagination : public UiElement {
 
   std::int32_t TotalItems() const { return totalItems_; }
   void SetTotalItems(std::int32_t value) {
-    CheckDrawThread("SetTotalItems");
+    CheckDrawThread();
     totalItems_ = value;
   }
   std::int32_t PageSize() const { return pageSize_; }
   void SetPageSize(std::int32_t value) {
-    CheckDrawThread("SetPageSize");
+    CheckDrawThread();
     pageSize_ = value;
   }
   std::int32_t CurrentPage() const { return currentPage_; }

@@ -10,12 +10,12 @@ class PasswordBox : public TextBox {
  public:
   char16_t MaskCharacter() const { return maskCharacter_; }
   void SetMaskCharacter(char16_t value) {
-    CheckDrawThread("SetMaskCharacter");
+    CheckDrawThread();
     maskCharacter_ = value;
   }
   bool IsRevealed() const { return isRevealed_; }
   void SetIsRevealed(bool value) {
-    CheckDrawThread("SetIsRevealed");
+    CheckDrawThread();
     isRevealed_ = value;
   }
   // Presses from here to the right edge belong to the eye.

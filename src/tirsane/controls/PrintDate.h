@@ -18,18 +18,18 @@ class PrintDate : public PrintTextElement {
   // A date and time pattern ("MMM d, yyyy h:mm tt"); empty uses the default.
   const std::string& Format() const { return format_; }
   void SetFormat(std::string value) {
-    CheckDrawThread("SetFormat");
+    CheckDrawThread();
     format_ = std::move(value);
   }
   const std::string& Prefix() const { return prefix_; }
   void SetPrefix(std::string value) {
-    CheckDrawThread("SetPrefix");
+    CheckDrawThread();
     prefix_ = std::move(value);
   }
   // Kept for the print pass; dates always format with the invariant culture.
   const std::shared_ptr<const tirsane::Culture>& Culture() const { return culture_; }
   void SetCulture(std::shared_ptr<const tirsane::Culture> value) {
-    CheckDrawThread("SetCulture");
+    CheckDrawThread();
     culture_ = std::move(value);
   }
 

@@ -22,7 +22,7 @@ class PrintElement : public UiElement {
   // The print run; null (the usual case) draws placeholders as visible tokens.
   const std::shared_ptr<const PrintContext>& Context() const { return context_; }
   void SetContext(std::shared_ptr<const PrintContext> value) {
-    CheckDrawThread("SetContext");
+    CheckDrawThread();
     context_ = std::move(value);
   }
 

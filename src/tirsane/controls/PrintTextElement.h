@@ -18,17 +18,17 @@ class PrintTextElement : public PrintElement {
 
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   PrintTextAlignment TextAlignment() const { return textAlignment_; }
   void SetTextAlignment(PrintTextAlignment value) {
-    CheckDrawThread("SetTextAlignment");
+    CheckDrawThread();
     textAlignment_ = value;
   }
   bool Bold() const { return bold_; }
   void SetBold(bool value) {
-    CheckDrawThread("SetBold");
+    CheckDrawThread();
     bold_ = value;
   }
 

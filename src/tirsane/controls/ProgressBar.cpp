@@ -9,7 +9,7 @@
 namespace tirsane {
 
 void ProgressBar::SetValue(float value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   if (minimum_ > maximum_) {
     throw base::ArgumentException("Set a Minimum that is not greater than Maximum before setting Value.",
                                   "value");
@@ -29,6 +29,7 @@ gfx::Rect ProgressBar::FillRect() const {
 }
 
 void ProgressBar::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   float radius = b.Height() / 2;

@@ -17,18 +17,18 @@ class ProgressBar : public UiElement {
   void SetValue(float value);
   float Minimum() const { return minimum_; }
   void SetMinimum(float value) {
-    CheckDrawThread("SetMinimum");
+    CheckDrawThread();
     minimum_ = value;
   }
   float Maximum() const { return maximum_; }
   void SetMaximum(float value) {
-    CheckDrawThread("SetMaximum");
+    CheckDrawThread();
     maximum_ = value;
   }
   // None is Accent.
   const std::optional<gfx::Color>& FillColor() const { return fillColor_; }
   void SetFillColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetFillColor");
+    CheckDrawThread();
     fillColor_ = value;
   }
 

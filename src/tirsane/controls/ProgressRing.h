@@ -15,38 +15,38 @@ class ProgressRing : public UiElement {
 
   float Value() const { return value_; }
   void SetValue(float value) {
-    CheckDrawThread("SetValue");
+    CheckDrawThread();
     value_ = value;
   }
   float Minimum() const { return minimum_; }
   void SetMinimum(float value) {
-    CheckDrawThread("SetMinimum");
+    CheckDrawThread();
     minimum_ = value;
   }
   float Maximum() const { return maximum_; }
   void SetMaximum(float value) {
-    CheckDrawThread("SetMaximum");
+    CheckDrawThread();
     maximum_ = value;
   }
   float Thickness() const { return thickness_; }
   void SetThickness(float value) {
-    CheckDrawThread("SetThickness");
+    CheckDrawThread();
     thickness_ = value;
   }
   float RevolutionSeconds() const { return revolutionSeconds_; }
   void SetRevolutionSeconds(float value) {
-    CheckDrawThread("SetRevolutionSeconds");
+    CheckDrawThread();
     revolutionSeconds_ = value;
   }
   bool IsIndeterminate() const { return isIndeterminate_; }
   void SetIsIndeterminate(bool value) {
-    CheckDrawThread("SetIsIndeterminate");
+    CheckDrawThread();
     isIndeterminate_ = value;
   }
   // None is Accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
   // The spinning arc's start angle, degrees in [0, 360).

@@ -20,14 +20,14 @@ RadioButton::~RadioButton() {
 }
 
 void RadioButton::SetGroup(std::shared_ptr<RadioGroup> group) {
-  CheckDrawThread("SetGroup");
+  CheckDrawThread();
   if (group_) group_->Leave(this);
   group_ = std::move(group);
   if (group_) group_->Join(this);
 }
 
 void RadioButton::SetIsChecked(bool value) {
-  CheckDrawThread("SetIsChecked");
+  CheckDrawThread();
   if (value && group_) {
     group_->Select(this);
   } else {
@@ -36,18 +36,20 @@ void RadioButton::SetIsChecked(bool value) {
 }
 
 void RadioButton::SetChecked(bool value) {
-  CheckDrawThread("SetChecked");
+  CheckDrawThread();
   if (value == isChecked_) return;
   isChecked_ = value;
   if (value) Checked.Invoke();
 }
 
 void RadioButton::Update(float elapsedSeconds) {
+  CheckDrawThread();
   hover_ = inputs::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void RadioButton::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -78,6 +80,7 @@ void RadioButton::OnDraw(gfx::Canvas& canvas) {
 }
 
 void RadioButton::OnClick() {
+  CheckDrawThread();
   if (group_) {
     group_->Select(this);
   } else {
@@ -86,6 +89,7 @@ void RadioButton::OnClick() {
 }
 
 bool RadioButton::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (e.Modifiers != KeyModifiers::None) return false;
   if (e.Key == Key::Space) {
     SetIsChecked(true);

@@ -23,14 +23,14 @@ class RadioButton : public UiElement {
   void SetGroup(std::shared_ptr<RadioGroup> group);
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   // Raised when the button becomes checked.
   base::Event<> Checked;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool IsChecked() const { return isChecked_; }
@@ -40,7 +40,7 @@ class RadioButton : public UiElement {
   void SetChecked(bool value);
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
 

@@ -17,7 +17,7 @@ float ClampChecked(float value, float lo, float hi, const char* sentence) {
 }  // namespace
 
 void RangeSlider::SetLowerValue(float value) {
-  CheckDrawThread("SetLowerValue");
+  CheckDrawThread();
   value = ClampChecked(value, minimum_, upperValue_,
                        "Set a Minimum that is not above UpperValue before setting LowerValue.");
   if (value == lowerValue_) return;
@@ -26,7 +26,7 @@ void RangeSlider::SetLowerValue(float value) {
 }
 
 void RangeSlider::SetUpperValue(float value) {
-  CheckDrawThread("SetUpperValue");
+  CheckDrawThread();
   value = ClampChecked(value, lowerValue_, maximum_,
                        "Set a Maximum that is not below LowerValue before setting UpperValue.");
   if (value == upperValue_) return;
@@ -46,6 +46,7 @@ float RangeSlider::XToValue(float x) const {
 }
 
 void RangeSlider::MoveDragged(float x) {
+  CheckDrawThread();
   if (draggingUpper_) {
     SetUpperValue(XToValue(x));
   } else {
@@ -54,16 +55,19 @@ void RangeSlider::MoveDragged(float x) {
 }
 
 void RangeSlider::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   const float x = e.Position.X;
   draggingUpper_ = std::abs(x - ValueToX(lowerValue_)) >= std::abs(x - ValueToX(upperValue_));
   MoveDragged(x);
 }
 
 void RangeSlider::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (IsPressed()) MoveDragged(e.Position.X);
 }
 
 void RangeSlider::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const bool enabled = IsEffectivelyEnabled();
   const float cy = Bounds().MidY();
   const float lowerX = ValueToX(lowerValue_);

@@ -20,12 +20,12 @@ class RangeSlider : public UiElement {
   // The bounds only store; the values are clamped by their own setters.
   float Minimum() const { return minimum_; }
   void SetMinimum(float value) {
-    CheckDrawThread("SetMinimum");
+    CheckDrawThread();
     minimum_ = value;
   }
   float Maximum() const { return maximum_; }
   void SetMaximum(float value) {
-    CheckDrawThread("SetMaximum");
+    CheckDrawThread();
     maximum_ = value;
   }
 

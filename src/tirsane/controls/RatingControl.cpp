@@ -13,7 +13,7 @@
 namespace tirsane {
 
 void RatingControl::SetValue(int value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   value = std::clamp(value, 0, maximum_);
   if (value == value_) return;
   value_ = value;
@@ -21,7 +21,7 @@ void RatingControl::SetValue(int value) {
 }
 
 void RatingControl::SetMaximum(int value) {
-  CheckDrawThread("SetMaximum");
+  CheckDrawThread();
   if (value < 1) {
     throw base::ArgumentOutOfRangeException("value", "A rating needs at least one star.");
   }
@@ -35,20 +35,24 @@ int RatingControl::StarFromX(float x) const {
 }
 
 void RatingControl::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   starUnderPointer_ = StarFromX(e.Position.X);
   releasedStar_ = -1;
 }
 
 void RatingControl::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (IsPressed()) starUnderPointer_ = StarFromX(e.Position.X);
 }
 
 void RatingControl::OnPointerUp(const PointerEvent&) {
+  CheckDrawThread();
   releasedStar_ = starUnderPointer_;
   starUnderPointer_ = -1;
 }
 
 void RatingControl::OnClick() {
+  CheckDrawThread();
   int candidate = starUnderPointer_ >= 0 ? starUnderPointer_ : releasedStar_;
   starUnderPointer_ = -1;
   releasedStar_ = -1;
@@ -58,6 +62,7 @@ void RatingControl::OnClick() {
 }
 
 void RatingControl::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const bool enabled = IsEffectivelyEnabled();
   const gfx::Rect& b = Bounds();

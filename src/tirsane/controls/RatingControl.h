@@ -19,18 +19,18 @@ class RatingControl : public UiElement {
   void SetMaximum(int value);
   float StarSize() const { return starSize_; }
   void SetStarSize(float value) {
-    CheckDrawThread("SetStarSize");
+    CheckDrawThread();
     starSize_ = value;
   }
   float Spacing() const { return spacing_; }
   void SetSpacing(float value) {
-    CheckDrawThread("SetSpacing");
+    CheckDrawThread();
     spacing_ = value;
   }
   // Clicking the star equal to the current value clears the rating.
   bool AllowClear() const { return allowClear_; }
   void SetAllowClear(bool value) {
-    CheckDrawThread("SetAllowClear");
+    CheckDrawThread();
     allowClear_ = value;
   }
 

@@ -14,7 +14,7 @@ class Rectangle : public OutlinedShape {
 
   float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
 

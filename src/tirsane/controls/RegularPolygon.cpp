@@ -33,6 +33,7 @@ gfx::Path RegularPolygon::BuildPath() const {
 }
 
 void RegularPolygon::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   gfx::Path path = BuildPath();
   if (auto fill = FillToDraw()) canvas.DrawPath(path, *fill);
   if (auto outline = OutlineToDraw()) {

@@ -18,13 +18,13 @@ class RegularPolygon : public OutlinedShape {
   // Below 3 draws a triangle.
   std::int32_t Sides() const { return sides_; }
   void SetSides(std::int32_t value) {
-    CheckDrawThread("SetSides");
+    CheckDrawThread();
     sides_ = value;
   }
   // How far the inner vertices of a star sit towards the centre, 0..0.95.
   float PointInset() const { return pointInset_; }
   void SetPointInset(float value) {
-    CheckDrawThread("SetPointInset");
+    CheckDrawThread();
     pointInset_ = value;
   }
 

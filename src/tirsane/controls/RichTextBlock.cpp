@@ -64,7 +64,7 @@ std::string RichTextBlock::Segment::ToString() const {
 }
 
 void RichTextBlock::SetRuns(RichTextRuns value) {
-  CheckDrawThread("SetRuns");
+  CheckDrawThread();
   runs_ = std::move(value);
   text_.clear();
   for (const RichTextRun& run : runs_) text_ += run.Text;
@@ -73,7 +73,7 @@ void RichTextBlock::SetRuns(RichTextRuns value) {
 }
 
 void RichTextBlock::SetText(std::string value) {
-  CheckDrawThread("SetText");
+  CheckDrawThread();
   if (value == text_) return;
   if (value.empty())
     SetRuns({});
@@ -82,21 +82,21 @@ void RichTextBlock::SetText(std::string value) {
 }
 
 void RichTextBlock::SetFontSize(float value) {
-  CheckDrawThread("SetFontSize");
+  CheckDrawThread();
   if (value == fontSize_) return;
   fontSize_ = value;
   flowWidth_ = -1;
 }
 
 void RichTextBlock::SetWrap(bool value) {
-  CheckDrawThread("SetWrap");
+  CheckDrawThread();
   if (value == wrap_) return;
   wrap_ = value;
   flowWidth_ = -1;
 }
 
 void RichTextBlock::SetSelectable(bool value) {
-  CheckDrawThread("SetSelectable");
+  CheckDrawThread();
   selectable_ = value;
   SetIsFocusable(value);
   if (!value) anchor_ = activeEnd_ = -1;
@@ -107,6 +107,7 @@ float RichTextBlock::LineHeight() const {
 }
 
 void RichTextBlock::Layout() {
+  CheckDrawThread();
   const float scale = Theme::Current()->Typography.Scale;
   const gfx::Rect& b = Bounds();
   if (std::abs(b.Width() - flowWidth_) > 0.5f || scale != flowScale_) Flow(b.Width(), scale);
@@ -132,6 +133,7 @@ float RichTextBlock::ChipClearance(int runIndex, int line, float x) const {
 }
 
 void RichTextBlock::Flow(float width, float scale) {
+  CheckDrawThread();
   flowWidth_ = width;
   flowScale_ = scale;
   segments_.clear();
@@ -257,6 +259,7 @@ std::optional<std::string> RichTextBlock::LinkAt(gfx::Point point) const {
 }
 
 void RichTextBlock::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (segments_.empty()) return;
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -323,22 +326,26 @@ void RichTextBlock::OnDraw(gfx::Canvas& canvas) {
 }
 
 void RichTextBlock::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   if (selectable_) anchor_ = activeEnd_ = IndexAt(e.Position);
   pressedLink_ = LinkAt(e.Position);
 }
 
 void RichTextBlock::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (selectable_ && IsPressed() && anchor_ >= 0) activeEnd_ = IndexAt(e.Position);
   SetCursor(LinkAt(e.Position) ? CursorType::Hand : CursorType::Arrow);
 }
 
 void RichTextBlock::OnClick() {
+  CheckDrawThread();
   std::optional<std::string> link = std::move(pressedLink_);
   pressedLink_.reset();
   if (link) LinkClicked.Invoke(*link);
 }
 
 bool RichTextBlock::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (!selectable_ || e.Key != Key::C || !e.IsShortcut()) return false;
   const std::string selected = SelectedText();
   if (selected.empty()) return false;

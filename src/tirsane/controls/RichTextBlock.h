@@ -44,13 +44,13 @@ class RichTextBlock : public UiElement {
   // Colour of runs without their own; none is the theme's TextMuted.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
   // Line height as a multiple of the font size.
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float value) {
-    CheckDrawThread("SetLineSpacing");
+    CheckDrawThread();
     lineSpacing_ = value;
   }
   bool Selectable() const { return selectable_; }

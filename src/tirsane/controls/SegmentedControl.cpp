@@ -18,7 +18,7 @@ int Count(const std::vector<std::string>& items) {
 }  // namespace
 
 void SegmentedControl::SetSelectedIndex(int value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   value = std::clamp(value, 0, std::max(Count(items_) - 1, 0));
   if (value == selectedIndex_) return;
   selectedIndex_ = value;
@@ -93,10 +93,12 @@ int SegmentedControl::NextEnabled(int start, int step) const {
 }
 
 void SegmentedControl::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   pressX_ = e.Position.X;
 }
 
 void SegmentedControl::OnClick() {
+  CheckDrawThread();
   if (items_.empty()) return;
   int target = Count(items_) - 1;
   for (int i = 0; i < Count(items_); ++i) {
@@ -109,6 +111,7 @@ void SegmentedControl::OnClick() {
 }
 
 bool SegmentedControl::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   int next;
   switch (e.Key) {
     case Key::Left:
@@ -131,6 +134,7 @@ bool SegmentedControl::OnKeyDown(const KeyEvent& e) {
 }
 
 void SegmentedControl::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (items_.empty()) return;
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;

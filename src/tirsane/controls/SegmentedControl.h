@@ -24,18 +24,18 @@ class SegmentedControl : public UiElement {
 
   // Segment captions, filled in place.
   std::vector<std::string>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const std::vector<std::string>& Items() const { return items_; }
   // Captions whose segments draw a dashed outline: a value the page derived, not one the user chose.
   std::set<std::string>& DerivedSegments() {
-    CheckDrawThread("DerivedSegments");
+    CheckDrawThread();
     return derivedSegments_;
   }
   // Captions whose segments cannot be selected.
   std::set<std::string>& DisabledSegments() {
-    CheckDrawThread("DisabledSegments");
+    CheckDrawThread();
     return disabledSegments_;
   }
   base::Event<int> SelectionChanged;
@@ -44,7 +44,7 @@ class SegmentedControl : public UiElement {
   void SetSelectedIndex(int value);
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
 

@@ -6,6 +6,7 @@
 namespace tirsane {
 
 void Separator::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   gfx::Paint paint;
   paint.Style = gfx::PaintStyle::Stroke;

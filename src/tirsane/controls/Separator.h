@@ -15,19 +15,19 @@ class Separator : public UiElement {
 
   tirsane::Orientation Orientation() const { return orientation_; }
   void SetOrientation(tirsane::Orientation value) {
-    CheckDrawThread("SetOrientation");
+    CheckDrawThread();
     orientation_ = value;
   }
   // 0 draws a hairline.
   float Thickness() const { return thickness_; }
   void SetThickness(float value) {
-    CheckDrawThread("SetThickness");
+    CheckDrawThread();
     thickness_ = value;
   }
   // None is Border.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
 

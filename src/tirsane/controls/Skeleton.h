@@ -12,13 +12,13 @@ class Skeleton : public UiElement {
 
   float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
   // Seconds for the highlight to cross the block once.
   float ShimmerSeconds() const { return shimmerSeconds_; }
   void SetShimmerSeconds(float value) {
-    CheckDrawThread("SetShimmerSeconds");
+    CheckDrawThread();
     shimmerSeconds_ = value;
   }
   // Where the highlight is, in [0, 1).

@@ -7,7 +7,7 @@
 namespace tirsane {
 
 void Slider::SetValue(float value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   const float lo = std::min(minimum_, maximum_);
   const float hi = std::max(minimum_, maximum_);
   value = std::clamp(value, lo, hi);
@@ -17,23 +17,24 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetMinimum(float value) {
-  CheckDrawThread("SetMinimum");
+  CheckDrawThread();
   minimum_ = value;
   ClampToRange();
 }
 
 void Slider::SetMaximum(float value) {
-  CheckDrawThread("SetMaximum");
+  CheckDrawThread();
   maximum_ = value;
   ClampToRange();
 }
 
 void Slider::ClampToRange() {
+  CheckDrawThread();
   SetValue(value_);
 }
 
 void Slider::SetValueFromPointer(float x) {
-  CheckDrawThread("SetValueFromPointer");
+  CheckDrawThread();
   const float left = Bounds().Left + 8;
   const float right = Bounds().Right - 8;
   if (left >= right) return;
@@ -42,14 +43,17 @@ void Slider::SetValueFromPointer(float x) {
 }
 
 void Slider::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   SetValueFromPointer(e.Position.X);
 }
 
 void Slider::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (IsPressed()) SetValueFromPointer(e.Position.X);
 }
 
 void Slider::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const bool enabled = IsEffectivelyEnabled();
   const gfx::Rect& b = Bounds();
   const float cy = b.MidY();

@@ -16,11 +16,11 @@ class SplitButton : public UiElement {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   MenuItemList& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const MenuItemList& Items() const { return items_; }
@@ -28,7 +28,7 @@ class SplitButton : public UiElement {
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool IsOpen() const { return isOpen_; }

@@ -24,19 +24,19 @@ class StatusBadge : public UiElement {
 
   const std::shared_ptr<StatusOption>& Current() const { return current_; }
   void SetCurrent(std::shared_ptr<StatusOption> value) {
-    CheckDrawThread("SetCurrent");
+    CheckDrawThread();
     current_ = std::move(value);
   }
   // The states the record may move to, in menu order.
   std::vector<std::shared_ptr<StatusOption>>& Transitions() {
-    CheckDrawThread("Transitions");
+    CheckDrawThread();
     return transitions_;
   }
   const std::vector<std::shared_ptr<StatusOption>>& Transitions() const { return transitions_; }
   base::Event<std::shared_ptr<StatusOption>> TransitionRequested;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool IsOpen() const { return isOpen_; }

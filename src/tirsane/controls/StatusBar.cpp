@@ -8,13 +8,14 @@
 namespace tirsane {
 
 void StatusBar::SetLeadingContent(std::shared_ptr<UiElement> value) {
-  CheckDrawThread("SetLeadingContent");
+  CheckDrawThread();
   if (leading_) RemoveChild(leading_.get());
   leading_ = std::move(value);
   if (leading_) AddChild(leading_);
 }
 
 void StatusBar::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float cursor = b.Right - 10;
   textRight_ = cursor;
@@ -42,6 +43,7 @@ void StatusBar::Layout() {
 }
 
 void StatusBar::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();

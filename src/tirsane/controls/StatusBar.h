@@ -16,23 +16,23 @@ class StatusBar : public Panel {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   // None is TextMuted.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   float Spacing() const { return spacing_; }
   void SetSpacing(float value) {
-    CheckDrawThread("SetSpacing");
+    CheckDrawThread();
     spacing_ = value;
   }
   // Pinned to the far left, before the text; replaces the previous one among the children.

@@ -65,7 +65,7 @@ std::vector<std::shared_ptr<TabControl::TabHeader>> TabControl::Headers() const 
 }
 
 void TabControl::SetSelectedIndex(int value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   int count = TabCount();
   value = count > 0 ? std::clamp(value, 0, count - 1) : std::max(value, 0);
   if (value == selectedIndex_) return;
@@ -84,6 +84,7 @@ gfx::Font TabControl::BadgeFont() const {
 }
 
 void TabControl::Layout() {
+  CheckDrawThread();
   int count = TabCount();
   if (count > 0) selectedIndex_ = std::clamp(selectedIndex_, 0, count - 1);
   bool pageMode = !Pages().empty();
@@ -138,6 +139,7 @@ void TabControl::Layout() {
 }
 
 void TabControl::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!IsVisible() || (b.Width() <= 0 && b.Height() <= 0)) return;
   canvas.Save();
@@ -149,16 +151,19 @@ void TabControl::Draw(gfx::Canvas& canvas) {
 void TabControl::OnDraw(gfx::Canvas&) {}
 
 UiElement* TabControl::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindElementAt(point);
 }
 
 UiElement* TabControl::FindFocusableAt(gfx::Point point) {
+  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindFocusableAt(point);
 }
 
 bool TabControl::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   int count = TabCount();
   if (count <= 0 || e.Modifiers != KeyModifiers::None) return false;
   switch (e.Key) {
@@ -180,10 +185,12 @@ bool TabControl::OnKeyDown(const KeyEvent& e) {
 }
 
 void TabControl::TabHeader::OnClick() {
+  CheckDrawThread();
   owner_.SetSelectedIndex(index_);
 }
 
 void TabControl::TabHeader::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

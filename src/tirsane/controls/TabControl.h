@@ -27,7 +27,7 @@ class TabControl : public UiElement {
 
   // A null entry reads as an empty tab.
   std::vector<std::shared_ptr<TabItem>>& Tabs() {
-    CheckDrawThread("Tabs");
+    CheckDrawThread();
     return tabs_;
   }
   const std::vector<std::shared_ptr<TabItem>>& Tabs() const { return tabs_; }
@@ -37,12 +37,12 @@ class TabControl : public UiElement {
   base::Event<int> SelectionChanged;
   float HeaderHeight() const { return headerHeight_; }
   void SetHeaderHeight(float value) {
-    CheckDrawThread("SetHeaderHeight");
+    CheckDrawThread();
     headerHeight_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
 

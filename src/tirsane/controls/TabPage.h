@@ -14,25 +14,25 @@ class TabPage : public Panel {
  public:
   const std::string& Header() const { return header_; }
   void SetHeader(std::string value) {
-    CheckDrawThread("SetHeader");
+    CheckDrawThread();
     header_ = std::move(value);
   }
   // A pill after the header text; empty draws nothing.
   const std::optional<std::string>& Badge() const { return badge_; }
   void SetBadge(std::optional<std::string> value) {
-    CheckDrawThread("SetBadge");
+    CheckDrawThread();
     badge_ = std::move(value);
   }
   // None follows Accent on the selected tab and TextMuted otherwise.
   const std::optional<gfx::Color>& BadgeColor() const { return badgeColor_; }
   void SetBadgeColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBadgeColor");
+    CheckDrawThread();
     badgeColor_ = value;
   }
   // Set by the owning tab control.
   bool IsActivePage() const { return isActivePage_; }
   void SetIsActivePage(bool value) {
-    CheckDrawThread("SetIsActivePage");
+    CheckDrawThread();
     isActivePage_ = value;
   }
 

@@ -18,7 +18,7 @@
 namespace tirsane {
 
 void TextBlock::SetText(std::string value) {
-  CheckDrawThread("SetText");
+  CheckDrawThread();
   if (value == text_) return;
   text_ = std::move(value);
   wrapWidth_ = -1;
@@ -26,28 +26,28 @@ void TextBlock::SetText(std::string value) {
 }
 
 void TextBlock::SetFontSize(float value) {
-  CheckDrawThread("SetFontSize");
+  CheckDrawThread();
   if (value == fontSize_) return;
   fontSize_ = value;
   wrapWidth_ = -1;
 }
 
 void TextBlock::SetBold(bool value) {
-  CheckDrawThread("SetBold");
+  CheckDrawThread();
   if (value == bold_) return;
   bold_ = value;
   wrapWidth_ = -1;
 }
 
 void TextBlock::SetFixedPitch(bool value) {
-  CheckDrawThread("SetFixedPitch");
+  CheckDrawThread();
   if (value == fixedPitch_) return;
   fixedPitch_ = value;
   wrapWidth_ = -1;
 }
 
 void TextBlock::SetSelectable(bool value) {
-  CheckDrawThread("SetSelectable");
+  CheckDrawThread();
   selectable_ = value;
   SetIsFocusable(value);
   if (!value) anchor_ = activeEnd_ = -1;
@@ -64,6 +64,7 @@ float TextBlock::LineHeight() const {
 }
 
 void TextBlock::Layout() {
+  CheckDrawThread();
   const float scale = Theme::Current()->Typography.Scale;
   const gfx::Rect& b = Bounds();
   if (std::abs(b.Width() - wrapWidth_) > 0.5f || scale != wrapScale_) Wrap(b.Width(), scale);
@@ -76,6 +77,7 @@ void TextBlock::Layout() {
 }
 
 void TextBlock::Wrap(float width, float scale) {
+  CheckDrawThread();
   wrapWidth_ = width;
   wrapScale_ = scale;
   lines_.clear();
@@ -145,6 +147,7 @@ int TextBlock::IndexAt(gfx::Point point) const {
 }
 
 void TextBlock::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (lines_.empty()) return;
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
@@ -200,16 +203,19 @@ bool TextBlock::HitTest(gfx::Point point) const {
 }
 
 void TextBlock::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   if (!selectable_) return;
   anchor_ = activeEnd_ = IndexAt(e.Position);
 }
 
 void TextBlock::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (!selectable_ || !IsPressed() || anchor_ < 0) return;
   activeEnd_ = IndexAt(e.Position);
 }
 
 bool TextBlock::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (!selectable_ || e.Key != Key::C || !e.IsShortcut()) return false;
   std::string selected = SelectedText();
   if (selected.empty()) return false;

@@ -28,25 +28,25 @@ class TextBlock : public UiElement {
   // None is the theme's TextMuted; a disabled block always uses TextDisabled.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
   // Line height as a multiple of the font size.
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float value) {
-    CheckDrawThread("SetLineSpacing");
+    CheckDrawThread();
     lineSpacing_ = value;
   }
   // Extra pixels between user-perceived characters; 0 or less is normal spacing.
   float Tracking() const { return tracking_; }
   void SetTracking(float value) {
-    CheckDrawThread("SetTracking");
+    CheckDrawThread();
     tracking_ = value;
   }
   // Start (and Stretch), Center or End within the element's width, per line.
   Alignment TextAlignment() const { return textAlignment_; }
   void SetTextAlignment(Alignment value) {
-    CheckDrawThread("SetTextAlignment");
+    CheckDrawThread();
     textAlignment_ = value;
   }
   bool Selectable() const { return selectable_; }

@@ -29,7 +29,7 @@ TextBox::TextBox()
 }
 
 void TextBox::SetText(std::string value) {
-  CheckDrawThread("SetText");
+  CheckDrawThread();
   if (model_.SetText(std::move(value))) TextChanged.Invoke(model_.Text());
 }
 
@@ -42,15 +42,18 @@ gfx::Font TextBox::MakeFont() const {
 }
 
 void TextBox::MoveCaretTo(int index) {
+  CheckDrawThread();
   SetCaret(index, false);
 }
 
 void TextBox::SetCaret(int index, bool extend) {
+  CheckDrawThread();
   model_.SetCaret(index, extend);
   RestartBlink();
 }
 
 bool TextBox::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (keyFilter_ && keyFilter_(e)) return true;
   switch (e.Key) {
     case Key::Left:
@@ -87,15 +90,18 @@ bool TextBox::OnKeyDown(const KeyEvent& e) {
 }
 
 void TextBox::OnTextInput(char16_t character) {
+  CheckDrawThread();
   model_.Insert(model_.TakeTyped(character));
 }
 
 void TextBox::Update(float elapsedSeconds) {
+  CheckDrawThread();
   blink_ += elapsedSeconds;
   UiElement::Update(elapsedSeconds);
 }
 
 void TextBox::Layout() {
+  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + kControlHeight));
@@ -104,10 +110,12 @@ void TextBox::Layout() {
 }
 
 void TextBox::OnFocusGained() {
+  CheckDrawThread();
   RestartBlink();
 }
 
 void TextBox::OnFocusLost() {
+  CheckDrawThread();
   model_.Leave();
 }
 
@@ -156,10 +164,12 @@ int TextBox::IndexAtX(float x) const {
 }
 
 void TextBox::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   MoveCaretTo(IndexAtX(e.Position.X));
 }
 
 void TextBox::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (!IsPressed()) return;
   SetCaret(IndexAtX(e.Position.X), true);
 }
@@ -185,6 +195,7 @@ TextBox::Window TextBox::WindowAt(int start) const {
 }
 
 TextBox::Window TextBox::FollowCaret(const gfx::Font& font) {
+  CheckDrawThread();
   const int length = model_.Length();
   const int caret = model_.Caret();
   constexpr int kMargin = kWindow / 4;
@@ -211,6 +222,7 @@ TextBox::Window TextBox::FollowCaret(const gfx::Font& font) {
 }
 
 void TextBox::UpdateScroll(const gfx::Font& font, const Window& window) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float available = (b.Right - PaddingRight()) - (b.Left + PaddingLeft());
   const float caretX = detail::PrefixWidth(window.Text, model_.Caret() - window.Start, font);
@@ -224,6 +236,7 @@ void TextBox::UpdateScroll(const gfx::Font& font, const Window& window) {
 }
 
 void TextBox::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

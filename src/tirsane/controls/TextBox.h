@@ -34,53 +34,53 @@ class TextBox : public UiElement {
   void SetText(std::string value);
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     placeholder_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Takes the standard control height of 28 and leaves the width to the container.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // None is the theme's medium radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(std::optional<float> value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
   // None is AppBackground.
   const std::optional<gfx::Color>& Background() const { return background_; }
   void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBackground");
+    CheckDrawThread();
     background_ = value;
   }
   // None is the theme's Text.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
   const HighlightFunction& HighlightSpans() const { return highlightSpans_; }
   void SetHighlightSpans(HighlightFunction value) {
-    CheckDrawThread("SetHighlightSpans");
+    CheckDrawThread();
     highlightSpans_ = std::move(value);
   }
   // None is Accent at alpha 56.
   const std::optional<gfx::Color>& HighlightColor() const { return highlightColor_; }
   void SetHighlightColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetHighlightColor");
+    CheckDrawThread();
     highlightColor_ = value;
   }
   // Offered every key first; true consumes it.
   const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
   void SetKeyFilter(KeyFilterFunction value) {
-    CheckDrawThread("SetKeyFilter");
+    CheckDrawThread();
     keyFilter_ = std::move(value);
   }
   std::int32_t CaretIndex() const { return model_.Caret(); }
@@ -122,8 +122,14 @@ class TextBox : public UiElement {
   gfx::Font MakeFont() const;
   // Caret and anchor to `index` (clamped, snapped out of a pair) and the blink restarted.
   void MoveCaretTo(int index);
-  void RestartBlink() { blink_ = 0; }
-  void CollapseSelection() { model_.SetCaret(model_.Caret(), false); }
+  void RestartBlink() {
+    CheckDrawThread();
+    blink_ = 0;
+  }
+  void CollapseSelection() {
+    CheckDrawThread();
+    model_.SetCaret(model_.Caret(), false);
+  }
   bool HasSelection() const { return model_.HasSelection(); }
 
  private:

@@ -57,12 +57,14 @@ TimePicker::TimePopup::TimePopup(const std::shared_ptr<TimePicker>& owner)
 }
 
 void TimePicker::TimePopup::SelectByKey(ListBox& list, int index) {
+  CheckDrawThread();
   keyMove_ = true;
   list.SetSelectedIndex(index);
   keyMove_ = false;
 }
 
 void TimePicker::TimePopup::BeginKeyWalk() {
+  CheckDrawThread();
   if (walking_) return;
   walking_ = true;
   column_ = 0;
@@ -71,6 +73,7 @@ void TimePicker::TimePopup::BeginKeyWalk() {
 }
 
 bool TimePicker::TimePopup::OnPopupKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (!scene) return false;
   if (inputs::ClosedByTab(*this, e)) return false;
@@ -101,6 +104,7 @@ bool TimePicker::TimePopup::OnPopupKeyDown(const KeyEvent& e) {
 }
 
 void TimePicker::TimePopup::Apply(bool close) {
+  CheckDrawThread();
   const auto hourText = hours_->SelectedItem();
   const auto minuteText = minutes_->SelectedItem();
   if (!hourText || !minuteText) return;
@@ -118,6 +122,7 @@ void TimePicker::TimePopup::Apply(bool close) {
 }
 
 void TimePicker::TimePopup::Layout() {
+  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   auto picker = owner_.lock();
   const gfx::Rect rect = picker ? inputs::PlaceBelowOrAbove(picker->Bounds(), 160, 220, Scene()) : Bounds();
@@ -136,6 +141,7 @@ void TimePicker::TimePopup::Layout() {
 }
 
 void TimePicker::TimePopup::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   inputs::DrawPopupFrame(canvas, *this);
   if (!walking_) return;
   // The walked list is outlined in the gap around it, where the other list's outline would be.
@@ -154,7 +160,7 @@ TimePicker::TimePicker() {
 }
 
 void TimePicker::SetSelectedTime(std::optional<Time> value) {
-  CheckDrawThread("SetSelectedTime");
+  CheckDrawThread();
   if (value && (*value < Time{0} || *value >= std::chrono::hours{24})) {
     throw base::ArgumentOutOfRangeException("value", "Pick a time of day between 00:00 and 23:59.");
   }
@@ -167,6 +173,7 @@ std::string TimePicker::FormatTime(Time time) {
 }
 
 void TimePicker::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -179,6 +186,7 @@ void TimePicker::OnDraw(gfx::Canvas& canvas) {
 }
 
 void TimePicker::OnClick() {
+  CheckDrawThread();
   UiScene* scene = Scene();
   if (open_ || !scene) return;
   open_ = true;
@@ -191,6 +199,7 @@ void TimePicker::OnClick() {
 }
 
 bool TimePicker::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   if (auto popup = popup_.lock(); popup && open_) popup->BeginKeyWalk();

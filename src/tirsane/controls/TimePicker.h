@@ -56,14 +56,14 @@ class TimePicker : public UiElement {
 
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     placeholder_ = std::move(value);
   }
   base::Event<Time> SelectedTimeChanged;
   // The minute step of the minutes list; values below 1 count as 1.
   int MinuteIncrement() const { return minuteIncrement_; }
   void SetMinuteIncrement(int value) {
-    CheckDrawThread("SetMinuteIncrement");
+    CheckDrawThread();
     minuteIncrement_ = value;
   }
   const std::optional<Time>& SelectedTime() const { return selectedTime_; }

@@ -12,7 +12,7 @@ class ToggleButton : public Button {
 
   bool IsChecked() const { return isChecked_; }
   void SetIsChecked(bool value) {
-    CheckDrawThread("SetIsChecked");
+    CheckDrawThread();
     isChecked_ = value;
   }
   // Raised with the new value on a click, before Clicked.

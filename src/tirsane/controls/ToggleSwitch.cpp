@@ -25,6 +25,7 @@ float ToggleSwitch::KnobRadius() const {
 }
 
 void ToggleSwitch::Update(float elapsedSeconds) {
+  CheckDrawThread();
   float target = isOn_ ? 1.0f : 0.0f;
   if (knob_ < 0) {
     knob_ = target;
@@ -37,6 +38,7 @@ void ToggleSwitch::Update(float elapsedSeconds) {
 }
 
 void ToggleSwitch::Layout() {
+  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -45,6 +47,7 @@ void ToggleSwitch::Layout() {
 }
 
 void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -95,12 +98,14 @@ void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
 }
 
 bool ToggleSwitch::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (e.Key != Key::Space || e.Modifiers != KeyModifiers::None) return false;
   OnClick();
   return true;
 }
 
 void ToggleSwitch::OnClick() {
+  CheckDrawThread();
   isOn_ = !isOn_;
   Toggled.Invoke(isOn_);
 }

@@ -17,47 +17,47 @@ class ToggleSwitch : public UiElement {
 
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   // Raised with the new state after a click; setting IsOn from code raises nothing.
   base::Event<bool> Toggled;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   bool IsOn() const { return isOn_; }
   void SetIsOn(bool value) {
-    CheckDrawThread("SetIsOn");
+    CheckDrawThread();
     isOn_ = value;
   }
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
   void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetTextColor");
+    CheckDrawThread();
     textColor_ = value;
   }
   // None is 40.
   const std::optional<float>& TrackWidth() const { return trackWidth_; }
   void SetTrackWidth(std::optional<float> value) {
-    CheckDrawThread("SetTrackWidth");
+    CheckDrawThread();
     trackWidth_ = value;
   }
   // None is 22; the pill radius is half of it.
   const std::optional<float>& TrackHeight() const { return trackHeight_; }
   void SetTrackHeight(std::optional<float> value) {
-    CheckDrawThread("SetTrackHeight");
+    CheckDrawThread();
     trackHeight_ = value;
   }
   // Knob diameter; none derives it from the track.
   const std::optional<float>& KnobSize() const { return knobSize_; }
   void SetKnobSize(std::optional<float> value) {
-    CheckDrawThread("SetKnobSize");
+    CheckDrawThread();
     knobSize_ = value;
   }
   float KnobRadius() const;

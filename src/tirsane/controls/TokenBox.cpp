@@ -11,6 +11,7 @@
 namespace tirsane {
 
 bool TokenBox::InlineEntry::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (!owner_) return TextBox::OnKeyDown(e);
   if (e.Key == Key::Enter) {
     Commit();
@@ -24,6 +25,7 @@ bool TokenBox::InlineEntry::OnKeyDown(const KeyEvent& e) {
 }
 
 void TokenBox::InlineEntry::OnTextInput(char16_t character) {
+  CheckDrawThread();
   if (owner_ && (character == u',' || character == u';')) {
     Commit();
     return;
@@ -32,6 +34,7 @@ void TokenBox::InlineEntry::OnTextInput(char16_t character) {
 }
 
 void TokenBox::InlineEntry::Commit() {
+  CheckDrawThread();
   // Copied first: adding a token rebuilds the chips around this entry.
   const std::string text = Text();
   owner_->AddToken(text);
@@ -57,7 +60,7 @@ bool TokenBox::Contains(std::string_view token) const {
 }
 
 void TokenBox::AddToken(std::string_view text) {
-  CheckDrawThread("AddToken");
+  CheckDrawThread();
   std::string token = base::Trim(text);
   if (token.empty() || Contains(token)) return;
   tokens_.push_back(std::move(token));
@@ -66,7 +69,7 @@ void TokenBox::AddToken(std::string_view text) {
 }
 
 void TokenBox::SetTokens(std::vector<std::string> tokens) {
-  CheckDrawThread("SetTokens");
+  CheckDrawThread();
   // Taken by value: the caller may hand in this box's own list.
   tokens_.clear();
   for (const std::string& text : tokens) {
@@ -78,7 +81,7 @@ void TokenBox::SetTokens(std::vector<std::string> tokens) {
 }
 
 void TokenBox::RemoveToken(std::string_view text) {
-  CheckDrawThread("RemoveToken");
+  CheckDrawThread();
   const auto removed =
       std::erase_if(tokens_, [&](const std::string& t) { return base::EqualsOrdinalIgnoreCase(t, text); });
   if (removed == 0) return;
@@ -87,7 +90,7 @@ void TokenBox::RemoveToken(std::string_view text) {
 }
 
 void TokenBox::RemoveLast() {
-  CheckDrawThread("RemoveLast");
+  CheckDrawThread();
   if (tokens_.empty()) return;
   tokens_.pop_back();
   SyncChips();
@@ -95,6 +98,7 @@ void TokenBox::RemoveLast() {
 }
 
 void TokenBox::SyncChips() {
+  CheckDrawThread();
   chips_->ClearChildren();
   for (const std::string& token : tokens_) {
     auto chip = std::make_shared<Chip>();
@@ -114,6 +118,7 @@ void TokenBox::SyncChips() {
 }
 
 void TokenBox::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*chips_, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + chips_->Bounds().Height()));
   chips_->SetPlacedThisFrame(true);
@@ -124,6 +129,7 @@ void TokenBox::Layout() {
 }
 
 void TokenBox::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();

@@ -45,12 +45,12 @@ class TokenBox : public UiElement {
   // Whether the inline entry is shown; takes effect at the next rebuild of the chips.
   bool AllowsEntry() const { return allowsEntry_; }
   void SetAllowsEntry(bool value) {
-    CheckDrawThread("SetAllowsEntry");
+    CheckDrawThread();
     allowsEntry_ = value;
   }
   const std::string& Placeholder() const { return entry_->Placeholder(); }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     entry_->SetPlaceholder(std::move(value));
   }
 

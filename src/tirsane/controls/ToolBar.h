@@ -11,13 +11,13 @@ class ToolBar : public Panel {
 
   float Spacing() const { return spacing_; }
   void SetSpacing(float value) {
-    CheckDrawThread("SetSpacing");
+    CheckDrawThread();
     spacing_ = value;
   }
   // Inset at the left.
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
 

@@ -8,7 +8,7 @@
 namespace tirsane {
 
 void VectorPath::SetData(std::string value) {
-  CheckDrawThread("SetData");
+  CheckDrawThread();
   if (value == data_) return;
   data_ = std::move(value);
   path_.reset();
@@ -20,6 +20,7 @@ void VectorPath::SetData(std::string value) {
 }
 
 void VectorPath::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!path_ || path_->IsEmpty()) return;
   gfx::Rect shape = path_->TightBounds();
   const gfx::Rect& b = Bounds();

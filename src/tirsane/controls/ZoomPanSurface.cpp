@@ -25,7 +25,7 @@ ZoomPanSurface::ZoomPanSurface() {
 }
 
 void ZoomPanSurface::SetZoom(float value) {
-  CheckDrawThread("SetZoom");
+  CheckDrawThread();
   // max-of-min rather than std::clamp: a maximum below the minimum must not be undefined behaviour.
   float clamped = std::max(minZoom_, std::min(maxZoom_, value));
   if (std::fabs(clamped - zoom_) < 0.0001f) return;
@@ -34,20 +34,20 @@ void ZoomPanSurface::SetZoom(float value) {
 }
 
 void ZoomPanSurface::SetMinZoom(float value) {
-  CheckDrawThread("SetMinZoom");
+  CheckDrawThread();
   minZoom_ = std::max(0.01f, value);
   if (maxZoom_ < minZoom_) maxZoom_ = minZoom_;
   SetZoom(zoom_);
 }
 
 void ZoomPanSurface::SetMaxZoom(float value) {
-  CheckDrawThread("SetMaxZoom");
+  CheckDrawThread();
   maxZoom_ = value;
   SetZoom(zoom_);
 }
 
 void ZoomPanSurface::SetPan(gfx::Point value) {
-  CheckDrawThread("SetPan");
+  CheckDrawThread();
   if (value == pan_) return;
   pan_ = value;
   if (panChanged_) panChanged_(pan_);
@@ -78,6 +78,7 @@ float ZoomPanSurface::Snap(float coordinate) const {
 }
 
 void ZoomPanSurface::ZoomAbout(gfx::Point screen, float newZoom) {
+  CheckDrawThread();
   gfx::Point content = ToContent(screen);
   SetZoom(newZoom);
   gfx::Point origin = ViewportOrigin();
@@ -85,11 +86,13 @@ void ZoomPanSurface::ZoomAbout(gfx::Point screen, float newZoom) {
 }
 
 void ZoomPanSurface::CenterOn(gfx::Point content) {
+  CheckDrawThread();
   gfx::Size size = ViewportSize();
   SetPan({content.X - size.Width / zoom_ / 2, content.Y - size.Height / zoom_ / 2});
 }
 
 void ZoomPanSurface::FitToView(float padding, float minimumZoom) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!(b.Width() > 1) || !(b.Height() > 1)) {
     fitPending_ = true;
@@ -111,6 +114,7 @@ void ZoomPanSurface::FitToView(float padding, float minimumZoom) {
 }
 
 void ZoomPanSurface::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (fitPending_ && b.Width() > 1 && b.Height() > 1) {
     fitPending_ = false;
@@ -120,6 +124,7 @@ void ZoomPanSurface::Layout() {
 }
 
 void ZoomPanSurface::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (b.Width() <= 0 && b.Height() <= 0) return;
   // A hidden surface keeps its hidden subtree hidden, as every other element does.
@@ -153,6 +158,7 @@ void ZoomPanSurface::Draw(gfx::Canvas& canvas) {
 }
 
 void ZoomPanSurface::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   gfx::Paint paint;
   paint.Color = Theme::Current()->Colors.AppBackground;
   canvas.DrawRect(Bounds(), paint);
@@ -201,19 +207,23 @@ void ZoomPanSurface::DrawGrid(gfx::Canvas& canvas) const {
 }
 
 void ZoomPanSurface::DrawHostedChildren(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& children = Children();
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->Draw(canvas);
 }
 
 UiElement* ZoomPanSurface::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   return HitTest(point) ? this : nullptr;
 }
 
 UiElement* ZoomPanSurface::FindFocusableAt(gfx::Point point) {
+  CheckDrawThread();
   return IsEffectivelyEnabled() && HitTest(point) ? this : nullptr;
 }
 
 void ZoomPanSurface::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   downPosition_ = e.Position;
   lastPointer_ = e.Position;
   hasLastPointer_ = true;
@@ -237,6 +247,7 @@ void ZoomPanSurface::OnPointerDown(const PointerEvent& e) {
 }
 
 void ZoomPanSurface::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   lastPointer_ = e.Position;
   hasLastPointer_ = true;
   switch (gesture_) {
@@ -257,6 +268,7 @@ void ZoomPanSurface::OnPointerMove(const PointerEvent& e) {
 }
 
 void ZoomPanSurface::OnPointerUp(const PointerEvent& e) {
+  CheckDrawThread();
   Gesture gesture = gesture_;
   gesture_ = Gesture::None;
   switch (gesture) {
@@ -280,6 +292,7 @@ void ZoomPanSurface::OnPointerUp(const PointerEvent& e) {
 }
 
 bool ZoomPanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
+  CheckDrawThread();
   bool shift = HasFlag(modifiers, KeyModifiers::Shift);
   bool stepped = HasFlag(modifiers, KeyModifiers::Control) || HasFlag(modifiers, KeyModifiers::Super);
   if (!shift || stepped) {
@@ -301,10 +314,12 @@ bool ZoomPanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers
 }
 
 void ZoomPanSurface::PanHorizontally(float amount) {
+  CheckDrawThread();
   SetPan({pan_.X - amount * kWheelPanStep / zoom_, pan_.Y});
 }
 
 bool ZoomPanSurface::OnContentPointerDown(const PointerEvent&, gfx::Point) {
+  CheckDrawThread();
   return false;
 }
 

@@ -33,30 +33,30 @@ class ZoomPanSurface : public UiElement {
   void SetPan(gfx::Point value);
   base::Event<>& ZoomChanged() { return zoomChanged_; }
   void SetPanChanged(PanCallback callback) {
-    CheckDrawThread("SetPanChanged");
+    CheckDrawThread();
     panChanged_ = std::move(callback);
   }
 
   float WheelZoomStep() const { return wheelZoomStep_; }
   void SetWheelZoomStep(float value) {
-    CheckDrawThread("SetWheelZoomStep");
+    CheckDrawThread();
     wheelZoomStep_ = value;
   }
   // Minor grid spacing in content units; a major line every five minor ones.
   float GridSpacing() const { return gridSpacing_; }
   void SetGridSpacing(float value) {
-    CheckDrawThread("SetGridSpacing");
+    CheckDrawThread();
     gridSpacing_ = value;
   }
   // Content units that moved items snap to; 1 or less turns snapping off.
   float SnapUnit() const { return snapUnit_; }
   void SetSnapUnit(float value) {
-    CheckDrawThread("SetSnapUnit");
+    CheckDrawThread();
     snapUnit_ = value;
   }
   bool ShowGrid() const { return showGrid_; }
   void SetShowGrid(bool value) {
-    CheckDrawThread("SetShowGrid");
+    CheckDrawThread();
     showGrid_ = value;
   }
 

@@ -75,17 +75,20 @@ std::optional<std::string> DataGrid::ShownEmptyMessage() const {
 }
 
 void DataGrid::RebuildView() {
+  CheckDrawThread();
   rebuiltCount_ = static_cast<std::int64_t>(items_.size());
   view_ = viewBuilder_.Build(items_, columns_, filters_, canFilter_, sortColumnId_, sortDirection_);
   BumpViewVersion();
 }
 
 void DataGrid::BumpViewVersion() {
+  CheckDrawThread();
   ++viewVersion_;
   selectedIndexValid_ = false;
 }
 
 void DataGrid::Refresh() {
+  CheckDrawThread();
   RebuildView();
   if (!selected_.IsNull()) {
     const bool present = std::find(items_.begin(), items_.end(), selected_) != items_.end();
@@ -98,7 +101,7 @@ void DataGrid::Refresh() {
 }
 
 void DataGrid::SetSelectedItem(Item value) {
-  CheckDrawThread("SetSelectedItem");
+  CheckDrawThread();
   if (value == selected_) return;
   selected_ = std::move(value);
   selectedIndexValid_ = false;
@@ -107,6 +110,7 @@ void DataGrid::SetSelectedItem(Item value) {
 }
 
 int DataGrid::ViewIndexOf(const Item& item) {
+  CheckDrawThread();
   if (item.IsNull()) return -1;
   const bool isSelected = item == selected_;
   if (isSelected && selectedIndexValid_) return selectedIndexCache_;
@@ -127,7 +131,7 @@ int DataGrid::ViewIndexOf(const Item& item) {
 }
 
 int DataGrid::ScrollIntoView(const Item& item) {
-  CheckDrawThread("ScrollIntoView");
+  CheckDrawThread();
   const int row = ViewIndexOf(item);
   if (row < 0 || !(viewportHeight_ > 0)) return row < 0 ? -1 : row;
   const double top = static_cast<double>(row) * rowHeight_;
@@ -142,7 +146,7 @@ int DataGrid::ScrollIntoView(const Item& item) {
 // --- Filters and sort ---
 
 void DataGrid::SetFilter(std::string_view columnId, DataGridFilterOperator op, std::string_view text) {
-  CheckDrawThread("SetFilter");
+  CheckDrawThread();
   std::erase_if(filters_, [&](const DataGridFilter& f) { return f.ColumnId == columnId; });
   if (!text.empty()) filters_.push_back({std::string(columnId), std::string(text), op});
   RebuildView();
@@ -157,7 +161,7 @@ std::optional<DataGridFilter> DataGrid::GetFilter(std::string_view columnId) con
 }
 
 void DataGrid::ClearFilter(std::string_view columnId) {
-  CheckDrawThread("ClearFilter");
+  CheckDrawThread();
   if (std::erase_if(filters_, [&](const DataGridFilter& f) { return f.ColumnId == columnId; }) == 0) return;
   RebuildView();
   FiltersChanged.Invoke();
@@ -165,6 +169,7 @@ void DataGrid::ClearFilter(std::string_view columnId) {
 
 void DataGrid::ApplySort(std::optional<std::string> columnId, tirsane::SortDirection direction, bool notify,
                          bool force) {
+  CheckDrawThread();
   if (!force && columnId == sortColumnId_ && direction == sortDirection_) return;
   sortColumnId_ = std::move(columnId);
   sortDirection_ = direction;
@@ -173,6 +178,7 @@ void DataGrid::ApplySort(std::optional<std::string> columnId, tirsane::SortDirec
 }
 
 void DataGrid::HeaderSortClick(const DataGridColumn& column) {
+  CheckDrawThread();
   if (!column.CanSort) return;
   const bool flip = sortColumnId_ == column.Id && sortDirection_ == tirsane::SortDirection::Ascending;
   ApplySort(column.Id, flip ? tirsane::SortDirection::Descending : tirsane::SortDirection::Ascending, true,
@@ -182,12 +188,13 @@ void DataGrid::HeaderSortClick(const DataGridColumn& column) {
 // --- Ticks ---
 
 void DataGrid::SetCanTickItem(ItemPredicate value) {
-  CheckDrawThread("SetCanTickItem");
+  CheckDrawThread();
   canTickItem_ = std::move(value);
   ++predicateVersion_;
 }
 
 void DataGrid::TicksMoved() {
+  CheckDrawThread();
   ++ticksVersion_;
   TicksChanged.Invoke();
 }
@@ -197,7 +204,7 @@ bool DataGrid::IsTicked(const Item& item) const {
 }
 
 void DataGrid::SetTicked(const Item& item, bool ticked) {
-  CheckDrawThread("SetTicked");
+  CheckDrawThread();
   if (item.IsNull()) return;
   if (ticked) {
     if (!MayTick(item)) return;
@@ -209,6 +216,7 @@ void DataGrid::SetTicked(const Item& item, bool ticked) {
 }
 
 void DataGrid::TickAllVisible() {
+  CheckDrawThread();
   bool added = false;
   const int rows = ShownRowCount();
   for (int r = 0; r < rows; ++r) {
@@ -220,14 +228,14 @@ void DataGrid::TickAllVisible() {
 }
 
 void DataGrid::ClearTicks() {
-  CheckDrawThread("ClearTicks");
+  CheckDrawThread();
   if (ticked_.empty()) return;
   ticked_.clear();
   TicksMoved();
 }
 
 void DataGrid::ToggleHeaderTick() {
-  CheckDrawThread("ToggleHeaderTick");
+  CheckDrawThread();
   if (ShownRowCount() > 0 && AllVisibleTicked()) {
     ClearTicks();
   } else {
@@ -236,6 +244,7 @@ void DataGrid::ToggleHeaderTick() {
 }
 
 const DataGrid::TickSummary& DataGrid::Summary() const {
+  CheckDrawThread();
   if (summary_ && summary_->TicksVersion == ticksVersion_ && summary_->ViewVersion == viewVersion_ &&
       summary_->PredicateVersion == predicateVersion_ && summary_->ItemCount == items_.size()) {
     return *summary_;
@@ -277,6 +286,7 @@ std::vector<Item> DataGrid::TickedItems() const {
 // --- Keys ---
 
 bool DataGrid::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (e.Key == Key::Escape) {
     if (!ticked_.empty()) {
       ClearTicks();
@@ -331,6 +341,7 @@ gfx::Rect DataGrid::HBarRegion() const {
 }
 
 void DataGrid::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   if (rebuiltCount_ >= 0 && rebuiltCount_ != static_cast<std::int64_t>(items_.size())) RebuildView();
 
@@ -379,6 +390,7 @@ void DataGrid::Layout() {
 }
 
 void DataGrid::LayoutRows(float bodyTop) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const int rows = ShownRowCount();
   const Geometry::RowWindow window =
@@ -414,6 +426,7 @@ void DataGrid::LayoutRows(float bodyTop) {
 // --- Scroll bars and pointer ---
 
 void DataGrid::DragVertical(float y) {
+  CheckDrawThread();
   const double content = ContentHeight();
   const float track = viewportHeight_ - 2 * Geometry::kTrackInset;
   const float trackStart = Bounds().Top + headerHeight_ + Geometry::kTrackInset;
@@ -424,6 +437,7 @@ void DataGrid::DragVertical(float y) {
 }
 
 void DataGrid::DragHorizontal(float x) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float track = b.Width() - 18;
   const float trackStart = b.Left + Geometry::kTrackInset;
@@ -434,6 +448,7 @@ void DataGrid::DragHorizontal(float x) {
 }
 
 void DataGrid::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   const gfx::Point p = e.Position;
   const gfx::Rect& b = Bounds();
   auto grabFor = [](float at, const ScrollBarMath::ThumbSpan& thumb) {
@@ -456,6 +471,7 @@ void DataGrid::OnPointerDown(const PointerEvent& e) {
 }
 
 void DataGrid::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   if (verticalDrag_.Active) {
     DragVertical(e.Position.Y);
   } else if (horizontalDrag_.Active) {
@@ -464,11 +480,13 @@ void DataGrid::OnPointerMove(const PointerEvent& e) {
 }
 
 void DataGrid::OnPointerUp(const PointerEvent&) {
+  CheckDrawThread();
   verticalDrag_ = {};
   horizontalDrag_ = {};
 }
 
 bool DataGrid::OnScroll(float deltaY, float) {
+  CheckDrawThread();
   const double content = ContentHeight();
   if (viewportHeight_ >= content) return false;
   verticalOffset_ = std::clamp(verticalOffset_ - static_cast<double>(deltaY) * scrollSpeed_, 0.0,
@@ -477,6 +495,7 @@ bool DataGrid::OnScroll(float deltaY, float) {
 }
 
 bool DataGrid::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
+  CheckDrawThread();
   float across = std::isfinite(deltaX) ? deltaX : 0.0f;
   if (across == 0 && HasFlag(modifiers, KeyModifiers::Shift)) std::swap(across, deltaY);
   bool moved = false;
@@ -490,6 +509,7 @@ bool DataGrid::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
 }
 
 UiElement* DataGrid::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   if (!IsVisible() || !Bounds().Contains(point.X, point.Y)) return nullptr;
   const bool onBar = (HasVerticalBar() && VBarRegion().Contains(point.X, point.Y)) ||
                      (needsHorizontalBar_ && HBarRegion().Contains(point.X, point.Y));
@@ -498,6 +518,7 @@ UiElement* DataGrid::FindElementAt(gfx::Point point) {
 }
 
 UiElement* DataGrid::FindFocusableAt(gfx::Point point) {
+  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindFocusableAt(point);
 }
@@ -505,22 +526,26 @@ UiElement* DataGrid::FindFocusableAt(gfx::Point point) {
 // --- Popups ---
 
 void DataGrid::OpenPopup(const std::shared_ptr<UiElement>& popup) {
+  CheckDrawThread();
   popupOpen_ = true;
   std::weak_ptr<UiElement> alive = weak_from_this();
   Scene()->OpenPopup(
       popup,
       [this, alive] {
+        CheckDrawThread();
         if (!alive.expired()) popupOpen_ = false;
       },
       true);
 }
 
 void DataGrid::OpenFilterPopup(const std::shared_ptr<DataGridColumn>& column) {
+  CheckDrawThread();
   if (popupOpen_ || !Scene() || !column) return;
   OpenPopup(std::make_shared<FilterPopup>(*this, column));
 }
 
 void DataGrid::OpenColumnChooser() {
+  CheckDrawThread();
   if (popupOpen_ || !Scene()) return;
   OpenPopup(std::make_shared<ColumnChooserPopup>(*this));
 }
@@ -536,10 +561,12 @@ gfx::Color DataGrid::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void DataGrid::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
 }
 
 void DataGrid::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!IsVisible() || Bounds().IsEmpty()) return;
   const TypographyTokens& typography = Theme::Current()->Typography;
   rowFont_ = typography.Font(fontSize_);
@@ -553,6 +580,7 @@ void DataGrid::Draw(gfx::Canvas& canvas) {
 }
 
 void DataGrid::DrawThumbs(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const ColorTokens& colors = Theme::Current()->Colors;
   gfx::Paint paint;

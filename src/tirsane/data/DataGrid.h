@@ -44,53 +44,53 @@ class DataGrid : public Panel {
 
   // The grid never changes or observes the list: fill it, then call Refresh.
   std::vector<Item>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const std::vector<Item>& Items() const { return items_; }
   // Structural changes show at the next layout.
   ColumnList& Columns() {
-    CheckDrawThread("Columns");
+    CheckDrawThread();
     return columns_;
   }
   const ColumnList& Columns() const { return columns_; }
   const std::optional<std::string>& EmptyMessage() const { return emptyMessage_; }
   void SetEmptyMessage(std::optional<std::string> value) {
-    CheckDrawThread("SetEmptyMessage");
+    CheckDrawThread();
     emptyMessage_ = std::move(value);
   }
   // Shown when the grid's own filters hide every item; falls back to EmptyMessage.
   const std::optional<std::string>& FilteredEmptyMessage() const { return filteredEmptyMessage_; }
   void SetFilteredEmptyMessage(std::optional<std::string> value) {
-    CheckDrawThread("SetFilteredEmptyMessage");
+    CheckDrawThread();
     filteredEmptyMessage_ = std::move(value);
   }
   // The empty-state sentence due now; null while some row shows.
   std::optional<std::string> ShownEmptyMessage() const;
   float RowHeight() const { return rowHeight_; }
   void SetRowHeight(float value) {
-    CheckDrawThread("SetRowHeight");
+    CheckDrawThread();
     rowHeight_ = value;
   }
   float HeaderHeight() const { return headerHeight_; }
   void SetHeaderHeight(float value) {
-    CheckDrawThread("SetHeaderHeight");
+    CheckDrawThread();
     headerHeight_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Rows realised beyond the viewport at each end.
   int Overscan() const { return overscan_; }
   void SetOverscan(int value) {
-    CheckDrawThread("SetOverscan");
+    CheckDrawThread();
     overscan_ = value;
   }
   float ScrollSpeed() const { return scrollSpeed_; }
   void SetScrollSpeed(float value) {
-    CheckDrawThread("SetScrollSpeed");
+    CheckDrawThread();
     scrollSpeed_ = value;
   }
   const Item& SelectedItem() const { return selected_; }
@@ -101,18 +101,18 @@ class DataGrid : public Panel {
   // Off: no funnels, no filter popups, and no filter applies.
   bool CanFilter() const { return canFilter_; }
   void SetCanFilter(bool value) {
-    CheckDrawThread("SetCanFilter");
+    CheckDrawThread();
     canFilter_ = value;
   }
   bool ShowColumnChooser() const { return showColumnChooser_; }
   void SetShowColumnChooser(bool value) {
-    CheckDrawThread("SetShowColumnChooser");
+    CheckDrawThread();
     showColumnChooser_ = value;
   }
   // A 32-pixel tick column before the columns.
   bool CanTick() const { return canTick_; }
   void SetCanTick(bool value) {
-    CheckDrawThread("SetCanTick");
+    CheckDrawThread();
     canTick_ = value;
   }
   // Which rows may be ticked; null: every row.

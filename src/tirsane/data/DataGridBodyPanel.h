@@ -13,7 +13,7 @@ class DataGrid::BodyPanel : public UiElement {
   UiElement* FindFocusableAt(gfx::Point point) override;
   // The width at the right kept for the vertical scroll bar: rows are not drawn under it.
   void SetGutter(float width) {
-    CheckDrawThread("SetGutter");
+    CheckDrawThread();
     gutter_ = width;
   }
 

@@ -44,6 +44,7 @@ DataGrid::FilterPopup::FilterPopup(DataGrid& grid, std::shared_ptr<DataGridColum
 }
 
 void DataGrid::FilterPopup::Apply() {
+  CheckDrawThread();
   if (!gridAlive_.expired()) {
     const int index = operators_->SelectedIndex();
     const auto op = static_cast<DataGridFilterOperator>(index < 0 ? 0 : index);
@@ -53,16 +54,18 @@ void DataGrid::FilterPopup::Apply() {
 }
 
 void DataGrid::FilterPopup::Clear() {
-  CheckDrawThread("Clear");
+  CheckDrawThread();
   if (!gridAlive_.expired()) grid_->ClearFilter(column_->Id);
   Close();
 }
 
 void DataGrid::FilterPopup::Close() {
+  CheckDrawThread();
   if (Scene()) Scene()->ClosePopup(this);
 }
 
 void DataGrid::FilterPopup::Layout() {
+  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   if (!gridAlive_.expired()) {
     const gfx::Rect& g = grid_->Bounds();
@@ -84,6 +87,7 @@ void DataGrid::FilterPopup::Layout() {
 }
 
 void DataGrid::FilterPopup::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   detail::DrawGridPopupFrame(canvas, *this);
 }
 

@@ -13,7 +13,10 @@ class DataGrid::HeaderRow : public UiElement {
   enum class PressKind { None, Caption, Resize, Funnel, Chooser };
 
   explicit HeaderRow(DataGrid& grid) : grid_(&grid) {}
-  void Detach() { grid_ = nullptr; }
+  void Detach() {
+    CheckDrawThread();
+    grid_ = nullptr;
+  }
 
   gfx::Rect ChooserRect() const;
   // The funnel of a visible column.

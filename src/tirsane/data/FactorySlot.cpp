@@ -3,6 +3,7 @@
 namespace tirsane {
 
 void FactorySlot::Layout() {
+  CheckDrawThread();
   for (const auto& child : Children()) Place(*child, Bounds());
   UiElement::Layout();
 }

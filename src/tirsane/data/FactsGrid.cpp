@@ -16,6 +16,7 @@ float FactsGrid::SingleLineHeight(const TextBlock& block) {
 }
 
 void FactsGrid::Show(std::vector<Fact> facts) {
+  CheckDrawThread();
   for (const Blocks& blocks : blocks_) {
     RemoveChild(blocks.Label.get());
     RemoveChild(blocks.Value.get());
@@ -38,6 +39,7 @@ void FactsGrid::Show(std::vector<Fact> facts) {
 }
 
 void FactsGrid::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (labelWidth_ >= b.Width() || !(b.Height() > 0)) {
     for (const Blocks& blocks : blocks_) {

@@ -23,7 +23,7 @@ class FactsGrid : public Panel {
 
   float LabelWidth() const { return labelWidth_; }
   void SetLabelWidth(float value) {
-    CheckDrawThread("SetLabelWidth");
+    CheckDrawThread();
     labelWidth_ = value;
   }
   const std::vector<Fact>& Facts() const { return facts_; }

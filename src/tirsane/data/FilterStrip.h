@@ -30,12 +30,12 @@ class FilterStrip : public Panel {
   // The least width the segments get, and below which a narrow band drops them.
   float SegmentsOwnWidth() const { return segmentsOwnWidth_; }
   void SetSegmentsOwnWidth(float value) {
-    CheckDrawThread("SetSegmentsOwnWidth");
+    CheckDrawThread();
     segmentsOwnWidth_ = value;
   }
   bool ShowSearch() const { return showSearch_; }
   void SetShowSearch(bool value) {
-    CheckDrawThread("SetShowSearch");
+    CheckDrawThread();
     showSearch_ = value;
   }
 

@@ -72,7 +72,7 @@ std::vector<Item> FootStrip::Ticked() const {
 }
 
 void FootStrip::SetGrid(std::shared_ptr<DataGrid> grid) {
-  CheckDrawThread("SetGrid");
+  CheckDrawThread();
   if (grid == grid_) return;
   ticksSubscription_.Reset();
   grid_ = std::move(grid);
@@ -82,6 +82,7 @@ void FootStrip::SetGrid(std::shared_ptr<DataGrid> grid) {
 }
 
 void FootStrip::TicksChanged() {
+  CheckDrawThread();
   SetSelectedCount(grid_ ? static_cast<int>(grid_->TickedItems().size()) : 0);
   Refresh();
 }
@@ -96,7 +97,7 @@ std::string FootStrip::CountText() const {
 }
 
 void FootStrip::AddAction(std::shared_ptr<UiElement> element) {
-  CheckDrawThread("AddAction");
+  CheckDrawThread();
   if (!element) throw base::ArgumentNullException("element");
   actions_.push_back(element);
   const auto at = std::find(Children().begin(), Children().end(), delete_);
@@ -114,6 +115,7 @@ std::shared_ptr<Button> FootStrip::AddSetAction(const std::string& name, const s
 }
 
 void FootStrip::OnSetAction(const std::string& name) {
+  CheckDrawThread();
   if (!grid_) return;
   const std::vector<Item> ticked = Ticked();
   if (ticked.empty()) return;
@@ -142,7 +144,7 @@ std::shared_ptr<Button> FootStrip::SetFootAction(const std::string& label, IconG
 }
 
 void FootStrip::Clear() {
-  CheckDrawThread("Clear");
+  CheckDrawThread();
   if (grid_) {
     grid_->ClearTicks();
   } else {
@@ -152,10 +154,12 @@ void FootStrip::Clear() {
 }
 
 void FootStrip::RefreshFootAction(const std::vector<Item>& ticked) {
+  CheckDrawThread();
   if (footAction_) footAction_->SetIsEnabled(!footEnabledWhen_ || footEnabledWhen_(ticked));
 }
 
 void FootStrip::Refresh() {
+  CheckDrawThread();
   const std::vector<Item> ticked = Ticked();
   for (const SetAction& action : setActions_)
     ApplyEligibility(*action.Button, action.Label, action.Eligible, ticked);
@@ -164,6 +168,7 @@ void FootStrip::Refresh() {
 }
 
 void FootStrip::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float top = b.Top + b.Height() / 2 - kControlHeight / 2;
   textLeft_ = b.Left + kInset;
@@ -225,6 +230,7 @@ gfx::Color FootStrip::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void FootStrip::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;

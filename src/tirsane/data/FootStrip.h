@@ -47,41 +47,41 @@ class FootStrip : public Panel, public IMarkupChildren {
   // Counts first, then the totals.
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   const std::string& SelectedNoun() const { return selectedNoun_; }
   void SetSelectedNoun(std::string value) {
-    CheckDrawThread("SetSelectedNoun");
+    CheckDrawThread();
     selectedNoun_ = std::move(value);
   }
   // The ticked rows' total; an empty answer shows the count alone.
   const SumFunction& SelectedSum() const { return selectedSum_; }
   void SetSelectedSum(SumFunction value) {
-    CheckDrawThread("SetSelectedSum");
+    CheckDrawThread();
     selectedSum_ = std::move(value);
   }
   int SelectedCount() const { return selectedCount_; }
   // Negative counts store 0.
   void SetSelectedCount(int value) {
-    CheckDrawThread("SetSelectedCount");
+    CheckDrawThread();
     selectedCount_ = value < 0 ? 0 : value;
   }
   bool IsBulk() const { return selectedCount_ > 0; }
   const std::vector<std::shared_ptr<UiElement>>& Actions() const { return actions_; }
   bool ShowDelete() const { return showDelete_; }
   void SetShowDelete(bool value) {
-    CheckDrawThread("SetShowDelete");
+    CheckDrawThread();
     showDelete_ = value;
   }
   const ItemPredicate& DeleteEligible() const { return deleteEligible_; }
   void SetDeleteEligible(ItemPredicate value) {
-    CheckDrawThread("SetDeleteEligible");
+    CheckDrawThread();
     deleteEligible_ = std::move(value);
   }
   const std::string& DeleteText() const;
@@ -114,7 +114,7 @@ class FootStrip : public Panel, public IMarkupChildren {
   void Refresh();
 
   void AddMarkupChild(std::shared_ptr<UiElement> child) override {
-    CheckDrawThread("AddMarkupChild");
+    CheckDrawThread();
     AddAction(std::move(child));
   }
   std::vector<std::shared_ptr<UiElement>> MarkupChildren() const override { return actions_; }

@@ -10,7 +10,7 @@
 namespace tirsane {
 
 void KeyValueGrid::SetRows(std::vector<std::shared_ptr<Row>> rows) {
-  CheckDrawThread("SetRows");
+  CheckDrawThread();
   rows_.clear();
   for (auto& row : rows) {
     if (row) rows_.push_back(std::move(row));
@@ -19,22 +19,25 @@ void KeyValueGrid::SetRows(std::vector<std::shared_ptr<Row>> rows) {
 }
 
 void KeyValueGrid::SetIsReadOnly(bool value) {
-  CheckDrawThread("SetIsReadOnly");
+  CheckDrawThread();
   isReadOnly_ = value;
   Rebuild();
 }
 
 void KeyValueGrid::Rebuild() {
+  CheckDrawThread();
   ClearChildren();
   for (const auto& row : rows_) AddEditor(row);
   if (!isReadOnly_) AddEditor(nullptr);
 }
 
 void KeyValueGrid::AddEditor(std::shared_ptr<Row> row) {
+  CheckDrawThread();
   AddChild(std::make_shared<KeyValueRowEditor>(*this, std::move(row)));
 }
 
 void KeyValueGrid::CommitAddRow(std::shared_ptr<Row> row) {
+  CheckDrawThread();
   rows_.push_back(std::move(row));
   // Appending rather than rebuilding keeps the focused box, and its caret, under the user's typing.
   AddEditor(nullptr);
@@ -42,7 +45,7 @@ void KeyValueGrid::CommitAddRow(std::shared_ptr<Row> row) {
 }
 
 void KeyValueGrid::Remove(const std::shared_ptr<Row>& row) {
-  CheckDrawThread("Remove");
+  CheckDrawThread();
   if (!row || row->IsLocked) return;
   auto it = std::find(rows_.begin(), rows_.end(), row);
   if (it == rows_.end()) return;
@@ -68,6 +71,7 @@ float KeyValueGrid::MeasureHintColumn() const {
 }
 
 void KeyValueGrid::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   clipHeight_ = b.Height();
   hintColumn_ = MeasureHintColumn();
@@ -89,6 +93,7 @@ std::optional<gfx::Rect> KeyValueGrid::Clip() const {
 }
 
 void KeyValueGrid::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto clip = Clip();
   if (!clip) {
     Panel::Draw(canvas);
@@ -101,12 +106,14 @@ void KeyValueGrid::Draw(gfx::Canvas& canvas) {
 }
 
 UiElement* KeyValueGrid::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   const auto clip = Clip();
   if (clip && point.Y >= clip->Bottom) return nullptr;
   return Panel::FindElementAt(point);
 }
 
 UiElement* KeyValueGrid::FindFocusableAt(gfx::Point point) {
+  CheckDrawThread();
   const auto clip = Clip();
   if (clip && point.Y >= clip->Bottom) return nullptr;
   return Panel::FindFocusableAt(point);

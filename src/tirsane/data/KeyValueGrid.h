@@ -34,12 +34,12 @@ class KeyValueGrid : public Panel {
   void SetRows(std::vector<std::shared_ptr<Row>> rows);
   const std::string& KeyPlaceholder() const { return keyPlaceholder_; }
   void SetKeyPlaceholder(std::string value) {
-    CheckDrawThread("SetKeyPlaceholder");
+    CheckDrawThread();
     keyPlaceholder_ = std::move(value);
   }
   const std::string& ValuePlaceholder() const { return valuePlaceholder_; }
   void SetValuePlaceholder(std::string value) {
-    CheckDrawThread("SetValuePlaceholder");
+    CheckDrawThread();
     valuePlaceholder_ = std::move(value);
   }
   bool IsReadOnly() const { return isReadOnly_; }

@@ -49,6 +49,7 @@ KeyValueRowEditor::KeyValueRowEditor(KeyValueGrid& grid, std::shared_ptr<KeyValu
 }
 
 void KeyValueRowEditor::Edit(std::optional<std::string> key, std::optional<std::string> value) {
+  CheckDrawThread();
   if (row_) {
     if (key) row_->Key = std::move(*key);
     if (value) row_->Value = std::move(*value);
@@ -76,6 +77,7 @@ float KeyValueRowEditor::KeyColumn() const {
 }
 
 void KeyValueRowEditor::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (grid_.IsReadOnly() || !check_) {
     if (row_) {
@@ -96,6 +98,7 @@ void KeyValueRowEditor::Layout() {
 }
 
 void KeyValueRowEditor::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (grid_.IsReadOnly() || !check_) {
     DrawReadOnly(canvas);
     return;
@@ -126,6 +129,7 @@ void KeyValueRowEditor::OnDraw(gfx::Canvas& canvas) {
 }
 
 void KeyValueRowEditor::DrawReadOnly(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!row_) return;
   const gfx::Rect& b = Bounds();
   const ColorTokens& colors = Theme::Current()->Colors;
@@ -143,10 +147,12 @@ void KeyValueRowEditor::DrawReadOnly(gfx::Canvas& canvas) {
 }
 
 void KeyValueRowEditor::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   pressX_ = e.Position.X;
 }
 
 void KeyValueRowEditor::OnClick() {
+  CheckDrawThread();
   if (grid_.IsReadOnly() || !row_ || row_->IsLocked) return;
   if (pressX_ > Bounds().Right - kDeleteZone) grid_.Remove(row_);
 }

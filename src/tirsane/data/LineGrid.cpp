@@ -20,7 +20,7 @@ LineGrid::LineGrid() : addButton_(std::make_shared<Button>()) {
 }
 
 void LineGrid::SetIsReadOnly(bool value) {
-  CheckDrawThread("SetIsReadOnly");
+  CheckDrawThread();
   if (value == isReadOnly_) return;
   isReadOnly_ = value;
   Rebuild();
@@ -31,7 +31,7 @@ float LineGrid::PreferredHeight() const {
 }
 
 void LineGrid::AddLine() {
-  CheckDrawThread("AddLine");
+  CheckDrawThread();
   if (!CanAdd()) return;
   rows_.push_back(newRow_());
   Rebuild();
@@ -39,7 +39,7 @@ void LineGrid::AddLine() {
 }
 
 void LineGrid::Remove(const Item& line) {
-  CheckDrawThread("Remove");
+  CheckDrawThread();
   if (isReadOnly_) return;
   auto it = std::find(rows_.begin(), rows_.end(), line);
   if (it == rows_.end()) return;
@@ -49,6 +49,7 @@ void LineGrid::Remove(const Item& line) {
 }
 
 void LineGrid::Rebuild() {
+  CheckDrawThread();
   for (const auto& editor : editors_) RemoveChild(editor.get());
   editors_.clear();
   for (const Item& line : rows_) {
@@ -86,6 +87,7 @@ std::vector<float> LineGrid::Widths(float room) const {
 }
 
 void LineGrid::Layout() {
+  CheckDrawThread();
   if (editors_.size() != rows_.size()) Rebuild();
   const gfx::Rect& b = Bounds();
   for (std::size_t k = 0; k < editors_.size(); ++k) {
@@ -102,6 +104,7 @@ void LineGrid::Layout() {
 }
 
 void LineGrid::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   const gfx::Rect& b = Bounds();
   if (columns_.empty() || !(b.Width() > 0)) return;

@@ -27,31 +27,31 @@ class LineGrid : public Panel {
 
   // Edit in place (markup appends its columns), then Rebuild.
   std::vector<std::shared_ptr<LineColumn>>& Columns() {
-    CheckDrawThread("Columns");
+    CheckDrawThread();
     return columns_;
   }
   const std::vector<std::shared_ptr<LineColumn>>& Columns() const { return columns_; }
   void SetColumns(std::vector<std::shared_ptr<LineColumn>> value) {
-    CheckDrawThread("SetColumns");
+    CheckDrawThread();
     columns_ = std::move(value);
   }
   std::vector<Item>& Rows() {
-    CheckDrawThread("Rows");
+    CheckDrawThread();
     return rows_;
   }
   const std::vector<Item>& Rows() const { return rows_; }
   void SetRows(std::vector<Item> value) {
-    CheckDrawThread("SetRows");
+    CheckDrawThread();
     rows_ = std::move(value);
   }
   const NewRowFunction& NewRow() const { return newRow_; }
   void SetNewRow(NewRowFunction value) {
-    CheckDrawThread("SetNewRow");
+    CheckDrawThread();
     newRow_ = std::move(value);
   }
   float RowHeight() const { return rowHeight_; }
   void SetRowHeight(float value) {
-    CheckDrawThread("SetRowHeight");
+    CheckDrawThread();
     rowHeight_ = value;
   }
   bool IsReadOnly() const { return isReadOnly_; }
@@ -63,7 +63,7 @@ class LineGrid : public Panel {
   // Called after a line was added or removed through the grid.
   const std::function<void()>& LinesChanged() const { return linesChanged_; }
   void SetLinesChanged(std::function<void()> value) {
-    CheckDrawThread("SetLinesChanged");
+    CheckDrawThread();
     linesChanged_ = std::move(value);
   }
 

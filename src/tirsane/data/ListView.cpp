@@ -25,17 +25,23 @@ class ListView::RowSlot : public UiElement {
   std::int64_t Generation = -1;
 
   void Layout() override {
+    CheckDrawThread();
     if (content_) Place(*content_, Bounds());
     UiElement::Layout();
   }
 
-  void Detach() { owner_ = nullptr; }
+  void Detach() {
+    CheckDrawThread();
+    owner_ = nullptr;
+  }
 
   void OnClick() override {
+    CheckDrawThread();
     if (owner_) owner_->OnSlotClicked(Index);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
+    CheckDrawThread();
     if (!owner_) return;
     auto theme = Theme::Current();
     const ColorTokens& colors = theme->Colors;
@@ -79,13 +85,13 @@ ListView::~ListView() {
 }
 
 void ListView::SetMeasureItem(MeasureFunction value) {
-  CheckDrawThread("SetMeasureItem");
+  CheckDrawThread();
   measureItem_ = std::move(value);
   ++measureVersion_;
 }
 
 void ListView::SetSelectedIndex(std::int32_t value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   const std::int32_t clamped = std::clamp(value, -1, static_cast<std::int32_t>(items_.size()) - 1);
   if (clamped == selectedIndex_) return;
   selectedIndex_ = clamped;
@@ -99,6 +105,7 @@ Item ListView::SelectedItem() const {
 }
 
 void ListView::EnsureMetrics() {
+  CheckDrawThread();
   const MetricsKey key{static_cast<std::int64_t>(items_.size()), itemHeight_, itemSpacing_, measureVersion_,
                        generation_};
   if (key == metricsKey_) return;
@@ -119,21 +126,25 @@ void ListView::EnsureMetrics() {
 }
 
 double ListView::ContentHeight() {
+  CheckDrawThread();
   EnsureMetrics();
   return offsets_.back();
 }
 
 double ListView::ExtentHeight() {
+  CheckDrawThread();
   return items_.empty() ? 0 : ContentHeight() + 2 * padding_;
 }
 
 float ListView::RowHeight(int index) {
+  CheckDrawThread();
   EnsureMetrics();
   if (index < 0 || static_cast<std::size_t>(index) >= heights_.size()) return itemHeight_;
   return heights_[static_cast<std::size_t>(index)];
 }
 
 int ListView::IndexAt(double y) {
+  CheckDrawThread();
   EnsureMetrics();
   if (items_.empty()) return 0;
   int lo = 0;
@@ -150,7 +161,7 @@ int ListView::IndexAt(double y) {
 }
 
 void ListView::ScrollTo(int index) {
-  CheckDrawThread("ScrollTo");
+  CheckDrawThread();
   EnsureMetrics();
   const int row = std::clamp(index, 0, std::max(static_cast<int>(items_.size()) - 1, 0));
   const double y = padding_ + offsets_[static_cast<std::size_t>(row)];
@@ -164,6 +175,7 @@ void ListView::ScrollTo(int index) {
 }
 
 void ListView::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (autoSize_ && !IsStowed())
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), static_cast<float>(ExtentHeight())));
@@ -174,6 +186,7 @@ void ListView::Layout() {
 }
 
 void ListView::LayoutRows(UiElement& host) {
+  CheckDrawThread();
   const int n = static_cast<int>(items_.size());
   EnsureMetrics();
   // The host lies over the viewport; rows are placed relative to it for the scroll offset, worked out in
@@ -224,6 +237,7 @@ void ListView::LayoutRows(UiElement& host) {
 }
 
 void ListView::OnSlotClicked(int index) {
+  CheckDrawThread();
   SetSelectedIndex(index);
   if (activateOnClick_ && index >= 0) ItemInvoked.Invoke(index);
 }
@@ -239,11 +253,13 @@ gfx::Color ListView::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void ListView::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (showBorder_) detail::DrawListBorder(canvas, *this, CornerRadius());
 }
 
 bool ListView::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (items_.empty()) return false;
   if (e.Key == Key::Enter) {
     if (selectedIndex_ < 0) return false;

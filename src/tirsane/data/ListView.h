@@ -31,19 +31,19 @@ class ListView : public Panel {
 
   // Count changes are noticed every frame; in-place edits of items need Refresh.
   std::vector<Item>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const std::vector<Item>& Items() const { return items_; }
   const std::shared_ptr<const tirsane::ItemTemplate>& ItemTemplate() const { return itemTemplate_; }
   // Null keeps the template in use (at first a text template without selector).
   void SetItemTemplate(std::shared_ptr<const tirsane::ItemTemplate> value) {
-    CheckDrawThread("SetItemTemplate");
+    CheckDrawThread();
     itemTemplate_ = std::move(value);
   }
   float ItemHeight() const { return itemHeight_; }
   void SetItemHeight(float value) {
-    CheckDrawThread("SetItemHeight");
+    CheckDrawThread();
     itemHeight_ = value;
   }
   const MeasureFunction& MeasureItem() const { return measureItem_; }
@@ -51,36 +51,36 @@ class ListView : public Panel {
   void SetMeasureItem(MeasureFunction value);
   float ItemSpacing() const { return itemSpacing_; }
   void SetItemSpacing(float value) {
-    CheckDrawThread("SetItemSpacing");
+    CheckDrawThread();
     itemSpacing_ = value;
   }
   // Inset of the rows on all four sides.
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   // Width kept free at the right for the scroll bar.
   float ScrollbarGutter() const { return scrollbarGutter_; }
   void SetScrollbarGutter(float value) {
-    CheckDrawThread("SetScrollbarGutter");
+    CheckDrawThread();
     scrollbarGutter_ = value;
   }
   bool ShowBorder() const { return showBorder_; }
   void SetShowBorder(bool value) {
-    CheckDrawThread("SetShowBorder");
+    CheckDrawThread();
     showBorder_ = value;
   }
   // Asks for the whole extent height and never scrolls itself.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // A click on a row also raises ItemInvoked.
   bool ActivateOnClick() const { return activateOnClick_; }
   void SetActivateOnClick(bool value) {
-    CheckDrawThread("SetActivateOnClick");
+    CheckDrawThread();
     activateOnClick_ = value;
   }
   std::int32_t SelectedIndex() const { return selectedIndex_; }
@@ -99,7 +99,10 @@ class ListView : public Panel {
   base::Event<std::int32_t> ItemInvoked;
 
   // Every visible row is bound again at the next layout.
-  void Refresh() { ++generation_; }
+  void Refresh() {
+    CheckDrawThread();
+    ++generation_;
+  }
   // The measured height of a row; ItemHeight outside the list.
   float RowHeight(int index);
   // The row at a y measured from the first row's top (without Padding), clamped into the list.

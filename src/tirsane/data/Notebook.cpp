@@ -66,7 +66,7 @@ std::string Notebook::QueueStripText() const {
 }
 
 void Notebook::Select(std::shared_ptr<NotebookCell> cell) {
-  CheckDrawThread("Select");
+  CheckDrawThread();
   if (cell == selected_) return;
   selected_ = std::move(cell);
   SelectionChanged.Invoke(selected_);
@@ -74,13 +74,14 @@ void Notebook::Select(std::shared_ptr<NotebookCell> cell) {
 }
 
 void Notebook::SetEditing(std::shared_ptr<NotebookCell> cell) {
-  CheckDrawThread("SetEditing");
+  CheckDrawThread();
   editing_ = std::move(cell);
   if (editing_) editor_->SetText(editing_->Source());
   Layout();
 }
 
 void Notebook::CommitEdit(const std::string& text) {
+  CheckDrawThread();
   if (!editing_) return;
   // The callback may set another cell editing; clear only the one it was given.
   auto cell = editing_;
@@ -90,6 +91,7 @@ void Notebook::CommitEdit(const std::string& text) {
 }
 
 void Notebook::Layout() {
+  CheckDrawThread();
   cellRects_.clear();
   gutterRects_.clear();
   queueStripBounds_ = {};
@@ -130,6 +132,7 @@ gfx::Color Notebook::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void Notebook::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -192,10 +195,12 @@ void Notebook::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Notebook::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   lastPress_ = e.Position;
 }
 
 void Notebook::OnClick() {
+  CheckDrawThread();
   for (const CellRect& gutter : gutterRects_) {
     if (!Holds(gutter.Rect, lastPress_)) continue;
     if (gutter.Cell->Kind() == NotebookCellKind::Code) RunCellRequested.Invoke(gutter.Cell);
@@ -208,6 +213,7 @@ void Notebook::OnClick() {
 }
 
 bool Notebook::OnScroll(float deltaY, float) {
+  CheckDrawThread();
   const float height = Bounds().Height();
   if (cellRects_.empty() || ContentHeight() <= height) return false;
   scroll_ = std::clamp(scroll_ - deltaY, 0.0f, ContentHeight() - height);

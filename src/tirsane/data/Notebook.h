@@ -33,7 +33,7 @@ class Notebook : public Panel {
 
   // Display order; the owner adds and removes cells here directly.
   std::vector<std::shared_ptr<NotebookCell>>& Cells() {
-    CheckDrawThread("Cells");
+    CheckDrawThread();
     return cells_;
   }
   const std::vector<std::shared_ptr<NotebookCell>>& Cells() const { return cells_; }
@@ -46,7 +46,7 @@ class Notebook : public Panel {
   void SetEditing(std::shared_ptr<NotebookCell> cell);
   const EditCommittedFunction& EditCommitted() const { return editCommitted_; }
   void SetEditCommitted(EditCommittedFunction value) {
-    CheckDrawThread("SetEditCommitted");
+    CheckDrawThread();
     editCommitted_ = std::move(value);
   }
 

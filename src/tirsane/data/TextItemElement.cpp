@@ -7,6 +7,7 @@
 namespace tirsane {
 
 void TextItemElement::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (text_.empty()) return;
   auto theme = Theme::Current();
   gfx::Font font = theme->Typography.Font(14);

@@ -33,6 +33,7 @@ class TreeView::NodeRow : public UiElement {
   explicit NodeRow(TreeView& owner) : owner_(&owner) {}
 
   void Detach() {
+    CheckDrawThread();
     owner_ = nullptr;
     Node = nullptr;
   }
@@ -47,6 +48,7 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnPointerDown(const PointerEvent& e) override {
+    CheckDrawThread();
     pressPoint_ = e.Position;
     pressOnChevron_ = Node && Node->HasChildren() && ChevronZone().Contains(e.Position.X, e.Position.Y);
     dragging_ = false;
@@ -54,6 +56,7 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnPointerMove(const PointerEvent& e) override {
+    CheckDrawThread();
     if (!IsPressed() || pressOnChevron_ || !Node) return;
     if (!dragging_) {
       const float dx = e.Position.X - pressPoint_.X;
@@ -65,6 +68,7 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnPointerUp(const PointerEvent& e) override {
+    CheckDrawThread();
     if (!dragging_) return;
     dragging_ = false;
     ignoreClick_ = true;
@@ -72,6 +76,7 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnClick() override {
+    CheckDrawThread();
     if (ignoreClick_) {
       ignoreClick_ = false;
       return;
@@ -95,6 +100,7 @@ class TreeView::NodeRow : public UiElement {
 };
 
 void TreeView::NodeRow::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!Node) return;
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -173,12 +179,12 @@ TreeView::~TreeView() {
 }
 
 void TreeView::SetNodeId(IdFunction value) {
-  CheckDrawThread("SetNodeId");
+  CheckDrawThread();
   nodeId_ = value ? std::move(value) : IdFunction(DefaultNodeId);
 }
 
 void TreeView::SetSelectedNode(std::shared_ptr<TreeNode> node) {
-  CheckDrawThread("SetSelectedNode");
+  CheckDrawThread();
   if (node == selectedNode_) return;
   selectedNode_ = std::move(node);
   SelectedNodeChanged.Invoke(selectedNode_);
@@ -191,7 +197,7 @@ std::optional<std::string> TreeView::SelectedId() const {
 }
 
 void TreeView::SetSelectedId(const std::optional<std::string>& id) {
-  CheckDrawThread("SetSelectedId");
+  CheckDrawThread();
   if (id) {
     for (const auto& node : Descend(nodes_)) {
       if (nodeId_(*node) != id) continue;
@@ -213,7 +219,7 @@ std::vector<std::string> TreeView::ExpandedIds() const {
 }
 
 void TreeView::SetExpandedIds(const std::vector<std::string>& ids) {
-  CheckDrawThread("SetExpandedIds");
+  CheckDrawThread();
   const std::set<std::string> wanted(ids.begin(), ids.end());
   for (const auto& node : Descend(nodes_)) {
     const std::optional<std::string> id = nodeId_(*node);
@@ -227,7 +233,7 @@ std::optional<std::string> TreeView::ShownEmptyMessage() const {
 }
 
 void TreeView::SetExpanded(const std::shared_ptr<TreeNode>& node, bool expanded) {
-  CheckDrawThread("SetExpanded");
+  CheckDrawThread();
   if (!node || node->IsExpanded() == expanded) return;
   node->SetIsExpanded(expanded);
   if (!expanded && selectedNode_ && IsAncestorOf(*node, *selectedNode_)) SetSelectedNode(node);
@@ -291,6 +297,7 @@ bool TreeView::IsAncestorOf(const TreeNode& a, const TreeNode& b) const {
 }
 
 void TreeView::MeasurePrefixColumn() {
+  CheckDrawThread();
   gfx::Font font = Theme::Current()->Typography.Font(fontSize_);
   float widest = -1;
   for (const auto& node : Descend(nodes_)) {
@@ -300,6 +307,7 @@ void TreeView::MeasurePrefixColumn() {
 }
 
 void TreeView::Flatten() {
+  CheckDrawThread();
   MeasurePrefixColumn();
   rows_.clear();
   parents_.clear();
@@ -329,7 +337,7 @@ int TreeView::RowOf(const TreeNode* node) const {
 }
 
 void TreeView::ScrollToNode(const std::shared_ptr<TreeNode>& node) {
-  CheckDrawThread("ScrollToNode");
+  CheckDrawThread();
   Flatten();
   const int index = RowOf(node.get());
   if (index < 0) return;
@@ -359,6 +367,7 @@ std::shared_ptr<TreeNode> TreeView::NodeAt(gfx::Point point) const {
 }
 
 void TreeView::Layout() {
+  CheckDrawThread();
   Flatten();
   const gfx::Rect& b = Bounds();
   Place(*scrollView_, b);
@@ -376,6 +385,7 @@ void TreeView::Layout() {
 }
 
 void TreeView::LayoutRows(UiElement& host) {
+  CheckDrawThread();
   const gfx::Rect slot = host.Bounds();
   SelfSize(host, gfx::Rect::FromXYWH(slot.Left, slot.Top, slot.Width(),
                                      static_cast<float>(rows_.size()) * rowHeight_ + 8));
@@ -407,18 +417,21 @@ gfx::Color TreeView::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void TreeView::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (chromeless_) return;
   Panel::OnDraw(canvas);
   detail::DrawListBorder(canvas, *this, CornerRadius());
 }
 
 bool TreeView::OnContextRequested(const PointerEvent& e) {
+  CheckDrawThread();
   if (!nodeContextRequested_) return false;
   nodeContextRequested_(NodeAt(e.Position), e.Position);
   return true;
 }
 
 bool TreeView::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   const int n = static_cast<int>(rows_.size());
   if (n == 0) return false;
   const int r = RowOf(selectedNode_.get());

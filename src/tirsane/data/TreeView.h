@@ -39,40 +39,40 @@ class TreeView : public Panel {
 
   // The roots; replace them or edit them in place at any time.
   NodeList& Nodes() {
-    CheckDrawThread("Nodes");
+    CheckDrawThread();
     return nodes_;
   }
   const NodeList& Nodes() const { return nodes_; }
   void SetNodes(NodeList value) {
-    CheckDrawThread("SetNodes");
+    CheckDrawThread();
     nodes_ = std::move(value);
   }
   float RowHeight() const { return rowHeight_; }
   void SetRowHeight(float value) {
-    CheckDrawThread("SetRowHeight");
+    CheckDrawThread();
     rowHeight_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   // Horizontal indent per level.
   float Indent() const { return indent_; }
   void SetIndent(float value) {
-    CheckDrawThread("SetIndent");
+    CheckDrawThread();
     indent_ = value;
   }
   // None is Accent.
   const std::optional<gfx::Color>& SelectionBackground() const { return selectionBackground_; }
   void SetSelectionBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetSelectionBackground");
+    CheckDrawThread();
     selectionBackground_ = value;
   }
   // None is TextOnAccent.
   const std::optional<gfx::Color>& SelectionTextColor() const { return selectionTextColor_; }
   void SetSelectionTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetSelectionTextColor");
+    CheckDrawThread();
     selectionTextColor_ = value;
   }
   const std::shared_ptr<TreeNode>& SelectedNode() const { return selectedNode_; }
@@ -89,7 +89,7 @@ class TreeView : public Panel {
   void SetExpandedIds(const std::vector<std::string>& ids);
   const std::optional<std::string>& EmptyMessage() const { return emptyMessage_; }
   void SetEmptyMessage(std::optional<std::string> value) {
-    CheckDrawThread("SetEmptyMessage");
+    CheckDrawThread();
     emptyMessage_ = std::move(value);
   }
   // EmptyMessage while there are no roots.
@@ -97,7 +97,7 @@ class TreeView : public Panel {
   // No background and no border.
   bool Chromeless() const { return chromeless_; }
   void SetChromeless(bool value) {
-    CheckDrawThread("SetChromeless");
+    CheckDrawThread();
     chromeless_ = value;
   }
 
@@ -105,17 +105,17 @@ class TreeView : public Panel {
   base::Event<std::shared_ptr<TreeNode>, bool> NodeExpandedChanged;
   // A right click over the tree, with the node under it or null.
   void SetNodeContextRequested(ContextCallback callback) {
-    CheckDrawThread("SetNodeContextRequested");
+    CheckDrawThread();
     nodeContextRequested_ = std::move(callback);
   }
   // A row is being dragged.
   void SetNodeDragMoved(DragCallback callback) {
-    CheckDrawThread("SetNodeDragMoved");
+    CheckDrawThread();
     nodeDragMoved_ = std::move(callback);
   }
   // A drag ended over a node, or null.
   void SetNodeDropped(DropCallback callback) {
-    CheckDrawThread("SetNodeDropped");
+    CheckDrawThread();
     nodeDropped_ = std::move(callback);
   }
 

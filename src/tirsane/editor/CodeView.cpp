@@ -60,23 +60,25 @@ std::size_t CodePointCount(std::string_view text, std::size_t atMost) {
 }  // namespace
 
 void CodeView::SetLines(CodeLines lines) {
-  CheckDrawThread("SetLines");
+  CheckDrawThread();
   lines_ = std::move(lines);
   cachedWidth_ = -1;
 }
 
 void CodeView::SetWrap(bool value) {
-  CheckDrawThread("SetWrap");
+  CheckDrawThread();
   wrap_ = value;
   cachedWidth_ = -1;
 }
 
 const CodeLines& CodeView::DisplayRows() {
+  CheckDrawThread();
   EnsureWrapped(Bounds().Width());
   return wrapped_ ? *wrapped_ : lines_;
 }
 
 void CodeView::EnsureWrapped(float width) {
+  CheckDrawThread();
   const auto& typography = Theme::Current()->Typography;
   if (std::abs(width - cachedWidth_) < 0.5f && typography.Scale == cachedScale_) return;
   cachedWidth_ = width;
@@ -143,6 +145,7 @@ gfx::Color CodeView::ColorOf(CodeKind kind, bool light) {
 }
 
 void CodeView::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const auto rows = std::max<std::size_t>(1, DisplayRows().size());
   const float scale = Theme::Current()->Typography.Scale;
@@ -153,6 +156,7 @@ void CodeView::Layout() {
 }
 
 void CodeView::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto theme = Theme::Current();
   const gfx::Font font = theme->Typography.FixedPitchFont(fontSize_);
   const gfx::FontMetrics metrics = font.Metrics();

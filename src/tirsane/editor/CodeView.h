@@ -22,12 +22,12 @@ class CodeView : public UiElement {
   // Logical pixels before the typography scale.
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   float LineHeight() const { return lineHeight_; }
   void SetLineHeight(float value) {
-    CheckDrawThread("SetLineHeight");
+    CheckDrawThread();
     lineHeight_ = value;
   }
   bool Wrap() const { return wrap_; }

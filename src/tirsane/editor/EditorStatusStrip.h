@@ -15,42 +15,42 @@ class EditorStatusStrip : public UiElement {
   // Empty hides the segment.
   const std::string& Encoding() const { return encoding_; }
   void SetEncoding(std::string value) {
-    CheckDrawThread("SetEncoding");
+    CheckDrawThread();
     encoding_ = std::move(value);
   }
   // Empty hides the segment.
   const std::string& Language() const { return language_; }
   void SetLanguage(std::string value) {
-    CheckDrawThread("SetLanguage");
+    CheckDrawThread();
     language_ = std::move(value);
   }
   // 1-based caret line and column.
   std::int32_t Line() const { return line_; }
   void SetLine(std::int32_t value) {
-    CheckDrawThread("SetLine");
+    CheckDrawThread();
     line_ = value;
   }
   std::int32_t Column() const { return column_; }
   void SetColumn(std::int32_t value) {
-    CheckDrawThread("SetColumn");
+    CheckDrawThread();
     column_ = value;
   }
   // 0 or less hides the segment.
   std::int32_t IndentSpaces() const { return indentSpaces_; }
   void SetIndentSpaces(std::int32_t value) {
-    CheckDrawThread("SetIndentSpaces");
+    CheckDrawThread();
     indentSpaces_ = value;
   }
   // Errors that block a save.
   std::int32_t ProblemCount() const { return problemCount_; }
   void SetProblemCount(std::int32_t value) {
-    CheckDrawThread("SetProblemCount");
+    CheckDrawThread();
     problemCount_ = value;
   }
   // Multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
 

@@ -119,7 +119,7 @@ JsonView::JsonView() {
 }
 
 void JsonView::SetText(std::string text) {
-  CheckDrawThread("SetText");
+  CheckDrawThread();
   if (text == text_) return;
   text_ = std::move(text);
   host_->SetContent(text_, Tokenize(text_));
@@ -152,7 +152,7 @@ float JsonView::ContentHeight() const {
 }
 
 void JsonView::ToggleFold(int line) {
-  CheckDrawThread("ToggleFold");
+  CheckDrawThread();
   if (!showFolding_ || !JsonFolding::RegionStartingAt(regions_, line)) return;
   if (!folded_.erase(line)) folded_.insert(line);
 }
@@ -209,6 +209,7 @@ gfx::Color JsonView::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void JsonView::Layout() {
+  CheckDrawThread();
   Place(*scroll_, AlignInSlot(*scroll_, Bounds()));
   UiElement::Layout();
 }
@@ -216,7 +217,7 @@ void JsonView::Layout() {
 JsonView::TextHost::TextHost(JsonView& owner) : owner_(owner) {}
 
 void JsonView::TextHost::SetContent(std::string_view text, Tokens tokens) {
-  CheckDrawThread("SetContent");
+  CheckDrawThread();
   text_ = base::Utf8ToUtf16(text);
   lineStarts_ = std::move(tokens.LineStarts);
   tokens_ = std::move(tokens.Items);
@@ -270,6 +271,7 @@ std::u16string JsonView::TextHost::LineText(int line) const {
 }
 
 void JsonView::TextHost::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   SelfSize(*this, gfx::Rect::FromLTRB(
                       b.Left, b.Top, b.Right,
@@ -278,6 +280,7 @@ void JsonView::TextHost::Layout() {
 }
 
 void JsonView::TextHost::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto theme = Theme::Current();
   const gfx::Color muted = theme->Colors.TextMuted;
   const bool dark = IsDark(theme->Colors.Surface);
@@ -355,6 +358,7 @@ void JsonView::TextHost::OnDraw(gfx::Canvas& canvas) {
 }
 
 void JsonView::TextHost::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   if (!owner_.ShowFolding() || e.Position.X > Bounds().Left + kTriangleStrip) return;
   const float rowHeight = RowHeight();
   if (rowHeight <= 0) return;

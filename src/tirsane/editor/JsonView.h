@@ -46,44 +46,44 @@ class JsonView : public Panel {
   // Logical pixels; not multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool ShowLineNumbers() const { return showLineNumbers_; }
   void SetShowLineNumbers(bool value) {
-    CheckDrawThread("SetShowLineNumbers");
+    CheckDrawThread();
     showLineNumbers_ = value;
   }
   bool ShowFolding() const { return showFolding_; }
   void SetShowFolding(bool value) {
-    CheckDrawThread("SetShowFolding");
+    CheckDrawThread();
     showFolding_ = value;
   }
   // No background, for a view set flush into a surface that has one.
   bool Chromeless() const { return chromeless_; }
   void SetChromeless(bool value) {
-    CheckDrawThread("SetChromeless");
+    CheckDrawThread();
     chromeless_ = value;
   }
   // None uses the built-in colour of the current surface.
   const std::optional<gfx::Color>& KeyColor() const { return keyColor_; }
   void SetKeyColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetKeyColor");
+    CheckDrawThread();
     keyColor_ = value;
   }
   const std::optional<gfx::Color>& StringColor() const { return stringColor_; }
   void SetStringColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetStringColor");
+    CheckDrawThread();
     stringColor_ = value;
   }
   const std::optional<gfx::Color>& NumberColor() const { return numberColor_; }
   void SetNumberColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetNumberColor");
+    CheckDrawThread();
     numberColor_ = value;
   }
   const std::optional<gfx::Color>& KeywordColor() const { return keywordColor_; }
   void SetKeywordColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetKeywordColor");
+    CheckDrawThread();
     keywordColor_ = value;
   }
 

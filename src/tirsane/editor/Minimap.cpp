@@ -19,13 +19,14 @@ bool IsWhiteSpace(char16_t c) {
 }  // namespace
 
 void Minimap::SetText(std::string value) {
-  CheckDrawThread("SetText");
+  CheckDrawThread();
   if (value == text_) return;
   text_ = std::move(value);
   Measure();
 }
 
 void Minimap::Measure() {
+  CheckDrawThread();
   lines_.clear();
   const std::u16string text = base::Utf8ToUtf16(text_);
   std::u16string_view rest(text);
@@ -51,6 +52,7 @@ std::vector<int> Minimap::DrawnLines() const {
 }
 
 void Minimap::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (lines_.empty() || !(b.Width() > 0)) return;
   gfx::Paint bar;

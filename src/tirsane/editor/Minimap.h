@@ -24,19 +24,19 @@ class Minimap : public UiElement {
   // Line indexes not drawn; none draws every line.
   const std::optional<std::set<int>>& HiddenLines() const { return hiddenLines_; }
   void SetHiddenLines(std::optional<std::set<int>> value) {
-    CheckDrawThread("SetHiddenLines");
+    CheckDrawThread();
     hiddenLines_ = std::move(value);
   }
   // One line's bar and the gap below it.
   float LineHeight() const { return lineHeight_; }
   void SetLineHeight(float value) {
-    CheckDrawThread("SetLineHeight");
+    CheckDrawThread();
     lineHeight_ = value;
   }
   // One character's worth of bar.
   float CharWidth() const { return charWidth_; }
   void SetCharWidth(float value) {
-    CheckDrawThread("SetCharWidth");
+    CheckDrawThread();
     charWidth_ = value;
   }
 

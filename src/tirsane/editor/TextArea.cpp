@@ -37,7 +37,7 @@ TextArea::TextArea() {
 }
 
 void TextArea::SetText(std::string value) {
-  CheckDrawThread("SetText");
+  CheckDrawThread();
   if (!model_.SetText(std::move(value))) return;
   undo_.clear();
   redo_.clear();
@@ -49,12 +49,12 @@ void TextArea::SetText(std::string value) {
 }
 
 void TextArea::SetCaretIndex(std::int32_t value) {
-  CheckDrawThread("SetCaretIndex");
+  CheckDrawThread();
   SetCaret(value, false);
 }
 
 void TextArea::SetHighlighter(HighlighterFunction value) {
-  CheckDrawThread("SetHighlighter");
+  CheckDrawThread();
   highlighter_ = std::move(value);
   spansRevision_ = ~std::uint64_t{0};
 }
@@ -76,6 +76,7 @@ int TextArea::LineEnd(int line) const {
 }
 
 void TextArea::OnEdited() {
+  CheckDrawThread();
   blink_ = 0;
   lineStarts_ = TextRowLayout::LineStarts(model_.Text16());
   ++revision_;
@@ -84,6 +85,7 @@ void TextArea::OnEdited() {
 }
 
 void TextArea::TakeSnapshot(SnapshotKind kind) {
+  CheckDrawThread();
   if (kind == SnapshotKind::Structural || kind != lastKind_ || undo_.empty()) {
     undo_.push_back({model_.Text(), model_.Caret(), model_.Anchor()});
     redo_.clear();
@@ -92,12 +94,14 @@ void TextArea::TakeSnapshot(SnapshotKind kind) {
 }
 
 void TextArea::SetCaret(int index, bool extend) {
+  CheckDrawThread();
   model_.SetCaret(index, extend);
   blink_ = 0;
   followCaret_ = true;
 }
 
 void TextArea::MoveHorizontally(bool right, const KeyEvent& e) {
+  CheckDrawThread();
   if (e.IsShortcut()) {
     const int line = LineOf(model_.Caret());
     SetCaret(right ? LineEnd(line) : lineStarts_[static_cast<std::size_t>(line)], e.Shift());
@@ -109,6 +113,7 @@ void TextArea::MoveHorizontally(bool right, const KeyEvent& e) {
 }
 
 void TextArea::MoveVertically(int direction, bool extend) {
+  CheckDrawThread();
   const std::vector<TextRow>& rows = EnsureRows(EditorFont());
   const int from = TextRowLayout::RowOf(rows, model_.Caret());
   const int to = std::clamp(from + direction, 0, static_cast<int>(rows.size()) - 1);
@@ -123,6 +128,7 @@ void TextArea::MoveVertically(int direction, bool extend) {
 }
 
 bool TextArea::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (keyFilter_ && keyFilter_(e)) return true;
   switch (e.Key) {
     case Key::Left:
@@ -161,6 +167,7 @@ bool TextArea::OnKeyDown(const KeyEvent& e) {
                                        .BeforeCut = [this] { TakeSnapshot(SnapshotKind::Deletion); },
                                        .CaretMoved =
                                            [this] {
+                                             CheckDrawThread();
                                              blink_ = 0;
                                              followCaret_ = true;
                                            }}
@@ -169,6 +176,7 @@ bool TextArea::OnKeyDown(const KeyEvent& e) {
 }
 
 bool TextArea::PairBracket(char16_t c) {
+  CheckDrawThread();
   const bool closer = c == u'"' || c == u'\'' || c == u')' || c == u']' || c == u'}';
   const std::u16string& text16 = model_.Text16();
   const int caret = model_.Caret();
@@ -194,6 +202,7 @@ bool TextArea::PairBracket(char16_t c) {
 }
 
 void TextArea::SmartNewline() {
+  CheckDrawThread();
   model_.DeleteSelection();
   const std::u16string& text16 = model_.Text16();
   const int caret = model_.Caret();
@@ -223,12 +232,14 @@ void TextArea::SmartNewline() {
 }
 
 void TextArea::InsertTyped(std::u16string_view units) {
+  CheckDrawThread();
   TakeSnapshot(SnapshotKind::Typing);
   model_.Insert(units);
   for (char16_t unit : units) CharTyped.Invoke(unit);
 }
 
 void TextArea::OnTextInput(char16_t character) {
+  CheckDrawThread();
   const std::u16string units = model_.TakeTyped(character, charFilter_);
   if (units.empty()) return;
   if (units.size() == 1 && autoCloseBrackets_ && PairBracket(character)) {
@@ -239,19 +250,23 @@ void TextArea::OnTextInput(char16_t character) {
 }
 
 void TextArea::OnFocusGained() {
+  CheckDrawThread();
   blink_ = 0;
 }
 
 void TextArea::OnFocusLost() {
+  CheckDrawThread();
   model_.Leave();
 }
 
 void TextArea::Update(float elapsedSeconds) {
+  CheckDrawThread();
   blink_ += elapsedSeconds;
   UiElement::Update(elapsedSeconds);
 }
 
 void TextArea::Layout() {
+  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     const float height = 3 * RowHeight(EditorFont()) + 20;

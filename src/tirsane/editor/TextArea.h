@@ -43,76 +43,76 @@ class TextArea : public UiElement {
   void SetCaretIndex(std::int32_t value);
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     placeholder_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool Monospace() const { return monospace_; }
   void SetMonospace(bool value) {
-    CheckDrawThread("SetMonospace");
+    CheckDrawThread();
     monospace_ = value;
   }
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool value) {
-    CheckDrawThread("SetWordWrap");
+    CheckDrawThread();
     wordWrap_ = value;
   }
   bool ShowLineNumbers() const { return showLineNumbers_; }
   void SetShowLineNumbers(bool value) {
-    CheckDrawThread("SetShowLineNumbers");
+    CheckDrawThread();
     showLineNumbers_ = value;
   }
   // Enter keeps the line's indentation and opens a level after "{".
   bool AutoIndent() const { return autoIndent_; }
   void SetAutoIndent(bool value) {
-    CheckDrawThread("SetAutoIndent");
+    CheckDrawThread();
     autoIndent_ = value;
   }
   const std::string& IndentUnit() const { return indentUnit_; }
   void SetIndentUnit(std::string value) {
-    CheckDrawThread("SetIndentUnit");
+    CheckDrawThread();
     indentUnit_ = std::move(value);
   }
   bool AutoCloseBrackets() const { return autoCloseBrackets_; }
   void SetAutoCloseBrackets(bool value) {
-    CheckDrawThread("SetAutoCloseBrackets");
+    CheckDrawThread();
     autoCloseBrackets_ = value;
   }
   bool ShowIndentGuides() const { return showIndentGuides_; }
   void SetShowIndentGuides(bool value) {
-    CheckDrawThread("SetShowIndentGuides");
+    CheckDrawThread();
     showIndentGuides_ = value;
   }
   bool RenderWhitespace() const { return renderWhitespace_; }
   void SetRenderWhitespace(bool value) {
-    CheckDrawThread("SetRenderWhitespace");
+    CheckDrawThread();
     renderWhitespace_ = value;
   }
   // A vertical rule that many space widths right of the text start; 0 is off.
   std::int32_t RulerColumn() const { return rulerColumn_; }
   void SetRulerColumn(std::int32_t value) {
-    CheckDrawThread("SetRulerColumn");
+    CheckDrawThread();
     rulerColumn_ = value;
   }
   bool HighlightCurrentLine() const { return highlightCurrentLine_; }
   void SetHighlightCurrentLine(bool value) {
-    CheckDrawThread("SetHighlightCurrentLine");
+    CheckDrawThread();
     highlightCurrentLine_ = value;
   }
   // A busy look (disabled surface, placeholder kept) that still takes every keystroke.
   bool Dimmed() const { return dimmed_; }
   void SetDimmed(bool value) {
-    CheckDrawThread("SetDimmed");
+    CheckDrawThread();
     dimmed_ = value;
   }
   // Three rows of text plus padding high; the width is the container's.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   // Syntax colouring over the whole text, in absolute UTF-16 offsets; run once after each change.
@@ -121,31 +121,31 @@ class TextArea : public UiElement {
   // Wavy underlines in each span's colour.
   const std::vector<TextSpan>& Underlines() const { return underlines_; }
   void SetUnderlines(std::vector<TextSpan> value) {
-    CheckDrawThread("SetUnderlines");
+    CheckDrawThread();
     underlines_ = std::move(value);
   }
   // Background fills behind the text.
   const std::vector<TextSpan>& Highlights() const { return highlights_; }
   void SetHighlights(std::vector<TextSpan> value) {
-    CheckDrawThread("SetHighlights");
+    CheckDrawThread();
     highlights_ = std::move(value);
   }
   // 0-based lines marked with a dot in the gutter (shown with line numbers only).
   const std::set<int>& BreakpointLines() const { return breakpointLines_; }
   void SetBreakpointLines(std::set<int> value) {
-    CheckDrawThread("SetBreakpointLines");
+    CheckDrawThread();
     breakpointLines_ = std::move(value);
   }
   // Offered every key first; true consumes it.
   const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
   void SetKeyFilter(KeyFilterFunction value) {
-    CheckDrawThread("SetKeyFilter");
+    CheckDrawThread();
     keyFilter_ = std::move(value);
   }
   // Offered every typed printable code unit first; true consumes it.
   const CharFilterFunction& CharFilter() const { return charFilter_; }
   void SetCharFilter(CharFilterFunction value) {
-    CheckDrawThread("SetCharFilter");
+    CheckDrawThread();
     charFilter_ = std::move(value);
   }
 

@@ -122,6 +122,7 @@ const std::vector<TextRow>& TextArea::EnsureRows(const gfx::Font& font) const {
 }
 
 const std::vector<TextSpan>& TextArea::EnsureSpans() const {
+  CheckDrawThread();
   if (spansRevision_ == revision_) return spans_;
   spans_ = highlighter_ ? highlighter_(model_.Text()) : std::vector<TextSpan>{};
   std::stable_sort(spans_.begin(), spans_.end(),
@@ -160,6 +161,7 @@ int TextArea::IndexAtPoint(gfx::Point point, const gfx::Font& font) const {
 }
 
 void TextArea::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   const gfx::Font font = EditorFont();
   if (showLineNumbers_ && GutterClicked.HasSubscribers() && e.Position.X < TextX(font)) {
     const std::vector<TextRow>& rows = EnsureRows(font);
@@ -173,6 +175,7 @@ void TextArea::OnPointerDown(const PointerEvent& e) {
 }
 
 void TextArea::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   const gfx::Font font = EditorFont();
   const bool overGutter =
       GutterClicked.HasSubscribers() && showLineNumbers_ && e.Position.X < TextX(font) - 8;
@@ -186,10 +189,12 @@ void TextArea::OnPointerMove(const PointerEvent& e) {
 }
 
 void TextArea::OnPointerLeave() {
+  CheckDrawThread();
   HoverLeft.Invoke();
 }
 
 bool TextArea::OnScroll(float deltaY, float) {
+  CheckDrawThread();
   const gfx::Font font = EditorFont();
   const float content = ContentHeight(font);
   if (Bounds().Height() >= content + 2 * kPadding) return false;
@@ -198,6 +203,7 @@ bool TextArea::OnScroll(float deltaY, float) {
 }
 
 void TextArea::FollowCaret(const gfx::Font& font) {
+  CheckDrawThread();
   const float rowHeight = RowHeight(font);
   const float caretTop =
       static_cast<float>(TextRowLayout::RowOf(EnsureRows(font), model_.Caret())) * rowHeight;
@@ -209,6 +215,7 @@ void TextArea::FollowCaret(const gfx::Font& font) {
 }
 
 void TextArea::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -249,6 +256,7 @@ void TextArea::OnDraw(gfx::Canvas& canvas) {
 }
 
 void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
+  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   const std::vector<TextRow>& rows = EnsureRows(font);
@@ -307,6 +315,7 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
 
 void TextArea::DrawRow(gfx::Canvas& canvas, const gfx::Font& font, const TextRow& row, float top,
                        float rowHeight) {
+  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   const float textX = TextX(font);
@@ -438,6 +447,7 @@ void TextArea::DrawRow(gfx::Canvas& canvas, const gfx::Font& font, const TextRow
 }
 
 void TextArea::DrawPlaceholder(gfx::Canvas& canvas, const gfx::Font& font) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   canvas.Save();
   canvas.ClipRect(

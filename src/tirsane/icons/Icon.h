@@ -15,19 +15,19 @@ class Icon : public UiElement {
 
   IconGlyph Glyph() const { return glyph_; }
   void SetGlyph(IconGlyph value) {
-    CheckDrawThread("SetGlyph");
+    CheckDrawThread();
     glyph_ = value;
   }
   // None draws in the theme's Text colour. A disabled icon draws in TextDisabled whatever is set.
   const std::optional<gfx::Color>& Color() const { return color_; }
   void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetColor");
+    CheckDrawThread();
     color_ = value;
   }
   // Stroke weight of the built-in drawings, in logical pixels.
   float StrokeWidth() const { return strokeWidth_; }
   void SetStrokeWidth(float value) {
-    CheckDrawThread("SetStrokeWidth");
+    CheckDrawThread();
     strokeWidth_ = value;
   }
 

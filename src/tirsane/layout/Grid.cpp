@@ -57,7 +57,7 @@ float Extent(const std::vector<float>& sizes, float gap) {
 }  // namespace
 
 void Grid::Add(std::shared_ptr<UiElement> child, int row, int column, int rowSpan, int columnSpan) {
-  CheckDrawThread("Add");
+  CheckDrawThread();
   if (!child) throw base::ArgumentNullException("child");
   child->SetGridRow(row);
   child->SetGridColumn(column);
@@ -137,6 +137,7 @@ float Grid::MinimumWidth() const {
 }
 
 void Grid::Layout() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   float insetX = paddingHorizontal_.value_or(padding_);
   float insetTop = paddingTop_.value_or(padding_);

@@ -14,59 +14,59 @@ class Grid : public Panel {
  public:
   // Empty means one track over the whole content area.
   std::vector<GridLength>& Columns() {
-    CheckDrawThread("Columns");
+    CheckDrawThread();
     return columns_;
   }
   const std::vector<GridLength>& Columns() const { return columns_; }
   void SetColumns(std::vector<GridLength> columns) {
-    CheckDrawThread("SetColumns");
+    CheckDrawThread();
     columns_ = std::move(columns);
   }
   std::vector<GridLength>& Rows() {
-    CheckDrawThread("Rows");
+    CheckDrawThread();
     return rows_;
   }
   const std::vector<GridLength>& Rows() const { return rows_; }
   void SetRows(std::vector<GridLength> rows) {
-    CheckDrawThread("SetRows");
+    CheckDrawThread();
     rows_ = std::move(rows);
   }
 
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   // Each falls back to Padding when unset.
   const std::optional<float>& PaddingTop() const { return paddingTop_; }
   void SetPaddingTop(std::optional<float> value) {
-    CheckDrawThread("SetPaddingTop");
+    CheckDrawThread();
     paddingTop_ = value;
   }
   const std::optional<float>& PaddingHorizontal() const { return paddingHorizontal_; }
   void SetPaddingHorizontal(std::optional<float> value) {
-    CheckDrawThread("SetPaddingHorizontal");
+    CheckDrawThread();
     paddingHorizontal_ = value;
   }
   const std::optional<float>& PaddingBottom() const { return paddingBottom_; }
   void SetPaddingBottom(std::optional<float> value) {
-    CheckDrawThread("SetPaddingBottom");
+    CheckDrawThread();
     paddingBottom_ = value;
   }
   float ColumnSpacing() const { return columnSpacing_; }
   void SetColumnSpacing(float value) {
-    CheckDrawThread("SetColumnSpacing");
+    CheckDrawThread();
     columnSpacing_ = value;
   }
   float RowSpacing() const { return rowSpacing_; }
   void SetRowSpacing(float value) {
-    CheckDrawThread("SetRowSpacing");
+    CheckDrawThread();
     rowSpacing_ = value;
   }
   // Sizes the grid to its tracks after layout; only axes without star tracks change.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
 

@@ -7,7 +7,7 @@
 namespace tirsane {
 
 void PageHost::SetContent(std::shared_ptr<UiElement> content) {
-  CheckDrawThread("SetContent");
+  CheckDrawThread();
   if (content == content_) return;
   if (content_) RemoveChild(content_.get());
   content_ = std::move(content);
@@ -15,6 +15,7 @@ void PageHost::SetContent(std::shared_ptr<UiElement> content) {
 }
 
 void PageHost::Layout() {
+  CheckDrawThread();
   if (content_) {
     Place(*content_, AlignInSlot(*content_, Bounds()));
     content_->SetPlacedThisFrame(true);
@@ -27,7 +28,7 @@ void PageHost::Layout() {
 }
 
 void PageHost::AddMarkupChild(std::shared_ptr<UiElement> child) {
-  CheckDrawThread("AddMarkupChild");
+  CheckDrawThread();
   if (!child) throw base::ArgumentNullException("child");
   if (content_)
     throw base::InvalidOperationException("A PageHost holds one page; a second child has nowhere to go.");

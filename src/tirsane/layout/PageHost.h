@@ -14,7 +14,7 @@ class PageHost : public Panel, public IMarkupChildren {
   // Reports the page's own height instead of the one given, for a host inside a scroll view.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
 

@@ -25,25 +25,25 @@ class ScrollView : public Panel {
   double ScrollOffset() const { return scrollOffset_; }
   // Never negative; layout clamps the far end.
   void SetScrollOffset(double value) {
-    CheckDrawThread("SetScrollOffset");
+    CheckDrawThread();
     scrollOffset_ = value < 0 ? 0 : value;
   }
   // A content that places its own rows for the offset: the content is laid over the viewport and not
   // moved, and `extent` gives the height being scrolled through. For lists too tall for a float.
   void SetVirtualExtent(std::function<double()> extent) {
-    CheckDrawThread("SetVirtualExtent");
+    CheckDrawThread();
     virtualExtent_ = std::move(extent);
   }
   // Pixels per unit of wheel delta.
   float ScrollSpeed() const { return scrollSpeed_; }
   void SetScrollSpeed(float value) {
-    CheckDrawThread("SetScrollSpeed");
+    CheckDrawThread();
     scrollSpeed_ = value;
   }
   // Room kept free at the right so the content does not sit under the thumb.
   float ContentInsetRight() const { return contentInsetRight_; }
   void SetContentInsetRight(float value) {
-    CheckDrawThread("SetContentInsetRight");
+    CheckDrawThread();
     contentInsetRight_ = value;
   }
   // The narrowest the content is laid out; where the viewport is narrower the rest scrolls sideways. 0
@@ -54,13 +54,13 @@ class ScrollView : public Panel {
   // Clamped to [0, MaxHorizontalOffset] and rounded to a whole pixel during layout.
   float HorizontalOffset() const { return horizontalOffset_; }
   void SetHorizontalOffset(float value) {
-    CheckDrawThread("SetHorizontalOffset");
+    CheckDrawThread();
     horizontalOffset_ = value > 0 ? value : 0;
   }
   // Lays the content out at least viewport-tall.
   bool FillViewport() const { return fillViewport_; }
   void SetFillViewport(bool value) {
-    CheckDrawThread("SetFillViewport");
+    CheckDrawThread();
     fillViewport_ = value;
   }
 

@@ -17,10 +17,12 @@ class SplitPane::SplitterBar : public UiElement {
   explicit SplitterBar(SplitPane& owner) : owner_(owner) {}
 
   void OnPointerDown(const PointerEvent& e) override {
+    CheckDrawThread();
     pressAt_ = e.Position;
     dragging_ = false;
   }
   void OnPointerMove(const PointerEvent& e) override {
+    CheckDrawThread();
     if (!IsPressed()) return;
     if (!dragging_ &&
         std::fabs(e.Position.X - pressAt_.X) + std::fabs(e.Position.Y - pressAt_.Y) > DragThreshold) {
@@ -29,10 +31,12 @@ class SplitPane::SplitterBar : public UiElement {
     if (dragging_) owner_.DragTo(e.Position);
   }
   void OnPointerUp(const PointerEvent&) override {
+    CheckDrawThread();
     if (!dragging_) owner_.SplitterReleased();
     dragging_ = false;
   }
   void OnDraw(gfx::Canvas& canvas) override {
+    CheckDrawThread();
     const ColorTokens& colors = Theme::Current()->Colors;
     gfx::Paint paint;
     paint.Color = IsPressed() ? colors.Accent : IsHovered() ? colors.TextMuted : colors.Border;
@@ -50,11 +54,16 @@ class SplitPane::CollapseChevron : public UiElement {
   explicit CollapseChevron(SplitPane& owner) : owner_(owner) {}
 
   void Layout() override {
+    CheckDrawThread();
     SetCursor(CursorType::Hand);
     UiElement::Layout();
   }
-  void OnClick() override { owner_.ToggleCollapsed(); }
+  void OnClick() override {
+    CheckDrawThread();
+    owner_.ToggleCollapsed();
+  }
   void OnDraw(gfx::Canvas& canvas) override {
+    CheckDrawThread();
     const ColorTokens& colors = Theme::Current()->Colors;
     const gfx::Rect& b = Bounds();
     gfx::Paint fill = gfx::FillPaint(IsPressed()   ? colors.SurfacePressed
@@ -88,6 +97,7 @@ SplitPane::SplitPane()
 SplitPane::~SplitPane() = default;
 
 void SplitPane::RebuildChildren() {
+  CheckDrawThread();
   ClearChildren();
   if (first_) AddChild(first_);
   if (second_) AddChild(second_);
@@ -96,19 +106,19 @@ void SplitPane::RebuildChildren() {
 }
 
 void SplitPane::SetFirst(std::shared_ptr<UiElement> pane) {
-  CheckDrawThread("SetFirst");
+  CheckDrawThread();
   first_ = std::move(pane);
   RebuildChildren();
 }
 
 void SplitPane::SetSecond(std::shared_ptr<UiElement> pane) {
-  CheckDrawThread("SetSecond");
+  CheckDrawThread();
   second_ = std::move(pane);
   RebuildChildren();
 }
 
 void SplitPane::SetFraction(float value) {
-  CheckDrawThread("SetFraction");
+  CheckDrawThread();
   if (std::isnan(value)) return;
   float clamped = std::clamp(value, 0.0f, 1.0f);
   if (clamped == fraction_) return;
@@ -117,7 +127,7 @@ void SplitPane::SetFraction(float value) {
 }
 
 void SplitPane::SetSecondSize(float value) {
-  CheckDrawThread("SetSecondSize");
+  CheckDrawThread();
   // Never negative; the clamp to SecondMinSize..SecondMaxSize waits for layout.
   if (value < 0) value = 0;
   secondSize_ = value;
@@ -125,7 +135,7 @@ void SplitPane::SetSecondSize(float value) {
 }
 
 void SplitPane::SetCollapsed(bool value) {
-  CheckDrawThread("SetCollapsed");
+  CheckDrawThread();
   if (value == collapsed_) return;
   collapsed_ = value;
   if (value) {
@@ -137,12 +147,12 @@ void SplitPane::SetCollapsed(bool value) {
 }
 
 void SplitPane::ToggleCollapsed() {
-  CheckDrawThread("ToggleCollapsed");
+  CheckDrawThread();
   if (collapsibleSide_ != SplitCollapseSide::None) SetCollapsed(!collapsed_);
 }
 
 void SplitPane::ResetSecondSize() {
-  CheckDrawThread("ResetSecondSize");
+  CheckDrawThread();
   if (secondSize_ <= 0 || secondSize_ == defaultSecondSize_) return;
   secondSize_ = defaultSecondSize_;
   SecondSizeChanged.Invoke(secondSize_);
@@ -167,6 +177,7 @@ float SplitPane::FirstSize(float available) const {
 }
 
 void SplitPane::Update(float dt) {
+  CheckDrawThread();
   float target = collapsed_ ? 1.0f : 0.0f;
   float duration = Theme::Current()->Motion.Pane();
   if (progress_ < 0 || duration <= 0) {
@@ -180,6 +191,7 @@ void SplitPane::Update(float dt) {
 }
 
 void SplitPane::Layout() {
+  CheckDrawThread();
   const bool horizontal = orientation_ == Orientation::Horizontal;
   splitter_->SetCursor(horizontal ? CursorType::ResizeHorizontal : CursorType::ResizeVertical);
   const bool firstVisible = !first_ || first_->IsVisible();
@@ -226,6 +238,7 @@ void SplitPane::Layout() {
 void SplitPane::OnDraw(gfx::Canvas&) {}
 
 void SplitPane::DragTo(gfx::Point pointer) {
+  CheckDrawThread();
   const bool horizontal = orientation_ == Orientation::Horizontal;
   const gfx::Rect& b = Bounds();
   float pos = horizontal ? pointer.X - b.Left : pointer.Y - b.Top;
@@ -252,6 +265,7 @@ void SplitPane::DragTo(gfx::Point pointer) {
 }
 
 void SplitPane::SplitterReleased() {
+  CheckDrawThread();
   if (collapsibleSide_ == SplitCollapseSide::None && secondSize_ <= 0) return;
   std::int64_t now = ticks_ ? ticks_()
                             : std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -275,7 +289,7 @@ bool SplitPane::ChevronPointsBack() const {
 }
 
 void SplitPane::AddMarkupChild(std::shared_ptr<UiElement> child) {
-  CheckDrawThread("AddMarkupChild");
+  CheckDrawThread();
   if (!child) throw base::ArgumentNullException("child");
   if (!first_) {
     SetFirst(std::move(child));

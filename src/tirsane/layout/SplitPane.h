@@ -36,7 +36,7 @@ class SplitPane : public UiElement, public IMarkupChildren {
   // Horizontal: side by side; Vertical: stacked.
   tirsane::Orientation Orientation() const { return orientation_; }
   void SetOrientation(tirsane::Orientation value) {
-    CheckDrawThread("SetOrientation");
+    CheckDrawThread();
     orientation_ = value;
   }
   // The first pane's share, clamped to [0, 1]; with MinPaneSize 0 the ends close a pane fully.
@@ -44,7 +44,7 @@ class SplitPane : public UiElement, public IMarkupChildren {
   void SetFraction(float value);
   float SplitterThickness() const { return splitterThickness_; }
   void SetSplitterThickness(float value) {
-    CheckDrawThread("SetSplitterThickness");
+    CheckDrawThread();
     splitterThickness_ = value;
   }
   // Pixel size of the second pane; 0 keeps the fraction model. Also what a double click restores.
@@ -52,24 +52,24 @@ class SplitPane : public UiElement, public IMarkupChildren {
   void SetSecondSize(float value);
   float SecondMinSize() const { return secondMinSize_; }
   void SetSecondMinSize(float value) {
-    CheckDrawThread("SetSecondMinSize");
+    CheckDrawThread();
     secondMinSize_ = value;
   }
   // Below SecondMinSize it acts as SecondMinSize.
   float SecondMaxSize() const { return secondMaxSize_; }
   void SetSecondMaxSize(float value) {
-    CheckDrawThread("SetSecondMaxSize");
+    CheckDrawThread();
     secondMaxSize_ = value;
   }
   // What either pane keeps in the fraction model, and the first pane in the pixel model.
   float MinPaneSize() const { return minPaneSize_; }
   void SetMinPaneSize(float value) {
-    CheckDrawThread("SetMinPaneSize");
+    CheckDrawThread();
     minPaneSize_ = value;
   }
   SplitCollapseSide CollapsibleSide() const { return collapsibleSide_; }
   void SetCollapsibleSide(SplitCollapseSide value) {
-    CheckDrawThread("SetCollapsibleSide");
+    CheckDrawThread();
     collapsibleSide_ = value;
   }
   // Hides the collapsible pane; reopening restores the fraction it had before.
@@ -85,7 +85,7 @@ class SplitPane : public UiElement, public IMarkupChildren {
   UiElement& Splitter() const { return *splitter_; }
   UiElement& CollapseButton() const { return *collapseButton_; }
   void SetTickSource(TickSource ticks) {
-    CheckDrawThread("SetTickSource");
+    CheckDrawThread();
     ticks_ = std::move(ticks);
   }
 

@@ -16,46 +16,46 @@ class StackPanel : public Panel {
 
   tirsane::Orientation Orientation() const { return orientation_; }
   void SetOrientation(tirsane::Orientation value) {
-    CheckDrawThread("SetOrientation");
+    CheckDrawThread();
     orientation_ = value;
   }
   // Replaces Spacing gap by gap when set.
   const SpacingFunction& SpacingBefore() const { return spacingBefore_; }
   void SetSpacingBefore(SpacingFunction value) {
-    CheckDrawThread("SetSpacingBefore");
+    CheckDrawThread();
     spacingBefore_ = std::move(value);
   }
   float Spacing() const { return spacing_; }
   void SetSpacing(float value) {
-    CheckDrawThread("SetSpacing");
+    CheckDrawThread();
     spacing_ = value;
   }
   // Every side; the bottom inset is always this.
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
   // Children take the panel's full size across the stacking axis.
   bool StretchCross() const { return stretchCross_; }
   void SetStretchCross(bool value) {
-    CheckDrawThread("SetStretchCross");
+    CheckDrawThread();
     stretchCross_ = value;
   }
   // The panel sizes itself to its children, as inside a scroll view.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value) {
-    CheckDrawThread("SetAutoSize");
+    CheckDrawThread();
     autoSize_ = value;
   }
   const std::optional<float>& PaddingTop() const { return paddingTop_; }
   void SetPaddingTop(std::optional<float> value) {
-    CheckDrawThread("SetPaddingTop");
+    CheckDrawThread();
     paddingTop_ = value;
   }
   const std::optional<float>& PaddingHorizontal() const { return paddingHorizontal_; }
   void SetPaddingHorizontal(std::optional<float> value) {
-    CheckDrawThread("SetPaddingHorizontal");
+    CheckDrawThread();
     paddingHorizontal_ = value;
   }
 

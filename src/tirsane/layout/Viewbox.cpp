@@ -7,13 +7,14 @@
 namespace tirsane {
 
 void Viewbox::SetContent(std::shared_ptr<UiElement> content) {
-  CheckDrawThread("SetContent");
+  CheckDrawThread();
   ClearChildren();
   content_ = std::move(content);
   if (content_) AddChild(content_);
 }
 
 void Viewbox::Layout() {
+  CheckDrawThread();
   if (content_) {
     const gfx::Rect& b = Bounds();
     Place(*content_, gfx::Rect::FromXYWH(b.Left, b.Top, contentSize_.Width, contentSize_.Height));
@@ -39,6 +40,7 @@ gfx::Point Viewbox::ContentScale() const {
 }
 
 void Viewbox::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!content_ || contentSize_.Width <= 0 || contentSize_.Height <= 0 || !IsVisible()) return;
   const gfx::Rect& b = Bounds();
   gfx::Point scale = ContentScale();
@@ -54,10 +56,12 @@ void Viewbox::Draw(gfx::Canvas& canvas) {
 void Viewbox::OnDraw(gfx::Canvas&) {}
 
 UiElement* Viewbox::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   return HitTest(point) ? this : nullptr;
 }
 
 UiElement* Viewbox::FindFocusableAt(gfx::Point) {
+  CheckDrawThread();
   return nullptr;
 }
 

@@ -15,12 +15,12 @@ class Viewbox : public UiElement {
   // The content's unscaled size; it is laid out at this size.
   gfx::Size ContentSize() const { return contentSize_; }
   void SetContentSize(gfx::Size value) {
-    CheckDrawThread("SetContentSize");
+    CheckDrawThread();
     contentSize_ = value;
   }
   tirsane::Stretch Stretch() const { return stretch_; }
   void SetStretch(tirsane::Stretch value) {
-    CheckDrawThread("SetStretch");
+    CheckDrawThread();
     stretch_ = value;
   }
 

@@ -10,17 +10,17 @@ class WrapPanel : public Panel {
  public:
   float ItemSpacing() const { return itemSpacing_; }
   void SetItemSpacing(float value) {
-    CheckDrawThread("SetItemSpacing");
+    CheckDrawThread();
     itemSpacing_ = value;
   }
   float RowSpacing() const { return rowSpacing_; }
   void SetRowSpacing(float value) {
-    CheckDrawThread("SetRowSpacing");
+    CheckDrawThread();
     rowSpacing_ = value;
   }
   float Padding() const { return padding_; }
   void SetPadding(float value) {
-    CheckDrawThread("SetPadding");
+    CheckDrawThread();
     padding_ = value;
   }
 

@@ -37,13 +37,14 @@ LayerPanel::LayerPanel()
 LayerPanel::~LayerPanel() = default;
 
 void LayerPanel::SetIsCollapsed(bool value) {
-  CheckDrawThread("SetIsCollapsed");
+  CheckDrawThread();
   if (value == isCollapsed_) return;
   isCollapsed_ = value;
   CollapsedChanged.Invoke(value);
 }
 
 LayerPanel::Section& LayerPanel::NewSection(const std::string& title) {
+  CheckDrawThread();
   auto list = std::make_shared<StackPanel>();
   list->SetOrientation(Orientation::Vertical);
   list->SetSpacing(8);
@@ -65,7 +66,7 @@ LayerPanel::Section& LayerPanel::NewSection(const std::string& title) {
 
 std::shared_ptr<Expander> LayerPanel::AddSection(const std::string& title,
                                                  const std::vector<std::shared_ptr<MapLayer>>& layers) {
-  CheckDrawThread("AddSection");
+  CheckDrawThread();
   Section& section = NewSection(title);
   for (size_t i = 0; i < layers.size(); ++i) {
     auto row = std::make_shared<LayerRow>(this, layers[i], i == 0);
@@ -78,7 +79,7 @@ std::shared_ptr<Expander> LayerPanel::AddSection(const std::string& title,
 std::shared_ptr<Expander> LayerPanel::AddBasemapSection(std::shared_ptr<ITileSource> streets,
                                                         std::shared_ptr<ITileSource> aerials,
                                                         const std::string& title) {
-  CheckDrawThread("AddBasemapSection");
+  CheckDrawThread();
   if (basemapRow_) throw base::InvalidOperationException("The panel already has a basemap section.");
   streets_ = std::move(streets);
   aerials_ = std::move(aerials);
@@ -91,7 +92,7 @@ std::shared_ptr<Expander> LayerPanel::AddBasemapSection(std::shared_ptr<ITileSou
 std::shared_ptr<ToggleSwitch> LayerPanel::AddOption(const std::shared_ptr<Expander>& section,
                                                     const std::string& label, std::function<bool()> isOn,
                                                     std::function<void(bool)> set) {
-  CheckDrawThread("AddOption");
+  CheckDrawThread();
   if (!section) throw base::ArgumentNullException("section");
   if (!isOn) throw base::ArgumentNullException("isOn");
   if (!set) throw base::ArgumentNullException("set");
@@ -121,7 +122,7 @@ bool LayerPanel::IsBasemapAvailable(MapBasemap value) const {
 }
 
 void LayerPanel::SetBasemap(MapBasemap value) {
-  CheckDrawThread("SetBasemap");
+  CheckDrawThread();
   if (!map_) throw base::InvalidOperationException("The panel has no map to switch.");
   if (!IsBasemapAvailable(value))
     throw base::InvalidOperationException(std::string("No ") + BasemapCaptions[static_cast<size_t>(value)] +
@@ -180,6 +181,7 @@ std::vector<MapLegendRow> LayerPanel::LegendShown(const MapLayer& layer) {
 }
 
 void LayerPanel::AutoCollapse() {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (collapseBelowWidth_ <= 0 || !map_ || !(b.Width() > 0)) return;
   const gfx::Rect& m = map_->Bounds();
@@ -192,6 +194,7 @@ void LayerPanel::AutoCollapse() {
 }
 
 void LayerPanel::Layout() {
+  CheckDrawThread();
   AutoCollapse();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
@@ -209,6 +212,7 @@ void LayerPanel::Layout() {
 }
 
 void LayerPanel::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   canvas.DrawRect(b, gfx::FillPaint(theme.Colors.Surface));

@@ -110,12 +110,12 @@ class LayerPanel : public UiElement {
 
   const std::shared_ptr<MapView>& Map() const { return map_; }
   void SetMap(std::shared_ptr<MapView> value) {
-    CheckDrawThread("SetMap");
+    CheckDrawThread();
     map_ = std::move(value);
   }
   const std::string& Title() const { return title_; }
   void SetTitle(std::string value) {
-    CheckDrawThread("SetTitle");
+    CheckDrawThread();
     title_ = std::move(value);
   }
   bool IsCollapsed() const { return isCollapsed_; }
@@ -126,7 +126,7 @@ class LayerPanel : public UiElement {
   // never folds it.
   float CollapseBelowWidth() const { return collapseBelowWidth_; }
   void SetCollapseBelowWidth(float value) {
-    CheckDrawThread("SetCollapseBelowWidth");
+    CheckDrawThread();
     collapseBelowWidth_ = value;
   }
 

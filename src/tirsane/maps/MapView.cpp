@@ -29,7 +29,7 @@ MapView::~MapView() {
 }
 
 void MapView::SetCenter(GeoPoint value) {
-  CheckDrawThread("SetCenter");
+  CheckDrawThread();
   value.Latitude = std::clamp(value.Latitude, -WebMercator::LatitudeLimit, WebMercator::LatitudeLimit);
   value.Longitude = std::clamp(value.Longitude, -180.0, 180.0);
   if (value == center_) return;
@@ -38,7 +38,7 @@ void MapView::SetCenter(GeoPoint value) {
 }
 
 void MapView::SetZoom(double value) {
-  CheckDrawThread("SetZoom");
+  CheckDrawThread();
   if (minZoom_ > maxZoom_)
     throw base::ArgumentException("MinZoom (" + std::to_string(minZoom_) +
                                       ") cannot be greater than MaxZoom (" + std::to_string(maxZoom_) + ").",
@@ -50,7 +50,7 @@ void MapView::SetZoom(double value) {
 }
 
 void MapView::SetSelectedFeature(std::optional<MapFeatureRef> value) {
-  CheckDrawThread("SetSelectedFeature");
+  CheckDrawThread();
   if (value == selectedFeature_) return;
   selectedFeature_ = std::move(value);
   SelectionChanged.Invoke(selectedFeature_);
@@ -82,12 +82,14 @@ GeoPoint MapView::Unproject(gfx::Point point) const {
 }
 
 void MapView::PanBy(float dx, float dy) {
+  CheckDrawThread();
   if (dx == 0 && dy == 0) return;
   const auto [cx, cy] = WebMercator::Project(center_, zoom_);
   SetCenter(WebMercator::Unproject(cx - dx, cy - dy, zoom_));
 }
 
 void MapView::ZoomAt(gfx::Point point, double delta) {
+  CheckDrawThread();
   const GeoPoint anchor = Unproject(point);
   SetZoom(zoom_ + delta);
   const gfx::Point moved = Project(anchor);
@@ -95,10 +97,12 @@ void MapView::ZoomAt(gfx::Point point, double delta) {
 }
 
 void MapView::ZoomIn() {
+  CheckDrawThread();
   SetZoom(std::floor(zoom_ + 1e-9) + 1);
 }
 
 void MapView::ZoomOut() {
+  CheckDrawThread();
   SetZoom(std::ceil(zoom_ - 1e-9) - 1);
 }
 
@@ -123,6 +127,7 @@ LayerFetch* MapView::FetchOf(const MapLayer& layer) const {
 }
 
 const MapFeatures& MapView::FeaturesOf(const LayerPtr& layer) {
+  CheckDrawThread();
   LayerFetch* fetch = FetchOf(*layer);
   if (!fetch || fetch->Source != layer->Features()) {
     auto fresh = std::make_unique<LayerFetch>();
@@ -159,6 +164,7 @@ const MapFeatures& MapView::FeaturesOf(const LayerPtr& layer) {
 }
 
 void MapView::Ask(LayerFetch& fetch, const MapViewKey& view) {
+  CheckDrawThread();
   fetch.Cancel();
   auto cancellation = std::make_unique<base::CancellationTokenSource>();
   base::Task<MapFeatures> task = fetch.Source->FeaturesInAsync(view.Bounds, view.Zoom, cancellation->Token());
@@ -182,6 +188,7 @@ const MapFeatures& MapView::HeldFeaturesOf(const MapLayer& layer) const {
 }
 
 void MapView::InvalidateFeatures() {
+  CheckDrawThread();
   for (auto& fetch : fetches_) {
     fetch->Loaded.reset();
     fetch->Failed.reset();
@@ -189,6 +196,7 @@ void MapView::InvalidateFeatures() {
 }
 
 void MapView::Update(float elapsedSeconds) {
+  CheckDrawThread();
   std::vector<std::pair<LayerPtr, std::exception_ptr>> noted;
   for (auto& fetch : fetches_) {
     fetch->QuietSeconds += elapsedSeconds;

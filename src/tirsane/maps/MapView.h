@@ -67,18 +67,18 @@ class MapView : public UiElement {
   void SetZoom(double value);
   double MinZoom() const { return minZoom_; }
   void SetMinZoom(double value) {
-    CheckDrawThread("SetMinZoom");
+    CheckDrawThread();
     minZoom_ = value;
   }
   double MaxZoom() const { return maxZoom_; }
   void SetMaxZoom(double value) {
-    CheckDrawThread("SetMaxZoom");
+    CheckDrawThread();
     maxZoom_ = value;
   }
 
   // Bottom first; changed in place.
   std::vector<LayerPtr>& Layers() {
-    CheckDrawThread("Layers");
+    CheckDrawThread();
     return layers_;
   }
   const std::vector<LayerPtr>& Layers() const { return layers_; }
@@ -86,41 +86,41 @@ class MapView : public UiElement {
   std::vector<LayerPtr> DrawOrder() const;
 
   RasterTileLayer& Tiles() {
-    CheckDrawThread("Tiles");
+    CheckDrawThread();
     return *tiles_;
   }
   const std::shared_ptr<ITileSource>& TileSource() const { return tiles_->Source(); }
   void SetTileSource(std::shared_ptr<ITileSource> value) {
-    CheckDrawThread("SetTileSource");
+    CheckDrawThread();
     tiles_->SetSource(std::move(value));
   }
 
   // Credit of the vector data.
   const std::optional<std::string>& Attribution() const { return attribution_; }
   void SetAttribution(std::optional<std::string> value) {
-    CheckDrawThread("SetAttribution");
+    CheckDrawThread();
     attribution_ = std::move(value);
   }
   bool ShowZoomButtons() const { return showZoomButtons_; }
   void SetShowZoomButtons(bool value) {
-    CheckDrawThread("SetShowZoomButtons");
+    CheckDrawThread();
     showZoomButtons_ = value;
   }
   bool ShowScaleBar() const { return showScaleBar_; }
   void SetShowScaleBar(bool value) {
-    CheckDrawThread("SetShowScaleBar");
+    CheckDrawThread();
     showScaleBar_ = value;
   }
   // A picture of a place: no pan, zoom, hover or selection.
   bool IsReadOnly() const { return isReadOnly_; }
   void SetIsReadOnly(bool value) {
-    CheckDrawThread("SetIsReadOnly");
+    CheckDrawThread();
     isReadOnly_ = value;
   }
   // Marked with a ring.
   const std::optional<GeoPoint>& Highlight() const { return highlight_; }
   void SetHighlight(std::optional<GeoPoint> value) {
-    CheckDrawThread("SetHighlight");
+    CheckDrawThread();
     highlight_ = value;
   }
   const std::optional<MapFeatureRef>& SelectedFeature() const { return selectedFeature_; }

@@ -59,6 +59,7 @@ std::vector<MapField> MapView::HoverCardRows() const {
 }
 
 void MapView::DrawChrome(gfx::Canvas& canvas, const ThemeData& theme) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (ButtonsShown()) DrawZoomButtons(canvas, theme);
 
@@ -95,6 +96,7 @@ void MapView::DrawChrome(gfx::Canvas& canvas, const ThemeData& theme) {
 }
 
 void MapView::DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme) {
+  CheckDrawThread();
   const gfx::Rect in = ZoomInButtonBounds(), out = ZoomOutButtonBounds();
   const gfx::Rect panel = gfx::Rect::FromLTRB(in.Left, in.Top, out.Right, out.Bottom);
   const float radius = 6;
@@ -124,6 +126,7 @@ void MapView::DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme) {
 }
 
 void MapView::DrawHoverCard(gfx::Canvas& canvas, const ThemeData& theme) {
+  CheckDrawThread();
   hoverCardBounds_ = {};
   const std::vector<MapField> rows = HoverCardRows();
   if (rows.empty() || !pointerOver_ || !Bounds().Contains(pointer_.X, pointer_.Y) || dragging_) return;

@@ -26,6 +26,7 @@ gfx::Rect MapView::ZoomOutButtonBounds() const {
 }
 
 void MapView::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   if (isReadOnly_ || e.Button != PointerButton::Left) return;
   const gfx::Point p = e.Position;
   pressTarget_ = ZoomInButtonBounds().Contains(p.X, p.Y)    ? PressTarget::ZoomIn
@@ -37,6 +38,7 @@ void MapView::OnPointerDown(const PointerEvent& e) {
 }
 
 void MapView::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   const gfx::Point p = e.Position;
   pointer_ = p;
   pointerOver_ = true;
@@ -55,6 +57,7 @@ void MapView::OnPointerMove(const PointerEvent& e) {
 }
 
 void MapView::OnPointerUp(const PointerEvent& e) {
+  CheckDrawThread();
   if (isReadOnly_ || !pressed_) return;
   const PressTarget target = pressTarget_;
   const bool dragged = dragging_;
@@ -79,12 +82,14 @@ void MapView::OnPointerUp(const PointerEvent& e) {
 }
 
 void MapView::OnPointerLeave() {
+  CheckDrawThread();
   pointerOver_ = false;
   hoveredFeature_.reset();
   SetTooltip(std::nullopt);
 }
 
 bool MapView::OnScroll(float deltaY, float) {
+  CheckDrawThread();
   if (isReadOnly_ || deltaY == 0) return false;
   const bool atPointer = pointerOver_ && Bounds().Contains(pointer_.X, pointer_.Y);
   const gfx::Point anchor = atPointer ? pointer_ : gfx::Point{Bounds().MidX(), Bounds().MidY()};
@@ -93,6 +98,7 @@ bool MapView::OnScroll(float deltaY, float) {
 }
 
 void MapView::UpdateHover(gfx::Point position) {
+  CheckDrawThread();
   const bool overIn = ZoomInButtonBounds().Contains(position.X, position.Y);
   const bool overOut = ZoomOutButtonBounds().Contains(position.X, position.Y);
   hoveredFeature_ = overIn || overOut ? nullptr : FeatureAt(position);
@@ -110,6 +116,7 @@ void MapView::UpdateHover(gfx::Point position) {
 }
 
 MapView::FeaturePtr MapView::FeatureAt(gfx::Point position) {
+  CheckDrawThread();
   if (!Bounds().Contains(position.X, position.Y)) return nullptr;
   // The places within `reach` pixels of the position: a feature whose box misses them cannot be hit,
   // so most features cost four comparisons rather than projections.
@@ -174,6 +181,7 @@ bool MapView::NearPolyline(const std::vector<GeoPoint>& positions, gfx::Point po
 }
 
 MapView::FeaturePtr MapView::FindFeature(const std::string& id) {
+  CheckDrawThread();
   for (const LayerPtr& layer : std::vector<LayerPtr>(layers_)) {
     for (const FeaturePtr& feature : FeaturesOf(layer))
       if (feature && feature->Id() == id) return feature;
@@ -193,6 +201,7 @@ GeoPoint MapView::CentreOf(const MapFeature& feature) {
 
 void MapView::FocusFeature(const std::string& id, std::optional<GeoPoint> centre, std::optional<double> zoom,
                            std::optional<std::string> kind) {
+  CheckDrawThread();
   const FeaturePtr found = FindFeature(id);
   if (zoom) SetZoom(*zoom);
   if (!centre && found) centre = CentreOf(*found);

@@ -74,6 +74,7 @@ int MapWarningsStrip::RowAt(gfx::Point point) const {
 }
 
 void MapWarningsStrip::Activate(const MapWarning& warning) {
+  CheckDrawThread();
   if (map_) map_->FocusFeature(warning.FeatureId, warning.Center, warning.Zoom, warning.FeatureKind);
   Activated.Invoke(warning);
 }
@@ -120,6 +121,7 @@ void MapWarningsStrip::DrawGlyph(gfx::Canvas& canvas, MapLegendGlyph glyph, gfx:
 }
 
 void MapWarningsStrip::Layout() {
+  CheckDrawThread();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + StripHeight()));
@@ -129,6 +131,7 @@ void MapWarningsStrip::Layout() {
 }
 
 void MapWarningsStrip::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto warnings = Warnings();
   const gfx::Rect& b = Bounds();
   if (warnings->empty() || !(b.Height() > 0)) return;
@@ -151,6 +154,7 @@ void MapWarningsStrip::OnDraw(gfx::Canvas& canvas) {
 }
 
 void MapWarningsStrip::DrawHead(gfx::Canvas& canvas, const ThemeData& theme) {
+  CheckDrawThread();
   const gfx::Rect head = HeadBounds();
   const gfx::Font regular = theme.Typography.Font(12);
   const gfx::Font semibold = theme.Typography.SemiBoldFont(12);
@@ -194,6 +198,7 @@ void MapWarningsStrip::DrawHead(gfx::Canvas& canvas, const ThemeData& theme) {
 
 void MapWarningsStrip::DrawRow(gfx::Canvas& canvas, const ThemeData& theme, const MapWarning& warning,
                                int index) {
+  CheckDrawThread();
   const gfx::Rect row = RowBounds(index);
   if (pointer_ && IsHovered() && row.Contains(pointer_->X, pointer_->Y))
     canvas.DrawRect(row, gfx::FillPaint(theme.Colors.SurfaceHover));
@@ -216,6 +221,7 @@ void MapWarningsStrip::DrawRow(gfx::Canvas& canvas, const ThemeData& theme, cons
 }
 
 void MapWarningsStrip::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   pointer_ = e.Position;
   const int row = RowAt(e.Position);
   if (row >= 0) {
@@ -228,11 +234,13 @@ void MapWarningsStrip::OnPointerMove(const PointerEvent& e) {
 }
 
 void MapWarningsStrip::OnPointerLeave() {
+  CheckDrawThread();
   pointer_.reset();
   SetTooltip(std::nullopt);
 }
 
 void MapWarningsStrip::OnPointerUp(const PointerEvent& e) {
+  CheckDrawThread();
   if (e.Button != PointerButton::Left) return;
   const auto warnings = Warnings();
   const int row = RowAt(e.Position);

@@ -35,42 +35,42 @@ class MapWarningsStrip : public UiElement {
 
   const std::shared_ptr<MapView>& Map() const { return map_; }
   void SetMap(std::shared_ptr<MapView> value) {
-    CheckDrawThread("SetMap");
+    CheckDrawThread();
     map_ = std::move(value);
   }
   const std::shared_ptr<IMapWarnings>& Source() const { return source_; }
   void SetSource(std::shared_ptr<IMapWarnings> value) {
-    CheckDrawThread("SetSource");
+    CheckDrawThread();
     source_ = std::move(value);
   }
   const std::optional<std::string>& Title() const { return title_; }
   void SetTitle(std::optional<std::string> value) {
-    CheckDrawThread("SetTitle");
+    CheckDrawThread();
     title_ = std::move(value);
   }
   const std::optional<std::string>& Summary() const { return summary_; }
   void SetSummary(std::optional<std::string> value) {
-    CheckDrawThread("SetSummary");
+    CheckDrawThread();
     summary_ = std::move(value);
   }
   const std::optional<std::string>& Provenance() const { return provenance_; }
   void SetProvenance(std::optional<std::string> value) {
-    CheckDrawThread("SetProvenance");
+    CheckDrawThread();
     provenance_ = std::move(value);
   }
   const std::optional<std::string>& Note() const { return note_; }
   void SetNote(std::optional<std::string> value) {
-    CheckDrawThread("SetNote");
+    CheckDrawThread();
     note_ = std::move(value);
   }
   const std::string& One() const { return one_; }
   void SetOne(std::string value) {
-    CheckDrawThread("SetOne");
+    CheckDrawThread();
     one_ = std::move(value);
   }
   const std::string& Many() const { return many_; }
   void SetMany(std::string value) {
-    CheckDrawThread("SetMany");
+    CheckDrawThread();
     many_ = std::move(value);
   }
 

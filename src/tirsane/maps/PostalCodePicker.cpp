@@ -109,7 +109,7 @@ PostalCodePicker::PostalCodePicker()
 PostalCodePicker::~PostalCodePicker() = default;
 
 void PostalCodePicker::SetShowSelectedList(bool value) {
-  CheckDrawThread("SetShowSelectedList");
+  CheckDrawThread();
   showSelectedList_ = value;
   const bool present = selectedList_->Parent() == this;
   if (value && !present) AddChild(selectedList_);
@@ -117,12 +117,13 @@ void PostalCodePicker::SetShowSelectedList(bool value) {
 }
 
 const std::vector<PostalCodePickerRow>& PostalCodePicker::VisibleRows() {
+  CheckDrawThread();
   Rebuild();
   return visibleRows_;
 }
 
 void PostalCodePicker::SetCodes(const std::vector<std::string>* codes) {
-  CheckDrawThread("SetCodes");
+  CheckDrawThread();
   if (!codes) throw base::ArgumentNullException("codes");
   std::vector<std::string> kept;
   for (const std::string& code : *codes)
@@ -133,7 +134,7 @@ void PostalCodePicker::SetCodes(const std::vector<std::string>* codes) {
 }
 
 bool PostalCodePicker::Toggle(const std::string& code) {
-  CheckDrawThread("Toggle");
+  CheckDrawThread();
   if (isReadOnly_ || !IsEffectivelyEnabled() || !Find(code)) return false;
   const auto at = std::find(codes_.begin(), codes_.end(), code);
   if (at != codes_.end())
@@ -170,6 +171,7 @@ std::string PostalCodePicker::HeldNote(const PostalCodeRow& row, const std::vect
 }
 
 void PostalCodePicker::WriteChips() {
+  CheckDrawThread();
   syncingTokens_ = true;
   try {
     selectedList_->SetTokens(codes_);
@@ -181,6 +183,7 @@ void PostalCodePicker::WriteChips() {
 }
 
 void PostalCodePicker::ReadChipsBack() {
+  CheckDrawThread();
   if (syncingTokens_) return;
   const auto& tokens = selectedList_->Tokens();
   const auto removed = std::erase_if(codes_, [&](const std::string& code) {
@@ -211,6 +214,7 @@ void PostalCodePicker::Refill(ComboBox& filter, std::vector<std::string> items) 
 }
 
 void PostalCodePicker::Rebuild() {
+  CheckDrawThread();
   const std::string key = Key();
   if (key == rebuildKey_) return;
 
@@ -284,6 +288,7 @@ void PostalCodePicker::Rebuild() {
 }
 
 void PostalCodePicker::Layout() {
+  CheckDrawThread();
   Rebuild();
   selectedList_->SetIsEnabled(!isReadOnly_);
   const gfx::Rect& b = Bounds();
@@ -337,6 +342,7 @@ void PostalCodePicker::Layout() {
 }
 
 void PostalCodePicker::Frame::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const float r = theme.CornerRadius.Medium;
@@ -363,12 +369,14 @@ float PostalCodePicker::CodeList::LineHeight(PostalCodePickerRowKind kind) {
 }
 
 float PostalCodePicker::CodeList::ContentHeight() {
+  CheckDrawThread();
   picker_->Rebuild();
   const float sum = picker_->lineTops_.empty() ? 0 : picker_->lineTops_.back();
   return sum > 0 ? sum : 32;
 }
 
 int PostalCodePicker::CodeList::LineAt(float y) {
+  CheckDrawThread();
   picker_->Rebuild();
   const auto& tops = picker_->lineTops_;
   const float offset = y - Bounds().Top;
@@ -377,6 +385,7 @@ int PostalCodePicker::CodeList::LineAt(float y) {
 }
 
 void PostalCodePicker::CodeList::Layout() {
+  CheckDrawThread();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), ContentHeight()));
@@ -385,10 +394,12 @@ void PostalCodePicker::CodeList::Layout() {
 }
 
 void PostalCodePicker::CodeList::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   pressed_ = e.Position;
 }
 
 void PostalCodePicker::CodeList::OnClick() {
+  CheckDrawThread();
   const int line = LineAt(pressed_.Y);
   if (line < 0) return;
   const PostalCodePickerRow& row = picker_->visibleRows_[static_cast<size_t>(line)];
@@ -397,6 +408,7 @@ void PostalCodePicker::CodeList::OnClick() {
 }
 
 void PostalCodePicker::CodeList::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   picker_->Rebuild();
   const auto& tops = picker_->lineTops_;
   const gfx::Rect& b = Bounds();
@@ -416,6 +428,7 @@ void PostalCodePicker::CodeList::OnDraw(gfx::Canvas& canvas) {
 
 void PostalCodePicker::CodeList::DrawLine(gfx::Canvas& canvas, const PostalCodePickerRow& row, float top,
                                           float height) {
+  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();

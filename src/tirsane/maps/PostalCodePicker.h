@@ -57,7 +57,7 @@ class PostalCodePicker : public UiElement {
 
   // The known codes; hosts refill it, then call SetCodes.
   std::vector<PostalCodeRow>& Rows() {
-    CheckDrawThread("Rows");
+    CheckDrawThread();
     return rows_;
   }
   const std::vector<PostalCodeRow>& Rows() const { return rows_; }
@@ -65,25 +65,25 @@ class PostalCodePicker : public UiElement {
   const std::vector<std::string>& Codes() const { return codes_; }
   const std::string& Source() const { return source_; }
   void SetSource(std::string value) {
-    CheckDrawThread("SetSource");
+    CheckDrawThread();
     source_ = std::move(value);
   }
   // The zone being edited: never named among a code's holders.
   const std::optional<std::string>& Zone() const { return zone_; }
   void SetZone(std::optional<std::string> value) {
-    CheckDrawThread("SetZone");
+    CheckDrawThread();
     zone_ = std::move(value);
   }
   bool IsReadOnly() const { return isReadOnly_; }
   void SetIsReadOnly(bool value) {
-    CheckDrawThread("SetIsReadOnly");
+    CheckDrawThread();
     isReadOnly_ = value;
   }
   bool ShowSelectedList() const { return showSelectedList_; }
   void SetShowSelectedList(bool value);
   float MaxListHeight() const { return maxListHeight_; }
   void SetMaxListHeight(float value) {
-    CheckDrawThread("SetMaxListHeight");
+    CheckDrawThread();
     maxListHeight_ = value;
   }
 
@@ -106,7 +106,7 @@ class PostalCodePicker : public UiElement {
   // Replaces the chosen codes, dropping repeats; raises nothing.
   void SetCodes(const std::vector<std::string>* codes);
   void SetCodes(const std::vector<std::string>& codes) {
-    CheckDrawThread("SetCodes");
+    CheckDrawThread();
     SetCodes(&codes);
   }
   // Adds or removes a known code; false, changing nothing, when read-only, disabled or unknown.

@@ -37,37 +37,40 @@ double StreetView::NormaliseBearing(double degrees) {
 }
 
 void StreetView::SetBearing(double value) {
-  CheckDrawThread("SetBearing");
+  CheckDrawThread();
   camera_.Bearing = NormaliseBearing(value);
 }
 
 void StreetView::SetPitch(double value) {
-  CheckDrawThread("SetPitch");
+  CheckDrawThread();
   camera_.Pitch = std::clamp(value, 0.0, 90.0);
 }
 
 void StreetView::SetEyeMetres(double value) {
-  CheckDrawThread("SetEyeMetres");
+  CheckDrawThread();
   camera_.EyeMetres = std::clamp(value, 1.7, 600.0);
 }
 
 void StreetView::SetLineWeight(float value) {
-  CheckDrawThread("SetLineWeight");
+  CheckDrawThread();
   lineWeight_ = std::clamp(value, 0.25f, 4.0f);
 }
 
 void StreetView::Replace(const StreetCamera& camera) {
+  CheckDrawThread();
   camera_ = camera;
   ViewChanged.Invoke(camera_);
 }
 
 void StreetView::Turn(double degrees) {
+  CheckDrawThread();
   StreetCamera next = camera_;
   next.Bearing = NormaliseBearing(camera_.Bearing + degrees);
   Replace(next);
 }
 
 void StreetView::Rotate(double degrees) {
+  CheckDrawThread();
   if (camera_.Pitch < 5 || camera_.EyeMetres < 3) {
     Turn(degrees);
     return;
@@ -85,22 +88,26 @@ void StreetView::Rotate(double degrees) {
 }
 
 void StreetView::FaceNorth() {
+  CheckDrawThread();
   Rotate(-camera_.Bearing);
 }
 
 void StreetView::Tilt(double degrees) {
+  CheckDrawThread();
   StreetCamera next = camera_;
   next.Pitch = std::clamp(camera_.Pitch + degrees, 0.0, 90.0);
   Replace(next);
 }
 
 void StreetView::Rise(double metres) {
+  CheckDrawThread();
   StreetCamera next = camera_;
   next.EyeMetres = std::clamp(camera_.EyeMetres + metres, 1.7, 600.0);
   Replace(next);
 }
 
 void StreetView::Walk(double metres) {
+  CheckDrawThread();
   const double bearing = Radians(camera_.Bearing);
   StreetCamera next = camera_;
   next.At = Offset(camera_.At, std::sin(bearing) * metres, std::cos(bearing) * metres);
@@ -108,6 +115,7 @@ void StreetView::Walk(double metres) {
 }
 
 void StreetView::Pan(double rightMetres, double forwardMetres) {
+  CheckDrawThread();
   const double bearing = Radians(camera_.Bearing);
   StreetCamera next = camera_;
   next.At = Offset(camera_.At, rightMetres * std::cos(bearing) + forwardMetres * std::sin(bearing),
@@ -267,6 +275,7 @@ bool StreetView::DrawBuilding(gfx::Canvas& canvas, const StreetBuilding& buildin
 }
 
 void StreetView::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();

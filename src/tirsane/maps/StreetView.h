@@ -32,7 +32,7 @@ class StreetView : public UiElement {
   const StreetCamera& Camera() const { return camera_; }
   // Stored as given: no limits, no ViewChanged.
   void SetCamera(const StreetCamera& value) {
-    CheckDrawThread("SetCamera");
+    CheckDrawThread();
     camera_ = value;
   }
   double Bearing() const { return camera_.Bearing; }
@@ -46,19 +46,19 @@ class StreetView : public UiElement {
   void SetLineWeight(float value);
   const std::optional<std::string>& Label() const { return label_; }
   void SetLabel(std::optional<std::string> value) {
-    CheckDrawThread("SetLabel");
+    CheckDrawThread();
     label_ = std::move(value);
   }
   std::vector<StreetBuilding>& Buildings() {
-    CheckDrawThread("Buildings");
+    CheckDrawThread();
     return buildings_;
   }
   std::vector<std::vector<GeoPoint>>& Roads() {
-    CheckDrawThread("Roads");
+    CheckDrawThread();
     return roads_;
   }
   std::vector<std::vector<GeoPoint>>& Parcels() {
-    CheckDrawThread("Parcels");
+    CheckDrawThread();
     return parcels_;
   }
   // The ids drawn in the last frame, farthest first.

@@ -47,13 +47,14 @@ CodeSurface::CodeSurface(const std::string& language, std::string literal, bool 
 }
 
 void CodeSurface::ToggleWrap() {
-  CheckDrawThread("ToggleWrap");
+  CheckDrawThread();
   code_->SetWrap(!code_->Wrap());
   WrapToggled.Invoke(code_->Wrap());
   Layout();
 }
 
 void CodeSurface::Copy() {
+  CheckDrawThread();
   IClipboard* clipboard = detail::SceneClipboard(*this);
   if (!clipboard) return;
   clipboard->SetText(literal_);
@@ -66,6 +67,7 @@ gfx::Color CodeSurface::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void CodeSurface::Update(float elapsedSeconds) {
+  CheckDrawThread();
   if (copiedLeft_ > 0) {
     copiedLeft_ -= elapsedSeconds;
     if (copiedLeft_ <= 0)
@@ -77,6 +79,7 @@ void CodeSurface::Update(float elapsedSeconds) {
 }
 
 void CodeSurface::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float top = b.Top + 4;
   const float copyLeft = b.Right - 8 - 70;
@@ -92,6 +95,7 @@ void CodeSurface::Layout() {
 }
 
 void CodeSurface::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -102,6 +106,7 @@ void CodeSurface::Draw(gfx::Canvas& canvas) {
 }
 
 void CodeSurface::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

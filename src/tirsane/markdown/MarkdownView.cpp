@@ -84,7 +84,7 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b) {
 }  // namespace
 
 void MarkdownView::SetMarkdown(std::string value) {
-  CheckDrawThread("SetMarkdown");
+  CheckDrawThread();
   if (value == markdown_) return;
   const std::size_t common = CommonPrefix(markdown_, value);
   markdown_ = std::move(value);
@@ -93,6 +93,7 @@ void MarkdownView::SetMarkdown(std::string value) {
 }
 
 void MarkdownView::AppendMarkdown(std::string_view tail) {
+  CheckDrawThread();
   if (tail.empty()) return;
   const std::size_t common = markdown_.size();
   markdown_.append(tail);
@@ -101,7 +102,7 @@ void MarkdownView::AppendMarkdown(std::string_view tail) {
 }
 
 void MarkdownView::SetSelectable(bool value) {
-  CheckDrawThread("SetSelectable");
+  CheckDrawThread();
   if (value == selectable_) return;
   selectable_ = value;
   for (const auto& element : elements_) {
@@ -134,7 +135,7 @@ std::vector<gfx::Rect> MarkdownView::BlockBoundsForTest() const {
 }
 
 void MarkdownView::SetDensity(Density which, float value) {
-  CheckDrawThread("SetDensity");
+  CheckDrawThread();
   float* target = nullptr;
   switch (which) {
     case Density::LineHeight:
@@ -177,6 +178,7 @@ void MarkdownView::SetDensity(Density which, float value) {
 }
 
 void MarkdownView::Rebuild() {
+  CheckDrawThread();
   Reparse(0);
 }
 
@@ -191,6 +193,7 @@ bool MarkdownView::Unreached(std::size_t end, std::size_t common) const {
 }
 
 void MarkdownView::Reparse(std::size_t common) {
+  CheckDrawThread();
   const bool plain = !carriageReturn_;
   std::size_t keep = 0;
   if (plain && endsValid_ && common > 0) {
@@ -284,6 +287,7 @@ float MarkdownView::EstimateHeight(const MdBlock& block, float width) const {
 }
 
 bool MarkdownView::TryUpdateInPlace(UiElement& element, const MdBlock& old, const MdBlock& next) {
+  CheckDrawThread();
   if (auto* rich = dynamic_cast<RichTextBlock*>(&element)) {
     auto* oldParagraph = dynamic_cast<const MdParagraph*>(&old);
     auto* paragraph = dynamic_cast<const MdParagraph*>(&next);
@@ -312,6 +316,7 @@ bool MarkdownView::TryUpdateInPlace(UiElement& element, const MdBlock& old, cons
 }
 
 void MarkdownView::TryUpdateTable(TableSurface& surface, const MdTable& table) {
+  CheckDrawThread();
   Grid& grid = surface.Grid();
   while (grid.Rows().size() < table.Rows.size() + 1) grid.Rows().push_back(AutoLength());
   const std::size_t columns = table.HeaderCells.size();
@@ -326,6 +331,7 @@ void MarkdownView::TryUpdateTable(TableSurface& surface, const MdTable& table) {
 
 void MarkdownView::UpdateOrAddCell(Grid& grid, int row, int column, const RichTextRuns& runs, bool header,
                                    MdAlign alignment) {
+  CheckDrawThread();
   UiElement* found = nullptr;
   for (const auto& child : grid.Children()) {
     if (child->GridRow() == row && child->GridColumn() == column) {
@@ -352,6 +358,7 @@ bool MarkdownView::CellRunsEqual(const RichTextRuns& a, const RichTextRuns& b) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildBlock(const MdBlock& block) {
+  CheckDrawThread();
   auto element = BuildBlockCore(block);
   if (dynamic_cast<const MdHeading*>(&block)) headings_.insert(element.get());
   if (dynamic_cast<const MdCodeBlock*>(&block)) codes_.insert(element.get());
@@ -359,6 +366,7 @@ std::shared_ptr<UiElement> MarkdownView::BuildBlock(const MdBlock& block) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildBlockCore(const MdBlock& block) {
+  CheckDrawThread();
   if (auto* heading = dynamic_cast<const MdHeading*>(&block))
     return Rich(heading->Inlines, HeadingSize(heading->Level), true);
   if (auto* paragraph = dynamic_cast<const MdParagraph*>(&block))
@@ -389,6 +397,7 @@ float MarkdownView::HeadingSize(int level) const {
 }
 
 std::shared_ptr<RichTextBlock> MarkdownView::Rich(const RichTextRuns& runs, float size, bool bold) {
+  CheckDrawThread();
   auto rich = std::make_shared<RichTextBlock>();
   rich->SetRuns(bold ? Emboldened(runs) : runs);
   rich->SetFontSize(size);
@@ -399,8 +408,10 @@ std::shared_ptr<RichTextBlock> MarkdownView::Rich(const RichTextRuns& runs, floa
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildCode(const std::string& language, const std::string& literal) {
+  CheckDrawThread();
   auto surface = std::make_shared<CodeSurface>(language, literal, codeWrapDefault_);
   surface->WrapToggled.Subscribe([this](bool wrap) {
+    CheckDrawThread();
     codeWrapDefault_ = wrap;
     CodeWrapChanged.Invoke(wrap);
   });
@@ -408,6 +419,7 @@ std::shared_ptr<UiElement> MarkdownView::BuildCode(const std::string& language, 
 }
 
 std::shared_ptr<StackPanel> MarkdownView::Column(float spacing) {
+  CheckDrawThread();
   auto column = std::make_shared<StackPanel>();
   column->SetOrientation(Orientation::Vertical);
   column->SetSpacing(spacing);
@@ -417,12 +429,14 @@ std::shared_ptr<StackPanel> MarkdownView::Column(float spacing) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildQuote(const MdBlockList& blocks) {
+  CheckDrawThread();
   auto column = Column(8);
   for (const auto& block : blocks) column->AddChild(BuildBlock(*block));
   return std::make_shared<QuoteBlock>(std::move(column));
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildList(const MdBlock& block) {
+  CheckDrawThread();
   const auto& list = static_cast<const MdList&>(block);
   auto rows = Column(listItemSpacing_);
   for (std::size_t i = 0; i < list.Items.size(); ++i) {
@@ -440,6 +454,7 @@ std::shared_ptr<UiElement> MarkdownView::BuildList(const MdBlock& block) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildTable(const MdTable& table) {
+  CheckDrawThread();
   auto grid = std::make_shared<Grid>();
   grid->SetColumnSpacing(14);
   grid->SetRowSpacing(6);
@@ -516,6 +531,7 @@ std::optional<gfx::Rect> MarkdownView::VisibleWindow() const {
 }
 
 void MarkdownView::PlaceTops() {
+  CheckDrawThread();
   tops_.resize(heights_.size());
   for (std::size_t k = topsFrom_; k < tops_.size(); ++k)
     tops_[k] = k == 0 ? 0 : tops_[k - 1] + heights_[k - 1] + Gap(kinds_[k - 1], kinds_[k]);
@@ -523,6 +539,7 @@ void MarkdownView::PlaceTops() {
 }
 
 void MarkdownView::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const std::optional<gfx::Rect> window = VisibleWindow();
   // The pane around the view lays its rows out several times a frame: once this frame (the frame's
@@ -602,6 +619,7 @@ void MarkdownView::Layout() {
 }
 
 UiElement* MarkdownView::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   if (!IsVisible()) return nullptr;
   const auto& children = stack_->Children();
   for (std::size_t i = children.size(); i-- > 0;) {
@@ -614,6 +632,7 @@ UiElement* MarkdownView::FindElementAt(gfx::Point point) {
 }
 
 UiElement* MarkdownView::FindFocusableAt(gfx::Point point) {
+  CheckDrawThread();
   if (!IsVisible() || !IsEffectivelyEnabled()) return nullptr;
   const auto& children = stack_->Children();
   for (std::size_t i = children.size(); i-- > 0;) {
@@ -626,6 +645,7 @@ UiElement* MarkdownView::FindFocusableAt(gfx::Point point) {
 }
 
 void MarkdownView::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);

@@ -54,43 +54,43 @@ class MarkdownView : public Panel {
   // Read when a block is built; existing blocks keep their size.
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   float LineHeight() const { return lineHeight_; }
   void SetLineHeight(float value) {
-    CheckDrawThread("SetLineHeight");
+    CheckDrawThread();
     SetDensity(Density::LineHeight, value);
   }
   float ParagraphSpacing() const { return paragraphSpacing_; }
   void SetParagraphSpacing(float value) {
-    CheckDrawThread("SetParagraphSpacing");
+    CheckDrawThread();
     SetDensity(Density::ParagraphSpacing, value);
   }
   float ListItemSpacing() const { return listItemSpacing_; }
   void SetListItemSpacing(float value) {
-    CheckDrawThread("SetListItemSpacing");
+    CheckDrawThread();
     SetDensity(Density::ListItemSpacing, value);
   }
   float HeadingSpacingAbove() const { return headingSpacingAbove_; }
   void SetHeadingSpacingAbove(float value) {
-    CheckDrawThread("SetHeadingSpacingAbove");
+    CheckDrawThread();
     SetDensity(Density::HeadingSpacingAbove, value);
   }
   float HeadingSpacingBelow() const { return headingSpacingBelow_; }
   void SetHeadingSpacingBelow(float value) {
-    CheckDrawThread("SetHeadingSpacingBelow");
+    CheckDrawThread();
     SetDensity(Density::HeadingSpacingBelow, value);
   }
   float CodeBlockSpacing() const { return codeBlockSpacing_; }
   void SetCodeBlockSpacing(float value) {
-    CheckDrawThread("SetCodeBlockSpacing");
+    CheckDrawThread();
     SetDensity(Density::CodeBlockSpacing, value);
   }
   // Whether a newly built code block starts wrapped; a code block's Wrap button sets it too.
   bool CodeWrapDefault() const { return codeWrapDefault_; }
   void SetCodeWrapDefault(bool value) {
-    CheckDrawThread("SetCodeWrapDefault");
+    CheckDrawThread();
     codeWrapDefault_ = value;
   }
   bool Selectable() const { return selectable_; }

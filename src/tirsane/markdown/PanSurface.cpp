@@ -17,6 +17,7 @@ float PanSurface::PanOffset() const {
 }
 
 bool PanSurface::PanBy(float delta) {
+  CheckDrawThread();
   const float old = PanOffset();
   const float next = std::clamp(old + delta, 0.0f, Overflow());
   if (std::abs(next - old) < 0.01f) return false;
@@ -26,6 +27,7 @@ bool PanSurface::PanBy(float delta) {
 }
 
 bool PanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
+  CheckDrawThread();
   if (Overflow() <= 0.5f) return false;
   float delta = 0;
   if (std::abs(deltaX) > 0.01f)
@@ -37,6 +39,7 @@ bool PanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
 }
 
 void PanSurface::OnPointerDown(const PointerEvent& e) {
+  CheckDrawThread();
   if (Overflow() <= 0.5f || e.Position.Y < Bounds().Bottom - BarLane) return;
   dragging_ = true;
   dragX_ = e.Position.X;
@@ -44,6 +47,7 @@ void PanSurface::OnPointerDown(const PointerEvent& e) {
 }
 
 void PanSurface::OnPointerMove(const PointerEvent& e) {
+  CheckDrawThread();
   const float width = Bounds().Width();
   if (!dragging_ || width <= 0) return;
   offset_ = std::clamp(dragOffset_ + (e.Position.X - dragX_) * ContentWidth() / width, 0.0f, Overflow());
@@ -51,10 +55,12 @@ void PanSurface::OnPointerMove(const PointerEvent& e) {
 }
 
 void PanSurface::OnPointerUp(const PointerEvent&) {
+  CheckDrawThread();
   dragging_ = false;
 }
 
 void PanSurface::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -66,6 +72,7 @@ void PanSurface::Draw(gfx::Canvas& canvas) {
 }
 
 void PanSurface::DrawScrollBar(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float overflow = Overflow();
   if (overflow <= 0.5f || b.Width() <= 0) return;

@@ -20,6 +20,7 @@ float TableSurface::ContentWidth() const {
 }
 
 void TableSurface::Layout() {
+  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float width = std::max(ContentWidth(), b.Width());
   Place(*grid_, AlignInSlot(*grid_, gfx::Rect::FromLTRB(b.Left - PanOffset(), b.Top,
@@ -35,6 +36,7 @@ void TableSurface::Layout() {
 }
 
 void TableSurface::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (grid_->Children().empty()) return;
   const gfx::Rect& b = Bounds();

@@ -38,6 +38,7 @@ bool FormReveal::HasAnything() const {
 
 void FormReveal::Begin(const gfx::Rect& window, const std::vector<LineSegment>* dividers,
                        const std::vector<gfx::Rect>* blocks) {
+  CheckDrawThread();
   if (dividers == nullptr) throw base::ArgumentNullException("dividers");
   if (blocks == nullptr) throw base::ArgumentNullException("blocks");
   window_ = WindowOf(window);
@@ -53,6 +54,7 @@ void FormReveal::Begin(const gfx::Rect& window, const std::vector<LineSegment>* 
 
 bool FormReveal::Reaim(const gfx::Rect& window, const std::vector<LineSegment>* dividers,
                        const std::vector<gfx::Rect>* blocks) {
+  CheckDrawThread();
   if (dividers == nullptr) throw base::ArgumentNullException("dividers");
   if (blocks == nullptr) throw base::ArgumentNullException("blocks");
   if (dividers->size() != dividers_.size() || blocks->size() != blocks_.size()) return false;
@@ -113,6 +115,7 @@ float FormReveal::LineOpacity() const {
 }
 
 void FormReveal::Update(float elapsedSeconds) {
+  CheckDrawThread();
   UiElement::Update(elapsedSeconds);
   if (!isRunning_) return;
   elapsed_ += elapsedSeconds * speed_;
@@ -126,6 +129,7 @@ void FormReveal::Update(float elapsedSeconds) {
 }
 
 void FormReveal::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   // Blocks alone run the timeline (the content still fades in) but trace nothing.
   if (!HasWindow() && dividers_.empty()) return;
   gfx::Paint paint;

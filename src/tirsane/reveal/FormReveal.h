@@ -19,13 +19,13 @@ class FormReveal : public UiElement {
   const std::vector<LineSegment>& Dividers() const { return dividers_; }
   const std::vector<gfx::Rect>& Blocks() const { return blocks_; }
   RevealStroke& Stroke() {
-    CheckDrawThread("Stroke");
+    CheckDrawThread();
     return stroke_;
   }
   const RevealStroke& Stroke() const { return stroke_; }
   float Speed() const { return speed_; }
   void SetSpeed(float value) {
-    CheckDrawThread("SetSpeed");
+    CheckDrawThread();
     speed_ = value;
   }
   float Elapsed() const { return elapsed_; }
@@ -39,6 +39,7 @@ class FormReveal : public UiElement {
              const std::vector<gfx::Rect>* blocks);
   void Begin(const gfx::Rect& window, const std::vector<LineSegment>& dividers,
              const std::vector<gfx::Rect>& blocks) {
+    CheckDrawThread();
     Begin(window, &dividers, &blocks);
   }
   // New geometry for a running reveal, keeping its time; false (and nothing changed) when the counts
@@ -47,6 +48,7 @@ class FormReveal : public UiElement {
              const std::vector<gfx::Rect>* blocks);
   bool Reaim(const gfx::Rect& window, const std::vector<LineSegment>& dividers,
              const std::vector<gfx::Rect>& blocks) {
+    CheckDrawThread();
     return Reaim(window, &dividers, &blocks);
   }
 

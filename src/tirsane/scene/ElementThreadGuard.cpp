@@ -27,14 +27,14 @@ std::string ReadableTypeName(const std::type_info& kind) {
 struct GuardState {
   std::mutex mutex;
   ElementThreadGuard::Handler handler;
-  // The changes an optimised build has named already: a kind and a member, compared by text (one member
-  // name may be two literals in two sources).
+  // The changes an optimised build has named already: a kind and the member's function, compared by
+  // text (one function's name may be two literals in two sources).
   struct Said {
     const std::type_info* kind;
-    const char* change;
+    const char* function;
     bool operator<(const Said& other) const {
       if (*kind != *other.kind) return kind->before(*other.kind);
-      return std::strcmp(change, other.change) < 0;
+      return std::strcmp(function, other.function) < 0;
     }
   };
   std::set<Said> said;
@@ -53,7 +53,30 @@ ElementThreadGuard::Handler ElementThreadGuard::Exchange(Handler handler) {
   return std::exchange(state.handler, std::move(handler));
 }
 
-void ElementThreadGuard::Report(const std::type_info& kind, const char* change) {
+std::string ElementThreadGuard::MemberName(std::string_view function) {
+  // The first parameter list outside template arguments ends the name; the name starts after the last
+  // space or scope before it.
+  int angles = 0;
+  std::size_t open = std::string_view::npos;
+  for (std::size_t i = 0; i < function.size(); ++i) {
+    const char c = function[i];
+    if (c == '<') ++angles;
+    if (c == '>' && angles > 0) --angles;
+    if (c == '(' && angles == 0) {
+      open = i;
+      break;
+    }
+  }
+  const std::string_view head = function.substr(0, open);
+  const std::size_t scope = head.rfind("::");
+  const std::size_t space = head.rfind(' ');
+  std::size_t from = 0;
+  if (scope != std::string_view::npos) from = scope + 2;
+  if (space != std::string_view::npos && space + 1 > from) from = space + 1;
+  return std::string(head.substr(from));
+}
+
+void ElementThreadGuard::Report(const std::type_info& kind, const char* function) {
   GuardState& state = State();
   Handler handler;
   {
@@ -61,11 +84,12 @@ void ElementThreadGuard::Report(const std::type_info& kind, const char* change) 
     handler = state.handler;
 #ifdef NDEBUG
     // A repeat of a change already named costs one look-up and builds nothing.
-    if (!handler && !state.said.insert({&kind, change}).second) return;
+    if (!handler && !state.said.insert({&kind, function}).second) return;
 #endif
   }
   std::ostringstream sentence;
-  sentence << ReadableTypeName(kind) << "::" << change << " ran on thread " << std::this_thread::get_id()
+  sentence << ReadableTypeName(kind) << "::" << MemberName(function) << " ran on thread "
+           << std::this_thread::get_id()
            << ", but the element belongs to the scene drawn on another thread: come back to the frame "
               "thread (through the scene's dispatcher) before changing an element.";
   if (handler) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace tirsane {
@@ -19,8 +20,12 @@ class ElementThreadGuard {
   using Handler = std::function<void(const std::string& sentence)>;
 
   // What UiElement::CheckDrawThread calls when the change came from another thread than the drawing
-  // one: `kind` is the element's dynamic type, `change` the member that changes.
-  [[gnu::cold]] static void Report(const std::type_info& kind, const char* change);
+  // one: `kind` is the element's dynamic type, `function` the compiler's name of the member that
+  // changes it (its signature; the sentence keeps the member's name).
+  [[gnu::cold]] static void Report(const std::type_info& kind, const char* function);
+  // The member's own name in a compiler's function name: "void a::B::SetText(const string&)" and
+  // "a::B::Run()::<lambda()>" both give the name before the first parameter list ("SetText", "Run").
+  static std::string MemberName(std::string_view function);
 
  private:
   friend class ElementThreadGuardTestApi;

@@ -10,6 +10,7 @@ gfx::Color Panel::ResolveBackground(const ColorTokens&) const {
 }
 
 void Panel::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   gfx::Color color = ResolveBackground(Theme::Current()->Colors);
   if (color.Alpha() == 0) return;
   gfx::Paint paint;

@@ -15,12 +15,12 @@ class Panel : public UiElement {
   // None is transparent here; chrome subclasses resolve it to a theme colour.
   const std::optional<gfx::Color>& Background() const { return background_; }
   void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread("SetBackground");
+    CheckDrawThread();
     background_ = value;
   }
   float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float value) {
-    CheckDrawThread("SetCornerRadius");
+    CheckDrawThread();
     cornerRadius_ = value;
   }
 

@@ -14,7 +14,7 @@ UiElement::~UiElement() {
 }
 
 void UiElement::SetBounds(const gfx::Rect& bounds) {
-  CheckDrawThread("SetBounds");
+  CheckDrawThread();
   bounds_ = bounds;
   if (!isPlacing_) hiddenByApp_ = bounds.Width() <= 0 && bounds.Height() <= 0;
 }
@@ -30,6 +30,7 @@ gfx::Size UiElement::AppSetSize() const {
 }
 
 void UiElement::Adopt(const std::shared_ptr<UiElement>& child) {
+  CheckDrawThread();
   if (!child) throw base::ArgumentNullException("child");
   for (const UiElement* e = this; e; e = e->parent_) {
     if (e == child.get()) throw base::ArgumentException("An element cannot be added below itself.", "child");
@@ -39,13 +40,13 @@ void UiElement::Adopt(const std::shared_ptr<UiElement>& child) {
 }
 
 void UiElement::AddChild(std::shared_ptr<UiElement> child) {
-  CheckDrawThread("AddChild");
+  CheckDrawThread();
   Adopt(child);
   children_.push_back(std::move(child));
 }
 
 void UiElement::InsertChild(std::size_t index, std::shared_ptr<UiElement> child) {
-  CheckDrawThread("InsertChild");
+  CheckDrawThread();
   if (index > children_.size()) throw base::ArgumentOutOfRangeException("index");
   Adopt(child);
   // Adopting may have taken the child out of this very list.
@@ -54,7 +55,7 @@ void UiElement::InsertChild(std::size_t index, std::shared_ptr<UiElement> child)
 }
 
 bool UiElement::RemoveChild(const UiElement* child) {
-  CheckDrawThread("RemoveChild");
+  CheckDrawThread();
   for (auto it = children_.begin(); it != children_.end(); ++it) {
     if (it->get() == child) {
       auto removed = std::move(*it);
@@ -67,7 +68,7 @@ bool UiElement::RemoveChild(const UiElement* child) {
 }
 
 void UiElement::ClearChildren() {
-  CheckDrawThread("ClearChildren");
+  CheckDrawThread();
   auto removed = std::move(children_);
   children_.clear();
   for (auto& child : removed) {
@@ -83,15 +84,18 @@ bool UiElement::IsStowed() const {
 // The loops below index rather than iterate: a handler may add or remove children meanwhile.
 
 void UiElement::Update(float elapsedSeconds) {
+  CheckDrawThread();
   placedThisFrame_ = false;
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Update(elapsedSeconds);
 }
 
 void UiElement::Layout() {
+  CheckDrawThread();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Layout();
 }
 
 void UiElement::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (bounds_.Width() <= 0 && bounds_.Height() <= 0) return;
   if (!isVisible_) return;
   if (gfx::DrawRecorder* recorder = canvas.Recorder()) {
@@ -113,6 +117,7 @@ bool UiElement::HitTest(gfx::Point point) const {
 void UiElement::OnDescendantPointerDown(const PointerEvent&) {}
 
 UiElement* UiElement::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   if (!isVisible_) return nullptr;
   for (std::size_t i = children_.size(); i-- > 0;) {
     if (UiElement* hit = children_[i]->FindElementAt(point)) return hit;
@@ -121,6 +126,7 @@ UiElement* UiElement::FindElementAt(gfx::Point point) {
 }
 
 UiElement* UiElement::FindFocusableAt(gfx::Point point) {
+  CheckDrawThread();
   // A hidden subtree must not take focus on a click it cannot receive.
   if (!isEffectivelyEnabled_ || !isVisible_) return nullptr;
   for (std::size_t i = children_.size(); i-- > 0;) {
@@ -137,20 +143,24 @@ void UiElement::OnPointerMove(const PointerEvent&) {}
 void UiElement::OnClick() {}
 
 bool UiElement::OnScroll(float, float) {
+  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnScroll(float deltaY, float deltaX, KeyModifiers) {
+  CheckDrawThread();
   return OnScroll(deltaY, deltaX);
 }
 
 void UiElement::OnFocusGained() {}
 void UiElement::BringIntoView(const gfx::Rect& rect) {
+  CheckDrawThread();
   if (parent_) parent_->BringIntoView(rect);
 }
 void UiElement::OnFocusLost() {}
 
 bool UiElement::OnKeyDown(const KeyEvent&) {
+  CheckDrawThread();
   return false;
 }
 
@@ -158,18 +168,22 @@ void UiElement::OnKeyUp(const KeyEvent&) {}
 void UiElement::OnTextInput(char16_t) {}
 
 bool UiElement::OnContextRequested(const PointerEvent&) {
+  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnDescendantKeyDown(const KeyEvent&) {
+  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnContextKey() {
+  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnPopupKeyDown(const KeyEvent&) {
+  CheckDrawThread();
   return false;
 }
 
@@ -181,6 +195,7 @@ void UiElement::LatchSizeRequest(const UiElement& e) {
 }
 
 void UiElement::SetBoundsPlacing(const gfx::Rect& rect) {
+  CheckDrawThread();
   isPlacing_ = true;
   SetBounds(rect);
   isPlacing_ = false;

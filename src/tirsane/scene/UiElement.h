@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <thread>
 #include <typeinfo>
@@ -68,42 +69,42 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
 
   Alignment HorizontalAlignment() const { return horizontalAlignment_; }
   void SetHorizontalAlignment(Alignment value) {
-    CheckDrawThread("SetHorizontalAlignment");
+    CheckDrawThread();
     horizontalAlignment_ = value;
   }
   Alignment VerticalAlignment() const { return verticalAlignment_; }
   void SetVerticalAlignment(Alignment value) {
-    CheckDrawThread("SetVerticalAlignment");
+    CheckDrawThread();
     verticalAlignment_ = value;
   }
   std::int32_t GridRow() const { return gridRow_; }
   void SetGridRow(std::int32_t value) {
-    CheckDrawThread("SetGridRow");
+    CheckDrawThread();
     gridRow_ = value;
   }
   std::int32_t GridColumn() const { return gridColumn_; }
   void SetGridColumn(std::int32_t value) {
-    CheckDrawThread("SetGridColumn");
+    CheckDrawThread();
     gridColumn_ = value;
   }
   std::int32_t GridRowSpan() const { return gridRowSpan_; }
   void SetGridRowSpan(std::int32_t value) {
-    CheckDrawThread("SetGridRowSpan");
+    CheckDrawThread();
     gridRowSpan_ = value;
   }
   std::int32_t GridColumnSpan() const { return gridColumnSpan_; }
   void SetGridColumnSpan(std::int32_t value) {
-    CheckDrawThread("SetGridColumnSpan");
+    CheckDrawThread();
     gridColumnSpan_ = value;
   }
   SizeUnit WidthUnit() const { return widthUnit_; }
   void SetWidthUnit(SizeUnit value) {
-    CheckDrawThread("SetWidthUnit");
+    CheckDrawThread();
     widthUnit_ = value;
   }
   SizeUnit HeightUnit() const { return heightUnit_; }
   void SetHeightUnit(SizeUnit value) {
-    CheckDrawThread("SetHeightUnit");
+    CheckDrawThread();
     heightUnit_ = value;
   }
 
@@ -122,26 +123,26 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // When false the element itself, not its children, is skipped by hit testing.
   bool IsHitTestVisible() const { return isHitTestVisible_; }
   void SetIsHitTestVisible(bool value) {
-    CheckDrawThread("SetIsHitTestVisible");
+    CheckDrawThread();
     isHitTestVisible_ = value;
   }
   // When false neither the element nor its children are drawn or hit.
   bool IsVisible() const { return isVisible_; }
   void SetIsVisible(bool value) {
-    CheckDrawThread("SetIsVisible");
+    CheckDrawThread();
     isVisible_ = value;
   }
   // A disabled element still blocks clicks but takes no input, and disables its subtree.
   bool IsEnabled() const { return isEnabled_; }
   void SetIsEnabled(bool value) {
-    CheckDrawThread("SetIsEnabled");
+    CheckDrawThread();
     isEnabled_ = value;
   }
   // IsEnabled of the element and all its ancestors; draw code reads it for disabled visuals.
   bool IsEffectivelyEnabled() const { return isEffectivelyEnabled_; }
   bool IsFocusable() const { return isFocusable_; }
   void SetIsFocusable(bool value) {
-    CheckDrawThread("SetIsFocusable");
+    CheckDrawThread();
     isFocusable_ = value;
   }
   bool IsFocused() const { return isFocused_; }
@@ -149,7 +150,7 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // for Run). Without one focus goes to the next Tab stop.
   const std::weak_ptr<UiElement>& FocusSuccessor() const { return focusSuccessor_; }
   void SetFocusSuccessor(std::weak_ptr<UiElement> value) {
-    CheckDrawThread("SetFocusSuccessor");
+    CheckDrawThread();
     focusSuccessor_ = std::move(value);
   }
   // Controls that draw their own focus say so; the scene rings the others when Tab brought focus.
@@ -161,23 +162,26 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // title): the scene draws it with the picture under the overlay, which it lays back from a copy frame
   // after frame, and then draws the rest over it. The two together are Draw; by default there is no
   // underlay and the rest is all of it.
-  virtual void DrawUnderlay(gfx::Canvas&) {}
-  virtual void DrawOverUnderlay(gfx::Canvas& canvas) { Draw(canvas); }
+  virtual void DrawUnderlay(gfx::Canvas&) { CheckDrawThread(); }
+  virtual void DrawOverUnderlay(gfx::Canvas& canvas) {
+    CheckDrawThread();
+    Draw(canvas);
+  }
   // Shown after the pointer dwells on the element; none when absent.
   const std::optional<std::string>& Tooltip() const { return tooltip_; }
   void SetTooltip(std::optional<std::string> value) {
-    CheckDrawThread("SetTooltip");
+    CheckDrawThread();
     tooltip_ = std::move(value);
   }
   tirsane::CursorType Cursor() const { return cursor_; }
   void SetCursor(tirsane::CursorType value) {
-    CheckDrawThread("SetCursor");
+    CheckDrawThread();
     cursor_ = value;
   }
   // Shown on a right click; empty for none.
   const std::vector<std::shared_ptr<MenuItem>>& ContextMenu() const { return contextMenu_; }
   void SetContextMenu(std::vector<std::shared_ptr<MenuItem>> items) {
-    CheckDrawThread("SetContextMenu");
+    CheckDrawThread();
     contextMenu_ = std::move(items);
   }
   // The scene that last attached the element; null before its first frame.
@@ -189,7 +193,7 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // Set by a container right after placing the element; cleared by Update at the start of each frame.
   bool PlacedThisFrame() const { return placedThisFrame_; }
   void SetPlacedThisFrame(bool value) {
-    CheckDrawThread("SetPlacedThisFrame");
+    CheckDrawThread();
     placedThisFrame_ = value;
   }
 
@@ -273,13 +277,14 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   static void LatchSizeRequest(const UiElement& element);
 
  protected:
-  // The element's one change call: every member that changes what the element shows, lays out or
-  // holds makes it first, naming itself ("SetText", "Items"); scripts/check_element_changes.py fails
-  // the build's checks on a setter without it. See ElementThreadGuard.
-  void CheckDrawThread(const char* change) const {
+  // The element's one thread check: every member of an element that can write its state (any
+  // non-const member, of any name or access, and a const one that writes a mutable field) makes it
+  // first; scripts/check_element_changes.py fails the build's checks on one without it. The guard names
+  // the member from where the call stands. See ElementThreadGuard.
+  void CheckDrawThread(std::source_location where = std::source_location::current()) const {
     const std::thread::id owner = drawThread_.load(std::memory_order_relaxed);
     if (owner != std::thread::id() && owner != std::this_thread::get_id())
-      ElementThreadGuard::Report(typeid(*this), change);
+      ElementThreadGuard::Report(typeid(*this), where.function_name());
   }
 
  private:

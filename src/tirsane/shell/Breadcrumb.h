@@ -16,16 +16,16 @@ class Breadcrumb : public UiElement {
   const std::vector<std::string>& Items() const { return items_; }
   // Editable in place, so markup and hosts can fill the trail like any list property.
   std::vector<std::string>& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   void SetItems(std::vector<std::string> value) {
-    CheckDrawThread("SetItems");
+    CheckDrawThread();
     items_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   base::Event<std::int32_t>& ItemClicked() { return itemClicked_; }

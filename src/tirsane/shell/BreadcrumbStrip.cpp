@@ -39,11 +39,13 @@ bool BreadcrumbStrip::HasTrail() const {
 }
 
 void BreadcrumbStrip::Detach() {
+  CheckDrawThread();
   trailChanged_.Reset();
   crumbClicked_.Reset();
 }
 
 void BreadcrumbStrip::Sync() {
+  CheckDrawThread();
   bool hadItems = !crumbs_->Items().empty();
   crumbs_->SetItems(trail_->Items());
   noteLabel_->SetText(trail_->Note());
@@ -54,6 +56,7 @@ void BreadcrumbStrip::Sync() {
 }
 
 void BreadcrumbStrip::Layout() {
+  CheckDrawThread();
   // The note's colour is a theme token, read again each frame so a theme switch shows at once; its
   // width is what the auto column is sized from.
   const ColorTokens& colors = Theme::Current()->Colors;
@@ -64,6 +67,7 @@ void BreadcrumbStrip::Layout() {
 }
 
 void BreadcrumbStrip::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Grid::OnDraw(canvas);
   const gfx::Rect& b = Bounds();
   gfx::Paint line;

@@ -49,7 +49,7 @@ ModuleShell::~ModuleShell() {
 }
 
 void ModuleShell::SetRailExpanded(bool value) {
-  CheckDrawThread("SetRailExpanded");
+  CheckDrawThread();
   railExpanded_ = value;
   reexpandWhenRoomy_ = value;
   nav_->SetDisplayMode(value ? NavigationDisplayMode::Expanded : NavigationDisplayMode::Compact);
@@ -74,10 +74,12 @@ std::optional<std::string> ModuleShell::SelectedDestination() const {
 }
 
 void ModuleShell::SetLeadActions(std::vector<std::string> names) {
+  CheckDrawThread();
   leadNames_ = std::move(names);
 }
 
 void ModuleShell::OnRailSelection(std::int32_t index) {
+  CheckDrawThread();
   if (index >= 0 && index < LeadCount()) {
     nav_->SetSelectedIndex(lastDestination_);
     const std::string& name = leadNames_[static_cast<std::size_t>(index)];
@@ -93,7 +95,7 @@ void ModuleShell::OnRailSelection(std::int32_t index) {
 }
 
 bool ModuleShell::SelectDestination(const std::string& text) {
-  CheckDrawThread("SelectDestination");
+  CheckDrawThread();
   const auto& items = nav_->Items();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i]->Text == text) {
@@ -105,6 +107,7 @@ bool ModuleShell::SelectDestination(const std::string& text) {
 }
 
 void ModuleShell::Unhost() {
+  CheckDrawThread();
   if (!hosted_) return;
   UnmountPage(hosted_);
   if (wrapper_ && currentPage_) wrapper_->RemoveChild(currentPage_.get());
@@ -116,6 +119,7 @@ void ModuleShell::Unhost() {
 }
 
 std::shared_ptr<UiElement> ModuleShell::WrapForBreadcrumbs(const std::shared_ptr<UiElement>& page) {
+  CheckDrawThread();
   auto trail = BreadcrumbTrail::Find(page.get());
   if (!trail) return page;
   breadcrumbs_ = std::make_shared<BreadcrumbStrip>(trail);
@@ -135,6 +139,7 @@ std::shared_ptr<UiElement> ModuleShell::WrapForBreadcrumbs(const std::shared_ptr
 }
 
 void ModuleShell::ShowPage(std::shared_ptr<UiElement> page) {
+  CheckDrawThread();
   if (!page) throw base::ArgumentNullException("page");
   if (page == currentPage_) return;
   Unhost();
@@ -148,6 +153,7 @@ void ModuleShell::ShowPage(std::shared_ptr<UiElement> page) {
 void ModuleShell::OnPageShown(const std::shared_ptr<UiElement>&) {}
 
 void ModuleShell::Layout() {
+  CheckDrawThread();
   inLayout_ = true;
   if (RailForcedCompactBelow().has_value()) {
     bool forced = RailForcedCompact();

@@ -39,6 +39,7 @@ float Baseline(const gfx::Font& font, float centre) {
 class NavigationView::ToggleRow : public UiElement {
  public:
   void OnClick() override {
+    CheckDrawThread();
     auto* rail = static_cast<NavigationView*>(Parent());
     if (!rail) return;
     rail->SetDisplayMode(rail->DisplayMode() == NavigationDisplayMode::Expanded
@@ -47,6 +48,7 @@ class NavigationView::ToggleRow : public UiElement {
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
+    CheckDrawThread();
     auto* rail = static_cast<NavigationView*>(Parent());
     if (!rail) return;
     const ColorTokens& colors = Theme::Current()->Colors;
@@ -70,16 +72,19 @@ class NavigationView::ItemRow : public UiElement {
   std::int32_t Index() const { return index_; }
 
   void Update(float elapsedSeconds) override {
+    CheckDrawThread();
     float target = IsHovered() && IsEffectivelyEnabled() ? 1.0f : 0.0f;
     hover_ = Approach(hover_, target, elapsedSeconds, Theme::Current()->Motion.StateChange());
     UiElement::Update(elapsedSeconds);
   }
 
   void OnClick() override {
+    CheckDrawThread();
     if (auto* rail = static_cast<NavigationView*>(Parent())) rail->ItemClicked(index_);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
+    CheckDrawThread();
     auto* railPtr = static_cast<NavigationView*>(Parent());
     if (!railPtr || index_ < 0 || static_cast<std::size_t>(index_) >= railPtr->Items().size()) return;
     NavigationView& rail = *railPtr;
@@ -145,14 +150,14 @@ NavigationView::NavigationView() {
 NavigationView::~NavigationView() = default;
 
 void NavigationView::SetDisplayMode(NavigationDisplayMode value) {
-  CheckDrawThread("SetDisplayMode");
+  CheckDrawThread();
   if (value == displayMode_) return;
   displayMode_ = value;
   displayModeChanged_.Invoke(value);
 }
 
 void NavigationView::SetSelectedIndex(std::int32_t value) {
-  CheckDrawThread("SetSelectedIndex");
+  CheckDrawThread();
   std::int32_t lowest = allowDeselect_ ? -1 : 0;
   std::int32_t highest = std::max<std::int32_t>(0, static_cast<std::int32_t>(items_.size()) - 1);
   value = std::clamp(value, lowest, std::max(lowest, highest));
@@ -164,6 +169,7 @@ void NavigationView::SetSelectedIndex(std::int32_t value) {
 }
 
 void NavigationView::ItemClicked(std::int32_t index) {
+  CheckDrawThread();
   if (allowDeselect_ && index == selectedIndex_)
     SetSelectedIndex(-1);
   else
@@ -191,6 +197,7 @@ std::size_t NavigationView::RunCount() const {
 }
 
 void NavigationView::RebuildRows() {
+  CheckDrawThread();
   ClearChildren();
   toggleRow_.reset();
   itemRows_.clear();
@@ -213,6 +220,7 @@ gfx::Rect NavigationView::RowRect(float y) const {
 }
 
 void NavigationView::Update(float elapsedSeconds) {
+  CheckDrawThread();
   float target = PreferredWidth();
   if (firstUpdate_) {
     animatedWidth_ = target;
@@ -225,6 +233,7 @@ void NavigationView::Update(float elapsedSeconds) {
 }
 
 void NavigationView::Layout() {
+  CheckDrawThread();
   // The toggle counts as a row, so switching it on or off rebuilds as well.
   if (itemRows_.size() != items_.size() || static_cast<bool>(toggleRow_) != showModeToggle_) RebuildRows();
 
@@ -296,6 +305,7 @@ void NavigationView::Layout() {
 }
 
 void NavigationView::Draw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -321,6 +331,7 @@ void NavigationView::Draw(gfx::Canvas& canvas) {
 }
 
 void NavigationView::OnDraw(gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   DrawHeadings(canvas);
   if (displayMode_ == NavigationDisplayMode::Expanded && !header_.empty()) {
@@ -366,6 +377,7 @@ void NavigationView::DrawHeadings(gfx::Canvas& canvas) const {
 }
 
 UiElement* NavigationView::FindElementAt(gfx::Point point) {
+  CheckDrawThread();
   if (!IsVisible()) return nullptr;
   const bool inRun = runViewport_.Contains(point.X, point.Y);
   const std::size_t run = RunCount();
@@ -380,6 +392,7 @@ UiElement* NavigationView::FindElementAt(gfx::Point point) {
 }
 
 bool NavigationView::OnScroll(float deltaY, float) {
+  CheckDrawThread();
   if (!RunScrolls()) return false;
   scrollOffset_ = std::clamp(scrollOffset_ - deltaY * kWheelStep, 0.0f, maxScroll_);
   Layout();
@@ -387,15 +400,18 @@ bool NavigationView::OnScroll(float deltaY, float) {
 }
 
 void NavigationView::ScrollItemIntoView(std::int32_t index) {
+  CheckDrawThread();
   bringIntoView_ = index;
 }
 
 void NavigationView::OnFocusGained() {
+  CheckDrawThread();
   Panel::OnFocusGained();
   if (selectedIndex_ >= 0) keyboardIndex_ = selectedIndex_;
 }
 
 bool NavigationView::OnKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
   if (e.Modifiers != KeyModifiers::None) return false;
   const auto count = static_cast<std::int32_t>(items_.size());
   // The toggle stands above the first item in the walk, where it stands on the rail.

@@ -30,12 +30,12 @@ class NavigationView : public Panel {
   // Title above the items, expanded mode only.
   const std::string& Header() const { return header_; }
   void SetHeader(std::string value) {
-    CheckDrawThread("SetHeader");
+    CheckDrawThread();
     header_ = std::move(value);
   }
   // Rows follow the list at the next layout.
   ItemList& Items() {
-    CheckDrawThread("Items");
+    CheckDrawThread();
     return items_;
   }
   const ItemList& Items() const { return items_; }
@@ -44,13 +44,13 @@ class NavigationView : public Panel {
   void SetDisplayMode(NavigationDisplayMode value);
   bool ShowModeToggle() const { return showModeToggle_; }
   void SetShowModeToggle(bool value) {
-    CheckDrawThread("SetShowModeToggle");
+    CheckDrawThread();
     showModeToggle_ = value;
   }
   // Clicking the selected item deselects it.
   bool AllowDeselect() const { return allowDeselect_; }
   void SetAllowDeselect(bool value) {
-    CheckDrawThread("SetAllowDeselect");
+    CheckDrawThread();
     allowDeselect_ = value;
   }
   std::int32_t SelectedIndex() const { return selectedIndex_; }
@@ -60,23 +60,23 @@ class NavigationView : public Panel {
   // Trailing items pinned to the bottom of the rail.
   std::int32_t BottomItemCount() const { return bottomItemCount_; }
   void SetBottomItemCount(std::int32_t value) {
-    CheckDrawThread("SetBottomItemCount");
+    CheckDrawThread();
     bottomItemCount_ = value;
   }
   float ExpandedWidth() const { return expandedWidth_; }
   void SetExpandedWidth(float value) {
-    CheckDrawThread("SetExpandedWidth");
+    CheckDrawThread();
     expandedWidth_ = value;
   }
   float CompactWidth() const { return compactWidth_; }
   void SetCompactWidth(float value) {
-    CheckDrawThread("SetCompactWidth");
+    CheckDrawThread();
     compactWidth_ = value;
   }
   // Row pitch in both modes.
   float ItemHeight() const { return itemHeight_; }
   void SetItemHeight(float value) {
-    CheckDrawThread("SetItemHeight");
+    CheckDrawThread();
     itemHeight_ = value;
   }
   float PreferredWidth() const {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@ class ElementThreadGuardTestApi {
   // test executable's main installs one that fails the running test on each sentence.
   static ElementThreadGuard::Handler Exchange(ElementThreadGuard::Handler handler) {
     return ElementThreadGuard::Exchange(std::move(handler));
+  }
+  static std::string MemberName(std::string_view function) {
+    return ElementThreadGuard::MemberName(function);
   }
 
  private:

@@ -138,10 +138,12 @@ TEST(FrameThreadTest, AnElementChangedOffItsScenesThreadIsNamed) {
       {"::ClearChildren", [&] { s.root->ClearChildren(); }},
   };
   for (const auto& [expected, change] : changes) {
+    const std::size_t before = guard.Sentences().size();
     std::thread([&] { change(); }).join();
+    // The member the caller called is named first; the element's own members it goes through after.
     const auto said = guard.Sentences();
-    ASSERT_FALSE(said.empty()) << expected;
-    EXPECT_NE(said.back().find(expected), std::string::npos) << said.back();
+    ASSERT_GT(said.size(), before) << expected;
+    EXPECT_NE(said[before].find(expected), std::string::npos) << said[before];
   }
   const std::size_t before = guard.Sentences().size();
   // A tree no scene has drawn yet may be built anywhere and handed over; the drawing thread is free.
@@ -165,6 +167,27 @@ TEST(FrameThreadTest, WorkPostedToADispatcherTheSceneHadBeforeStillRuns) {
   first->Post([&] { ++ran; });
   s.Frame();
   EXPECT_EQ(ran, 3);
+}
+
+// The guard names a member from the compiler's name of the function that made the check: both
+// compilers' forms, for plain, template, lambda, operator and function-returning members.
+TEST(FrameThreadTest, TheGuardTakesTheMembersNameFromEitherCompilersFunctionName) {
+  const struct {
+    const char* function;
+    const char* member;
+  } cases[] = {
+      {"void tirsane::UiElement::AddChild(std::shared_ptr<tirsane::UiElement>)", "AddChild"},
+      {"void a::B::SetText(const std::string &, int)", "SetText"},
+      {"void a::B::Show(T) [with T = double]", "Show"},
+      {"void a::B::Show(T) [T = double]", "Show"},
+      {"a::B::Refresh()::<lambda()>", "Refresh"},
+      {"auto a::B::Refresh()::(anonymous class)::operator()() const", "Refresh"},
+      {"std::function<void (int)> a::B::Handler()", "Handler"},
+      {"std::map<int, std::vector<a::Row> >& a::B::Rows()", "Rows"},
+      {"void Free()", "Free"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ElementThreadGuardTestApi::MemberName(c.function), c.member) << c.function;
 }
 
 }  // namespace

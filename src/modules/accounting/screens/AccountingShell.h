@@ -31,7 +31,7 @@ class AccountingShell : public tirsane::PanelModuleShell {
   const std::shared_ptr<const tirsane::ShellDescription>& Description() const { return description_; }
   // Pages without a rail row, by label.
   std::map<std::string, std::shared_ptr<tirsane::UiElement>>& Pages() {
-    CheckDrawThread("Pages");
+    CheckDrawThread();
     return pages_;
   }
 

@@ -22,6 +22,7 @@ AdministrationListPage::AdministrationListPage(const std::string& title, const s
 }
 
 void AdministrationListPage::Layout() {
+  CheckDrawThread();
   Place(*frame_->Frame()->Root(), Bounds());
   Panel::Layout();
 }

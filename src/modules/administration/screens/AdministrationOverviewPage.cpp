@@ -15,6 +15,7 @@ AdministrationOverviewPage::AdministrationOverviewPage(const std::string& explan
 }
 
 void AdministrationOverviewPage::Layout() {
+  CheckDrawThread();
   Place(*frame_->Frame()->Root(), Bounds());
   Panel::Layout();
 }

@@ -142,6 +142,7 @@ AdministrationShell::AdministrationShell(AdministrationEdition edition,
 }
 
 void AdministrationShell::ShowRail(std::optional<AdministrationEdition> edition) {
+  CheckDrawThread();
   std::vector<RailRow> rows;
   if (edition) {
     rows = RailFor(*edition);
@@ -157,6 +158,7 @@ void AdministrationShell::ShowRail(std::optional<AdministrationEdition> edition)
 }
 
 void AdministrationShell::ShowHubSources(const std::string& text) {
+  CheckDrawThread();
   hubSources_->SetText(text);
   const auto size = hubSources_->Measure();
   hubSources_->SetBounds(tirsane::gfx::Rect::FromXYWH(hubSources_->Bounds().Left, hubSources_->Bounds().Top,

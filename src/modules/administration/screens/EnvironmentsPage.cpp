@@ -56,6 +56,7 @@ EnvironmentsPage::EnvironmentsPage(std::shared_ptr<EnvironmentsService> service)
 }
 
 void EnvironmentsPage::BuildColumns() {
+  CheckDrawThread();
   struct Spec {
     const char* Key;
     const char* Header;
@@ -132,6 +133,7 @@ base::Task<void> EnvironmentsPage::RefreshAsync(base::CancellationToken cancella
 }
 
 void EnvironmentsPage::ShowSelection(const PlatformAnswer<AdminEnvironments>* answer) {
+  CheckDrawThread();
   static const std::vector<markup::MainViewFrame::Fact> none;
   if (answer && !answer->IsAnswered()) {
     frame_->ShowBlade("No environments read", "", answer->Detail.value_or(""));
@@ -191,6 +193,7 @@ std::string EnvironmentsPage::Plural(int count) {
 }
 
 void EnvironmentsPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

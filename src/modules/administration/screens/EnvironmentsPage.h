@@ -34,7 +34,7 @@ class EnvironmentsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // The blade, its sections and the notice for the last list answer (none: the grid's selection).
   void ShowSelection(const PlatformAnswer<AdminEnvironments>* answer);
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

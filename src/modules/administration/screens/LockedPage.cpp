@@ -12,6 +12,7 @@ LockedPage::LockedPage()
 }
 
 void LockedPage::Show(const std::optional<SessionState>& state) {
+  CheckDrawThread();
   constexpr const char* Needed = "Tenant Admin (a team role)";
   if (state && state->Reach == PlatformReach::SignedOut) {
     Title()->SetText("Sign in to administer");

@@ -46,7 +46,7 @@ class SecurityPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Redraws the selected category from the overview.
   void Show(const SecurityOverview& overview);
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -131,10 +131,12 @@ bool SessionPage::OffersSignIn() const {
 }
 
 void SessionPage::OfferSignIn(bool offer) {
+  CheckDrawThread();
   Offer(signIn_, offer);
 }
 
 void SessionPage::ShowFacts(const std::string& first, const std::string& second, const std::string& third) {
+  CheckDrawThread();
   SetFact(*factValues_[0], first);
   SetFact(*factValues_[1], second);
   SetFact(*factValues_[2], third);
@@ -145,6 +147,7 @@ std::array<std::string, 3> SessionPage::FactTexts() const {
 }
 
 bool SessionPage::FitWrappedFacts() {
+  CheckDrawThread();
   std::vector<tirsane::GridLength> rows;
   float extra = 0;
   for (const auto& value : factValues_) {
@@ -170,6 +173,7 @@ bool SessionPage::Offers(const std::shared_ptr<tirsane::Button>& button) const {
 }
 
 void SessionPage::Offer(const std::shared_ptr<tirsane::Button>& button, bool offer) {
+  CheckDrawThread();
   if (Offers(button) == offer) return;
   if (offer)
     actionRow_->InsertChild(0, button);
@@ -178,6 +182,7 @@ void SessionPage::Offer(const std::shared_ptr<tirsane::Button>& button, bool off
 }
 
 void SessionPage::Layout() {
+  CheckDrawThread();
   if (auto theme = tirsane::Theme::Current(); theme != appliedTheme_) {
     appliedTheme_ = theme;
     const auto& colours = theme->Colors;

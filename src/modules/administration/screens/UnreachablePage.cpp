@@ -48,10 +48,12 @@ bool UnreachablePage::OffersRetry() const {
 }
 
 void UnreachablePage::OfferRetry(bool offer) {
+  CheckDrawThread();
   Offer(retry_, offer);
 }
 
 void UnreachablePage::Show(const std::optional<SessionState>& state) {
+  CheckDrawThread();
   if (state && state->Address) {
     const std::string address = InSentence(*state->Address);
     switch (state->Reach) {

@@ -75,6 +75,7 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
 BubbleRow::~BubbleRow() = default;
 
 void BubbleRow::ShowUserText(int units) {
+  CheckDrawThread();
   shownUnits_ = units;
   shownBytes_ = BubbleText::ShownBytes(message_.Text, units);
   const bool whole = shownBytes_ >= message_.Text.size();
@@ -97,7 +98,7 @@ void BubbleRow::ShowUserText(int units) {
 }
 
 void BubbleRow::ShowMore() {
-  CheckDrawThread("ShowMore");
+  CheckDrawThread();
   if (!more_) return;
   ShowUserText(shownUnits_ + BubbleText::ShownStep);
 }
@@ -113,6 +114,7 @@ void BubbleRow::ApplyDensityTo(tirsane::MarkdownView& segment) const {
 }
 
 void BubbleRow::NewTailSegment(const std::string& text) {
+  CheckDrawThread();
   auto segment = std::make_shared<tirsane::MarkdownView>();
   segment->SetSelectable(true);
   ApplyDensityTo(*segment);
@@ -127,6 +129,7 @@ void BubbleRow::NewTailSegment(const std::string& text) {
 }
 
 void BubbleRow::ApplyText(const std::string& tail) {
+  CheckDrawThread();
   if (!body_ || tail.empty()) return;
   // The view parses again only from the block the tail reaches, so the segment grows whole however long.
   segments_.back()->AppendMarkdown(tail);
@@ -134,6 +137,7 @@ void BubbleRow::ApplyText(const std::string& tail) {
 }
 
 void BubbleRow::ApplyToolLine(const ChatToolEvent& event) {
+  CheckDrawThread();
   if (!body_) return;
   if (event.Phase != ChatToolPhase::Started) {
     const auto& children = body_->Children();
@@ -154,6 +158,7 @@ void BubbleRow::ApplyToolLine(const ChatToolEvent& event) {
 }
 
 void BubbleRow::ShowToolImage(const ChatToolEvent& event) {
+  CheckDrawThread();
   if (!body_) return;
   auto image = Decode(event.ImagePng);
   if (!image) return;
@@ -169,6 +174,7 @@ void BubbleRow::ShowToolImage(const ChatToolEvent& event) {
 }
 
 void BubbleRow::TrackActivity(const ChatToolEvent& event) {
+  CheckDrawThread();
   if (!body_) return;
   if (!activity_) {
     activity_ = std::make_shared<ChatActivityBlock>();
@@ -215,6 +221,7 @@ void BubbleRow::TrackActivity(const ChatToolEvent& event) {
 }
 
 void BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
+  CheckDrawThread();
   waiting_ = false;
   if (!body_) return;
   body_->AddChild(std::make_shared<ApprovalView>(approval));
@@ -222,6 +229,7 @@ void BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
 }
 
 void BubbleRow::EndActivity(bool failed, bool stopped) {
+  CheckDrawThread();
   if (!activity_ || !activity_->Running) return;
   auto failedCall =
       std::find_if(tracked_.begin(), tracked_.end(), [](const TrackedCall& c) { return c.Failed; });
@@ -230,6 +238,7 @@ void BubbleRow::EndActivity(bool failed, bool stopped) {
 }
 
 void BubbleRow::CompleteStreaming(bool stopped) {
+  CheckDrawThread();
   waiting_ = false;
   EndActivity(false, stopped);
   if (!stopped) return;
@@ -241,6 +250,7 @@ void BubbleRow::CompleteStreaming(bool stopped) {
 }
 
 void BubbleRow::ShowError(const std::string& message, std::function<void()> retry) {
+  CheckDrawThread();
   waiting_ = false;
   EndActivity(true, false);
   if (body_ && segments_.back()->Markdown().empty() && TextForTest().empty())
@@ -258,11 +268,13 @@ void BubbleRow::ShowError(const std::string& message, std::function<void()> retr
 }
 
 void BubbleRow::ApplyDensity(const ChatDensity& density) {
+  CheckDrawThread();
   density_ = density;
   for (const auto& segment : segments_) ApplyDensityTo(*segment);
 }
 
 void BubbleRow::ApplyFontScale(float scale) {
+  CheckDrawThread();
   if (userText_) userText_->SetFontSize(13 * scale);
   for (const auto& segment : segments_) {
     segment->SetFontSize(13 * scale);
@@ -278,6 +290,7 @@ std::string BubbleRow::TextForTest() const {
 }
 
 float BubbleRow::PlaceMeasured(tirsane::UiElement& element, float x, float y, float width, float minHeight) {
+  CheckDrawThread();
   Place(element, Rect::FromXYWH(x, y, width, std::max(minHeight, element.SizeRequest().Height)));
   element.Layout();
   const float height = std::max(minHeight, element.SizeRequest().Height);
@@ -286,6 +299,7 @@ float BubbleRow::PlaceMeasured(tirsane::UiElement& element, float x, float y, fl
 }
 
 void BubbleRow::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   const float p = user_ ? 10 : 0;
   const float bubbleWidth = 0.86f * b.Width();
@@ -345,6 +359,7 @@ void BubbleRow::Layout() {
 }
 
 void BubbleRow::Draw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::Draw(canvas);
   if (!highlighted_ || !IsVisible()) return;
   auto paint = tirsane::gfx::StrokePaint(tirsane::Theme::Current()->Colors.Accent, 1.5f);

@@ -48,12 +48,12 @@ class BubbleRow : public tirsane::Panel {
   bool HasBody() const { return body_ != nullptr; }
   bool IsWaiting() const { return waiting_; }
   void SetWaiting(bool value) {
-    CheckDrawThread("SetWaiting");
+    CheckDrawThread();
     waiting_ = value;
   }
   bool Highlighted() const { return highlighted_; }
   void SetHighlighted(bool value) {
-    CheckDrawThread("SetHighlighted");
+    CheckDrawThread();
     highlighted_ = value;
   }
 

@@ -58,6 +58,7 @@ ChatActivityBlock::ChatActivityBlock()
 }
 
 bool ChatActivityBlock::OnKeyDown(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None)
     return tirsane::Panel::OnKeyDown(e);
@@ -66,6 +67,7 @@ bool ChatActivityBlock::OnKeyDown(const tirsane::KeyEvent& e) {
 }
 
 void ChatActivityBlock::BeginRun(std::string title) {
+  CheckDrawThread();
   Title = std::move(title);
   Running = true;
   Failed = false;
@@ -75,6 +77,7 @@ void ChatActivityBlock::BeginRun(std::string title) {
 }
 
 void ChatActivityBlock::EndRun(std::string title, bool failed, bool stopped) {
+  CheckDrawThread();
   Title = std::move(title);
   Running = false;
   Failed = failed;
@@ -145,6 +148,7 @@ float ChatActivityBlock::SummaryBaselineY() const {
 }
 
 void ChatActivityBlock::SyncTaskRows() {
+  CheckDrawThread();
   const std::size_t wanted = Expanded ? Tasks.size() : 0;
   const bool sameCount = wanted == taskList_->Children().size();
   if (sameCount && (wanted == 0 || Tasks == shownTasks_)) return;
@@ -155,11 +159,13 @@ void ChatActivityBlock::SyncTaskRows() {
 }
 
 void ChatActivityBlock::MarkRunEnded() {
+  CheckDrawThread();
   for (const auto& child : taskList_->Children())
     if (auto* row = dynamic_cast<TaskRow*>(child.get())) row->SetRunEnded(!Running);
 }
 
 void ChatActivityBlock::Layout() {
+  CheckDrawThread();
   auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
   const Rect b = Bounds();
@@ -228,6 +234,7 @@ void ChatActivityBlock::Layout() {
 }
 
 void ChatActivityBlock::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
@@ -266,6 +273,7 @@ std::string ChatActivityBlock::TaskRow::Detail(const ChatActivityTask& task) {
 }
 
 void ChatActivityBlock::TaskRow::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect b = Bounds();
   std::string status = task_.Failed ? "×" : task_.Done ? "done" : runEnded_ ? "stopped" : "running";

@@ -81,7 +81,10 @@ class ChatActivityBlock : public tirsane::Panel {
 
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
-  void OnClick() override { ToggleRequested.Invoke(); }
+  void OnClick() override {
+    CheckDrawThread();
+    ToggleRequested.Invoke();
+  }
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
 
  private:
@@ -113,7 +116,7 @@ class ChatActivityBlock::TaskRow : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& StatusText() const { return status_; }
   // Whether the block's run is over: a task it left unfinished reads stopped, not running.
   void SetRunEnded(bool value) {
-    CheckDrawThread("SetRunEnded");
+    CheckDrawThread();
     runEnded_ = value;
   }
   void Layout() override;

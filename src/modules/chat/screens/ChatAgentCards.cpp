@@ -45,6 +45,7 @@ float ChatAgentsPage::ScopeChip::MeasuredWidth() const {
 }
 
 void ChatAgentsPage::ScopeChip::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
   const float radius = square_ ? 3.0f : b.Height() / 2;
@@ -57,6 +58,7 @@ void ChatAgentsPage::ScopeChip::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void ChatAgentsPage::ScopeChip::OnClick() {
+  CheckDrawThread();
   Clicked.Invoke();
 }
 
@@ -99,6 +101,7 @@ std::vector<std::pair<std::string, ChatAgentAction>> ChatAgentsPage::AgentCard::
 }
 
 void ChatAgentsPage::AgentCard::ShowOverflow() {
+  CheckDrawThread();
   auto* scene = Scene();
   if (!scene) return;
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
@@ -116,6 +119,7 @@ tirsane::gfx::Color ChatAgentsPage::AgentCard::ResolveBackground(const tirsane::
 }
 
 void ChatAgentsPage::AgentCard::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float l = b.Left;
   const float t = b.Top;
@@ -141,6 +145,7 @@ void ChatAgentsPage::AgentCard::Layout() {
 }
 
 void ChatAgentsPage::AgentCard::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& colors = tirsane::Theme::Current()->Colors;
   canvas.DrawRoundRect(Bounds(), 8, 8,
@@ -148,12 +153,14 @@ void ChatAgentsPage::AgentCard::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void ChatAgentsPage::AgentCard::OnPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   if (e.Button != tirsane::PointerButton::Left) return;
   if (overflow_->Bounds().Contains(e.Position.X, e.Position.Y)) return;
   Clicked.Invoke();
 }
 
 void ChatAgentsPage::AgentCard::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   OnPointerDown(e);
 }
 
@@ -170,6 +177,7 @@ ChatAgentsPage::ProjectTickRow::ProjectTickRow(const ChatAgentProjectTick& tick)
 }
 
 void ChatAgentsPage::ProjectTickRow::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float my = b.Top + b.Height() / 2;
   const float cw = ChatTextWidth(count_->Text(), 10.5f) + 4;

@@ -140,7 +140,7 @@ ChatAgentEditor::ChatAgentEditor()
 }
 
 void ChatAgentEditor::SetSelectedTab(std::int32_t tab) {
-  CheckDrawThread("SetSelectedTab");
+  CheckDrawThread();
   if (tab == selectedTab_) return;
   selectedTab_ = tab;
   ApplyTab();
@@ -148,12 +148,14 @@ void ChatAgentEditor::SetSelectedTab(std::int32_t tab) {
 }
 
 void ChatAgentEditor::ApplyTab() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   identityTab_->SetTextColor(selectedTab_ == 0 ? colors.Text : colors.TextMuted);
   accessTab_->SetTextColor(selectedTab_ == 1 ? colors.Text : colors.TextMuted);
 }
 
 void ChatAgentEditor::RebuildGrantRows() {
+  CheckDrawThread();
   grantBox_->ClearChildren();
   grantRows_.clear();
   for (const ChatToolGrant& grant : catalogue_) {
@@ -168,7 +170,7 @@ void ChatAgentEditor::RebuildGrantRows() {
 void ChatAgentEditor::SetToolCatalog(std::vector<ChatToolGrant> contributed,
                                      std::vector<ChatToolModule> modules,
                                      const std::optional<std::vector<std::string>>& tickedModuleIds) {
-  CheckDrawThread("SetToolCatalog");
+  CheckDrawThread();
   catalogue_ = ChatToolPolicy::BuiltInGrants();
   catalogue_.insert(catalogue_.end(), contributed.begin(), contributed.end());
   RebuildGrantRows();
@@ -199,6 +201,7 @@ std::int32_t ChatAgentEditor::CheckedProjects() const {
 }
 
 void ChatAgentEditor::ApplyGrantGating() {
+  CheckDrawThread();
   const std::int32_t checked = CheckedProjects();
   const bool anyProject = checked > 0;
   const std::vector<ChatToolGrant> contributed = ContributedGrants();
@@ -245,7 +248,7 @@ void ChatAgentEditor::ApplyGrantGating() {
 }
 
 void ChatAgentEditor::SetProjects(std::vector<ChatAgentProjectTick> projects) {
-  CheckDrawThread("SetProjects");
+  CheckDrawThread();
   projects_ = std::move(projects);
   projectStack_->ClearChildren();
   projectChecks_.clear();
@@ -270,7 +273,7 @@ void ChatAgentEditor::SetProjects(std::vector<ChatAgentProjectTick> projects) {
 }
 
 void ChatAgentEditor::SetGrants(const std::optional<std::vector<std::string>>& names) {
-  CheckDrawThread("SetGrants");
+  CheckDrawThread();
   for (std::size_t i = 0; i < grantRows_.size(); ++i)
     grantRows_[i]->SetChecked(!names || Holds(*names, catalogue_[i].Name));
   ApplyGrantGating();
@@ -278,14 +281,14 @@ void ChatAgentEditor::SetGrants(const std::optional<std::vector<std::string>>& n
 }
 
 void ChatAgentEditor::SetSkills(std::vector<ChatAgentSkillTick> skills) {
-  CheckDrawThread("SetSkills");
+  CheckDrawThread();
   skills_ = std::move(skills);
   Layout();
 }
 
 void ChatAgentEditor::SetRunners(std::vector<ChatAgentRunnerOption> options,
                                  const std::optional<std::string>& selectId) {
-  CheckDrawThread("SetRunners");
+  CheckDrawThread();
   runners_ = std::move(options);
   runnerPicker_->Items().clear();
   for (const ChatAgentRunnerOption& option : runners_) runnerPicker_->Items().push_back(option.Name);
@@ -307,6 +310,7 @@ void ChatAgentEditor::SetRunners(std::vector<ChatAgentRunnerOption> options,
 }
 
 void ChatAgentEditor::ShowNameError(std::string text) {
+  CheckDrawThread();
   nameError_->SetText(std::move(text));
   if (selectedTab_ == 1) {
     selectedTab_ = 0;
@@ -363,6 +367,7 @@ std::optional<std::vector<std::string>> ChatAgentEditor::TickedModuleIds() const
 }
 
 void ChatAgentEditor::UpdateHeaderChip() {
+  CheckDrawThread();
   headerChip_->SetText(std::to_string(TickedGrants().size()) + " of " + std::to_string(catalogue_.size()) +
                        " · " + AgentCardText::Scope(CheckedProjects()));
 }
@@ -378,6 +383,7 @@ float ChatAgentEditor::PreferredHeight() const {
 }
 
 void ChatAgentEditor::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   SetBounds(Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + PreferredHeight()));
   const float l = b.Left;
@@ -400,6 +406,7 @@ void ChatAgentEditor::Layout() {
 }
 
 void ChatAgentEditor::HideTab(std::int32_t tab) {
+  CheckDrawThread();
   const std::vector<std::shared_ptr<tirsane::UiElement>> identity{
       nameLabel_, nameBox_,           nameError_,    modelLabel_,
       modelBox_,  instructionsLabel_, instructions_, instructionsCaption_};
@@ -419,6 +426,7 @@ void ChatAgentEditor::HideTab(std::int32_t tab) {
 }
 
 void ChatAgentEditor::LayoutIdentity(float l, float c, float r) {
+  CheckDrawThread();
   const float h = (r - l - 12) / 2;
   Place(*nameLabel_, Rect::FromLTRB(l, c, l + h, c + 16));
   Place(*modelLabel_, Rect::FromLTRB(l + h + 12, c, l + 2 * h + 12, c + 16));
@@ -431,6 +439,7 @@ void ChatAgentEditor::LayoutIdentity(float l, float c, float r) {
 }
 
 void ChatAgentEditor::LayoutAccess(float l, float c, float r) {
+  CheckDrawThread();
   const float d = r - l - 24;
   const float e = d / 2;
   const float rx = l + e + 24;
@@ -484,6 +493,7 @@ void ChatAgentEditor::LayoutAccess(float l, float c, float r) {
 }
 
 void ChatAgentEditor::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const Rect tab = (selectedTab_ == 0 ? identityTab_ : accessTab_)->Bounds();
   canvas.DrawRect(Rect::FromLTRB(tab.Left, tab.Bottom - 2, tab.Right, tab.Bottom),

@@ -92,7 +92,7 @@ class ChatAgentEditor : public tirsane::Panel {
                       const std::optional<std::vector<std::string>>& tickedModuleIds);
   const std::vector<std::string>& AppWideGrants() const { return appWide_; }
   void SetAppWideGrants(std::vector<std::string> names) {
-    CheckDrawThread("SetAppWideGrants");
+    CheckDrawThread();
     appWide_ = std::move(names);
   }
   void ApplyGrantGating();

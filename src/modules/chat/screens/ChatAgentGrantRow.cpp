@@ -55,7 +55,7 @@ bool ChatAgentGrantRow::IsChecked() const {
 }
 
 void ChatAgentGrantRow::SetChecked(bool value) {
-  CheckDrawThread("SetChecked");
+  CheckDrawThread();
   wanted_ = value;
   check_->SetIsChecked(IsChecked());
 }
@@ -65,7 +65,7 @@ bool ChatAgentGrantRow::OffersLink() const {
 }
 
 void ChatAgentGrantRow::Gate(const std::string& detail, bool disabled, bool offerLink) {
-  CheckDrawThread("Gate");
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   check_->SetIsEnabled(!disabled);
   // The box shows what is granted: an unusable row keeps its choice for when it is usable again, unticked.
@@ -81,6 +81,7 @@ void ChatAgentGrantRow::Gate(const std::string& detail, bool disabled, bool offe
 }
 
 void ChatAgentGrantRow::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   if (b.Width() <= 0 || b.Height() <= 0) {
     for (const auto& child : Children()) Place(*child, Rect{});

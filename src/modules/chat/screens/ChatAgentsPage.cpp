@@ -120,7 +120,7 @@ ChatAgentsPage::ChatAgentsPage() {
 }
 
 void ChatAgentsPage::SetRows(std::vector<ChatAgentRow> rows) {
-  CheckDrawThread("SetRows");
+  CheckDrawThread();
   rows_ = std::move(rows);
   count_->SetText(std::to_string(rows_.size()));
   const bool kept = selectedAgentId_ && std::any_of(rows_.begin(), rows_.end(), [&](const ChatAgentRow& r) {
@@ -133,7 +133,7 @@ void ChatAgentsPage::SetRows(std::vector<ChatAgentRow> rows) {
 }
 
 void ChatAgentsPage::SetSelectedAgentId(std::optional<std::string> id) {
-  CheckDrawThread("SetSelectedAgentId");
+  CheckDrawThread();
   if (id == selectedAgentId_) return;
   selectedAgentId_ = std::move(id);
   RebuildCards();
@@ -146,6 +146,7 @@ bool ChatAgentsPage::ScopeFolded() const {
 }
 
 void ChatAgentsPage::RebuildCards() {
+  CheckDrawThread();
   cards_->SetItems(
       rows_.size(), [this](std::size_t i) { return AgentCard::HeightOf(rows_[i]); },
       [this](std::size_t i,
@@ -170,6 +171,7 @@ void ChatAgentsPage::RebuildCards() {
 }
 
 void ChatAgentsPage::RebuildTicks() {
+  CheckDrawThread();
   MountScopePanel(selectedAgentId_.has_value());
   tickList_->ClearChildren();
   if (ticks_.empty()) tickList_->AddChild(noProjects_);
@@ -192,11 +194,13 @@ void ChatAgentsPage::RebuildTicks() {
 }
 
 void ChatAgentsPage::ShowScopeProblem(std::optional<std::string> sentence) {
+  CheckDrawThread();
   scopeProblem_ = std::move(sentence);
   problemNote_->SetText(scopeProblem_.value_or(""));
 }
 
 void ChatAgentsPage::MountScopePanel(bool mount) {
+  CheckDrawThread();
   for (const auto& element : {std::static_pointer_cast<tirsane::UiElement>(scopeHeading_), tickSurface_,
                               std::static_pointer_cast<tirsane::UiElement>(manyNote_),
                               std::static_pointer_cast<tirsane::UiElement>(problemNote_), globalSurface_}) {
@@ -209,6 +213,7 @@ void ChatAgentsPage::MountScopePanel(bool mount) {
 }
 
 void ChatAgentsPage::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float x = b.Left + 28;
   const float y = b.Top + 20;
@@ -253,6 +258,7 @@ void ChatAgentsPage::Layout() {
 }
 
 void ChatAgentsPage::LayoutScope(float px, float top, float p) {
+  CheckDrawThread();
   Place(*scopeHeading_, Rect::FromLTRB(px, top, px + p, top + 16));
   top += 24;
   const float box = std::max(30.0f, 30.0f * static_cast<float>(ticks_.size())) + 12;

@@ -73,7 +73,7 @@ class ChatAgentsPage : public tirsane::Panel {
   void SetRows(std::vector<ChatAgentRow> rows);
   const std::vector<ChatAgentProjectTick>& ProjectTicks() const { return ticks_; }
   void SetProjectTicks(std::vector<ChatAgentProjectTick> ticks) {
-    CheckDrawThread("SetProjectTicks");
+    CheckDrawThread();
     ticks_ = std::move(ticks);
   }
   const std::optional<std::string>& SelectedAgentId() const { return selectedAgentId_; }

@@ -204,6 +204,7 @@ ChatHomePage::ChatHomePage() {
   probeLink_->Clicked.Subscribe([this] { ProbeRequested.Invoke(); });
   settingsLink_->Clicked.Subscribe([this] { SettingsRequested.Invoke(); });
   dictateButton_->Pressed.Subscribe([this](const tirsane::PointerEvent&) {
+    CheckDrawThread();
     dictationNotice_.reset();
     DictationPressed.Invoke();
   });
@@ -234,6 +235,7 @@ ChatHomePage::ChatHomePage() {
 ChatHomePage::~ChatHomePage() = default;
 
 void ChatHomePage::Update(float elapsedSeconds) {
+  CheckDrawThread();
   if (Updating) Updating();
   tirsane::Panel::Update(elapsedSeconds);
 }
@@ -244,6 +246,7 @@ bool ChatHomePage::Shows(const tirsane::UiElement& element) const {
 }
 
 void ChatHomePage::Keep(const Element& element, bool wanted) {
+  CheckDrawThread();
   const bool present = Shows(*element);
   if (wanted && !present) AddChild(element);
   if (!wanted && present) RemoveChild(element.get());
@@ -255,6 +258,7 @@ std::vector<Element> ChatHomePage::ColumnElements() const {
 }
 
 void ChatHomePage::ShowScopeOptions(std::vector<Option> projects, std::vector<Option> agents) {
+  CheckDrawThread();
   ProjectOptions = std::move(projects);
   AgentOptions = std::move(agents);
   projectButton_->SetIsEnabled(!ProjectOptions.empty());
@@ -262,6 +266,7 @@ void ChatHomePage::ShowScopeOptions(std::vector<Option> projects, std::vector<Op
 }
 
 void ChatHomePage::ScopeToProject(std::optional<std::string> id) {
+  CheckDrawThread();
   scopedProjectId_ = std::move(id);
   std::optional<std::string> found;
   LabelOf(ProjectOptions, scopedProjectId_, &found);
@@ -283,6 +288,7 @@ void ChatHomePage::ScopeToProject(std::optional<std::string> id) {
 }
 
 std::optional<std::string> ChatHomePage::ScopeToAgent(std::optional<std::string> id) {
+  CheckDrawThread();
   scopedAgentId_ = std::move(id);
   agentChosen_ = scopedAgentId_.has_value();
   std::optional<std::string> found;
@@ -292,6 +298,7 @@ std::optional<std::string> ChatHomePage::ScopeToAgent(std::optional<std::string>
 }
 
 void ChatHomePage::RebuildContent() {
+  CheckDrawThread();
   BuildPickUp();
   BuildProjects();
   BuildAgentChips();
@@ -305,6 +312,7 @@ bool ChatHomePage::HasContent() const {
 }
 
 void ChatHomePage::BuildPickUp() {
+  CheckDrawThread();
   pickUpList_->ClearChildren();
   for (const auto& row : PickUpRows) {
     auto line = std::make_shared<HomeListRow>(tirsane::IconGlyph::None, row.Title, row.Detail);
@@ -315,6 +323,7 @@ void ChatHomePage::BuildPickUp() {
 }
 
 void ChatHomePage::BuildProjects() {
+  CheckDrawThread();
   projectList_->ClearChildren();
   for (const auto& row : ProjectRows) {
     auto line = std::make_shared<HomeListRow>(tirsane::IconGlyph::Folder, row.Name, row.Detail);
@@ -325,6 +334,7 @@ void ChatHomePage::BuildProjects() {
 }
 
 void ChatHomePage::BuildAgentChips() {
+  CheckDrawThread();
   agentChipsPanel_->ClearChildren();
   for (const auto& chip : AgentChips) {
     auto button = std::make_shared<tirsane::Button>();
@@ -342,6 +352,7 @@ void ChatHomePage::BuildAgentChips() {
 }
 
 void ChatHomePage::BuildAwayRuns() {
+  CheckDrawThread();
   awayList_->ClearChildren();
   for (const ChatRunRow& run : AwayRuns) {
     // Home never opens a running block by itself: the runs page is where a run is followed.
@@ -357,16 +368,18 @@ void ChatHomePage::BuildAwayRuns() {
 }
 
 void ChatHomePage::ShowAttachments(int count) {
+  CheckDrawThread();
   addButton_->SetText(count > 0 ? "Add · " + std::to_string(count) : std::string("Add"));
   Layout();
 }
 
 void ChatHomePage::SetSendKey(const std::optional<std::string>& key) {
-  CheckDrawThread("SetSendKey");
+  CheckDrawThread();
   sendKey_ = key == "cmdEnter" ? "cmdEnter" : "enter";
 }
 
 void ChatHomePage::Send() {
+  CheckDrawThread();
   const std::string text = base::Trim(composer_->Text());
   if (text.empty()) return;
   Submitted.Invoke(text);
@@ -374,18 +387,21 @@ void ChatHomePage::Send() {
 }
 
 void ChatHomePage::ApplyRunner() {
+  CheckDrawThread();
   const bool named = HasRunner && !RunnerName.empty();
   runnerLabel_->SetText(named ? RunnerName : std::string("No runner"));
   Keep(setUpLink_, !HasRunner);
 }
 
 void ChatHomePage::ShowAccountPresent(bool present) {
+  CheckDrawThread();
   accountPresent_ = present;
   const std::string text = present ? "probe" : "no account yet \u00b7 add one";
   if (probeLink_->Text() != text) probeLink_->SetText(text);
 }
 
 void ChatHomePage::ApplyContentChrome() {
+  CheckDrawThread();
   const bool content = HasContent();
   Keep(introHint_, !content);
   Keep(emptyHint_, !content);
@@ -394,18 +410,20 @@ void ChatHomePage::ApplyContentChrome() {
 }
 
 void ChatHomePage::SetDictation(DictationState state) {
-  CheckDrawThread("SetDictation");
+  CheckDrawThread();
   dictation_ = state;
   Layout();
 }
 
 void ChatHomePage::ShowDictationNotice(const std::string& text) {
+  CheckDrawThread();
   dictationNotice_ = text;
   dictation_ = DictationState::Idle;
   Layout();
 }
 
 void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
+  CheckDrawThread();
   dictation_ = DictationState::Idle;
   dictationNotice_.reset();
   const std::string& old = composer_->Text();
@@ -420,6 +438,7 @@ void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
 void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
                                  std::optional<std::string> noneText,
                                  std::function<void(std::optional<std::string>)> chosen) {
+  CheckDrawThread();
   auto* scene = Scene();
   if (!scene) return;
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
@@ -438,6 +457,7 @@ void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Opti
 }
 
 float ChatHomePage::LayoutHeader(float a, float b) {
+  CheckDrawThread();
   const Rect bounds = Bounds();
   Place(*title_, Rect::FromXYWH(a, bounds.Top + 20, 200, 30));
   const bool withLink = Shows(*setUpLink_);
@@ -458,6 +478,7 @@ float ChatHomePage::LayoutHeader(float a, float b) {
 }
 
 float ChatHomePage::LayoutScopeRow(float x0, float x1, float u, float e, float y) {
+  CheckDrawThread();
   float x = x0;
   float rowTop = y;
   bool first = true;
@@ -525,6 +546,7 @@ float ChatHomePage::HeightBelowScopeRow() const {
 }
 
 void ChatHomePage::AskHeight(float height) {
+  CheckDrawThread();
   if (std::fabs(SizeRequest().Height - height) <= 0.5f) return;
   const Rect placed = Bounds();
   // Taken as the request, then put back: the page keeps the rectangle its container gave it.
@@ -535,6 +557,7 @@ void ChatHomePage::AskHeight(float height) {
 }
 
 void ChatHomePage::Layout() {
+  CheckDrawThread();
   const Rect bounds = Bounds();
   const float L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
   const auto& colors = tirsane::Theme::Current()->Colors;
@@ -601,6 +624,7 @@ void ChatHomePage::Layout() {
 }
 
 void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
+  CheckDrawThread();
   const float rw = std::max(0.0f, (u - 40) * 0.42f);
   const float lw = std::max(0.0f, u - 40 - rw);
   const float rx = x0 + lw + 40;
@@ -644,6 +668,7 @@ void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
 }
 
 void ChatHomePage::LayoutFooter(float a, float b, float footer, float composerBottom) {
+  CheckDrawThread();
   const bool room = footer >= composerBottom + 8;
   float x = a;
   float lastRight = a;
@@ -667,6 +692,7 @@ void ChatHomePage::LayoutFooter(float a, float b, float footer, float composerBo
 }
 
 void ChatHomePage::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const Rect label = runnerLabel_->Bounds();
   if (label.Width() <= 0) return;

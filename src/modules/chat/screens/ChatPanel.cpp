@@ -159,11 +159,12 @@ ChatPanel::~ChatPanel() {
 }
 
 void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
-  CheckDrawThread("SetClock");
+  CheckDrawThread();
   clock_ = value ? std::move(value) : base::TimeProvider::System();
 }
 
 void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
+  CheckDrawThread();
   auto row = std::make_shared<BubbleRow>(this, message, streaming);
   rows_.push_back(row);
   metrics_.Append(TranscriptMetrics::Estimate(message, rowWidth_, fontScale_, density_));
@@ -171,12 +172,14 @@ void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
 }
 
 void ChatPanel::PopRow() {
+  CheckDrawThread();
   if (rows_.back()) host_->RemoveChild(rows_.back().get());
   rows_.pop_back();
   metrics_.PopBack();
 }
 
 void ChatPanel::ClearRows() {
+  CheckDrawThread();
   rows_.clear();
   metrics_.Clear();
   host_->ClearChildren();
@@ -187,6 +190,7 @@ void ChatPanel::ClearRows() {
 }
 
 BubbleRow& ChatPanel::RowAt(std::size_t index) {
+  CheckDrawThread();
   auto& row = rows_[index];
   if (!row) {
     // Only loaded messages wait to be built, and they stand at their own index.
@@ -207,6 +211,7 @@ std::size_t ChatPanel::BuiltRowCount() const {
 }
 
 void ChatPanel::Send(const std::string& text) {
+  CheckDrawThread();
   if (cts_ || base::IsBlank(text)) return;
   notice_.reset();
   base::wire::List<ChatImage> images;
@@ -261,6 +266,7 @@ void ChatPanel::Send(const std::string& text) {
 }
 
 void ChatPanel::SendFromComposer() {
+  CheckDrawThread();
   std::string text = composer_->Text();
   if (base::IsBlank(text)) return;
   composer_->SetText({});
@@ -268,10 +274,12 @@ void ChatPanel::SendFromComposer() {
 }
 
 void ChatPanel::Stop() {
+  CheckDrawThread();
   if (cts_) cts_->Cancel();
 }
 
 void ChatPanel::StopForClose() {
+  CheckDrawThread();
   if (!cts_ || !streamingRow_) return;
   cts_->Cancel();
   // What the reply's thread handed over and no frame took yet.
@@ -306,6 +314,7 @@ std::vector<ChatMessage> ChatPanel::Conversation() const {
 }
 
 void ChatPanel::Retry() {
+  CheckDrawThread();
   const std::size_t n = messages_.size();
   if (n < 2 || messages_[n - 1].Role != ChatRole::Assistant || messages_[n - 2].Role != ChatRole::User)
     return;
@@ -320,6 +329,7 @@ void ChatPanel::Retry() {
 }
 
 void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
+  CheckDrawThread();
   if (cts_) return;
   messages_.clear();
   notices_.clear();
@@ -338,6 +348,7 @@ void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
 }
 
 void ChatPanel::Update(float elapsedSeconds) {
+  CheckDrawThread();
   if (notice_) {
     noticeLeft_ -= elapsedSeconds;
     if (noticeLeft_ <= 0)
@@ -350,6 +361,7 @@ void ChatPanel::Update(float elapsedSeconds) {
 }
 
 void ChatPanel::Flush() {
+  CheckDrawThread();
   TakeHandovers();
   SyncStaged();
   RefreshFooter();
@@ -393,6 +405,7 @@ void ChatPanel::Flush() {
 }
 
 void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr error) {
+  CheckDrawThread();
   auto row = streamingRow_;
   cts_.reset();
   streamingRow_.reset();
@@ -420,6 +433,7 @@ void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr erro
 }
 
 void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {
+  CheckDrawThread();
   const std::string& question = approval->Question();
   const auto ignoreCase = base::StringComparison::OrdinalIgnoreCase;
   if (mode_ == ChatInteractionMode::Plan) {
@@ -466,7 +480,7 @@ std::vector<std::string> ChatPanel::ServerOutputLines() const {
 }
 
 void ChatPanel::SetModelSource(ModelSourceFunction value) {
-  CheckDrawThread("SetModelSource");
+  CheckDrawThread();
   {
     std::lock_guard lock(shared_->handoverLock);
     ++shared_->sourceGeneration;
@@ -477,7 +491,7 @@ void ChatPanel::SetModelSource(ModelSourceFunction value) {
 }
 
 void ChatPanel::SetServerControl(std::shared_ptr<IModelServerControl> value) {
-  CheckDrawThread("SetServerControl");
+  CheckDrawThread();
   serverControl_ = std::move(value);
   start_->SetIsEnabled(serverControl_ != nullptr);
   start_->SetTooltip(serverControl_ ? "Start the model server for the chosen model"
@@ -485,11 +499,13 @@ void ChatPanel::SetServerControl(std::shared_ptr<IModelServerControl> value) {
 }
 
 void ChatPanel::RefreshModels() {
+  CheckDrawThread();
   if (!modelSource_) return;
   listing_ = base::Run([shared = shared_, source = modelSource_] { return ListModels(shared, source); });
 }
 
 base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
+  CheckDrawThread();
   if (!serverControl_) co_return;
   auto shared = shared_;
   shared->probe.store(static_cast<int>(ServerProbeState::Starting));
@@ -516,6 +532,7 @@ base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
 }
 
 bool ChatPanel::TakeListedModels() {
+  CheckDrawThread();
   std::optional<std::vector<std::string>> models;
   {
     std::lock_guard lock(shared_->handoverLock);
@@ -527,6 +544,7 @@ bool ChatPanel::TakeListedModels() {
 }
 
 void ChatPanel::TakeHandovers() {
+  CheckDrawThread();
   TakeListedModels();
   std::optional<std::optional<std::vector<std::string>>> drawer;
   {
@@ -560,6 +578,7 @@ void ChatPanel::TakeHandovers() {
 }
 
 void ChatPanel::ShowModelsCommand() {
+  CheckDrawThread();
   if (!modelSource_) {
     OpenDrawer({{"No model source connected", [this] { OpenDrawer({}); }}});
     return;

@@ -90,12 +90,12 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   base::Event<> ModelChanged;
   const std::string& SystemPrompt() const { return systemPrompt_; }
   void SetSystemPrompt(std::string value) {
-    CheckDrawThread("SetSystemPrompt");
+    CheckDrawThread();
     systemPrompt_ = std::move(value);
   }
   const Streamer& GetStreamer() const { return streamer_; }
   void SetStreamer(Streamer value) {
-    CheckDrawThread("SetStreamer");
+    CheckDrawThread();
     streamer_ = std::move(value);
   }
   base::Event<base::Task<void>> Working;
@@ -119,11 +119,11 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
   // Next-send attachments.
   std::vector<ChatImage>& PendingImages() {
-    CheckDrawThread("PendingImages");
+    CheckDrawThread();
     return pendingImages_;
   }
   std::vector<PendingDocument>& PendingDocuments() {
-    CheckDrawThread("PendingDocuments");
+    CheckDrawThread();
     return pendingDocuments_;
   }
 
@@ -136,14 +136,14 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetServerControl(std::shared_ptr<IModelServerControl> value);
   const std::string& ServerLabel() const { return serverLabel_; }
   void SetServerLabel(std::string value) {
-    CheckDrawThread("SetServerLabel");
+    CheckDrawThread();
     serverLabel_ = std::move(value);
   }
   // Whether the active account gives the pane a server to talk to; without one the footer says that no
   // model is connected, whatever an earlier account's probe found.
   bool HasModelServer() const { return hasModelServer_; }
   void SetHasModelServer(bool value) {
-    CheckDrawThread("SetHasModelServer");
+    CheckDrawThread();
     hasModelServer_ = value;
   }
   // The models the source listed last; none before a listing lands and once the source changes.
@@ -160,35 +160,35 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // Options the composition sets.
   ChatInteractionMode Mode() const { return mode_; }
   void SetMode(ChatInteractionMode value) {
-    CheckDrawThread("SetMode");
+    CheckDrawThread();
     mode_ = value;
   }
   void CycleMode();
   bool AutoApproveReadOnly() const { return autoApproveReadOnly_; }
   void SetAutoApproveReadOnly(bool value) {
-    CheckDrawThread("SetAutoApproveReadOnly");
+    CheckDrawThread();
     autoApproveReadOnly_ = value;
   }
   bool RememberApprovals() const { return rememberApprovals_; }
   void SetRememberApprovals(bool value) {
-    CheckDrawThread("SetRememberApprovals");
+    CheckDrawThread();
     rememberApprovals_ = value;
   }
   bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
   void SetExpandActivityWhileRunning(bool value) {
-    CheckDrawThread("SetExpandActivityWhileRunning");
+    CheckDrawThread();
     expandActivityWhileRunning_ = value;
   }
   bool ReduceMotion() const { return reduceMotion_; }
   void SetReduceMotion(bool value);
   const std::string& Placeholder() const { return placeholder_; }
   void SetPlaceholder(std::string value) {
-    CheckDrawThread("SetPlaceholder");
+    CheckDrawThread();
     placeholder_ = std::move(value);
   }
   bool ShowDictate() const { return showDictate_; }
   void SetShowDictate(bool value) {
-    CheckDrawThread("SetShowDictate");
+    CheckDrawThread();
     showDictate_ = value;
   }
   // The chord that sends: "enter" (Enter) or "cmdEnter" (Ctrl+Enter); the other one breaks the line,
@@ -197,7 +197,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetSendKey(const std::optional<std::string>& key);
   const std::optional<float>& ReadingWidth() const { return readingWidth_; }
   void SetReadingWidth(std::optional<float> value) {
-    CheckDrawThread("SetReadingWidth");
+    CheckDrawThread();
     readingWidth_ = value;
   }
   bool CanAttachImages() const { return canAttachImages_; }
@@ -206,29 +206,29 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   static std::string EmptyHintText(bool canAttachImages);
   const std::string& AttachUnavailableReason() const { return attachUnavailableReason_; }
   void SetAttachUnavailableReason(std::string value) {
-    CheckDrawThread("SetAttachUnavailableReason");
+    CheckDrawThread();
     attachUnavailableReason_ = std::move(value);
   }
   bool HasSavedSession() const { return hasSavedSession_; }
   void SetHasSavedSession(bool value) {
-    CheckDrawThread("SetHasSavedSession");
+    CheckDrawThread();
     hasSavedSession_ = value;
   }
   const std::vector<ChatCommand>& Commands() const { return commands_; }
   void SetCommands(std::vector<ChatCommand> value) {
-    CheckDrawThread("SetCommands");
+    CheckDrawThread();
     commands_ = std::move(value);
   }
   // What the footer says of the agent the conversation goes on with, asked each frame; empty: nothing.
   using AgentCaptionFunction = std::function<std::string()>;
   const AgentCaptionFunction& AgentCaption() const { return agentCaption_; }
   void SetAgentCaption(AgentCaptionFunction value) {
-    CheckDrawThread("SetAgentCaption");
+    CheckDrawThread();
     agentCaption_ = std::move(value);
   }
   const FoldersFunction& FoldersProvider() const { return foldersProvider_; }
   void SetFoldersProvider(FoldersFunction value) {
-    CheckDrawThread("SetFoldersProvider");
+    CheckDrawThread();
     foldersProvider_ = std::move(value);
   }
   const std::shared_ptr<FileStagedPromptStore>& StagedPrompts() const { return stagedStore_; }
@@ -239,12 +239,12 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetFontScale(float value);
   bool ShowHeader() const { return showHeader_; }
   void SetShowHeader(bool value) {
-    CheckDrawThread("SetShowHeader");
+    CheckDrawThread();
     showHeader_ = value;
   }
   bool ShowFooter() const { return showFooter_; }
   void SetShowFooter(bool value) {
-    CheckDrawThread("SetShowFooter");
+    CheckDrawThread();
     showFooter_ = value;
   }
   const std::shared_ptr<base::TimeProvider>& Clock() const { return clock_; }
@@ -252,7 +252,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // The code-wrap choice new Markdown segments start with.
   bool CodeWrap() const { return codeWrap_; }
   void SetCodeWrap(bool value) {
-    CheckDrawThread("SetCodeWrap");
+    CheckDrawThread();
     codeWrap_ = value;
   }
 
@@ -271,7 +271,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void ShowNotice(std::string text);
   const std::optional<std::string>& Notice() const { return notice_; }
   void ClearNotice() {
-    CheckDrawThread("ClearNotice");
+    CheckDrawThread();
     notice_.reset();
   }
   static constexpr float NoticeSeconds = 6;

@@ -33,6 +33,7 @@ std::string Seconds(std::chrono::milliseconds elapsed) {
 }  // namespace
 
 void ChatPanel::RefreshFooter() {
+  CheckDrawThread();
   if (cts_) {
     statusLink_->SetText("streaming");
   } else if (!hasModelServer_) {
@@ -73,6 +74,7 @@ void ChatPanel::RefreshFooter() {
 }
 
 void ChatPanel::CycleMode() {
+  CheckDrawThread();
   mode_ = mode_ == ChatInteractionMode::Manual ? ChatInteractionMode::Auto
           : mode_ == ChatInteractionMode::Auto ? ChatInteractionMode::Plan
                                                : ChatInteractionMode::Manual;
@@ -80,6 +82,7 @@ void ChatPanel::CycleMode() {
 }
 
 bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   if (e.Key == tirsane::Key::Tab && e.Shift()) {
     CycleMode();
     return true;
@@ -97,11 +100,12 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
 }
 
 void ChatPanel::SetSendKey(const std::optional<std::string>& key) {
-  CheckDrawThread("SetSendKey");
+  CheckDrawThread();
   sendKey_ = key == "cmdEnter" ? "cmdEnter" : "enter";
 }
 
 void ChatPanel::OnComposerTextChanged(const std::string& text) {
+  CheckDrawThread();
   if (base::StartsWith(text, "/")) {
     OpenDrawer(MatchingCommands(text));
   } else if (commandDrawer_->IsOpen()) {
@@ -110,6 +114,7 @@ void ChatPanel::OnComposerTextChanged(const std::string& text) {
 }
 
 void ChatPanel::SyncModelPicker() {
+  CheckDrawThread();
   auto& items = modelPicker_->Items();
   if (model_.empty()) {
     modelPicker_->SetSelectedIndex(-1);
@@ -124,6 +129,7 @@ void ChatPanel::SyncModelPicker() {
 }
 
 void ChatPanel::ApplyModelList(std::vector<std::string> names) {
+  CheckDrawThread();
   listed_ = names;
   modelPicker_->Items() = std::move(names);
   const auto& items = modelPicker_->Items();
@@ -132,17 +138,19 @@ void ChatPanel::ApplyModelList(std::vector<std::string> names) {
 }
 
 void ChatPanel::SetModel(std::string value) {
-  CheckDrawThread("SetModel");
+  CheckDrawThread();
   ChangeModel(std::move(value));
 }
 
 void ChatPanel::ChangeModel(std::string value) {
+  CheckDrawThread();
   if (value == model_) return;
   model_ = std::move(value);
   if (ModelChanged.HasSubscribers()) ModelChanged.Invoke();
 }
 
 void ChatPanel::RunCommand(const std::string& name) {
+  CheckDrawThread();
   for (const auto& command : commands_) {
     if (command.Name != name) continue;
     if (command.Execute && *command.Execute) (*command.Execute)();
@@ -151,10 +159,12 @@ void ChatPanel::RunCommand(const std::string& name) {
 }
 
 void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {
+  CheckDrawThread();
   commandDrawer_->Open(std::move(items));
 }
 
 std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string& text) {
+  CheckDrawThread();
   std::string query = text;
   query.erase(
       0, query.find_first_not_of('/') == std::string::npos ? query.size() : query.find_first_not_of('/'));
@@ -177,6 +187,7 @@ std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string
 }
 
 void ChatPanel::RunFind(const std::string& query) {
+  CheckDrawThread();
   findMatches_.clear();
   findIndex_ = -1;
   highlightedRow_ = -1;
@@ -201,6 +212,7 @@ void ChatPanel::RunFind(const std::string& query) {
 }
 
 void ChatPanel::StepFind(int direction) {
+  CheckDrawThread();
   if (findMatches_.empty()) return;
   const int n = static_cast<int>(findMatches_.size());
   findIndex_ = ((findIndex_ + direction) % n + n) % n;
@@ -209,6 +221,7 @@ void ChatPanel::StepFind(int direction) {
 }
 
 void ChatPanel::FocusMatch() {
+  CheckDrawThread();
   if (findIndex_ < 0 || findIndex_ >= static_cast<int>(findMatches_.size())) return;
   const int match = findMatches_[static_cast<std::size_t>(findIndex_)];
   highlightedRow_ = match;
@@ -219,7 +232,7 @@ void ChatPanel::FocusMatch() {
 }
 
 void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {
-  CheckDrawThread("SetStagedPrompts");
+  CheckDrawThread();
   stagedStore_ = std::move(store);
   staged_.clear();
   if (!stagedStore_) return;
@@ -228,6 +241,7 @@ void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {
 }
 
 void ChatPanel::SyncStaged() {
+  CheckDrawThread();
   if (!stagedStore_ || stagedStore_->Revision() == stagedRevision_) return;
   staged_ = stagedStore_->Prompts();
   stagedRevision_ = stagedStore_->Revision();
@@ -240,12 +254,14 @@ void ChatPanel::SyncStaged() {
 }
 
 void ChatPanel::SaveStaged() {
+  CheckDrawThread();
   if (!stagedStore_) return;
   stagedStore_->Save(staged_);
   stagedRevision_ = stagedStore_->Revision();
 }
 
 void ChatPanel::StageDraft() {
+  CheckDrawThread();
   SyncStaged();
   const std::string text = composer_->Text();
   if (base::IsBlank(text)) return;
@@ -255,6 +271,7 @@ void ChatPanel::StageDraft() {
 }
 
 void ChatPanel::RestoreStaged(int index) {
+  CheckDrawThread();
   SyncStaged();
   if (index < 0 || index >= static_cast<int>(staged_.size())) return;
   std::string prompt = staged_[static_cast<std::size_t>(index)];
@@ -267,7 +284,7 @@ void ChatPanel::RestoreStaged(int index) {
 }
 
 void ChatPanel::RemoveStaged(int index) {
-  CheckDrawThread("RemoveStaged");
+  CheckDrawThread();
   SyncStaged();
   if (index < 0 || index >= static_cast<int>(staged_.size())) return;
   staged_.erase(staged_.begin() + index);
@@ -280,22 +297,25 @@ void ChatPanel::RemoveStaged(int index) {
 }
 
 void ChatPanel::SetDictation(DictationState state) {
-  CheckDrawThread("SetDictation");
+  CheckDrawThread();
   dictation_ = state;
 }
 
 void ChatPanel::ShowDictationNotice(const std::string& text) {
+  CheckDrawThread();
   dictationNotice_ = text;
   dictation_ = DictationState::Idle;
 }
 
 void ChatPanel::ShowNotice(std::string text) {
+  CheckDrawThread();
   notice_ = std::move(text);
   noticeLeft_ = NoticeSeconds;
   tirsane::FrameRequests::Within(NoticeSeconds);
 }
 
 void ChatPanel::AcceptDictation(const std::string& text, bool sendNow) {
+  CheckDrawThread();
   dictation_ = DictationState::Idle;
   dictationNotice_.reset();
   std::string current = composer_->Text();
@@ -305,6 +325,7 @@ void ChatPanel::AcceptDictation(const std::string& text, bool sendNow) {
 }
 
 void ChatPanel::AttachFromDialog() {
+  CheckDrawThread();
   auto* dialogs = Scene() ? Scene()->FileDialogs().get() : nullptr;
   // The pane may be gone by the time the dialog answers.
   std::weak_ptr<tirsane::UiElement> weak = weak_from_this();
@@ -319,6 +340,7 @@ void ChatPanel::AttachFromDialog() {
 }
 
 void ChatPanel::SyncFolderBadges() {
+  CheckDrawThread();
   std::vector<LinkedFolder> folders;
   if (foldersProvider_) folders = foldersProvider_();
   std::vector<std::string> parts;

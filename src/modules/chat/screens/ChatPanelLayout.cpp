@@ -55,6 +55,7 @@ std::shared_ptr<tirsane::HyperlinkButton> FooterLink() {
 }  // namespace
 
 void ChatPanel::BuildChrome() {
+  CheckDrawThread();
   modelPicker_ = std::make_shared<tirsane::ComboBox>();
   modelPicker_->SetFontSize(12);
   modelPicker_->SetPlaceholder("model");
@@ -124,7 +125,10 @@ void ChatPanel::BuildChrome() {
            figures_,     noticeCard_, stagedDrawer_, commandDrawer_, findBar_,   lightbox_})
     AddChild(child);
 
-  transcript_->UserScrolled.Subscribe([this] { followEnd_ = false; });
+  transcript_->UserScrolled.Subscribe([this] {
+    CheckDrawThread();
+    followEnd_ = false;
+  });
   modelPicker_->SelectionChanged.Subscribe([this](int) {
     auto chosen = modelPicker_->SelectedItem();
     std::string next = chosen.value_or(model_);
@@ -137,6 +141,7 @@ void ChatPanel::BuildChrome() {
   add_->Clicked.Subscribe([this] { AttachFromDialog(); });
   link_->Clicked.Subscribe([this] { RunCommand("folders"); });
   dictate_->Pressed.Subscribe([this](const tirsane::PointerEvent&) {
+    CheckDrawThread();
     dictationNotice_.reset();
     DictationPressed.Invoke();
   });
@@ -162,6 +167,7 @@ void ChatPanel::BuildChrome() {
   findBar_->Next.Subscribe([this] { StepFind(1); });
   findBar_->Previous.Subscribe([this] { StepFind(-1); });
   findBar_->Closed.Subscribe([this] {
+    CheckDrawThread();
     highlightedRow_ = -1;
     for (const auto& row : rows_)
       if (row) row->SetHighlighted(false);
@@ -182,17 +188,18 @@ std::string ChatPanel::EmptyHintText(bool canAttachImages) {
 }
 
 void ChatPanel::SetCanAttachImages(bool value) {
-  CheckDrawThread("SetCanAttachImages");
+  CheckDrawThread();
   canAttachImages_ = value;
   if (emptyHint_) emptyHint_->SetText(EmptyHintText(value));
 }
 
 void ChatPanel::ShowImage(std::shared_ptr<const tirsane::gfx::Image> image) {
+  CheckDrawThread();
   lightbox_->Show(std::move(image));
 }
 
 void ChatPanel::SetDensity(const ChatDensity& value) {
-  CheckDrawThread("SetDensity");
+  CheckDrawThread();
   density_ = value;
   metrics_.ForgetMeasures();
   for (const auto& row : rows_)
@@ -200,7 +207,7 @@ void ChatPanel::SetDensity(const ChatDensity& value) {
 }
 
 void ChatPanel::SetFontScale(float value) {
-  CheckDrawThread("SetFontScale");
+  CheckDrawThread();
   const float clamped = std::clamp(value, 0.8f, 1.6f);
   if (std::abs(clamped - fontScale_) < 0.001f) return;
   fontScale_ = clamped;
@@ -212,13 +219,14 @@ void ChatPanel::SetFontScale(float value) {
 }
 
 void ChatPanel::SetReduceMotion(bool value) {
-  CheckDrawThread("SetReduceMotion");
+  CheckDrawThread();
   reduceMotion_ = value;
   for (const auto& row : rows_)
     if (row && row->Activity()) row->Activity()->ReduceMotion = value;
 }
 
 void ChatPanel::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   const float available = std::max(0.0f, b.Width() - 2 * Gutter);
   const float inset = std::max(0.0f, (available - EffectiveColumnWidth(available)) / 2);
@@ -240,6 +248,7 @@ void ChatPanel::Layout() {
 }
 
 void ChatPanel::LayoutHeader(const Rect& b) {
+  CheckDrawThread();
   const float w = b.Width();
   if (!showHeader_) {
     Place(*start_, Rect{});
@@ -271,6 +280,7 @@ void ChatPanel::LayoutHeader(const Rect& b) {
 }
 
 void ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
+  CheckDrawThread();
   noticeCard_->SetIsVisible(notice_.has_value());
   noticeText_->SetIsVisible(notice_.has_value());
   if (!notice_) {
@@ -294,6 +304,7 @@ void ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
 }
 
 float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float inset) {
+  CheckDrawThread();
   const Rect view = Rect::FromLTRB(b.Left + Gutter, top, b.Right - Gutter, std::max(top, bottom));
   const float rowWidth = std::max(0.0f, view.Width() - 2 * inset);
   if (rowWidth != rowWidth_) metrics_.ForgetMeasures();
@@ -323,6 +334,7 @@ float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float 
 }
 
 void ChatPanel::LayoutRows(tirsane::UiElement& host) {
+  CheckDrawThread();
   // A pass measures the rows in view; heights that changed move the rows after them, the end the
   // transcript follows, or the row the viewport keeps in place: lay out again, at most three more times.
   for (int pass = 0; pass < 4; ++pass) {
@@ -344,6 +356,7 @@ void ChatPanel::LayoutRows(tirsane::UiElement& host) {
 }
 
 bool ChatPanel::PlaceVisibleRows(tirsane::UiElement& host) {
+  CheckDrawThread();
   const Rect hb = host.Bounds();
   const double offset = transcript_->ScrollOffset();
   const double bottom = offset + hb.Height() + 2;
@@ -390,6 +403,7 @@ bool ChatPanel::PlaceVisibleRows(tirsane::UiElement& host) {
 }
 
 void ChatPanel::ScrollRowIntoView(std::size_t index) {
+  CheckDrawThread();
   const double viewHeight = transcript_->Bounds().Height();
   if (index >= rows_.size() || viewHeight <= 0) return;
   const double top = paddingTop_ + metrics_.Top(index);
@@ -401,6 +415,7 @@ void ChatPanel::ScrollRowIntoView(std::size_t index) {
 }
 
 void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float left = b.Left + Gutter + inset;
   const float right = b.Right - Gutter - inset;
@@ -469,6 +484,7 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
 }
 
 void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
+  CheckDrawThread();
   std::vector<tirsane::HyperlinkButton*> links{statusLink_.get(),   agentLink_.get(), stagedLink_.get(),
                                                settingsLink_.get(), modeLink_.get(),  findLink_.get()};
   const bool shown = showFooter_ && b.Width() > 0;
@@ -509,6 +525,7 @@ void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
 }
 
 void ChatPanel::LayoutOverlays(const Rect& b, float t) {
+  CheckDrawThread();
   const float bottom = t - 4;
   auto place = [&](tirsane::UiElement& drawer, bool open, float width, float height) {
     drawer.SetIsVisible(open);
@@ -533,6 +550,7 @@ void ChatPanel::LayoutOverlays(const Rect& b, float t) {
 }
 
 void ChatPanel::Draw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const Rect& b = Bounds();
   if (!IsVisible() || (b.Width() <= 0 && b.Height() <= 0)) return;
   OnDraw(canvas);

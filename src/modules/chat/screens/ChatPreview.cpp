@@ -38,7 +38,7 @@ ChatPreview::ChatPreview()
 }
 
 void ChatPreview::SetDensity(const ChatDensity& value) {
-  CheckDrawThread("SetDensity");
+  CheckDrawThread();
   density_ = value;
   reply_->SetLineHeight(value.LineHeight);
   reply_->SetParagraphSpacing(value.ParagraphSpacing);
@@ -46,7 +46,7 @@ void ChatPreview::SetDensity(const ChatDensity& value) {
 }
 
 void ChatPreview::SetFontScale(float value) {
-  CheckDrawThread("SetFontScale");
+  CheckDrawThread();
   fontScale_ = value;
   question_->SetFontSize(13 * value);
   reply_->SetFontSize(13 * value);
@@ -63,6 +63,7 @@ tirsane::gfx::Color ChatPreview::ResolveBackground(const tirsane::ColorTokens& c
 }
 
 void ChatPreview::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   bubble_->SetBackground(colors.Accent.WithAlpha(36));
   question_->SetColor(colors.Text);

@@ -112,6 +112,7 @@ std::shared_ptr<tirsane::Button> ChatRunsPage::FilterButton(const std::string& d
 }
 
 void ChatRunsPage::BuildHealth() {
+  CheckDrawThread();
   healthRow_->ClearChildren();
   for (const ChatRunnerHealthRow& runner : runners_) {
     auto chip = std::make_shared<RunnerChip>(runner);
@@ -121,6 +122,7 @@ void ChatRunsPage::BuildHealth() {
 }
 
 void ChatRunsPage::Rebuild() {
+  CheckDrawThread();
   passing_ = filter_.Apply(runs_);
   countText_ = filter_.IsEmpty()
                    ? countLine_
@@ -129,6 +131,7 @@ void ChatRunsPage::Rebuild() {
 }
 
 void ChatRunsPage::RebuildList() {
+  CheckDrawThread();
   frame_->ShowHeader("Runs", countText_, "Schedule a run");
   list_->ClearChildren();
   emptyCard_.reset();
@@ -163,6 +166,7 @@ void ChatRunsPage::RebuildList() {
 }
 
 std::shared_ptr<RunRowView> ChatRunsPage::RowFor(const ChatRunRow& run) {
+  CheckDrawThread();
   auto row = std::make_shared<RunRowView>(run, clock_, expandActivityWhileRunning_);
   row->Block()->ReduceMotion = reduceMotion_;
   const std::string id = run.Id;
@@ -173,7 +177,7 @@ std::shared_ptr<RunRowView> ChatRunsPage::RowFor(const ChatRunRow& run) {
 }
 
 void ChatRunsPage::ClearFilters() {
-  CheckDrawThread("ClearFilters");
+  CheckDrawThread();
   filter_ = ChatRunFilter::Empty;
   for (const auto& [dimension, button] : filterButtons_)
     button->SetText(FilterCaption(dimension, std::nullopt));
@@ -181,7 +185,7 @@ void ChatRunsPage::ClearFilters() {
 }
 
 void ChatRunsPage::SetFilter(const std::string& dimension, std::optional<std::string> value) {
-  CheckDrawThread("SetFilter");
+  CheckDrawThread();
   ChatRunFilter next = filter_;
   if (dimension == "Agent")
     next.Agent = value;
@@ -215,6 +219,7 @@ std::vector<std::string> ChatRunsPage::FilterValues(const std::vector<ChatRunRow
 }
 
 void ChatRunsPage::OpenFilterMenu(const std::string& dimension, const tirsane::Button& anchor) {
+  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene) return;
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
@@ -282,6 +287,7 @@ float ChatRunsPage::ListHeight() const {
 }
 
 void ChatRunsPage::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(b.Width()));
   const auto& root = frame_->Frame()->Root();
@@ -296,6 +302,7 @@ void ChatRunsPage::Layout() {
 }
 
 void ChatRunsPage::LayoutFilterRow() {
+  CheckDrawThread();
   const Rect host = filterHost_->Bounds();
   if (host.Width() <= 0) {
     Place(*filterRow_, Rect{});
@@ -317,6 +324,7 @@ void ChatRunsPage::LayoutFilterRow() {
 }
 
 void ChatRunsPage::LayoutHealthRow() {
+  CheckDrawThread();
   const auto& components = frame_->Frame()->Components();
   const auto header = components.find("header");
   if (header == components.end() || !header->second || !header->second->Content() ||
@@ -367,6 +375,7 @@ std::string ChatRunsPage::EmptyActiveCard::FitBody(const std::string& body, floa
 }
 
 void ChatRunsPage::EmptyActiveCard::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
   const Rect& b = Bounds();
@@ -390,6 +399,7 @@ float ChatRunsPage::RunnerChip::WidthOf(const ChatRunnerHealthRow& row) {
 }
 
 void ChatRunsPage::RunnerChip::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
   const Rect& b = Bounds();

@@ -46,32 +46,32 @@ class ChatRunsPage : public tirsane::Panel {
 
   const std::vector<ChatRunRow>& Runs() const { return runs_; }
   void SetRuns(std::vector<ChatRunRow> runs) {
-    CheckDrawThread("SetRuns");
+    CheckDrawThread();
     runs_ = std::move(runs);
   }
   const std::vector<ChatRunnerHealthRow>& Runners() const { return runners_; }
   void SetRunners(std::vector<ChatRunnerHealthRow> runners) {
-    CheckDrawThread("SetRunners");
+    CheckDrawThread();
     runners_ = std::move(runners);
   }
   const std::string& CountLine() const { return countLine_; }
   void SetCountLine(std::string line) {
-    CheckDrawThread("SetCountLine");
+    CheckDrawThread();
     countLine_ = std::move(line);
   }
   bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
   void SetExpandActivityWhileRunning(bool value) {
-    CheckDrawThread("SetExpandActivityWhileRunning");
+    CheckDrawThread();
     expandActivityWhileRunning_ = value;
   }
   bool ReduceMotion() const { return reduceMotion_; }
   void SetReduceMotion(bool value) {
-    CheckDrawThread("SetReduceMotion");
+    CheckDrawThread();
     reduceMotion_ = value;
   }
   // What the rows' live elapsed times count with.
   void SetClock(std::shared_ptr<base::TimeProvider> clock) {
-    CheckDrawThread("SetClock");
+    CheckDrawThread();
     clock_ = std::move(clock);
   }
 

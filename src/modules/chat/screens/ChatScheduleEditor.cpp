@@ -126,22 +126,25 @@ ChatScheduleEditor::ChatScheduleEditor()
 }
 
 void ChatScheduleEditor::ShowAgents(std::vector<ChatScheduleAgentOption> options) {
+  CheckDrawThread();
   agents_ = std::move(options);
   FillSchedulePicker(*agentPicker_, agents_);
 }
 
 void ChatScheduleEditor::ShowProjects(std::vector<ChatScheduleProjectOption> options) {
+  CheckDrawThread();
   projects_ = std::move(options);
   FillSchedulePicker(*projectPicker_, projects_);
 }
 
 void ChatScheduleEditor::ShowRunners(std::vector<ChatAgentRunnerOption> options) {
+  CheckDrawThread();
   runners_ = std::move(options);
   FillSchedulePicker(*runnerPicker_, runners_);
 }
 
 void ChatScheduleEditor::SelectAgent(const std::string& id) {
-  CheckDrawThread("SelectAgent");
+  CheckDrawThread();
   for (std::size_t i = 0; i < agents_.size(); ++i)
     if (agents_[i].Id == id) {
       agentPicker_->SetSelectedIndex(static_cast<int>(i));
@@ -153,6 +156,7 @@ void ChatScheduleEditor::SelectAgent(const std::string& id) {
 void ChatScheduleEditor::Show(ScheduleCadence cadence, base::TimeOnly timeOfDay, ChatInteractionMode mode,
                               const std::optional<std::string>& projectId,
                               const std::optional<std::string>& runnerId) {
+  CheckDrawThread();
   int segment = 1;
   if (cadence == ScheduleCadence::Interval)
     segment = 0;
@@ -177,6 +181,7 @@ void ChatScheduleEditor::Show(ScheduleCadence cadence, base::TimeOnly timeOfDay,
 }
 
 void ChatScheduleEditor::ApplyCadence() {
+  CheckDrawThread();
   const int segment = cadence_->SelectedIndex();
   timeBox_->SetIsEnabled(segment == 1 || segment == 2);
 }
@@ -225,6 +230,7 @@ float ChatScheduleEditor::SegmentWidth(const tirsane::SegmentedControl& control)
 }
 
 void ChatScheduleEditor::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   const float l = b.Left;
   const float t = b.Top;

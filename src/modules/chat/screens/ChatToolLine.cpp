@@ -10,6 +10,7 @@ ChatToolLine::ChatToolLine(const ChatToolEvent& event) : toolName_(event.Name) {
 }
 
 void ChatToolLine::Update(const ChatToolEvent& event) {
+  CheckDrawThread();
   running_ = event.Phase == ChatToolPhase::Started;
   const std::string detail = event.Detail.empty() ? std::string() : " — " + event.Detail;
   switch (event.Phase) {

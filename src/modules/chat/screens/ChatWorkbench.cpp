@@ -87,6 +87,7 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
   // A row is kept while its chat stays in view, so that a refresh or an open changes only what it must
   // (and the keyboard's focus stays on the row it was on).
   void Show(const ChatSessionSummary& summary, bool active) {
+    CheckDrawThread();
     if (title_->Text() != CutTitle(summary.Title)) title_->SetText(CutTitle(summary.Title));
     if (active == active_) return;
     active_ = active;
@@ -102,6 +103,7 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
   }
 
   void Layout() override {
+    CheckDrawThread();
     const auto& colors = tirsane::Theme::Current()->Colors;
     const Rect b = Bounds();
     title_->SetColor(active_ ? colors.AccentText : colors.TextMuted);
@@ -177,6 +179,7 @@ ChatWorkbench::ChatWorkbench() {
   newChat_->Clicked.Subscribe([this] { NewChat(); });
   splitToggle_->Clicked.Subscribe([this] { ToggleSplit(); });
   search_->TextChanged.Subscribe([this](const std::string& text) {
+    CheckDrawThread();
     if (base::IsBlank(text)) {
       if (searching_) searching_->Cancel();
       searching_.reset();
@@ -188,6 +191,7 @@ ChatWorkbench::ChatWorkbench() {
 }
 
 void ChatWorkbench::Search(const std::string& text) {
+  CheckDrawThread();
   if (searching_) searching_->Cancel();
   searching_.reset();
   if (!SessionSearch) return;
@@ -219,6 +223,7 @@ std::shared_ptr<ChatPanel> ChatWorkbench::OtherPane(const ChatPanel& pane) const
 }
 
 void ChatWorkbench::NewChat() {
+  CheckDrawThread();
   StopOpening();
   activePane_->LoadTranscript({});
   SetPaneSession(activePane_, std::nullopt);
@@ -226,10 +231,12 @@ void ChatWorkbench::NewChat() {
 }
 
 void ChatWorkbench::FocusSidebar() {
+  CheckDrawThread();
   focusRequest_ = search_;
 }
 
 void ChatWorkbench::OpenSession(const std::string& id) {
+  CheckDrawThread();
   StopOpening();
   if (auto other = OtherPane(*activePane_); other && SessionOf(*other) == id) {
     activePane_ = other;
@@ -260,6 +267,7 @@ void ChatWorkbench::OpenSession(const std::string& id) {
 }
 
 void ChatWorkbench::StopOpening() {
+  CheckDrawThread();
   if (!opening_) return;
   opening_->Cancel();
   opening_.reset();
@@ -269,6 +277,7 @@ void ChatWorkbench::StopOpening() {
 
 void ChatWorkbench::ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std::string& id,
                                const base::Task<std::shared_ptr<const OpenedTranscript>>& read) {
+  CheckDrawThread();
   // The pane may have been closed by an unsplit while its chat was read.
   if (pane != firstPane_ && pane != secondPane_) return;
   if (read.IsCanceled()) return;
@@ -282,6 +291,7 @@ void ChatWorkbench::ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std
 }
 
 void ChatWorkbench::DeleteSession(const std::string& id) {
+  CheckDrawThread();
   StopOpening();
   if (SessionDeleted) SessionDeleted(id);
   std::erase_if(sessions_, [&](const ChatSessionSummary& s) { return s.Id == id; });
@@ -294,6 +304,7 @@ void ChatWorkbench::DeleteSession(const std::string& id) {
 }
 
 void ChatWorkbench::RenameSession(const std::string& id, const std::string& title) {
+  CheckDrawThread();
   auto found = std::find_if(sessions_.begin(), sessions_.end(),
                             [&](const ChatSessionSummary& s) { return s.Id == id; });
   if (found == sessions_.end() || base::IsBlank(title)) return;
@@ -305,12 +316,13 @@ void ChatWorkbench::RenameSession(const std::string& id, const std::string& titl
 }
 
 void ChatWorkbench::StartRename(const std::string& id) {
+  CheckDrawThread();
   renamingId_ = id;
   RebuildRows();
 }
 
 void ChatWorkbench::ToggleSplit() {
-  CheckDrawThread("ToggleSplit");
+  CheckDrawThread();
   StopOpening();
   if (secondPane_) {
     split_->SetSecond(nullptr);
@@ -330,7 +342,7 @@ void ChatWorkbench::ToggleSplit() {
 
 void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::optional<std::string> id,
                                    std::shared_ptr<const OpenedTranscript> opened) {
-  CheckDrawThread("SetPaneSession");
+  CheckDrawThread();
   if (!pane) return;
   auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
   const std::string key = current.value_or(NewDraftKey);
@@ -347,6 +359,7 @@ void ChatWorkbench::SetPaneSession(const std::shared_ptr<ChatPanel>& pane, std::
 }
 
 void ChatWorkbench::AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::string id) {
+  CheckDrawThread();
   if (!pane || (pane != firstPane_ && pane != secondPane_)) return;
   auto& current = pane == firstPane_ ? firstSessionId_ : secondSessionId_;
   if (current) return;
@@ -355,6 +368,7 @@ void ChatWorkbench::AdoptSession(const std::shared_ptr<ChatPanel>& pane, std::st
 }
 
 void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
+  CheckDrawThread();
   int index = -1;
   if (id)
     for (std::size_t i = 0; i < projects_.size(); ++i)
@@ -374,6 +388,7 @@ void ChatWorkbench::ScopeToProject(std::optional<std::string> id) {
 }
 
 void ChatWorkbench::RefreshSessions() {
+  CheckDrawThread();
   StopListing();
   const unsigned asked = ++sessionsAsked_;
   if (!SessionSource) {
@@ -399,11 +414,13 @@ void ChatWorkbench::RefreshSessions() {
 }
 
 void ChatWorkbench::StopListing() {
+  CheckDrawThread();
   if (listing_) listing_->Cancel();
   listing_.reset();
 }
 
 void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned asked) {
+  CheckDrawThread();
   if (read.IsCanceled()) return;
   if (!read.IsCompletedSuccessfully()) {
     listFailure_ = base::ErrorSentence::Of(ChatWorkbench::UnlistedNotice, read.Exception());
@@ -437,6 +454,7 @@ void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned 
 }
 
 void ChatWorkbench::OnPickerChanged(int index) {
+  CheckDrawThread();
   // No choice at all is the picker waiting for a listing to name the scope, never a choice of the user's.
   if (index < 0) return;
   std::optional<std::string> scope;
@@ -448,6 +466,7 @@ void ChatWorkbench::OnPickerChanged(int index) {
 }
 
 void ChatWorkbench::RebuildRows() {
+  CheckDrawThread();
   sessionList_->ClearChildren();
   std::vector<std::string> said;
   if (listFailure_) said.push_back(*listFailure_);
@@ -499,6 +518,7 @@ void ChatWorkbench::RebuildRows() {
 }
 
 void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
+  CheckDrawThread();
   if (content == content_) return;
   if (content_) RemoveChild(content_.get());
   if (content != split_) {
@@ -510,6 +530,7 @@ void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
 }
 
 void ChatWorkbench::Update(float elapsedSeconds) {
+  CheckDrawThread();
   if (!updatedOnce_ || refreshRequested_) {
     updatedOnce_ = true;
     refreshRequested_ = false;
@@ -530,6 +551,7 @@ void ChatWorkbench::Update(float elapsedSeconds) {
 }
 
 void ChatWorkbench::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   const float w = b.Width();
   if (auto wanted = focusRequest_.lock(); wanted && Scene()) {
@@ -582,6 +604,7 @@ void ChatWorkbench::Layout() {
 }
 
 void ChatWorkbench::ActivateAt(tirsane::gfx::Point point) {
+  CheckDrawThread();
   for (const auto& pane : {secondPane_, firstPane_}) {
     if (!pane || !pane->Bounds().Contains(point.X, point.Y)) continue;
     if (pane != activePane_) {
@@ -593,6 +616,7 @@ void ChatWorkbench::ActivateAt(tirsane::gfx::Point point) {
 }
 
 void ChatWorkbench::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   ActivateAt(e.Position);
   tirsane::Panel::OnDescendantPointerDown(e);
 }
@@ -610,6 +634,7 @@ std::optional<std::ptrdiff_t> ChatWorkbench::ShownIndexOf(const tirsane::UiEleme
 }
 
 void ChatWorkbench::FocusShown(std::ptrdiff_t index) {
+  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene || index < 0 || index >= static_cast<std::ptrdiff_t>(shown_.size())) return;
   const auto row =
@@ -621,6 +646,7 @@ void ChatWorkbench::FocusShown(std::ptrdiff_t index) {
 }
 
 bool ChatWorkbench::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   using tirsane::Key;
   const tirsane::UiScene* scene = Scene();
   const bool listKey = e.Key == Key::Down || e.Key == Key::Up || e.Key == Key::Home || e.Key == Key::End;
@@ -638,6 +664,7 @@ bool ChatWorkbench::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
 }
 
 void ChatWorkbench::OnPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   ActivateAt(e.Position);
   tirsane::Panel::OnPointerDown(e);
 }

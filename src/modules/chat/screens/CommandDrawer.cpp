@@ -14,6 +14,7 @@ CommandDrawer::CommandDrawer() : rows_(std::make_shared<tirsane::StackPanel>()) 
 }
 
 void CommandDrawer::Open(std::vector<Item> items) {
+  CheckDrawThread();
   items_ = std::move(items);
   rows_->ClearChildren();
   for (std::size_t i = 0; i < items_.size(); ++i) {
@@ -36,6 +37,7 @@ std::vector<std::string> CommandDrawer::Labels() const {
 }
 
 void CommandDrawer::Activate(std::size_t index) {
+  CheckDrawThread();
   if (index >= items_.size()) return;
   // The action may replace the rows: run a copy.
   auto action = items_[index].second;
@@ -47,6 +49,7 @@ tirsane::gfx::Color CommandDrawer::ResolveBackground(const tirsane::ColorTokens&
 }
 
 void CommandDrawer::Layout() {
+  CheckDrawThread();
   const auto& b = Bounds();
   Place(*rows_, tirsane::gfx::Rect::FromLTRB(b.Left, b.Top + 6 - 8, b.Right, b.Bottom - 6 + 8));
   tirsane::Panel::Layout();

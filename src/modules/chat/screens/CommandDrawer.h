@@ -23,7 +23,10 @@ class CommandDrawer : public tirsane::Panel {
 
   bool IsOpen() const { return open_; }
   void Open(std::vector<Item> items);
-  void Close() { open_ = false; }
+  void Close() {
+    CheckDrawThread();
+    open_ = false;
+  }
   float PreferredHeight() const { return preferredHeight_; }
   std::vector<std::string> Labels() const;
   // Runs the row's action, as its click does.

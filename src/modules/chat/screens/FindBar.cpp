@@ -49,6 +49,7 @@ FindBar::FindBar()
 }
 
 void FindBar::Open() {
+  CheckDrawThread();
   open_ = true;
   box_->SetText({});
   count_->SetText({});
@@ -56,13 +57,14 @@ void FindBar::Open() {
 }
 
 void FindBar::Close() {
+  CheckDrawThread();
   if (!open_) return;
   open_ = false;
   Closed.Invoke();
 }
 
 void FindBar::SetCount(std::string text) {
-  CheckDrawThread("SetCount");
+  CheckDrawThread();
   count_->SetText(std::move(text));
 }
 
@@ -71,6 +73,7 @@ tirsane::gfx::Color FindBar::ResolveBackground(const tirsane::ColorTokens& color
 }
 
 void FindBar::Layout() {
+  CheckDrawThread();
   using tirsane::gfx::Rect;
   const auto b = Bounds();
   const float w = b.Width();

@@ -31,7 +31,10 @@ class RunRowView : public tirsane::Panel {
    public:
     base::Event<> Clicked;
     void OnDraw(tirsane::gfx::Canvas&) override {}
-    void OnClick() override { Clicked.Invoke(); }
+    void OnClick() override {
+      CheckDrawThread();
+      Clicked.Invoke();
+    }
   };
 
   // One chip as Draw draws it.

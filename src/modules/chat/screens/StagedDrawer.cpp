@@ -39,6 +39,7 @@ std::string StagedDrawer::LabelFor(const std::string& prompt) {
 }
 
 void StagedDrawer::Open(const std::vector<std::string>& prompts) {
+  CheckDrawThread();
   rows_->ClearChildren();
   for (std::size_t i = 0; i < prompts.size(); ++i) {
     auto row = std::make_shared<StagedRow>(LabelFor(prompts[i]));
@@ -56,6 +57,7 @@ tirsane::gfx::Color StagedDrawer::ResolveBackground(const tirsane::ColorTokens& 
 }
 
 void StagedDrawer::Layout() {
+  CheckDrawThread();
   const auto& b = Bounds();
   Place(*title_, Rect::FromXYWH(b.Left + 10, b.Top + 8, b.Width() - 20, 14));
   Place(*rows_, Rect::FromLTRB(b.Left, b.Top + 26 - 8, b.Right, b.Bottom));
@@ -78,6 +80,7 @@ StagedDrawer::StagedRow::StagedRow(const std::string& label)
 }
 
 void StagedDrawer::StagedRow::Layout() {
+  CheckDrawThread();
   const auto& b = Bounds();
   Place(*link_, Rect::FromXYWH(b.Left + 4, b.Top + 4, std::max(0.0f, b.Width() - 40), 16));
   Place(*discard_, Rect::FromXYWH(b.Right - 30, b.Top + 2, 22, 22));

@@ -16,6 +16,7 @@ Thumbnail::Thumbnail(std::shared_ptr<const tirsane::gfx::Image> image) {
 }
 
 void Thumbnail::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const auto& b = Bounds();
   canvas.DrawRoundRect(b, 10, 10, tirsane::gfx::FillPaint(colors.Surface));
@@ -24,6 +25,7 @@ void Thumbnail::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void Thumbnail::OnClick() {
+  CheckDrawThread();
   if (Bitmap()) Opened.Invoke(Bitmap());
 }
 

@@ -17,7 +17,7 @@ WindowedStack::WindowedStack()
 }
 
 void WindowedStack::SetItems(std::size_t count, HeightEstimate height, RowFactory build, KeyFunction key) {
-  CheckDrawThread("SetItems");
+  CheckDrawThread();
   heights_.resize(count);
   for (std::size_t i = 0; i < count; ++i) heights_[i] = height ? std::max(0.0f, height(i)) : 0.0f;
   build_ = std::move(build);
@@ -33,7 +33,7 @@ std::shared_ptr<tirsane::UiElement> WindowedStack::RowOf(std::size_t index) cons
 }
 
 std::shared_ptr<tirsane::UiElement> WindowedStack::BuildAround(std::size_t index) {
-  CheckDrawThread("BuildAround");
+  CheckDrawThread();
   if (index >= heights_.size()) return nullptr;
   const auto i = static_cast<std::ptrdiff_t>(index);
   if (i < windowStart_ || i >= windowEnd_) Build(i - windowRows_ / 2, true);
@@ -53,12 +53,14 @@ tirsane::ScrollView* WindowedStack::Scroller() const {
 }
 
 void WindowedStack::SumOffsets() {
+  CheckDrawThread();
   offsets_.resize(heights_.size() + 1);
   offsets_[0] = 0;
   for (std::size_t i = 0; i < heights_.size(); ++i) offsets_[i + 1] = offsets_[i] + heights_[i] + Spacing();
 }
 
 void WindowedStack::SizeSpacers() {
+  CheckDrawThread();
   const auto count = static_cast<std::size_t>(heights_.size());
   const auto start = static_cast<std::size_t>(windowStart_);
   const auto end = static_cast<std::size_t>(windowEnd_);
@@ -71,6 +73,7 @@ void WindowedStack::SizeSpacers() {
 }
 
 void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
+  CheckDrawThread();
   const auto count = static_cast<std::ptrdiff_t>(heights_.size());
   std::vector<std::shared_ptr<tirsane::UiElement>> old = std::move(rows_);
   std::vector<std::string> oldKeys = std::move(rowKeys_);
@@ -111,6 +114,7 @@ void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
 }
 
 bool WindowedStack::Remeasure() {
+  CheckDrawThread();
   bool changed = false;
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     // Only a row laid out knows its height; one just built still has the estimate.
@@ -136,6 +140,7 @@ std::ptrdiff_t WindowedStack::IndexAt(double y) const {
 }
 
 void WindowedStack::Follow() {
+  CheckDrawThread();
   tirsane::ScrollView* scroll = Scroller();
   const auto count = static_cast<std::ptrdiff_t>(heights_.size());
   if (!scroll || rows_.empty()) return;
@@ -170,6 +175,7 @@ void WindowedStack::Follow() {
 }
 
 void WindowedStack::Update(float elapsedSeconds) {
+  CheckDrawThread();
   if (Remeasure()) {
     SumOffsets();
     SizeSpacers();

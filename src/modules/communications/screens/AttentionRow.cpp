@@ -25,6 +25,7 @@ AttentionRow::AttentionRow(std::string title, std::string detail, std::string ta
 }
 
 void AttentionRow::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float width = b.Width() - 20;
   if (!(width > 0) || !(b.Height() > 0)) {
@@ -38,6 +39,7 @@ void AttentionRow::Layout() {
 }
 
 void AttentionRow::OnClick() {
+  CheckDrawThread();
   Activated.Invoke(target_);
 }
 

@@ -133,6 +133,7 @@ const Channel* ChannelsPage::Selected() const {
 }
 
 void ChannelsPage::Show(base::wire::List<Channel> channels) {
+  CheckDrawThread();
   if (!channels) throw base::ArgumentNullException("channels");
   channels_ = std::move(channels);
   answered_ = true;
@@ -140,6 +141,7 @@ void ChannelsPage::Show(base::wire::List<Channel> channels) {
 }
 
 void ChannelsPage::Refresh() {
+  CheckDrawThread();
   std::optional<std::string> selectedId;
   if (const Channel* selected = Selected()) selectedId = selected->Id;
 
@@ -179,6 +181,7 @@ void ChannelsPage::Refresh() {
 }
 
 void ChannelsPage::ShowSelection() {
+  CheckDrawThread();
   const Channel* channel = Selected();
   const std::vector<markup::MainViewFrame::Command> commands = {
       {"configure", "Configure", channel != nullptr}};

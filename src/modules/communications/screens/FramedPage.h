@@ -20,7 +20,7 @@ class FramedPage : public tirsane::Grid, public tirsane::ICollapseAware {
   const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
   float CollapseWidth() const { return collapseWidth_; }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   void Layout() override;

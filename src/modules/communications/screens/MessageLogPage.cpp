@@ -146,6 +146,7 @@ std::string MessageLogPage::SearchText() const {
 }
 
 void MessageLogPage::ShowUnreadable(const std::string& why) {
+  CheckDrawThread();
   if (read_) return;
   Frame()->ShowHeader("Message log", "", "");
   empty_->SetText("No messages could be read, so the log is empty. " + why);
@@ -154,6 +155,7 @@ void MessageLogPage::ShowUnreadable(const std::string& why) {
 }
 
 void MessageLogPage::Show(base::wire::List<Message> messages, std::int32_t total) {
+  CheckDrawThread();
   read_ = true;
   shown_ = messages ? std::move(messages) : base::wire::EmptyList<Message>();
   total_ = total;
@@ -184,7 +186,7 @@ void MessageLogPage::Show(base::wire::List<Message> messages, std::int32_t total
 }
 
 void MessageLogPage::Select(const std::optional<MessageDetail>& detail) {
-  CheckDrawThread("Select");
+  CheckDrawThread();
   detail_ = detail;
   auto& frame = *Frame();
   if (!detail) {
@@ -219,6 +221,7 @@ void MessageLogPage::Select(const std::optional<MessageDetail>& detail) {
 }
 
 bool MessageLogPage::Reveal(const std::string& messageId) {
+  CheckDrawThread();
   for (const tirsane::Item& item : grid_->Items()) {
     const Message* message = item.As<Message>();
     if (!message || message->Id != messageId) continue;
@@ -231,7 +234,7 @@ bool MessageLogPage::Reveal(const std::string& messageId) {
 }
 
 void MessageLogPage::ClearQuery() {
-  CheckDrawThread("ClearQuery");
+  CheckDrawThread();
   struct Clearing {
     bool& flag;
     explicit Clearing(bool& f) : flag(f) { flag = true; }
@@ -242,16 +245,19 @@ void MessageLogPage::ClearQuery() {
 }
 
 void MessageLogPage::ShowQueuedToast() {
+  CheckDrawThread();
   if (tirsane::UiScene* scene = Scene())
     tirsane::Toast::Show(*scene, "Back on the queue", std::nullopt, {}, 4, tirsane::InfoBarSeverity::Success);
 }
 
 void MessageLogPage::ShowExportNotice(const std::string& text, bool failed) {
+  CheckDrawThread();
   Frame()->ShowNotice(std::nullopt, text,
                       failed ? tirsane::InfoBarSeverity::Error : tirsane::InfoBarSeverity::Success);
 }
 
 void MessageLogPage::ShowResendNotice(const std::optional<std::string>& text) {
+  CheckDrawThread();
   if (text && !text->empty()) Frame()->ShowNotice(std::nullopt, *text, tirsane::InfoBarSeverity::Warning);
 }
 

@@ -137,6 +137,7 @@ std::string OverviewPage::Subhead(const Overview& overview) {
 }
 
 void OverviewPage::ShowUnreadable(const std::string& why) {
+  CheckDrawThread();
   if (read_) return;
   warning_->SetTitle("Nothing could be read");
   warning_->SetMessage("No messages could be read, so this overview is empty. " + why);
@@ -145,6 +146,7 @@ void OverviewPage::ShowUnreadable(const std::string& why) {
 }
 
 void OverviewPage::Show(const Overview& overview) {
+  CheckDrawThread();
   read_ = true;
   shown_ = overview;
 
@@ -199,6 +201,7 @@ void OverviewPage::Show(const Overview& overview) {
 }
 
 void OverviewPage::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   if (!(b.Width() > 0) || !(b.Height() > 0)) {
     for (const auto& child : Children()) Placement::Hide(*child);
@@ -280,6 +283,7 @@ void OverviewPage::Layout() {
 }
 
 void OverviewPage::LayoutChart(float x, float& y, float width, float remaining) {
+  CheckDrawThread();
   if (remaining < 80) {
     Placement::Hide(*chart_);
     Placement::Hide(*caption_);
@@ -299,6 +303,7 @@ void OverviewPage::LayoutChart(float x, float& y, float width, float remaining) 
 }
 
 void OverviewPage::LayoutModules(float x, float& y, float width, float pageWidth) {
+  CheckDrawThread();
   if (!(pageWidth >= 900)) {
     Placement::Hide(*modulesCard_);
     return;
@@ -308,6 +313,7 @@ void OverviewPage::LayoutModules(float x, float& y, float width, float pageWidth
 }
 
 void OverviewPage::LayoutLatest(float x, float& y, float width) {
+  CheckDrawThread();
   const float height = std::clamp(Bounds().Bottom - 16 - 34 - y, 0.0f, 180.0f);
   if (height < 30) {
     Placement::Hide(*latest_);

@@ -52,7 +52,7 @@ class OverviewPage : public tirsane::Panel, public tirsane::ICollapseAware {
                                                          MessageSelector selector);
 
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   void Layout() override;

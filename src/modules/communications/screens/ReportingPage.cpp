@@ -187,12 +187,14 @@ ReportingPage::ReportingPage()
 ReportingPage::~ReportingPage() = default;
 
 void ReportingPage::Show(std::optional<Report> report) {
+  CheckDrawThread();
   if (!report) throw base::ArgumentNullException("report");
   answered_ = true;
   Present(std::move(*report));
 }
 
 void ReportingPage::Present(Report report) {
+  CheckDrawThread();
   report_ = std::move(report);
   // The page's own empty report is no figure: until the install answered, none stands.
   Frame()->ShowHeader("Reporting", answered_ ? report_.Subhead() : std::string(), "");

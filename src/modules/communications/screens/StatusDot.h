@@ -23,17 +23,17 @@ class StatusDot : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
   void SetText(std::string value) {
-    CheckDrawThread("SetText");
+    CheckDrawThread();
     text_ = std::move(value);
   }
   int Tone() const { return tone_; }
   void SetTone(int value) {
-    CheckDrawThread("SetTone");
+    CheckDrawThread();
     tone_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
 

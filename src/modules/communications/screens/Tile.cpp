@@ -22,16 +22,17 @@ Tile::Tile()
 }
 
 void Tile::SetLabel(std::string value) {
-  CheckDrawThread("SetLabel");
+  CheckDrawThread();
   label_->SetText(std::move(value));
 }
 
 void Tile::SetValue(std::string value) {
-  CheckDrawThread("SetValue");
+  CheckDrawThread();
   value_->SetText(std::move(value));
 }
 
 void Tile::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float inner = b.Width() - 28;
   if (!(inner > 0) || !(b.Height() > 0)) {

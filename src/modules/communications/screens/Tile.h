@@ -25,12 +25,12 @@ class Tile : public tirsane::Card {
   void SetValue(std::string value);
   const std::vector<double>& Series() const { return series_; }
   void SetSeries(std::vector<double> value) {
-    CheckDrawThread("SetSeries");
+    CheckDrawThread();
     series_ = std::move(value);
   }
   bool ShowSeries() const { return showSeries_; }
   void SetShowSeries(bool value) {
-    CheckDrawThread("SetShowSeries");
+    CheckDrawThread();
     showSeries_ = value;
   }
   bool DrawsSeries() const { return showSeries_ && !series_.empty(); }

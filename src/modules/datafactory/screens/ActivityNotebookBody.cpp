@@ -29,6 +29,7 @@ ActivityNotebookBody::ActivityNotebookBody() {
 ActivityNotebookBody::~ActivityNotebookBody() = default;
 
 void ActivityNotebookBody::Layout() {
+  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   const float inner = b.Width() - 20;

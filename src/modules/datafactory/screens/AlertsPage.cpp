@@ -109,7 +109,7 @@ std::optional<Alert> AlertsPage::Selected() const {
 }
 
 bool AlertsPage::SelectById(const std::string& id) {
-  CheckDrawThread("SelectById");
+  CheckDrawThread();
   return RowColumns<Alert>::SelectById(*grid_, id);
 }
 
@@ -132,6 +132,7 @@ base::Task<> AlertsPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 void AlertsPage::ShowSelection() {
+  CheckDrawThread();
   const std::optional<Alert> alert = Selected();
   if (!alert) {
     blade_ = BladeView::Empty("Select an alert to see why it fired.");
@@ -160,6 +161,7 @@ void AlertsPage::ShowSelection() {
 }
 
 void AlertsPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -43,7 +43,7 @@ class AlertsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // The blade for the grid's selected row.
   void ShowSelection();
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -117,11 +117,13 @@ BuilderPage::BuilderPage() {
     UpdateZoomLabel();
   });
   collapse_->Clicked.Subscribe([this] {
+    CheckDrawThread();
     inspectorCollapsed_ = !inspectorCollapsed_;
     Layout();
   });
   askChat_->Clicked.Subscribe([this] { askChatRequested_.Invoke(flow_->SelectedId()); });
   paletteToggle_->Clicked.Subscribe([this] {
+    CheckDrawThread();
     paletteOpened_ = !paletteOpened_;
     Layout();
   });
@@ -169,6 +171,7 @@ BuilderPage::BuilderPage() {
 BuilderPage::~BuilderPage() = default;
 
 void BuilderPage::BuildMenu() {
+  CheckDrawThread();
   auto item = [](std::string text, std::optional<std::string> shortcut) {
     auto menuItem = std::make_shared<tirsane::MenuItem>(std::move(text));
     menuItem->ShortcutText = std::move(shortcut);
@@ -190,6 +193,7 @@ void BuilderPage::BuildMenu() {
 }
 
 void BuilderPage::Show(PipelineGraph graph, std::optional<PipelineDetail> detail) {
+  CheckDrawThread();
   detail_ = detail && detail->Id == graph.PipelineId ? std::move(detail) : std::nullopt;
   shownPipeline_ = graph.PipelineId;
   title_->SetText(graph.PipelineId);
@@ -201,6 +205,7 @@ void BuilderPage::Show(PipelineGraph graph, std::optional<PipelineDetail> detail
 }
 
 void BuilderPage::ShowWithoutGraph(std::string pipelineId) {
+  CheckDrawThread();
   detail_.reset();
   editor_.reset();
   flow_->Select(std::nullopt);
@@ -221,6 +226,7 @@ void BuilderPage::ShowWithoutGraph(std::string pipelineId) {
 }
 
 void BuilderPage::ShowNothingOpen(const std::string& why) {
+  CheckDrawThread();
   if (shownPipeline_) return;
   for (const auto& row : paletteRows_) RemoveChild(row.get());
   paletteRows_.clear();
@@ -234,12 +240,14 @@ void BuilderPage::ShowNothingOpen(const std::string& why) {
 }
 
 void BuilderPage::Edit(const std::function<void(GraphEditor&)>& change) {
+  CheckDrawThread();
   if (!editor_) return;
   change(*editor_);
   Rebind();
 }
 
 void BuilderPage::DeleteSelected() {
+  CheckDrawThread();
   const auto id = flow_->SelectedId();
   if (!editor_ || !id) return;
   editor_->Delete(*id);
@@ -248,10 +256,12 @@ void BuilderPage::DeleteSelected() {
 }
 
 void BuilderPage::ForEachCell(const std::function<void(tirsane::NotebookCell&)>& action) {
+  CheckDrawThread();
   for (const auto& cell : notebookBody_->Notes()->Cells()) action(*cell);
 }
 
 bool BuilderPage::HandleKey(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   if (!editor_) return false;
   using tirsane::Key;
   const std::optional<std::string> selected = flow_->SelectedId();
@@ -288,6 +298,7 @@ bool BuilderPage::HandleKey(const tirsane::KeyEvent& e) {
 }
 
 void BuilderPage::Rebind() {
+  CheckDrawThread();
   // A queue reset inside BindNotebook reports a change; the rebind under way covers it.
   if (!editor_ || rebinding_) return;
   rebinding_ = true;
@@ -334,6 +345,7 @@ void BuilderPage::Rebind() {
 }
 
 void BuilderPage::BindNotebook(const ActivityNode* activity) {
+  CheckDrawThread();
   const std::optional<std::string> id = activity ? std::optional(activity->Id) : std::nullopt;
   if (id == notebookId_) return;
   notebookId_ = id;
@@ -362,6 +374,7 @@ void BuilderPage::BindNotebook(const ActivityNode* activity) {
 }
 
 void BuilderPage::UpdateZoomLabel() {
+  CheckDrawThread();
   zoomLabel_->SetText(base::Format(static_cast<std::int32_t>(std::nearbyint(flow_->Zoom())), "0") + "%");
   Layout();
 }
@@ -386,11 +399,13 @@ bool BuilderPage::PaletteShown() const {
 }
 
 void BuilderPage::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (!PaletteShown()) tirsane::gfx::DrawRecorder::Folded(canvas, "Activities", paletteToggle_->Bounds());
 }
 
 void BuilderPage::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float y0 = b.Top + 12;
   float contentLeft = b.Left;

@@ -64,7 +64,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // The shell's width when it set one, else the page's own.
   float CollapseWidth() const;
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   bool RailedByWidth() const;

@@ -41,7 +41,7 @@ class DatasetDetailPage : public tirsane::Panel, public tirsane::ICollapseAware 
   // Replaces everything on the page with `dataset`.
   void Show(const DatasetDetail& dataset);
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

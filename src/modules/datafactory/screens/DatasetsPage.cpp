@@ -90,7 +90,7 @@ std::optional<DatasetSummary> DatasetsPage::Selected() const {
 }
 
 bool DatasetsPage::SelectById(const std::string& id) {
-  CheckDrawThread("SelectById");
+  CheckDrawThread();
   return RowColumns<DatasetSummary>::SelectById(*grid_, id);
 }
 
@@ -133,6 +133,7 @@ base::Task<> DatasetsPage::BindDetailAsync(base::CancellationToken cancellation)
 void DatasetsPage::ShowSelection(const std::optional<DatasetSummary>& summary,
                                  const std::optional<DatasetDetail>& detail,
                                  const base::wire::List<std::string>& usedIn) {
+  CheckDrawThread();
   if (!summary) {
     blade_ = BladeView::Empty("Select a dataset to see its facts.");
     blade_.ShowIn(*frame_);
@@ -163,6 +164,7 @@ void DatasetsPage::ShowSelection(const std::optional<DatasetSummary>& summary,
 }
 
 void DatasetsPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -44,7 +44,7 @@ class DatasetsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Shows the selected dataset; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -56,6 +56,7 @@ const std::shared_ptr<tirsane::InfoBar>& DeletePipelineDialog::Bar() const {
 }
 
 void DeletePipelineDialog::Confirm() {
+  CheckDrawThread();
   if (!submission_) return;
   submission_->Start(*pending_, shared_from_this(), [this] { return ConfirmAsync(); });
 }

@@ -57,6 +57,7 @@ ConfirmationLines::ConfirmationLines(std::vector<std::string> lines)
 }
 
 void ConfirmationLines::ShowBar(std::string title, std::string message) {
+  CheckDrawThread();
   bar_->SetTitle(std::move(title));
   bar_->SetMessage(std::move(message));
   bar_->SetIsOpen(true);
@@ -87,6 +88,7 @@ float ConfirmationLines::PreferredHeight() const {
 }
 
 void ConfirmationLines::Layout() {
+  CheckDrawThread();
   const auto& b = Bounds();
   float top = b.Top;
   for (const auto& line : lines_) {

@@ -93,6 +93,7 @@ base::Task<> HomePage::RefreshAsync(std::int32_t servicesReachable, std::int32_t
 }
 
 void HomePage::ShowUnreadable(const std::string& why) {
+  CheckDrawThread();
   // What was shown stays: a failed refresh changes nothing once a snapshot was drawn.
   if (shown_) return;
   unreadable_->SetMessage(
@@ -102,6 +103,7 @@ void HomePage::ShowUnreadable(const std::string& why) {
 }
 
 void HomePage::Show(const HomeSnapshot& snapshot) {
+  CheckDrawThread();
   shown_ = true;
   unreadable_->SetIsOpen(false);
   ShowCards(snapshot);
@@ -140,6 +142,7 @@ void HomePage::Show(const HomeSnapshot& snapshot) {
 }
 
 void HomePage::ShowCards(const HomeSnapshot& snapshot) {
+  CheckDrawThread();
   const std::vector<HomeCard>& cards = ItemsOf(snapshot.Cards);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     if (i >= cards.size()) continue;
@@ -151,6 +154,7 @@ void HomePage::ShowCards(const HomeSnapshot& snapshot) {
 
 template <class T>
 void HomePage::Drop(std::vector<std::shared_ptr<T>>& elements) {
+  CheckDrawThread();
   for (const auto& element : elements) RemoveChild(element.get());
   elements.clear();
 }
@@ -167,6 +171,7 @@ std::string HomePage::DescribeRun(const RunSummary& run) {
 }
 
 void HomePage::Layout() {
+  CheckDrawThread();
   using tirsane::gfx::Rect;
   const auto& b = Bounds();
   const float content = std::max(0.0f, b.Width() - 2 * Margin);

@@ -51,7 +51,7 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   // The shell's width when it set one, else the page's own.
   float CollapseWidth() const;
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -5,12 +5,13 @@
 namespace modules::datafactory {
 
 void InspectorStack::Add(std::shared_ptr<tirsane::UiElement> element, float height) {
-  CheckDrawThread("Add");
+  CheckDrawThread();
   AddChild(element);
   rows_.emplace_back(std::move(element), height);
 }
 
 void InspectorStack::Layout() {
+  CheckDrawThread();
   const tirsane::gfx::Rect& b = Bounds();
   const float width = std::max(0.0f, b.Width() - 20);
   float y = b.Top + 10;

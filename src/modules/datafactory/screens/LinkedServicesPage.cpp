@@ -78,7 +78,7 @@ std::optional<LinkedServiceSummary> LinkedServicesPage::Selected() const {
 }
 
 bool LinkedServicesPage::SelectById(const std::string& id) {
-  CheckDrawThread("SelectById");
+  CheckDrawThread();
   return RowColumns<LinkedServiceSummary>::SelectById(*grid_, id);
 }
 
@@ -113,6 +113,7 @@ base::Task<> LinkedServicesPage::BindDetailAsync(base::CancellationToken cancell
 
 void LinkedServicesPage::ShowSelection(const std::optional<LinkedServiceSummary>& summary,
                                        const std::optional<LinkedServiceDetail>& detail) {
+  CheckDrawThread();
   if (!summary) {
     blade_ = BladeView::Empty("Select a service to see its facts.");
     blade_.ShowIn(*frame_);
@@ -145,6 +146,7 @@ void LinkedServicesPage::ShowSelection(const std::optional<LinkedServiceSummary>
 }
 
 void LinkedServicesPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

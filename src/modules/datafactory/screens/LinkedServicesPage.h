@@ -42,7 +42,7 @@ class LinkedServicesPage : public tirsane::Grid, public tirsane::ICollapseAware 
   // Shows the selected service; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -54,6 +54,7 @@ class MonitoringPage::LivePane final : public tirsane::Panel {
   explicit LivePane(const std::vector<std::shared_ptr<tirsane::TextBlock>>& lines) : lines_(lines) {}
 
   void Layout() override {
+    CheckDrawThread();
     const Rect box = Bounds();
     float y = box.Top + 12;
     for (const auto& line : lines_) {
@@ -79,6 +80,7 @@ class MonitoringPage::QuietPane final : public tirsane::Panel {
   }
 
   void Layout() override {
+    CheckDrawThread();
     const Rect tabs = tabs_.Bounds();
     Place(*text_,
           Rect::FromXYWH(tabs.Left + 12, tabs.Top + QuietTextTop, std::max(0.0f, tabs.Width() - 24), 22));
@@ -178,6 +180,7 @@ base::Task<> MonitoringPage::RefreshAsync(std::int32_t servicesReachable, std::i
 void MonitoringPage::Fill(const MonitoringStrip& strip, std::int32_t servicesReachable,
                           std::int32_t servicesTotal, const std::vector<RunSummary>& runs,
                           const std::vector<DataFreshness>& freshness, const std::vector<LiveEvent>& feed) {
+  CheckDrawThread();
   const auto stale =
       std::count_if(freshness.begin(), freshness.end(), [](const DataFreshness& f) { return f.IsStale(); });
   tiles_[0].Value->SetText(std::to_string(strip.RunsToday));
@@ -207,6 +210,7 @@ void MonitoringPage::Fill(const MonitoringStrip& strip, std::int32_t servicesRea
 }
 
 bool MonitoringPage::ShowTab(const std::string& header) {
+  CheckDrawThread();
   for (int i = 0; i < tabs_->TabCount(); ++i) {
     if (tabs_->HeaderText(i) != header) continue;
     tabs_->SetSelectedIndex(i);
@@ -217,6 +221,7 @@ bool MonitoringPage::ShowTab(const std::string& header) {
 }
 
 void MonitoringPage::Layout() {
+  CheckDrawThread();
   const Rect box = Bounds();
   const float effective = collapseWidth_ > 0 ? collapseWidth_ : box.Width();
   const int perRow = effective < 900 ? 3 : 5;

@@ -51,7 +51,7 @@ class MonitoringPage : public tirsane::Panel, public tirsane::ICollapseAware {
   bool ShowTab(const std::string& header);
   float CollapseWidth() const { return collapseWidth_; }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

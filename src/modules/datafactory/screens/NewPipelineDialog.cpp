@@ -39,6 +39,7 @@ class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogCo
   }
 
   void Layout() override {
+    CheckDrawThread();
     using tirsane::gfx::Rect;
     const auto& b = Bounds();
     Place(*nameLabel_, Rect::FromXYWH(b.Left, b.Top, b.Width(), 16));
@@ -94,6 +95,7 @@ const std::shared_ptr<tirsane::InfoBar>& NewPipelineDialog::Error() const {
 }
 
 void NewPipelineDialog::Submit() {
+  CheckDrawThread();
   submission_.Start(*pending_, shared_from_this(), [this] { return base::Task<>(SubmitAsync()); });
 }
 
@@ -115,6 +117,7 @@ base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
 }
 
 void NewPipelineDialog::ShowError(std::string title, std::string message) {
+  CheckDrawThread();
   body_->error_->SetTitle(std::move(title));
   body_->error_->SetMessage(std::move(message));
   body_->error_->SetIsOpen(true);
@@ -122,7 +125,7 @@ void NewPipelineDialog::ShowError(std::string title, std::string message) {
 }
 
 void NewPipelineDialog::ClearError() {
-  CheckDrawThread("ClearError");
+  CheckDrawThread();
   body_->error_->SetIsOpen(false);
   body_->error_->SetMessage("");
   Layout();

@@ -85,9 +85,12 @@ NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : noteb
       scene->OpenContextMenu(overflowItems_, {overflow_->Bounds().Left, overflow_->Bounds().Bottom});
   });
   subscriptions_.push_back(connection_->SelectionChanged.SubscribeScoped([this](int) { Rebind(); }));
-  subscriptions_.push_back(
-      search_->TextChanged.SubscribeScoped([this](const std::string&) { searchChanged_ = true; }));
+  subscriptions_.push_back(search_->TextChanged.SubscribeScoped([this](const std::string&) {
+    CheckDrawThread();
+    searchChanged_ = true;
+  }));
   subscriptions_.push_back(search_->SearchRequested.SubscribeScoped([this](const std::string& query) {
+    CheckDrawThread();
     searchChanged_ = true;
     searchRequested_.Invoke(query);
   }));
@@ -104,7 +107,9 @@ NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : noteb
 NotebooksPage::~NotebooksPage() = default;
 
 void NotebooksPage::BuildOverflow() {
+  CheckDrawThread();
   const auto item = [this](std::string text, std::function<void()> action) {
+    CheckDrawThread();
     auto menuItem = std::make_shared<tirsane::MenuItem>(std::move(text));
     menuItem->Clicked.Subscribe(std::move(action));
     overflowItems_.push_back(std::move(menuItem));
@@ -174,12 +179,14 @@ base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 void NotebooksPage::ShowUnread(const std::exception_ptr& failure) {
+  CheckDrawThread();
   treeMessage_->SetText("The notebooks could not be read, so there is no tree to show. " +
                         application::FailureSentence(failure));
   Layout();
 }
 
 void NotebooksPage::Drop(std::vector<std::shared_ptr<tirsane::TextBlock>>& rows) {
+  CheckDrawThread();
   for (const auto& row : rows) RemoveChild(row.get());
   rows.clear();
 }
@@ -192,6 +199,7 @@ std::optional<std::size_t> NotebooksPage::SelectedIndex() const {
 }
 
 void NotebooksPage::RunAll() {
+  CheckDrawThread();
   const auto& cells = notebook_->Cells();
   const bool anyCode = std::any_of(cells.begin(), cells.end(), [](const auto& cell) {
     return cell->Kind() == tirsane::NotebookCellKind::Code;
@@ -207,11 +215,13 @@ void NotebooksPage::RunAll() {
 }
 
 void NotebooksPage::RunSelected() {
+  CheckDrawThread();
   if (const auto& cell = notebook_->Selected()) notebook_->Queue()->Enqueue({cell});
   Rebind();
 }
 
 void NotebooksPage::RunAbove() {
+  CheckDrawThread();
   const auto index = SelectedIndex();
   if (!index) return;
   const auto& cells = notebook_->Cells();
@@ -220,6 +230,7 @@ void NotebooksPage::RunAbove() {
 }
 
 void NotebooksPage::RunBelow() {
+  CheckDrawThread();
   const auto index = SelectedIndex();
   if (!index) return;
   const auto& cells = notebook_->Cells();
@@ -228,34 +239,38 @@ void NotebooksPage::RunBelow() {
 }
 
 void NotebooksPage::Stop() {
+  CheckDrawThread();
   notebook_->Queue()->Stop();
   Rebind();
 }
 
 void NotebooksPage::Resume() {
+  CheckDrawThread();
   notebook_->Queue()->Resume();
   Rebind();
 }
 
 void NotebooksPage::CancelQueued() {
+  CheckDrawThread();
   notebook_->Queue()->Cancel();
   Rebind();
 }
 
 void NotebooksPage::RestartKernel() {
+  CheckDrawThread();
   notebook_->Queue()->Reset();
   for (const auto& cell : notebook_->Cells()) cell->ClearOutput();
   Rebind();
 }
 
 void NotebooksPage::ClearAllOutputs() {
-  CheckDrawThread("ClearAllOutputs");
+  CheckDrawThread();
   for (const auto& cell : notebook_->Cells()) cell->ClearOutput();
   Rebind();
 }
 
 void NotebooksPage::AddCell(tirsane::NotebookCellKind kind) {
-  CheckDrawThread("AddCell");
+  CheckDrawThread();
   auto cell = std::make_shared<tirsane::NotebookCell>();
   cell->SetKind(kind);
   notebook_->Cells().push_back(cell);
@@ -264,6 +279,7 @@ void NotebooksPage::AddCell(tirsane::NotebookCellKind kind) {
 }
 
 void NotebooksPage::Rebind() {
+  CheckDrawThread();
   const tirsane::NotebookQueue& queue = *notebook_->Queue();
   const std::string dash = "\u2014";
   stop_->SetIsEnabled(queue.RunningCell() != nullptr);
@@ -307,6 +323,7 @@ void NotebooksPage::Rebind() {
 }
 
 void NotebooksPage::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   // A narrow window narrows the side columns before the notebook's own toolbar runs under the inspector.
   const float c = std::clamp(b.Width() * 0.24f, MinLeftColumn, LeftColumn);

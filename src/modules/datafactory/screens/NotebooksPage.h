@@ -58,7 +58,7 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   base::Event<std::string>& SearchRequested() { return searchRequested_; }
 
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   float CollapseWidth() const { return collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width(); }

@@ -47,18 +47,18 @@ PipelineFlow::PipelineFlow() {
 PipelineFlow::~PipelineFlow() = default;
 
 void PipelineFlow::SetGraph(std::optional<PipelineGraph> graph) {
-  CheckDrawThread("SetGraph");
+  CheckDrawThread();
   graph_ = std::move(graph);
   ++graphVersion_;
 }
 
 void PipelineFlow::SetZoom(float zoom) {
-  CheckDrawThread("SetZoom");
+  CheckDrawThread();
   zoom_ = std::clamp(zoom, MinZoom, MaxZoom);
 }
 
 void PipelineFlow::Select(std::optional<std::string> id) {
-  CheckDrawThread("Select");
+  CheckDrawThread();
   if (id == selectedId_) return;
   selectedId_ = std::move(id);
   selectionChanged_.Invoke(selectedId_);
@@ -66,6 +66,7 @@ void PipelineFlow::Select(std::optional<std::string> id) {
 }
 
 void PipelineFlow::BeginRename(const std::string& id) {
+  CheckDrawThread();
   if (!graph_) return;
   const ActivityNode* node = graph_->Node(id);
   if (!node) return;
@@ -76,16 +77,19 @@ void PipelineFlow::BeginRename(const std::string& id) {
 }
 
 void PipelineFlow::ZoomIn() {
+  CheckDrawThread();
   SetZoom(zoom_ + ZoomStep);
   Layout();
 }
 
 void PipelineFlow::ZoomOut() {
+  CheckDrawThread();
   SetZoom(zoom_ - ZoomStep);
   Layout();
 }
 
 const PipelineFlow::Plan& PipelineFlow::CurrentPlan() {
+  CheckDrawThread();
   if (planVersion_ == graphVersion_ && planZoom_ == zoom_) return plan_;
   plan_ = Plan();
   planVersion_ = graphVersion_;
@@ -123,10 +127,12 @@ const PipelineFlow::Plan& PipelineFlow::CurrentPlan() {
 }
 
 float PipelineFlow::ExtentHeight() {
+  CheckDrawThread();
   return graph_ ? CurrentPlan().Extent : 0;
 }
 
 void PipelineFlow::Layout() {
+  CheckDrawThread();
   cards_.clear();
   inserts_.clear();
   chip_ = Rect();
@@ -160,6 +166,7 @@ void PipelineFlow::Layout() {
 }
 
 void PipelineFlow::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!graph_) return;
   namespace gfx = tirsane::gfx;
   const auto theme = tirsane::Theme::Current();
@@ -225,10 +232,12 @@ void PipelineFlow::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void PipelineFlow::OnPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   lastPress_ = e.Position;
 }
 
 void PipelineFlow::OnClick() {
+  CheckDrawThread();
   if (FlowContains(chip_, lastPress_)) {
     triggerRequested_.Invoke();
     return;
@@ -247,6 +256,7 @@ void PipelineFlow::OnClick() {
 }
 
 void PipelineFlow::Submit() {
+  CheckDrawThread();
   if (!renamingId_) return;
   const std::string id = *renamingId_;
   renameCommitted_.Invoke(id, renameBox_->Text());

@@ -41,7 +41,7 @@ class PipelineFlow : public tirsane::UiElement {
   const std::optional<std::string>& SelectedId() const { return selectedId_; }
   const std::optional<std::string>& RenamingId() const { return renamingId_; }
   void SetRenamingId(std::optional<std::string> id) {
-    CheckDrawThread("SetRenamingId");
+    CheckDrawThread();
     renamingId_ = std::move(id);
   }
   float Zoom() const { return zoom_; }

@@ -111,6 +111,7 @@ PipelinesPage::PipelinesPage(std::shared_ptr<PipelineService> pipelines)
 PipelinesPage::~PipelinesPage() = default;
 
 void PipelinesPage::BuildColumns() {
+  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   using Columns = RowColumns<PipelineSummary>;
@@ -136,6 +137,7 @@ void PipelinesPage::BuildColumns() {
 }
 
 void PipelinesPage::BuildRowMenu() {
+  CheckDrawThread();
   const auto item = [](const char* text) { return std::make_shared<tirsane::MenuItem>(text); };
   auto builder = item("Open in Builder");
   auto trigger = item("Trigger now");
@@ -152,6 +154,7 @@ void PipelinesPage::BuildRowMenu() {
 }
 
 void PipelinesPage::WithSelected(base::Event<PipelineSummary>& event, bool unlessPaused) {
+  CheckDrawThread();
   const std::optional<PipelineSummary> selected = Selected();
   if (!selected) return;
   if (unlessPaused && selected->State == PipelineState::Paused) return;
@@ -192,7 +195,7 @@ base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 bool PipelinesPage::SelectById(const std::string& id) {
-  CheckDrawThread("SelectById");
+  CheckDrawThread();
   return RowColumns<PipelineSummary>::SelectById(*grid_, id);
 }
 
@@ -212,6 +215,7 @@ base::Task<> PipelinesPage::BindDetailAsync(base::CancellationToken cancellation
 
 void PipelinesPage::ShowSelection(const std::optional<PipelineSummary>& summary,
                                   const std::optional<PipelineDetail>& detail) {
+  CheckDrawThread();
   if (!summary) {
     blade_ = BladeView::Empty("Select a pipeline to see its facts.");
     blade_.ShowIn(*frame_);
@@ -256,6 +260,7 @@ std::string PipelinesPage::DurationText(const std::optional<base::TimeSpan>& dur
 }
 
 void PipelinesPage::ApplyCollapse(float width) {
+  CheckDrawThread();
   for (const auto& column : grid_->Columns()) {
     if (column->Id == "trigger" || column->Id == "median") column->Visible = width >= 1480;
     if (column->Id == "sink") column->Visible = width >= 1195;
@@ -264,6 +269,7 @@ void PipelinesPage::ApplyCollapse(float width) {
 }
 
 void PipelinesPage::Layout() {
+  CheckDrawThread();
   ApplyCollapse(collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width());
   Grid::Layout();
 }

@@ -46,7 +46,7 @@ class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
   PipelineFilter CurrentFilter() const;
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -91,6 +91,7 @@ RunDetailPage::RunDetailPage()
 RunDetailPage::~RunDetailPage() = default;
 
 void RunDetailPage::Show(const RunSummary& shown) {
+  CheckDrawThread();
   run_ = shown;
   const RunSummary* run = &*run_;
   std::string state;
@@ -125,6 +126,7 @@ void RunDetailPage::Show(const RunSummary& shown) {
 }
 
 void RunDetailPage::Invoke(const std::string& key) {
+  CheckDrawThread();
   if (!run_) return;
   if (key == "rerun" && run_->State == RunState::Failed)
     rerunRequested_.Invoke(*run_);
@@ -133,6 +135,7 @@ void RunDetailPage::Invoke(const std::string& key) {
 }
 
 void RunDetailPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -32,7 +32,7 @@ class RunDetailPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Replaces the run, its facts, the failure card and the commands.
   void Show(const RunSummary& run);
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

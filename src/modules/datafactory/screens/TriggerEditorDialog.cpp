@@ -45,6 +45,7 @@ class TriggerEditorDialog::Body : public tirsane::Panel, public tirsane::IDialog
   }
 
   void Layout() override {
+    CheckDrawThread();
     using tirsane::gfx::Rect;
     const auto& b = Bounds();
     const auto row = [&](tirsane::UiElement& element, float top, float height) {
@@ -148,6 +149,7 @@ TriggerSummary TriggerEditorDialog::Edited() const {
 }
 
 void TriggerEditorDialog::Submit() {
+  CheckDrawThread();
   submission_.Start(*pending_, shared_from_this(), [this] { return SubmitAsync(); });
 }
 
@@ -166,12 +168,14 @@ base::Task<> TriggerEditorDialog::SubmitAsync(base::CancellationToken cancellati
 }
 
 void TriggerEditorDialog::ShowError(std::string message) {
+  CheckDrawThread();
   body_->error_->SetMessage(std::move(message));
   body_->error_->SetIsOpen(true);
   Layout();
 }
 
 void TriggerEditorDialog::HideError() {
+  CheckDrawThread();
   if (!body_->error_->IsOpen()) return;
   body_->error_->SetIsOpen(false);
   Layout();
@@ -210,6 +214,7 @@ const std::shared_ptr<tirsane::InfoBar>& DeleteTriggerDialog::Bar() const {
 }
 
 void DeleteTriggerDialog::Confirm() {
+  CheckDrawThread();
   submission_.Start(*pending_, shared_from_this(), [this] { return ConfirmAsync(); });
 }
 

@@ -110,7 +110,7 @@ std::optional<TriggerSummary> TriggersPage::Selected() const {
 }
 
 bool TriggersPage::SelectById(const std::string& id) {
-  CheckDrawThread("SelectById");
+  CheckDrawThread();
   return RowColumns<TriggerSummary>::SelectById(*grid_, id);
 }
 
@@ -150,6 +150,7 @@ base::Task<> TriggersPage::BindDetailAsync(base::CancellationToken cancellation)
 void TriggersPage::ShowSelection(const std::optional<TriggerSummary>& trigger,
                                  const std::optional<TriggerDetail>& detail,
                                  const std::optional<std::string>& watches) {
+  CheckDrawThread();
   if (!trigger) {
     blade_ = BladeView::Empty("Select a trigger to see when it fires.");
     blade_.ShowIn(*frame_);
@@ -188,6 +189,7 @@ void TriggersPage::ShowSelection(const std::optional<TriggerSummary>& trigger,
 }
 
 void TriggersPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -40,7 +40,7 @@ class TriggersPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Shows the selected trigger; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

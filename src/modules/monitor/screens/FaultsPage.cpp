@@ -155,6 +155,7 @@ FaultsPage::FaultsPage() {
     if (!replacingApps_) FilterChanged.Invoke(IncludeResolved());
   }));
   subscriptions_.push_back(search_->SearchRequested.SubscribeScoped([this](const std::string& query) {
+    CheckDrawThread();
     searchText_ = query;
     Refresh();
   }));
@@ -205,6 +206,7 @@ FaultsPage::FaultsPage() {
 FaultsPage::~FaultsPage() = default;
 
 void FaultsPage::BuildColumns() {
+  CheckDrawThread();
   auto level = Column("level", "Level", GridLength{96}, true,
                       [](const FaultGroup& group) { return FaultLevelName(group.Level); });
   level->CellTemplate = tirsane::ItemTemplate::FromFactory([](const tirsane::Item& item, int) {
@@ -259,6 +261,7 @@ bool FaultsPage::IncludeResolved() const {
 }
 
 void FaultsPage::ShowApps(const TextList& apps) {
+  CheckDrawThread();
   if (!apps) throw base::ArgumentNullException("apps");
   const std::optional<std::string> remembered = App();
   replacingApps_ = true;
@@ -276,6 +279,7 @@ void FaultsPage::ShowApps(const TextList& apps) {
 }
 
 void FaultsPage::Show(const FaultGroupList& groups) {
+  CheckDrawThread();
   if (!groups) throw base::ArgumentNullException("groups");
   pool_.clear();
   for (const auto& group : *groups)
@@ -286,6 +290,7 @@ void FaultsPage::Show(const FaultGroupList& groups) {
 }
 
 void FaultsPage::ShowCopied(const std::optional<FaultGroup>& group) {
+  CheckDrawThread();
   if (!group) throw base::ArgumentNullException("group");
   copiedFingerprint_ = group->Fingerprint;
   ShowSelection();
@@ -313,6 +318,7 @@ bool FaultsPage::Matches(const FaultGroup& group) const {
 }
 
 void FaultsPage::Refresh() {
+  CheckDrawThread();
   std::optional<std::string> remembered;
   if (const auto* selected = grid_->SelectedItem().As<FaultGroup>()) remembered = selected->Fingerprint;
 
@@ -362,6 +368,7 @@ std::optional<FaultGroup> FaultsPage::SelectedGroup() const {
 }
 
 void FaultsPage::ShowSelection() {
+  CheckDrawThread();
   const FaultGroup* group = grid_->SelectedItem().As<FaultGroup>();
   if (group == nullptr) {
     frame_->ShowNotice(std::nullopt, std::nullopt, std::nullopt);
@@ -415,6 +422,7 @@ void FaultsPage::ShowSelection() {
 }
 
 void FaultsPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const auto* selected = grid_->SelectedItem().As<FaultGroup>();
   if (selected == nullptr) return;
   const FaultGroup group = *selected;
@@ -428,6 +436,7 @@ void FaultsPage::OnAction(const std::string& name) {
 }
 
 void FaultsPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   tirsane::Grid::Layout();

@@ -70,7 +70,7 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   void ShowCopied(const std::optional<FaultGroup>& group);
   // The selected group's occurrences, newest first; ShowSelection draws them.
   void SetOccurrences(std::vector<Fault> occurrences) {
-    CheckDrawThread("SetOccurrences");
+    CheckDrawThread();
     occurrences_ = std::move(occurrences);
   }
   const std::vector<Fault>& Occurrences() const { return occurrences_; }
@@ -80,7 +80,7 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::optional<FaultGroup> SelectedGroup() const;
 
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   void Layout() override;

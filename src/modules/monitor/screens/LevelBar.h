@@ -11,18 +11,18 @@ class LevelBar : public tirsane::UiElement {
  public:
   FaultLevel Level() const { return level_; }
   void SetLevel(FaultLevel value) {
-    CheckDrawThread("SetLevel");
+    CheckDrawThread();
     level_ = value;
   }
   // The filled fraction; drawn clamped to 0..1, and NaN fills nothing.
   double Value() const { return value_; }
   void SetValue(double value) {
-    CheckDrawThread("SetValue");
+    CheckDrawThread();
     value_ = value;
   }
   bool Solid() const { return solid_; }
   void SetSolid(bool value) {
-    CheckDrawThread("SetSolid");
+    CheckDrawThread();
     solid_ = value;
   }
 

@@ -17,17 +17,17 @@ class LevelDot : public tirsane::UiElement {
  public:
   const std::string& Label() const { return label_; }
   void SetLabel(std::string value) {
-    CheckDrawThread("SetLabel");
+    CheckDrawThread();
     label_ = std::move(value);
   }
   FaultLevel Level() const { return level_; }
   void SetLevel(FaultLevel value) {
-    CheckDrawThread("SetLevel");
+    CheckDrawThread();
     level_ = value;
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
 

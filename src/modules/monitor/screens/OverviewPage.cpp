@@ -15,6 +15,7 @@ class OverviewPage::FootContainer : public tirsane::UiElement {
     AddChild(button_);
   }
   void Layout() override {
+    CheckDrawThread();
     const auto& b = Bounds();
     Place(*button_, b.Width() > 0 ? tirsane::gfx::Rect::FromXYWH(b.Left + 16, b.Top + 1, 110, 26)
                                   : tirsane::gfx::Rect{});
@@ -47,6 +48,7 @@ OverviewPage::OverviewPage() {
 OverviewPage::~OverviewPage() = default;
 
 void OverviewPage::Show(const FaultCounts& counts) {
+  CheckDrawThread();
   surface_->Show(counts);
   const auto apps = static_cast<std::int32_t>(counts.ByApp ? counts.ByApp->size() : 0);
   frame_->ShowHeader("Overview", base::Format(counts.Open.Total(), "N0") + " open · " +
@@ -55,6 +57,7 @@ void OverviewPage::Show(const FaultCounts& counts) {
 }
 
 void OverviewPage::Layout() {
+  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   surface_->SetCollapseWidth(width);
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));

@@ -35,7 +35,7 @@ class OverviewPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Event<std::optional<std::string>> AppFilterChanged;
 
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   void Layout() override;

@@ -108,6 +108,7 @@ OverviewSurface::OverviewSurface() {
 }
 
 void OverviewSurface::ShowApps(const std::vector<std::string>& apps) {
+  CheckDrawThread();
   auto& items = picker_->Items();
   items.clear();
   items.push_back(AllApps);
@@ -122,17 +123,20 @@ std::optional<std::string> OverviewSurface::SelectedApp() const {
 }
 
 void OverviewSurface::Rebuild(std::vector<std::shared_ptr<tirsane::UiElement>>& list) {
+  CheckDrawThread();
   for (const auto& element : list) RemoveChild(element.get());
   list.clear();
 }
 
 void OverviewSurface::Adopt(std::vector<std::shared_ptr<tirsane::UiElement>>& list,
                             std::shared_ptr<tirsane::UiElement> child) {
+  CheckDrawThread();
   list.push_back(child);
   AddChild(std::move(child));
 }
 
 void OverviewSurface::ShowUnreadable(const std::string& why) {
+  CheckDrawThread();
   if (shown_) return;
   heroNumber_->SetText("\u2014");
   unreadable_->SetText("No counts could be read, so these cards are empty. " + why);
@@ -141,6 +145,7 @@ void OverviewSurface::ShowUnreadable(const std::string& why) {
 }
 
 void OverviewSurface::Show(const FaultCounts& counts) {
+  CheckDrawThread();
   shown_ = true;
   unreadable_->SetIsVisible(false);
   heroCaption_->SetIsVisible(true);
@@ -212,11 +217,13 @@ void OverviewSurface::Show(const FaultCounts& counts) {
 }
 
 void OverviewSurface::Park() {
+  CheckDrawThread();
   for (const auto& child : Children()) Place(*child, Rect{});
   for (const auto& child : heroCard_->Children()) Place(*child, Rect{});
 }
 
 void OverviewSurface::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float w = b.Width();
   // NaN fails both tests as well: nothing is placed from an undefined size.
@@ -263,6 +270,7 @@ void OverviewSurface::Layout() {
 }
 
 void OverviewSurface::LayoutDays(float x, float y, float wd) {
+  CheckDrawThread();
   // The caption takes the right half of the heading's line; where it would be cut there it starts after
   // the heading, and where even that cuts it, it takes the line under the heading and the plot gives
   // up that line.
@@ -292,6 +300,7 @@ void OverviewSurface::LayoutDays(float x, float y, float wd) {
 }
 
 void OverviewSurface::LayoutLevels(float x, float y, float wl) {
+  CheckDrawThread();
   Place(*levelsHeading_, LTRB(x, y, x + wl, y + 16));
   float top = y + 24;
   for (std::size_t i = 0; i + 2 < levelRows_.size(); i += 3, top += 30) {
@@ -302,6 +311,7 @@ void OverviewSurface::LayoutLevels(float x, float y, float wl) {
 }
 
 void OverviewSurface::LayoutApps(float x, float y, float wa) {
+  CheckDrawThread();
   const float limit = Bounds().Bottom - 16;
   if (limit - y < 40) {
     Place(*appsHeading_, Rect{});

@@ -55,7 +55,7 @@ class OverviewSurface : public tirsane::Panel, public tirsane::ICollapseAware {
 
   float CollapseWidth() const { return collapseWidth_; }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   // Decides between the side-by-side and the stacked arrangement.

@@ -52,7 +52,7 @@ ReconcilePage::ReconcilePage(std::shared_ptr<IReconcileCommands> commands,
 ReconcilePage::~ReconcilePage() = default;
 
 void ReconcilePage::ClearLines() {
-  CheckDrawThread("ClearLines");
+  CheckDrawThread();
   rowSubscriptions_.clear();
   for (const Row& row : rows_) {
     RemoveChild(row.Label.get());
@@ -62,6 +62,7 @@ void ReconcilePage::ClearLines() {
 }
 
 void ReconcilePage::ShowNothingOpen() {
+  CheckDrawThread();
   reconciliation_.reset();
   proposals_ = nullptr;
   ClearLines();
@@ -82,6 +83,7 @@ void ReconcilePage::ShowNothingOpen() {
 
 void ReconcilePage::Show(const Reconciliation& reconciliation,
                          const base::wire::RecordList<MatchProposal>& proposals) {
+  CheckDrawThread();
   reconciliation_ = reconciliation;
   proposals_ = proposals;
   subtitle_->SetText(base::wire::TextOf(reconciliation.AccountCode) + " \u00B7 " +
@@ -117,6 +119,7 @@ void ReconcilePage::Show(const Reconciliation& reconciliation,
 }
 
 void ReconcilePage::AddRow(const BankLine& line, const MatchProposal* proposal) {
+  CheckDrawThread();
   std::string text = line.Date.ToString("d MMM") + "  " + base::wire::TextOf(line.Description) + "  " +
                      base::Format(line.Amount, "N2");
   const bool matched = line.IsMatched();
@@ -155,6 +158,7 @@ void ReconcilePage::AddRow(const BankLine& line, const MatchProposal* proposal) 
 }
 
 base::Task<> ReconcilePage::FinishAsync() {
+  CheckDrawThread();
   if (!reconciliation_) co_return;
   const Reconciliation finishing = *reconciliation_;
   auto sending = commands_->FinishAsync(finishing.Id, ReconcileRules::Matches(finishing));
@@ -172,6 +176,7 @@ base::Task<> ReconcilePage::FinishAsync() {
 }
 
 base::Task<> ReconcilePage::AbandonAsync() {
+  CheckDrawThread();
   if (!host_) co_return;
   auto asking =
       host_->ConfirmAsync("Abandon this reconciliation?",
@@ -183,6 +188,7 @@ base::Task<> ReconcilePage::AbandonAsync() {
 }
 
 void ReconcilePage::Layout() {
+  CheckDrawThread();
   const tirsane::gfx::Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {title_.get(),  subtitle_.get(), message_.get(), hint_.get(),
                                           status_.get(), finish_.get(),   abandon_.get()};

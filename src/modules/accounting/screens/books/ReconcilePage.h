@@ -39,17 +39,17 @@ class ReconcilePage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~ReconcilePage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   // None allows finishing.
   void SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
-    CheckDrawThread("SetPermissions");
+    CheckDrawThread();
     permissions_ = std::move(permissions);
   }
   // Kept, not used: the rows read the same at any width.
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

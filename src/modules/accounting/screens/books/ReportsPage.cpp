@@ -54,11 +54,12 @@ ReportsPage::ReportsPage(std::shared_ptr<IReportQueries> queries,
 ReportsPage::~ReportsPage() = default;
 
 void ReportsPage::Changed() {
+  CheckDrawThread();
   if (!refilling_) FilterChanged.Invoke();
 }
 
 void ReportsPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods) {
-  CheckDrawThread("SetPeriods");
+  CheckDrawThread();
   if (!periods) throw base::ArgumentNullException("periods");
   PeriodChoices::Refill(*picker_, periods, refilling_);
 }
@@ -95,6 +96,7 @@ base::Task<> ReportsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void ReportsPage::Show(const Report& report, bool comparisonAllowed) {
+  CheckDrawThread();
   report_ = report;
   basisLine_->SetText(report.BasisLine());
   const ActionState comparison = ReportRules::ComparativeState(report.Statement, comparisonAllowed);
@@ -122,6 +124,7 @@ void ReportsPage::Show(const Report& report, bool comparisonAllowed) {
 }
 
 void ReportsPage::Drill(const std::string& accountCode) {
+  CheckDrawThread();
   DrillRequested.Invoke(accountCode);
   if (host_)
     host_->Notify(
@@ -132,6 +135,7 @@ void ReportsPage::Drill(const std::string& accountCode) {
 }
 
 void ReportsPage::Export() {
+  CheckDrawThread();
   if (!report_) return;
   const auto clipboard = Scene() ? Scene()->Clipboard() : nullptr;
   // Without somewhere to put the rows there is nothing to report: a notice would claim an export
@@ -150,6 +154,7 @@ void ReportsPage::Export() {
 }
 
 void ReportsPage::Layout() {
+  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {tabs_.get(),    picker_.get(), basis_.get(),

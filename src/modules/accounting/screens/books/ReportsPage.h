@@ -40,12 +40,12 @@ class ReportsPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~ReportsPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   // Kept, not used: the statement reads the same at any width.
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

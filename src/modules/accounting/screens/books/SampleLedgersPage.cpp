@@ -35,6 +35,7 @@ SampleLedgersPage::SampleLedgersPage(std::shared_ptr<IBookAdministration> books,
 SampleLedgersPage::~SampleLedgersPage() = default;
 
 void SampleLedgersPage::Show(const base::wire::RecordList<SampleLedger>& templates) {
+  CheckDrawThread();
   tileSubscriptions_.clear();
   for (const auto& tile : tiles_) RemoveChild(tile.get());
   tiles_.clear();
@@ -57,6 +58,7 @@ void SampleLedgersPage::Show(const base::wire::RecordList<SampleLedger>& templat
 }
 
 void SampleLedgersPage::Choose(std::size_t index) {
+  CheckDrawThread();
   if (index >= ids_.size()) return;
   chosen_ = ids_[index];
   create_->SetIsEnabled(true);
@@ -64,11 +66,13 @@ void SampleLedgersPage::Choose(std::size_t index) {
 }
 
 void SampleLedgersPage::MarkChosen() {
+  CheckDrawThread();
   // Before any choice every card is outlined; afterwards only the chosen one.
   for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->SetShowBorder(!chosen_ || ids_[i] == *chosen_);
 }
 
 base::Task<> SampleLedgersPage::CreateAsync() {
+  CheckDrawThread();
   if (!chosen_ || !books_) co_return;
   auto creating = books_->CreateBooksAsync(*chosen_);
   co_await std::move(creating);
@@ -80,6 +84,7 @@ base::Task<> SampleLedgersPage::CreateAsync() {
 }
 
 void SampleLedgersPage::Layout() {
+  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {title_.get(), note_.get(), create_.get()};

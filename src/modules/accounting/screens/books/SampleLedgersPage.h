@@ -33,12 +33,12 @@ class SampleLedgersPage : public tirsane::Panel, public tirsane::ICollapseAware 
   ~SampleLedgersPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   // Kept, not used: the tiles follow the page's own width.
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

@@ -42,6 +42,7 @@ SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::Show(const BookSettings& settings,
                         const base::wire::RecordList<PermissionRow>& permissions) {
+  CheckDrawThread();
   const auto fact = [](const char* key, std::string value) {
     return std::make_shared<tirsane::KeyValueGrid::Row>(
         tirsane::KeyValueGrid::Row{.Key = key, .Value = std::move(value), .IsLocked = true});
@@ -89,6 +90,7 @@ void SettingsPage::Show(const BookSettings& settings,
 }
 
 void SettingsPage::Layout() {
+  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {title_.get(), tabs_.get(), grid_.get(), note_.get(), bar_.get()};

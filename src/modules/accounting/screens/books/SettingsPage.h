@@ -40,7 +40,7 @@ class SettingsPage : public tirsane::Panel, public tirsane::ICollapseAware {
 
   // Kept, not used: the page reads the same at any width.
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
 

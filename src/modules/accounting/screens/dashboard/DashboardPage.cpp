@@ -129,6 +129,7 @@ bool DashboardPage::ShowsEmptyState() const {
 
 void DashboardPage::BindTile(int index, std::string caption, const base::Decimal& figure,
                              std::string detail) {
+  CheckDrawThread();
   Tile& tile = *tiles_[index];
   tile.Caption()->SetText(std::move(caption));
   tile.Value()->SetText(base::Format(figure, "N2"));
@@ -136,11 +137,13 @@ void DashboardPage::BindTile(int index, std::string caption, const base::Decimal
 }
 
 void DashboardPage::BindNetIncome() {
+  CheckDrawThread();
   const ProfitAndLoss profit = snapshot_->ProfitAndLoss.value_or(ProfitAndLoss{});
   BindTile(3, "Net income", profit.NetIncome, profit.Period ? base::wire::TextOf(profit.Period->Label) : "");
 }
 
 void DashboardPage::Show(const DashboardSnapshot& snapshot) {
+  CheckDrawThread();
   snapshot_ = snapshot;
   unreadable_.reset();
   bookName_->SetText(snapshot.Book ? base::wire::TextOf(snapshot.Book->Name) : "");
@@ -193,6 +196,7 @@ void DashboardPage::Show(const DashboardSnapshot& snapshot) {
 }
 
 void DashboardPage::ApplyAttentionFilter() {
+  CheckDrawThread();
   const int index = std::clamp(filter_->SelectedIndex(), 0, 4);
   listed_ = snapshot_ ? DashboardRules::Filter(snapshot_->Attention, static_cast<AttentionKind>(index))
                       : base::wire::MakeList(std::vector<std::optional<AttentionItem>>());
@@ -201,6 +205,7 @@ void DashboardPage::ApplyAttentionFilter() {
 }
 
 void DashboardPage::RebuildAttentionRows() {
+  CheckDrawThread();
   rowSubscriptions_.clear();
   for (const auto& row : rows_) RemoveChild(row.get());
   rows_.clear();
@@ -218,21 +223,24 @@ void DashboardPage::RebuildAttentionRows() {
 }
 
 void DashboardPage::GoTo(const std::optional<AccountingModuleTarget>& target) {
+  CheckDrawThread();
   if (!target || !target->Module) return;
   if (const auto module = ModuleText::Parse(*target->Module)) (void)Go(*module, target->RecordKey);
 }
 
 void DashboardPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods) {
-  CheckDrawThread("SetPeriods");
+  CheckDrawThread();
   PeriodChoices::Refill(*picker_, periods, refilling_);
 }
 
 void DashboardPage::RebindPeriod() {
+  CheckDrawThread();
   const std::optional<std::string> label = picker_->SelectedItem();
   if (label && PeriodChanged.HasSubscribers()) PeriodChanged.Invoke(AccountingPeriod{.Label = label});
 }
 
 void DashboardPage::ShowNetIncome(const ProfitAndLoss& profitAndLoss) {
+  CheckDrawThread();
   if (!snapshot_) return;
   snapshot_->ProfitAndLoss = profitAndLoss;
   BindNetIncome();
@@ -240,6 +248,7 @@ void DashboardPage::ShowNetIncome(const ProfitAndLoss& profitAndLoss) {
 }
 
 void DashboardPage::ShowUnreadable(std::string message) {
+  CheckDrawThread();
   message_->SetText(message + " Nothing is shown until it can be read.");
   unreadable_ = std::move(message);
   Layout();
@@ -247,6 +256,7 @@ void DashboardPage::ShowUnreadable(std::string message) {
 
 base::Task<NavigationOutcome> DashboardPage::Go(AccountingModuleId module,
                                                 base::wire::NullableText recordKey) {
+  CheckDrawThread();
   NavigationOutcome outcome{.Navigated = false, .Refusal = "the request failed"};
   bool failed = false;
   try {
@@ -267,6 +277,7 @@ base::Task<NavigationOutcome> DashboardPage::Go(AccountingModuleId module,
 }
 
 float DashboardPage::ArrangeAttention(float x, float y, float w, float h) {
+  CheckDrawThread();
   HandLaid::Shown(*filter_, Rect::FromXYWH(x, y, std::min(320.0f, w), 28));
   const float limit = y + 40 + std::max(0.0f, h - 40);
   float rowTop = y + 40;
@@ -283,6 +294,7 @@ float DashboardPage::ArrangeAttention(float x, float y, float w, float h) {
 }
 
 float DashboardPage::ArrangeTrend(float x, float y, float w, float h) {
+  CheckDrawThread();
   const float chartHeight = std::min(170.0f, std::max(0.0f, h - 18));
   HandLaid::Shown(*chart_, Rect::FromXYWH(x, y, w, chartHeight));
   if (w >= 260) {
@@ -294,6 +306,7 @@ float DashboardPage::ArrangeTrend(float x, float y, float w, float h) {
 }
 
 void DashboardPage::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float W = std::max(0.0f, b.Width() - 32);
   const float L = b.Left + 16;

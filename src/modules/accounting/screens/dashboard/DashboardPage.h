@@ -49,11 +49,11 @@ class DashboardPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~DashboardPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   float CollapseWidth() const { return collapseWidth_; }

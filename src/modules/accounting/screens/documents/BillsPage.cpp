@@ -66,12 +66,13 @@ BillsPage::BillsPage(std::shared_ptr<IBillQueries> queries, std::shared_ptr<IBil
 BillsPage::~BillsPage() = default;
 
 void BillsPage::SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
-  CheckDrawThread("SetPermissions");
+  CheckDrawThread();
   permissions_ = std::move(permissions);
   BindDetail();
 }
 
 void BillsPage::BuildColumns() {
+  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto px = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
@@ -105,6 +106,7 @@ base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
+  CheckDrawThread();
   Refill(rows, Plural, [](const BillSummary& b) { return b.Number; });
   shown_.clear();
   for (const auto& row : *rows)
@@ -132,6 +134,7 @@ bool BillsPage::Allows(const char* action) const {
 }
 
 void BillsPage::BindDetail() {
+  CheckDrawThread();
   const std::vector<markup::MainViewFrame::Link> noLinks;
   frame_->ShowNotice(std::nullopt, std::nullopt);
   frame_->ShowLinks(&noLinks);
@@ -180,6 +183,7 @@ void BillsPage::BindDetail() {
 }
 
 void BillsPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<BillSummary> selected = Selected();
   if (!selected) return;
   if (name == "approve" && selected->CanApprove() && Allows(ApproveAction) && Working.HasSubscribers())
@@ -191,6 +195,7 @@ void BillsPage::OnAction(const std::string& name) {
 }
 
 base::Task<> BillsPage::ApproveAsync(BillSummary bill) {
+  CheckDrawThread();
   auto approving = commands_->ApproveAsync(bill.Number);
   const base::wire::NullableText refusal = co_await std::move(approving);
   co_await OnFrame(dispatcher_);
@@ -202,6 +207,7 @@ base::Task<> BillsPage::ApproveAsync(BillSummary bill) {
 }
 
 base::Task<> BillsPage::CommitPayRunAsync() {
+  CheckDrawThread();
   std::vector<base::wire::NullableText> numbers;
   for (const BillSummary& bill : shown_)
     if (payRun_.contains(base::wire::TextOf(bill.Number))) numbers.push_back(bill.Number);

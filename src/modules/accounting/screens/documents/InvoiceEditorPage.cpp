@@ -182,6 +182,7 @@ std::shared_ptr<markup::CollectionTab> InvoiceEditorPage::Lines() const {
 }
 
 void InvoiceEditorPage::ShowCommands(const std::optional<InvoiceSummary>& invoice) {
+  CheckDrawThread();
   const auto allowed = [&](const ActionState& state) { return invoice.has_value() && state.Allowed; };
   const std::vector<markup::RecordFormFrame::Command> commands = {
       {"send", "Send", invoice && allowed(InvoiceRules::SendState(*invoice))},
@@ -230,6 +231,7 @@ base::Task<> InvoiceEditorPage::LoadAsync(base::CancellationToken cancellation) 
 }
 
 void InvoiceEditorPage::Fill(const std::optional<InvoiceDetail>& detail) {
+  CheckDrawThread();
   const std::optional<InvoiceSummary> summary = detail ? detail->Summary : std::nullopt;
   const std::string customer = summary ? TextOf(summary->Customer) : std::string();
   Customer()->SetSelectedId(customer.empty() ? std::nullopt : std::optional<std::string>(customer));
@@ -256,6 +258,7 @@ void InvoiceEditorPage::Fill(const std::optional<InvoiceDetail>& detail) {
 }
 
 int InvoiceEditorPage::TermsIndex(const std::optional<std::string>& customerId) {
+  CheckDrawThread();
   if (!customerId) return -1;
   for (const Organization& customer : customers_) {
     if (TextOf(customer.Id) != *customerId) continue;
@@ -274,6 +277,7 @@ int InvoiceEditorPage::TermsIndex(const std::optional<std::string>& customerId) 
 }
 
 void InvoiceEditorPage::CustomerChanged() {
+  CheckDrawThread();
   const std::optional<std::string> customer = Customer()->SelectedId();
   if (const int terms = TermsIndex(customer); terms >= 0) Terms()->SetSelectedIndex(terms);
   DeriveDue();
@@ -281,6 +285,7 @@ void InvoiceEditorPage::CustomerChanged() {
 }
 
 void InvoiceEditorPage::DeriveDue() {
+  CheckDrawThread();
   if (DueOverride()->IsChecked()) return;
   const std::optional<std::string> terms = Terms()->SelectedItem();
   if (!terms) return;
@@ -289,6 +294,7 @@ void InvoiceEditorPage::DeriveDue() {
 }
 
 base::Task<> InvoiceEditorPage::LoadRecipientsAsync(std::string organizationId) {
+  CheckDrawThread();
   const std::uint64_t load = ++recipientLoads_;
   auto reading = contacts_->ForOrganizationAsync(organizationId);
   const base::wire::RecordList<ContactDetail> people = co_await std::move(reading);
@@ -455,6 +461,7 @@ base::Task<> InvoiceEditorPage::MoveAsync(std::string to, base::CancellationToke
 }
 
 void InvoiceEditorPage::Layout() {
+  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

@@ -58,7 +58,7 @@ class InvoiceEditorPage : public tirsane::Grid {
   ~InvoiceEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
 

@@ -114,6 +114,7 @@ InvoiceFilter InvoicesPage::Filter() const {
 base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, std::string query,
                                                          base::DateOnly today,
                                                          base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = queries_->RosterAsync(filter, std::move(query), today, cancellation);
   base::wire::RecordList<InvoiceSummary> rows = co_await std::move(reading);
   auto totalling = queries_->TotalsAsync(cancellation);
@@ -132,6 +133,7 @@ base::Task<> InvoicesPage::RequeryAsync(base::CancellationToken cancellation) {
 
 void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
                         const std::optional<InvoiceTotals>& totals) {
+  CheckDrawThread();
   if (!rows) throw base::ArgumentNullException("rows");
   shown_.clear();
   for (const auto& row : *rows)
@@ -153,6 +155,7 @@ void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
 }
 
 void InvoicesPage::TicksChanged() {
+  CheckDrawThread();
   ticked_.clear();
   for (const tirsane::Item& item : grid_->TickedItems())
     if (const auto* invoice = item.As<InvoiceSummary>()) ticked_.insert(TextOf(invoice->Number));
@@ -161,6 +164,7 @@ void InvoicesPage::TicksChanged() {
 }
 
 void InvoicesPage::BindBand() {
+  CheckDrawThread();
   if (!totals_) {
     foot_->SetText("");
     foot_->SetSelectedSum({});
@@ -210,6 +214,7 @@ std::vector<markup::BladeSection> InvoicesPage::Sections(const InvoiceSummary& i
 }
 
 void InvoicesPage::BindDetail() {
+  CheckDrawThread();
   const std::optional<InvoiceSummary> selected = Selected();
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
@@ -247,6 +252,7 @@ void InvoicesPage::BindDetail() {
 }
 
 void InvoicesPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<InvoiceSummary> selected = Selected();
   if (!selected) return;
   const InvoiceSummary& invoice = *selected;
@@ -264,6 +270,7 @@ void InvoicesPage::OnAction(const std::string& name) {
 }
 
 void InvoicesPage::OnBulk(const std::string& name, const std::vector<tirsane::Item>& items) {
+  CheckDrawThread();
   if (name == "send") {
     BulkSendRequested.Invoke();
   } else if (name == "delete" && !deleting_) {
@@ -275,6 +282,7 @@ void InvoicesPage::OnBulk(const std::string& name, const std::vector<tirsane::It
 }
 
 base::Task<> InvoicesPage::ReadLinesAsync(std::string number) {
+  CheckDrawThread();
   auto opening = queries_->OpenAsync(number);
   const std::optional<InvoiceDetail> detail = co_await std::move(opening);
   co_await OnFrame(dispatcher_);
@@ -291,6 +299,7 @@ base::Task<> InvoicesPage::ReadLinesAsync(std::string number) {
 }
 
 base::Task<> InvoicesPage::RecordPaymentAsync(InvoiceSummary invoice) {
+  CheckDrawThread();
   auto recording = commands_->RecordPaymentAsync(invoice.Number, invoice.Outstanding);
   const std::optional<InvoiceDetail> detail = co_await std::move(recording);
   co_await OnFrame(dispatcher_);
@@ -300,6 +309,7 @@ base::Task<> InvoicesPage::RecordPaymentAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::SendAsync(InvoiceSummary invoice) {
+  CheckDrawThread();
   auto sending = commands_->SendAsync(invoice.Number, std::nullopt);
   const std::optional<InvoiceSendResult> result = co_await std::move(sending);
   co_await OnFrame(dispatcher_);
@@ -316,6 +326,7 @@ base::Task<> InvoicesPage::SendAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::VoidAsync(InvoiceSummary invoice) {
+  CheckDrawThread();
   // Without a host nobody can be asked, and nothing is voided unasked.
   if (!host_) co_return;
   const std::string number = TextOf(invoice.Number);
@@ -330,6 +341,7 @@ base::Task<> InvoicesPage::VoidAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::DeleteAsync(InvoiceSummary invoice) {
+  CheckDrawThread();
   if (deleting_ || !host_) co_return;
   deleting_ = true;
   const std::string number = TextOf(invoice.Number);
@@ -359,6 +371,7 @@ base::Task<> InvoicesPage::DeleteAsync(InvoiceSummary invoice) {
 }
 
 base::Task<> InvoicesPage::DeleteTickedAsync(std::vector<InvoiceSummary> invoices) {
+  CheckDrawThread();
   if (deleting_ || !host_) co_return;
   deleting_ = true;
   const std::string label =

@@ -96,6 +96,7 @@ std::shared_ptr<tirsane::TreeNode> ChartOfAccountsPage::Build(const AccountTreeN
 }
 
 void ChartOfAccountsPage::Show(const base::wire::List<std::shared_ptr<AccountTreeNode>>& roots) {
+  CheckDrawThread();
   if (!roots) throw base::ArgumentNullException("roots");
   const std::int64_t count = Count(*roots);
   countText_ = Plural(count);
@@ -118,6 +119,7 @@ std::optional<Account> ChartOfAccountsPage::Selected() const {
 }
 
 void ChartOfAccountsPage::BindDetail() {
+  CheckDrawThread();
   const std::vector<markup::MainViewFrame::Link> noLinks;
   frame_->ShowNotice(std::nullopt, std::nullopt);
   frame_->ShowLinks(&noLinks);
@@ -149,6 +151,7 @@ void ChartOfAccountsPage::BindDetail() {
 }
 
 void ChartOfAccountsPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<Account> selected = Selected();
   if (!selected || !Working.HasSubscribers()) return;
   if (name == "delete" && selected->EntryCount == 0)
@@ -158,6 +161,7 @@ void ChartOfAccountsPage::OnAction(const std::string& name) {
 }
 
 base::Task<> ChartOfAccountsPage::DeleteAsync(Account account) {
+  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(account.Code);
   const base::wire::NullableText refusal = co_await std::move(deleting);
   co_await OnFrame(dispatcher_);
@@ -165,6 +169,7 @@ base::Task<> ChartOfAccountsPage::DeleteAsync(Account account) {
 }
 
 base::Task<> ChartOfAccountsPage::ArchiveAsync(Account account) {
+  CheckDrawThread();
   auto archiving = commands_->ArchiveAsync(account.Code);
   co_await std::move(archiving);
   co_await OnFrame(dispatcher_);

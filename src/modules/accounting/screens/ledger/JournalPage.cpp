@@ -64,12 +64,13 @@ JournalPage::JournalPage(std::shared_ptr<IJournalQueries> queries,
 JournalPage::~JournalPage() = default;
 
 void JournalPage::SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
-  CheckDrawThread("SetPermissions");
+  CheckDrawThread();
   permissions_ = std::move(permissions);
   BindDetail();
 }
 
 void JournalPage::BuildColumns() {
+  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto px = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
@@ -85,7 +86,7 @@ void JournalPage::BuildColumns() {
 }
 
 void JournalPage::SetMonths(const base::wire::RecordList<AccountingPeriod>& periods) {
-  CheckDrawThread("SetMonths");
+  CheckDrawThread();
   if (!periods) throw base::ArgumentNullException("periods");
   PeriodChoices::Refill(*filter_->List(), periods, refilling_);
 }
@@ -103,6 +104,7 @@ base::Task<> JournalPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {
+  CheckDrawThread();
   if (!entries) throw base::ArgumentNullException("entries");
   const auto count = static_cast<std::int64_t>(entries->size());
   countText_ = Plural(count);
@@ -118,6 +120,7 @@ std::optional<JournalEntry> JournalPage::Selected() const {
 }
 
 void JournalPage::BindDetail() {
+  CheckDrawThread();
   const std::vector<markup::MainViewFrame::Link> noLinks;
   frame_->ShowLinks(&noLinks);
   const std::optional<JournalEntry> selected = Selected();
@@ -158,6 +161,7 @@ void JournalPage::BindDetail() {
 }
 
 void JournalPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<JournalEntry> selected = Selected();
   if (!selected) return;
   if (name == "reverse")
@@ -167,6 +171,7 @@ void JournalPage::OnAction(const std::string& name) {
 }
 
 void JournalPage::OpenSource(const JournalEntry& entry) {
+  CheckDrawThread();
   if (!entry.SourceModule) return;
   if (const auto module = ModuleText::Parse(*entry.SourceModule)) {
     NavigationRequested.Invoke(AccountingDestination{.Module = *module, .Id = entry.SourceKey});

@@ -191,6 +191,7 @@ base::Task<> ContactEditorPage::SaveAsync(base::CancellationToken cancellation) 
 }
 
 void ContactEditorPage::Layout() {
+  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

@@ -41,7 +41,7 @@ class ContactEditorPage : public tirsane::Grid {
   ~ContactEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
 

@@ -68,6 +68,7 @@ const markup::MainViewContract& ContactsPage::View() {
 }
 
 void ContactsPage::BuildColumns() {
+  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   ContactRows::Add(*grid_, "name", "Name", ContactRows::WidthIn(View(), "name"),
@@ -94,6 +95,7 @@ base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
+  CheckDrawThread();
   Refill(rows, Plural, [](const Contact& c) { return c.Id; });
   std::optional<std::string> filterSentence;
   if (Shown() == PartyShown::Active) filterSentence = "No active contacts.";
@@ -109,6 +111,7 @@ void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
 }
 
 base::Task<> ContactsPage::BindDetailAsync() {
+  CheckDrawThread();
   const std::optional<Contact> selected = Selected();
   if (!selected) {
     ShowDetail(std::nullopt);
@@ -126,6 +129,7 @@ base::Task<> ContactsPage::BindDetailAsync() {
 }
 
 void ContactsPage::ShowDetail(const std::optional<ContactDetail>& detail) {
+  CheckDrawThread();
   detail_ = detail;
   if (!detail || !detail->Contact) {
     const std::vector<markup::MainViewFrame::Link> noLinks;
@@ -167,6 +171,7 @@ void ContactsPage::ShowDetail(const std::optional<ContactDetail>& detail) {
 }
 
 void ContactsPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<Contact> selected = Selected();
   if (!selected) return;
   if (name == "edit")
@@ -178,6 +183,7 @@ void ContactsPage::OnAction(const std::string& name) {
 }
 
 base::Task<> ContactsPage::ArchiveAsync(Contact contact) {
+  CheckDrawThread();
   if (!host_) co_return;
   const std::string name = TextOr(contact.Name);
   auto asking = host_->ConfirmAsync("Archive this person?", name + "'s links stay as history.", "Archive");

@@ -116,10 +116,12 @@ Organization OrganizationEditor::Blank() {
 }
 
 void OrganizationEditor::Changed() {
+  CheckDrawThread();
   if (!filling_) dirty_ = true;
 }
 
 void OrganizationEditor::Edit(const Organization& organization, bool isNew) {
+  CheckDrawThread();
   organization_ = organization;
   isNew_ = isNew;
   filling_ = true;
@@ -138,6 +140,7 @@ void OrganizationEditor::Edit(const Organization& organization, bool isNew) {
 }
 
 void OrganizationEditor::EnableRole(PartyRoleKind kind) {
+  CheckDrawThread();
   organization_ = OrganizationRules::EnableRole(organization_, kind);
   Changed();
   BindRoleControls();
@@ -145,6 +148,7 @@ void OrganizationEditor::EnableRole(PartyRoleKind kind) {
 }
 
 void OrganizationEditor::BindRoleControls() {
+  CheckDrawThread();
   const PartyRole* customer = FirstRole(organization_, PartyRoleKind::Customer);
   const PartyRole* vendor = FirstRole(organization_, PartyRoleKind::Vendor);
   const bool inactive = organization_.Status == PartyStatus::Inactive;
@@ -161,6 +165,7 @@ void OrganizationEditor::BindRoleControls() {
 }
 
 base::Task<> OrganizationEditor::SaveAsync() {
+  CheckDrawThread();
   if (saving_) co_return;
   saving_ = true;
   save_->SetIsEnabled(false);
@@ -188,6 +193,7 @@ base::Task<> OrganizationEditor::SaveAsync() {
 }
 
 base::Task<> OrganizationEditor::CancelAsync() {
+  CheckDrawThread();
   if (dirty_ && host_) {
     auto asking = host_->ConfirmAsync("Discard these changes?", "Nothing has been saved yet.", "Discard");
     const bool discard = co_await std::move(asking);
@@ -200,6 +206,7 @@ base::Task<> OrganizationEditor::CancelAsync() {
 }
 
 void OrganizationEditor::RequestBack() {
+  CheckDrawThread();
   Working.Invoke(CancelAsync());
 }
 
@@ -212,6 +219,7 @@ std::int32_t OrganizationEditor::SectionColumns() const {
 }
 
 void OrganizationEditor::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   if (!(b.Width() > 0) || !(b.Height() > 0)) {
     for (const auto& child : Children()) Place(*child, Rect{});

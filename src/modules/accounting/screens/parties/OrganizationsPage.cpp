@@ -81,6 +81,7 @@ OrganizationsPage::OrganizationsPage(std::shared_ptr<IOrganizationQueries> queri
 OrganizationsPage::~OrganizationsPage() = default;
 
 void OrganizationsPage::BuildColumns() {
+  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto pixels = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
@@ -131,6 +132,7 @@ base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellatio
 }
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
+  CheckDrawThread();
   // By name: an organization renamed elsewhere is a different row to the person reading the list.
   Refill(rows, Plural, [](const Organization& o) { return o.Name; });
   const auto count = static_cast<std::int64_t>(rows->size());
@@ -154,6 +156,7 @@ void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
 }
 
 void OrganizationsPage::BindDetail() {
+  CheckDrawThread();
   const std::optional<Organization> selected = Selected();
   const std::vector<markup::MainViewFrame::Link> noLinks;
   frame_->ShowNotice(std::nullopt, std::nullopt);
@@ -186,6 +189,7 @@ void OrganizationsPage::BindDetail() {
 }
 
 void OrganizationsPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<Organization> selected = Selected();
   if (!selected) return;
   if (name == "edit") {
@@ -198,6 +202,7 @@ void OrganizationsPage::OnAction(const std::string& name) {
 }
 
 base::Task<> OrganizationsPage::ArchiveAsync(Organization organization) {
+  CheckDrawThread();
   auto archiving = commands_->ArchiveAsync(organization.Id);
   const base::wire::NullableText refusal = co_await std::move(archiving);
   // The host shows notices on the frame thread only.

@@ -127,6 +127,7 @@ base::Task<> ChargeCodeEditorPage::LoadAsync(base::CancellationToken cancellatio
 }
 
 void ChargeCodeEditorPage::Fill(const std::optional<ChargeCode>& code) {
+  CheckDrawThread();
   const std::string text = code ? base::wire::TextOf(code->Code) : std::string();
   TextOf(*form_, "code")->SetText(text);
   TextOf(*form_, "name")->SetText(code ? base::wire::TextOf(code->Name) : std::string());
@@ -181,6 +182,7 @@ base::Task<> ChargeCodeEditorPage::SaveAsync(base::CancellationToken cancellatio
 }
 
 void ChargeCodeEditorPage::Layout() {
+  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

@@ -38,7 +38,7 @@ class ChargeCodeEditorPage : public tirsane::Grid {
   ~ChargeCodeEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
 

@@ -72,6 +72,7 @@ base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation)
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
+  CheckDrawThread();
   Refill(rows, "code", "codes", [](const ChargeCode& c) { return c.Id; });
   SayEmpty("charge codes", std::nullopt,
            "No charge codes yet. New code names a line you charge for and the income account it posts to.",
@@ -85,6 +86,7 @@ void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
 }
 
 void ChargeCodesPage::BindDetail() {
+  CheckDrawThread();
   const std::optional<ChargeCode> selected = Selected();
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {
@@ -112,6 +114,7 @@ void ChargeCodesPage::BindDetail() {
 }
 
 void ChargeCodesPage::OnAction(const std::string& name) {
+  CheckDrawThread();
   const std::optional<ChargeCode> selected = Selected();
   if (!selected) return;
   if (name == "edit") {
@@ -122,6 +125,7 @@ void ChargeCodesPage::OnAction(const std::string& name) {
 }
 
 base::Task<> ChargeCodesPage::RetireAsync(ChargeCode code) {
+  CheckDrawThread();
   auto retiring = commands_->RetireAsync(code.Id);
   co_await std::move(retiring);
   // The host shows notices on the frame thread only.

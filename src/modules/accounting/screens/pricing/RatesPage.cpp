@@ -78,6 +78,7 @@ base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
+  CheckDrawThread();
   // By Id: a code priced for everybody and for one organization lists two tariffs of one code.
   Refill(rows, "tariff", "tariffs", [](const Tariff& t) { return t.Id; });
   SayEmpty("tariffs", std::nullopt,
@@ -99,6 +100,7 @@ void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {
 }
 
 void RatesPage::BindDetail() {
+  CheckDrawThread();
   const std::optional<Tariff> selected = Selected();
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {

@@ -65,7 +65,7 @@ TariffVersionDialog::Body::Body(const std::string& dateLabel, bool withRate, boo
 
 void TariffVersionDialog::Body::AddRow(const std::string& label,
                                        std::shared_ptr<tirsane::UiElement> control) {
-  CheckDrawThread("AddRow");
+  CheckDrawThread();
   auto text = std::make_shared<tirsane::TextBlock>();
   text->SetText(label);
   text->SetFontSize(12.5f);
@@ -92,6 +92,7 @@ float TariffVersionDialog::Body::PreferredHeight() const {
 }
 
 void TariffVersionDialog::Body::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   float y = b.Top;
   for (const auto& [label, control] : rows_) {
@@ -159,12 +160,14 @@ std::shared_ptr<TariffVersionDialog> TariffVersionDialog::EndDate(std::shared_pt
 }
 
 void TariffVersionDialog::Confirm() {
+  CheckDrawThread();
   if (submitting_) return;
   auto task = SubmitAsync();
   if (track_) track_(std::move(task));
 }
 
 base::Task<> TariffVersionDialog::SubmitAsync() {
+  CheckDrawThread();
   if (submitting_) co_return;
   submitting_ = true;
   std::optional<RateOutcome> outcome;

@@ -47,7 +47,7 @@ class TariffVersionDialog : public tirsane::Dialog {
                       Track track);
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   const std::shared_ptr<Body>& Fields() const { return body_; }

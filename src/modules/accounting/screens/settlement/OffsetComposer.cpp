@@ -102,17 +102,19 @@ base::wire::NullableText OffsetComposer::Refusal() const {
 }
 
 void OffsetComposer::SetPosting(bool posting) {
-  CheckDrawThread("SetPosting");
+  CheckDrawThread();
   posting_ = posting;
   RefreshPost();
 }
 
 void OffsetComposer::RefreshPost() {
+  CheckDrawThread();
   post_->SetIsEnabled(!lastRefusal_ && !posting_);
   post_->SetTooltip(lastRefusal_);
 }
 
 void OffsetComposer::Fund(const Line& line, const base::Decimal& amount) {
+  CheckDrawThread();
   base::Decimal funded = amount;
   if (funded < base::Decimal()) funded = base::Decimal();
   if (funded > line->OpenAmount) funded = line->OpenAmount;
@@ -121,6 +123,7 @@ void OffsetComposer::Fund(const Line& line, const base::Decimal& amount) {
 }
 
 void OffsetComposer::Apply(const Line& line, const base::Decimal& amount) {
+  CheckDrawThread();
   const base::Decimal wanted = amount < line->OpenAmount ? amount : line->OpenAmount;
   base::Decimal left = Available() - (Applied() - line->Amount);
   if (!(left > base::Decimal())) left = base::Decimal();
@@ -129,11 +132,13 @@ void OffsetComposer::Apply(const Line& line, const base::Decimal& amount) {
 }
 
 void OffsetComposer::FundAll() {
+  CheckDrawThread();
   for (const auto& line : funding_) line->Amount = line->OpenAmount;
   Rebuild();
 }
 
 void OffsetComposer::ApplyAll() {
+  CheckDrawThread();
   for (const auto& line : applied_) line->Amount = base::Decimal();
   std::vector<LineAmount> open;
   open.reserve(applied_.size());
@@ -174,6 +179,7 @@ Offset OffsetComposer::Build(const std::string& offsetId) const {
 }
 
 void OffsetComposer::PostClicked() {
+  CheckDrawThread();
   if (posting_) return;
   const std::string id = base::Guid::NewGuid().ToString("N").substr(0, 8);
   const Offset offset = Build(id);
@@ -185,6 +191,7 @@ void OffsetComposer::PostClicked() {
 }
 
 std::shared_ptr<tirsane::Button> OffsetComposer::Row(const Line& line, bool appliedSide) {
+  CheckDrawThread();
   std::string text = std::string(TickMark(line->Tick)) + "  " + base::wire::TextOf(line->Line.Description);
   if (appliedSide)
     text += "   cost " + ComposerMoney(line->OpenAmount) + "   applied " + ComposerMoney(line->Amount) +
@@ -205,6 +212,7 @@ std::shared_ptr<tirsane::Button> OffsetComposer::Row(const Line& line, bool appl
 }
 
 void OffsetComposer::Rebuild() {
+  CheckDrawThread();
   for (const auto& row : fundingRows_) RemoveChild(row.get());
   for (const auto& row : appliedRows_) RemoveChild(row.get());
   fundingRows_.clear();
@@ -229,6 +237,7 @@ void OffsetComposer::Rebuild() {
 void OffsetComposer::LayoutSide(float x, float y, float w, float bottom, tirsane::UiElement& heading,
                                 tirsane::UiElement& button,
                                 const std::vector<std::shared_ptr<tirsane::Button>>& rows) {
+  CheckDrawThread();
   Place(heading, Rect::FromXYWH(x, y, w, 14));
   Place(button, Rect::FromXYWH(x + w - 180, y - 4, 180, 24));
   float top = y + 22;
@@ -239,6 +248,7 @@ void OffsetComposer::LayoutSide(float x, float y, float w, float bottom, tirsane
 }
 
 void OffsetComposer::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const float width = b.Width();
   const float height = b.Height();

@@ -37,11 +37,11 @@ class OffsetComposer : public tirsane::Panel, public tirsane::ICollapseAware {
 
   const std::shared_ptr<tirsane::ComboBox>& Organizations() const { return picker_; }
   std::vector<Line>& FundingLines() {
-    CheckDrawThread("FundingLines");
+    CheckDrawThread();
     return funding_;
   }
   std::vector<Line>& AppliedLines() {
-    CheckDrawThread("AppliedLines");
+    CheckDrawThread();
     return applied_;
   }
   const std::vector<std::shared_ptr<tirsane::Button>>& FundingRows() const { return fundingRows_; }
@@ -56,7 +56,7 @@ class OffsetComposer : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::Button>& CancelButton() const { return cancel_; }
 
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   // The collapse width while above 0, else the composer's own width.

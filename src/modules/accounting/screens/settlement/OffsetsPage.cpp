@@ -54,6 +54,7 @@ base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
+  CheckDrawThread();
   Refill(rows, "organization", "organizations", [](const OffsettablePair& p) { return p.OrganizationId; });
   const auto count = static_cast<std::int64_t>(rows->size());
   SayEmpty("organizations", std::nullopt, "No organization holds both roles with open documents.",
@@ -68,6 +69,7 @@ void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {
 }
 
 void OffsetsPage::BindDetail() {
+  CheckDrawThread();
   const std::optional<OffsettablePair> selected = Selected();
   frame_->ShowNotice(std::nullopt, std::nullopt);
   if (!selected) {

@@ -72,10 +72,12 @@ AccountCard::AccountCard(ChatAccountRow row, bool canActivate)
 }
 
 void AccountCard::RefreshChip() {
+  CheckDrawThread();
   chip_->SetText(row_.IsActive ? "active" : isEditing_ && !activate_ ? "editing" : "");
 }
 
 void AccountCard::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   name_->SetColor(colors.Text);
   detail_->SetColor(colors.TextMuted);
@@ -86,6 +88,7 @@ void AccountCard::Layout() {
 }
 
 void AccountCard::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   SurfaceCard::OnDraw(canvas);
   const Rect& b = Bounds();
   tirsane::IconRenderer::Draw(canvas, row_.Glyph,
@@ -94,11 +97,13 @@ void AccountCard::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void AccountCard::OnPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   SurfaceCard::OnPointerDown(e);
   Clicked.Invoke();
 }
 
 bool AccountCard::OnKeyDown(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None)
     return false;

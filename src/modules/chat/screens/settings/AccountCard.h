@@ -27,7 +27,7 @@ class AccountCard : public SurfaceCard {
   const ChatAccountRow& Row() const { return row_; }
   bool IsEditing() const { return isEditing_; }
   void SetIsEditing(bool value) {
-    CheckDrawThread("SetIsEditing");
+    CheckDrawThread();
     isEditing_ = value;
   }
   // "active" on the active account, whether it is edited or not; "editing" on another account while it

@@ -194,19 +194,21 @@ std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::Switch(std::string text
 }
 
 std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::Toggle(std::string text, bool on) {
-  CheckDrawThread("Toggle");
+  CheckDrawThread();
   auto toggle = Switch(std::move(text), on);
   toggle->Toggled.Subscribe([this](bool) { AgentDefaultsChanged.Invoke(); });
   return toggle;
 }
 
 std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::ComposerToggle(std::string text, bool on) {
+  CheckDrawThread();
   auto toggle = Switch(std::move(text), on);
   toggle->Toggled.Subscribe([this](bool) { ComposerChanged.Invoke(); });
   return toggle;
 }
 
 std::shared_ptr<tirsane::CheckBox> ChatSettingsPage::ComposerCheck(std::string text, bool checked) {
+  CheckDrawThread();
   auto check = std::make_shared<tirsane::CheckBox>();
   check->SetText(std::move(text));
   check->SetFontSize(13);
@@ -217,7 +219,7 @@ std::shared_ptr<tirsane::CheckBox> ChatSettingsPage::ComposerCheck(std::string t
 }
 
 void ChatSettingsPage::SetSelectedCategory(ChatSettingsCategory category) {
-  CheckDrawThread("SetSelectedCategory");
+  CheckDrawThread();
   if (category == selected_) return;
   selected_ = category;
   showingJson_ = false;
@@ -228,6 +230,7 @@ void ChatSettingsPage::SetSelectedCategory(ChatSettingsCategory category) {
 }
 
 void ChatSettingsPage::SelectNodeOf(ChatSettingsCategory category) {
+  CheckDrawThread();
   for (const auto& node : categoryList_->Nodes()) {
     const auto* tag = node->Tag().As<ChatSettingsCategory>();
     if (!tag || *tag != category) continue;
@@ -237,6 +240,7 @@ void ChatSettingsPage::SelectNodeOf(ChatSettingsCategory category) {
 }
 
 void ChatSettingsPage::FilterCategories(const std::string& query) {
+  CheckDrawThread();
   const std::string trimmed = base::Trim(query);
   const std::string needle = base::ToLowerInvariant(trimmed);
   categoryList_->Nodes().clear();
@@ -254,7 +258,7 @@ void ChatSettingsPage::FilterCategories(const std::string& query) {
 }
 
 void ChatSettingsPage::SetShowingJson(bool value) {
-  CheckDrawThread("SetShowingJson");
+  CheckDrawThread();
   if (value == showingJson_) return;
   showingJson_ = value;
   MountCategory();
@@ -262,7 +266,7 @@ void ChatSettingsPage::SetShowingJson(bool value) {
 }
 
 void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
-  CheckDrawThread("SetMode");
+  CheckDrawThread();
   if (mode == mode_) return;
   mode_ = mode;
   ApplyMode();
@@ -270,6 +274,7 @@ void ChatSettingsPage::SetMode(ChatSettingsMode mode) {
 }
 
 void ChatSettingsPage::ApplyMode() {
+  CheckDrawThread();
   Mount(*contentPanel_, newAccountCrumb_, mode_ == ChatSettingsMode::Create);
   accounts_->ApplyMode(mode_ == ChatSettingsMode::Create);
 }
@@ -315,6 +320,7 @@ std::vector<Element> ChatSettingsPage::CategoryBound() const {
 }
 
 void ChatSettingsPage::MountCategory() {
+  CheckDrawThread();
   for (const Element& element : CategoryBound()) Mount(*contentPanel_, element, false);
   for (const Element& element : ElementsOf(selected_)) Mount(*contentPanel_, element, true);
 }
@@ -334,6 +340,7 @@ float ChatSettingsPage::ArrangeCaption(tirsane::TextBlock& caption, float x, flo
 }
 
 void ChatSettingsPage::Layout() {
+  CheckDrawThread();
   const Rect padded = PaddedBounds();
   const float left = padded.Left, right = padded.Right, bottom = padded.Bottom;
   float top = padded.Top;
@@ -420,7 +427,7 @@ void ChatSettingsPage::Layout() {
 }
 
 void ChatSettingsPage::ClearHostHandlers() {
-  CheckDrawThread("ClearHostHandlers");
+  CheckDrawThread();
   AppearanceChanged.Clear();
   ComposerChanged.Clear();
   AgentDefaultsChanged.Clear();
@@ -448,35 +455,36 @@ ChatDensity ChatSettingsPage::CurrentDensity() const {
   return appearance_->CurrentDensity();
 }
 void ChatSettingsPage::RefreshAppearance(bool keepPreset) {
+  CheckDrawThread();
   appearance_->Refresh(keepPreset);
 }
 std::optional<float> ChatSettingsPage::ReadingWidth() const {
   return appearance_->ReadingWidth();
 }
 void ChatSettingsPage::SetReadingWidth(std::optional<float> width) {
-  CheckDrawThread("SetReadingWidth");
+  CheckDrawThread();
   appearance_->SetReadingWidth(width);
 }
 const std::string& ChatSettingsPage::SendKey() const {
   return composer_->SendKey();
 }
 void ChatSettingsPage::SetSendKey(const std::optional<std::string>& key) {
-  CheckDrawThread("SetSendKey");
+  CheckDrawThread();
   composer_->SetSendKey(key);
 }
 void ChatSettingsPage::SetVisibleSlashCommands(const std::optional<std::vector<std::string>>& names) {
-  CheckDrawThread("SetVisibleSlashCommands");
+  CheckDrawThread();
   composer_->SetVisibleSlashCommands(names);
 }
 ChatInteractionMode ChatSettingsPage::DefaultMode() const {
   return agentsTools_->DefaultMode();
 }
 void ChatSettingsPage::SetDefaultMode(ChatInteractionMode mode) {
-  CheckDrawThread("SetDefaultMode");
+  CheckDrawThread();
   agentsTools_->SetDefaultMode(mode);
 }
 void ChatSettingsPage::SetContributedGrants(const std::vector<ChatToolGrant>& grants) {
-  CheckDrawThread("SetContributedGrants");
+  CheckDrawThread();
   agentsTools_->SetContributedGrants(grants);
 }
 std::vector<std::string> ChatSettingsPage::OfferedGrants() const {
@@ -486,7 +494,7 @@ std::vector<std::string> ChatSettingsPage::EnabledGrants() const {
   return agentsTools_->EnabledGrants();
 }
 void ChatSettingsPage::SetEnabledGrants(const std::vector<std::string>& names) {
-  CheckDrawThread("SetEnabledGrants");
+  CheckDrawThread();
   agentsTools_->SetEnabledGrants(names);
 }
 

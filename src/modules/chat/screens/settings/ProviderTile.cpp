@@ -45,6 +45,7 @@ std::string ProviderTile::TitleFor(const std::string& name) {
 }
 
 void ProviderTile::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
   const float width = std::max(0.0f, b.Width() - 28);
@@ -63,6 +64,7 @@ void ProviderTile::Layout() {
 }
 
 void ProviderTile::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Card::OnDraw(canvas);
   const Rect& b = Bounds();
   tirsane::IconRenderer::Draw(canvas, preset_.Glyph, Rect::FromXYWH(b.Left + 14, b.Top + 14, 20, 20),
@@ -70,6 +72,7 @@ void ProviderTile::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void ProviderTile::OnPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   tirsane::Card::OnPointerDown(e);
   Picked.Invoke();
 }

@@ -25,7 +25,7 @@ class ProviderTile : public tirsane::Card {
   const ChatProviderPreset& Preset() const { return preset_; }
   bool IsSelected() const { return isSelected_; }
   void SetIsSelected(bool value) {
-    CheckDrawThread("SetIsSelected");
+    CheckDrawThread();
     isSelected_ = value;
   }
   // The title's lines, two at most, each elided to the tile.

@@ -23,6 +23,7 @@ Rect SurfaceCard::Inner() const {
 }
 
 void SurfaceCard::Layout() {
+  CheckDrawThread();
   const Rect inner = Inner();
   if (placer_) {
     placer_(inner);
@@ -39,6 +40,7 @@ void SurfaceCard::Layout() {
 }
 
 void SurfaceCard::Draw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   if (!clipsChildren_) {
     tirsane::Card::Draw(canvas);
     return;

@@ -16,16 +16,16 @@ class SurfaceCard : public tirsane::Card {
 
   bool Accent() const { return accent_; }
   void SetAccent(bool value) {
-    CheckDrawThread("SetAccent");
+    CheckDrawThread();
     accent_ = value;
   }
   void SetChildPlacer(ChildPlacer value) {
-    CheckDrawThread("SetChildPlacer");
+    CheckDrawThread();
     placer_ = std::move(value);
   }
   // Children are drawn only inside the card (the preview may be taller than the room it gets).
   void SetClipsChildren(bool value) {
-    CheckDrawThread("SetClipsChildren");
+    CheckDrawThread();
     clipsChildren_ = value;
   }
   // The bounds less the padding on all four sides, never negative.

@@ -22,22 +22,22 @@ class StatusLine : public tirsane::UiElement {
  public:
   const std::string& State() const { return state_; }
   void SetState(std::string value) {
-    CheckDrawThread("SetState");
+    CheckDrawThread();
     state_ = std::move(value);
   }
   const std::string& Detail() const { return detail_; }
   void SetDetail(std::string value) {
-    CheckDrawThread("SetDetail");
+    CheckDrawThread();
     detail_ = std::move(value);
   }
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) {
-    CheckDrawThread("SetFontSize");
+    CheckDrawThread();
     fontSize_ = value;
   }
   bool IsOk() const { return isOk_; }
   void SetIsOk(bool value) {
-    CheckDrawThread("SetIsOk");
+    CheckDrawThread();
     isOk_ = value;
   }
   // Where the detail starts: after the state and a space, or right after the dot without a state.

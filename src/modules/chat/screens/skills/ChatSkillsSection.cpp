@@ -149,7 +149,7 @@ ChatSkillsSection::ChatSkillsSection() {
 ChatSkillsSection::~ChatSkillsSection() = default;
 
 void ChatSkillsSection::SetSkills(std::vector<SkillEntry> skills, std::optional<std::string> root) {
-  CheckDrawThread("SetSkills");
+  CheckDrawThread();
   skills_ = std::move(skills);
   const auto builtIn = std::count_if(skills_.begin(), skills_.end(),
                                      [](const SkillEntry& s) { return s.Source == SkillSource::BuiltIn; });
@@ -166,6 +166,7 @@ void ChatSkillsSection::SetSkills(std::vector<SkillEntry> skills, std::optional<
 }
 
 void ChatSkillsSection::ShowEditor(const SkillEntry& entry, const SkillDraft& draft) {
+  CheckDrawThread();
   editingEntry_ = entry;
   editorTitle_->SetText(entry.Name);
   nameBox_->SetText(draft.Name);
@@ -189,6 +190,7 @@ void ChatSkillsSection::ShowEditor(const SkillEntry& entry, const SkillDraft& dr
 }
 
 void ChatSkillsSection::ShowLibrary() {
+  CheckDrawThread();
   editingEntry_.reset();
   editing_ = false;
   MountView();
@@ -196,6 +198,7 @@ void ChatSkillsSection::ShowLibrary() {
 }
 
 void ChatSkillsSection::UpdateCounter() {
+  CheckDrawThread();
   const auto length = SkillText::Length(description_->Text());
   counter_->SetText(std::to_string(length) + " / " + std::to_string(SkillDescriptionLimit));
   const auto& colors = tirsane::Theme::Current()->Colors;
@@ -207,6 +210,7 @@ bool ChatSkillsSection::CanSave() const {
 }
 
 void ChatSkillsSection::Save() {
+  CheckDrawThread();
   if (!CanSave() || !SaveRequested.HasSubscribers()) return;
   SkillDraft draft{nameBox_->Text(), description_->Text(), Optional(license_->Text()),
                    Optional(compatibility_->Text()), body_->Text()};
@@ -214,6 +218,7 @@ void ChatSkillsSection::Save() {
 }
 
 void ChatSkillsSection::MountView() {
+  CheckDrawThread();
   ClearChildren();
   std::vector<Element> children;
   if (!editing_) {
@@ -234,6 +239,7 @@ void ChatSkillsSection::MountView() {
 }
 
 void ChatSkillsSection::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   for (const auto& label : {libraryLabel_, frontMatterLabel_, nameLabel_, descriptionLabel_, licenseLabel_,
                             compatibilityLabel_, filesLabel_, bodyLabel_})
@@ -249,6 +255,7 @@ void ChatSkillsSection::Layout() {
 }
 
 void ChatSkillsSection::LayoutLibrary() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const bool wide = b.Width() >= 800;
   const float c = wide ? b.Right - 324 : b.Right;
@@ -270,6 +277,7 @@ void ChatSkillsSection::LayoutLibrary() {
 }
 
 void ChatSkillsSection::LayoutEditor() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   bodyStatus_->SetColor(colors.TextDisabled);

@@ -35,7 +35,7 @@ class SkillRootCard : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& Title() const { return title_; }
   const std::string& Detail() const { return detail_; }
   void SetDetail(std::string value) {
-    CheckDrawThread("SetDetail");
+    CheckDrawThread();
     detail_ = std::move(value);
   }
   const std::shared_ptr<tirsane::Label>& DetailLabel() const { return detailLabel_; }

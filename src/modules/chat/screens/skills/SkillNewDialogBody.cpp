@@ -42,7 +42,7 @@ SkillNewDialogBody::SkillNewDialogBody()
 }
 
 void SkillNewDialogBody::SetNameProblem(NameCheck value) {
-  CheckDrawThread("SetNameProblem");
+  CheckDrawThread();
   nameProblem_ = std::move(value);
   Refresh();
 }
@@ -81,6 +81,7 @@ std::optional<std::pair<std::string, tirsane::UiElement*>> SkillNewDialogBody::P
 }
 
 void SkillNewDialogBody::Refresh() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const std::string name = TrimmedName();
   const std::optional<std::string> refusal = Refusal();
@@ -97,6 +98,7 @@ void SkillNewDialogBody::Refresh() {
 }
 
 void SkillNewDialogBody::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   nameLabel_->SetColor(colors.TextMuted);
   descriptionLabel_->SetColor(colors.TextMuted);

@@ -77,6 +77,7 @@ std::string SkillRow::SourceText(const SkillEntry& entry) {
 }
 
 void SkillRow::Bind(const SkillEntry& entry) {
+  CheckDrawThread();
   entry_ = entry;
   name_->SetText(entry.Name);
   source_->SetText(SourceText(entry));
@@ -93,6 +94,7 @@ tirsane::gfx::Color SkillRow::ResolveBackground(const tirsane::ColorTokens& colo
 }
 
 void SkillRow::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float scale = tirsane::Theme::Current()->Typography.Scale;
@@ -137,10 +139,12 @@ bool SkillRow::InButtons(tirsane::gfx::Point point) const {
 }
 
 void SkillRow::OnPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   if (e.Button == tirsane::PointerButton::Left && entry_ && !InButtons(e.Position)) Opened.Invoke();
 }
 
 void SkillRow::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   OnPointerDown(e);
 }
 
@@ -156,6 +160,7 @@ SkillFileRow::SkillFileRow(std::string path, bool script)
 }
 
 void SkillFileRow::Layout() {
+  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   path_->SetColor(colors.Text);

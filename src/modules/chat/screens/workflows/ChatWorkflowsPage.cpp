@@ -43,10 +43,12 @@ ChatWorkflowsPage::PaneSplitter::PaneSplitter(std::function<void(float)> dragged
 }
 
 void ChatWorkflowsPage::PaneSplitter::OnPointerMove(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   if (IsPressed() && dragged_) dragged_(e.Position.X);
 }
 
 void ChatWorkflowsPage::PaneSplitter::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect b = Bounds();
   const float cx = b.Left + b.Width() / 2, cy = b.Top + b.Height() / 2;
@@ -154,18 +156,19 @@ const std::string& ChatWorkflowsPage::Name() const {
 }
 
 void ChatWorkflowsPage::SetWorkflowName(std::string name) {
-  CheckDrawThread("SetWorkflowName");
+  CheckDrawThread();
   name_->SetText(std::move(name));
   RefreshSummary();
   Layout();
 }
 
 void ChatWorkflowsPage::UpdateZoomLabel() {
+  CheckDrawThread();
   zoom_->SetText(base::Format(static_cast<double>(canvas_->Zoom()) * 100, "F0") + "%");
 }
 
 void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
-  CheckDrawThread("SetGraph");
+  CheckDrawThread();
   canvas_->SetGraph(std::move(graph));
   name_->SetText(name);
   canvas_->SetSelection(WorkflowSelection::Empty());
@@ -184,6 +187,7 @@ void ChatWorkflowsPage::SetGraph(WorkflowGraph graph, const std::string& name) {
 }
 
 void ChatWorkflowsPage::RefreshSummary() {
+  CheckDrawThread();
   const WorkflowGraph& graph = canvas_->Graph();
   inspector_->SetSummary(WorkflowSummary{name_->Text(), description_, filePath_,
                                          static_cast<std::int32_t>(graph.Nodes.size()),
@@ -193,7 +197,7 @@ void ChatWorkflowsPage::RefreshSummary() {
 }
 
 void ChatWorkflowsPage::SetValidation(std::vector<WorkflowIssue> issues) {
-  CheckDrawThread("SetValidation");
+  CheckDrawThread();
   warningCount_ =
       static_cast<std::int32_t>(std::count_if(issues.begin(), issues.end(), [](const auto& issue) {
         return issue.Severity == WorkflowIssueSeverity::Warning;
@@ -205,13 +209,14 @@ void ChatWorkflowsPage::SetValidation(std::vector<WorkflowIssue> issues) {
 }
 
 void ChatWorkflowsPage::ShowRunTab() {
+  CheckDrawThread();
   rightPane_->SetSelectedIndex(1);
   panesOpened_ = true;
   Layout();
 }
 
 void ChatWorkflowsPage::SetNothingOpen(bool value) {
-  CheckDrawThread("SetNothingOpen");
+  CheckDrawThread();
   nothingOpen_ = value;
   inspector_->SetNothingOpen(value);
   inspector_->Apply();
@@ -221,6 +226,7 @@ void ChatWorkflowsPage::SetNothingOpen(bool value) {
 }
 
 void ChatWorkflowsPage::FollowGraph() {
+  CheckDrawThread();
   // With nothing open the footer's guidance says how to begin.
   const bool empty = !nothingOpen_ && canvas_->Graph().Nodes.empty();
   const std::string text = empty ? FirstStepHint : std::string();
@@ -230,6 +236,7 @@ void ChatWorkflowsPage::FollowGraph() {
 }
 
 void ChatWorkflowsPage::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   name_->SetColor(colors.TextMuted);
   status_->SetColor(colors.TextMuted);

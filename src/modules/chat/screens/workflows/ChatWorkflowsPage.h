@@ -61,12 +61,12 @@ class ChatWorkflowsPage : public tirsane::Panel {
   void SetNothingOpen(bool value);
   const std::string& Description() const { return description_; }
   void SetDescription(std::string value) {
-    CheckDrawThread("SetDescription");
+    CheckDrawThread();
     description_ = std::move(value);
   }
   const std::string& FilePath() const { return filePath_; }
   void SetFilePath(std::string value) {
-    CheckDrawThread("SetFilePath");
+    CheckDrawThread();
     filePath_ = std::move(value);
   }
   // The name label's text: the open workflow's name.

@@ -41,6 +41,7 @@ WorkflowApprovalCard::WorkflowApprovalCard()
 
 void WorkflowApprovalCard::Ask(std::string title, std::shared_ptr<ChatApproval> approval,
                                std::string detail) {
+  CheckDrawThread();
   approval_ = std::move(approval);
   title_->SetText(std::move(title));
   detail_->SetText(std::move(detail));
@@ -48,7 +49,7 @@ void WorkflowApprovalCard::Ask(std::string title, std::shared_ptr<ChatApproval> 
 }
 
 void WorkflowApprovalCard::Clear() {
-  CheckDrawThread("Clear");
+  CheckDrawThread();
   approval_.reset();
   title_->SetText(std::string());
   detail_->SetText(std::string());
@@ -56,6 +57,7 @@ void WorkflowApprovalCard::Clear() {
 }
 
 void WorkflowApprovalCard::Decide(bool approved) {
+  CheckDrawThread();
   const auto approval = approval_;
   if (!approval) return;
   if (approved)
@@ -67,6 +69,7 @@ void WorkflowApprovalCard::Decide(bool approved) {
 }
 
 void WorkflowApprovalCard::Layout() {
+  CheckDrawThread();
   SetBackground(tirsane::Theme::Current()->Colors.Surface);
   const Rect b = Bounds();
   if (approval_) {
@@ -85,6 +88,7 @@ void WorkflowApprovalCard::Layout() {
 }
 
 void WorkflowApprovalCard::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   if (!approval_) return;
   const Rect b = Bounds();

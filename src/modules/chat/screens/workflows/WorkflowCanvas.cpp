@@ -90,14 +90,17 @@ bool IsAdditive(tirsane::KeyModifiers modifiers) {
 WorkflowCanvas::WorkflowCanvas() {
   SetSnapUnit(10);
   ZoomChanged().Subscribe([this] {
+    CheckDrawThread();
     if (!fitting_) keepsFit_ = false;
   });
   SetPanChanged([this](Point) {
+    CheckDrawThread();
     if (!fitting_) keepsFit_ = false;
   });
 }
 
 void WorkflowCanvas::KeepFit(float padding) {
+  CheckDrawThread();
   fitting_ = true;
   FitToView(padding);
   fitting_ = false;
@@ -119,7 +122,7 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 }
 
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
-  CheckDrawThread("SetGraph");
+  CheckDrawThread();
   graph_ = std::move(graph);
   polylines_.clear();
   gridStale_ = true;
@@ -130,7 +133,7 @@ void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
 }
 
 void WorkflowCanvas::SetSelection(const WorkflowSelection& selection) {
-  CheckDrawThread("SetSelection");
+  CheckDrawThread();
   std::vector<std::string> nodes = Distinct(selection.NodeIds);
   std::vector<std::string> edges = Distinct(selection.EdgeIds);
   if (nodes == selectedNodeIds_ && edges == selectedEdgeIds_) return;
@@ -140,11 +143,12 @@ void WorkflowCanvas::SetSelection(const WorkflowSelection& selection) {
 }
 
 void WorkflowCanvas::ClearSelection() {
-  CheckDrawThread("ClearSelection");
+  CheckDrawThread();
   SetSelection(WorkflowSelection::Empty());
 }
 
 void WorkflowCanvas::CenterOn(std::string_view stepId) {
+  CheckDrawThread();
   const auto step = graph_.Node(stepId);
   if (!step) return;
   const Rect card = WorkflowNodeMetrics::RectOf(*step);
@@ -177,6 +181,7 @@ void WorkflowCanvas::PostRunEnded() {
 }
 
 void WorkflowCanvas::DrainRunStates() {
+  CheckDrawThread();
   std::vector<RunStateChange> changes;
   {
     std::lock_guard lock(runStatesLock_);
@@ -196,6 +201,7 @@ void WorkflowCanvas::DrainRunStates() {
 }
 
 void WorkflowCanvas::Layout() {
+  CheckDrawThread();
   DrainRunStates();
   if (!keepsFit_) {
     ZoomPanSurface::Layout();
@@ -213,6 +219,7 @@ void WorkflowCanvas::Layout() {
 }
 
 bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   using tirsane::Key;
   const bool forward = e.Key == Key::Right || e.Key == Key::Down;
   const bool back = e.Key == Key::Left || e.Key == Key::Up;
@@ -232,12 +239,14 @@ bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
 }
 
 void WorkflowCanvas::OnFocusLost() {
+  CheckDrawThread();
   // Keys that leave the canvas leave no connection half drawn.
   if (gesture_ == Gesture::KeyConnecting) EndKeyConnect(false);
   ZoomPanSurface::OnFocusLost();
 }
 
 bool WorkflowCanvas::BeginKeyConnect(const WorkflowPortRef& from) {
+  CheckDrawThread();
   if (gesture_ == Gesture::Moving || gesture_ == Gesture::Connecting) return false;
   std::vector<WorkflowPortRef> targets = KeyTargets(from);
   if (targets.empty()) return false;
@@ -277,6 +286,7 @@ std::vector<WorkflowPortRef> WorkflowCanvas::KeyTargets(const WorkflowPortRef& f
 }
 
 void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
+  CheckDrawThread();
   if (keyTargets_.empty()) return;
   const auto count = static_cast<std::ptrdiff_t>(keyTargets_.size());
   keyTarget_ =
@@ -294,6 +304,7 @@ void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
 }
 
 void WorkflowCanvas::EndKeyConnect(bool commit) {
+  CheckDrawThread();
   const auto start = EndConnect();
   const auto targets = std::exchange(keyTargets_, {});
   gesture_ = Gesture::None;
@@ -303,6 +314,7 @@ void WorkflowCanvas::EndKeyConnect(bool commit) {
 }
 
 bool WorkflowCanvas::SelectNextStep(std::ptrdiff_t step) {
+  CheckDrawThread();
   const auto count = static_cast<std::ptrdiff_t>(graph_.Nodes.size());
   if (count == 0) return false;
   const auto indexOf = [&](std::string_view id) {
@@ -330,6 +342,7 @@ bool WorkflowCanvas::SelectNextStep(std::ptrdiff_t step) {
 }
 
 void WorkflowCanvas::RemoveConnection(const std::string& id) {
+  CheckDrawThread();
   if (std::erase_if(graph_.Edges, [&](const auto& edge) { return edge->Id == id; }) == 0) return;
   gridStale_ = true;
   std::vector<std::string> edges = selectedEdgeIds_;
@@ -375,6 +388,7 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::NodeAt(Point content) const {
 }
 
 std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
+  CheckDrawThread();
   const float tolerance = kEdgePickPixels / std::max(Zoom(), 0.01f);
   for (const auto& edge : graph_.Edges)
     if (WorkflowNodeMetrics::DistanceToPolyline(Polyline(*edge), content) <= tolerance) return edge;
@@ -382,6 +396,7 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
 }
 
 void WorkflowCanvas::Toggle(const std::string& id, bool isStep, bool additive) {
+  CheckDrawThread();
   std::vector<std::string> nodes = selectedNodeIds_;
   std::vector<std::string> edges = selectedEdgeIds_;
   if (additive) {
@@ -400,12 +415,14 @@ void WorkflowCanvas::Toggle(const std::string& id, bool isStep, bool additive) {
 }
 
 void WorkflowCanvas::BeginMove() {
+  CheckDrawThread();
   moveOrigins_.clear();
   for (const auto& id : selectedNodeIds_)
     if (const auto step = graph_.Node(id)) moveOrigins_.emplace_back(id, Point{step->X, step->Y});
 }
 
 bool WorkflowCanvas::OnContentPointerDown(const tirsane::PointerEvent& e, Point content) {
+  CheckDrawThread();
   // Only the left button edits: a right press keeps the selection whole for the context menu that
   // follows its release, whose Cut and Delete act on every selected step.
   if (gesture_ == Gesture::KeyConnecting) EndKeyConnect(false);
@@ -440,6 +457,7 @@ bool WorkflowCanvas::OnContentPointerDown(const tirsane::PointerEvent& e, Point 
 }
 
 void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point content) {
+  CheckDrawThread();
   if (gesture_ == Gesture::Moving) {
     const float dx = content.X - pressPoint_.X;
     const float dy = content.Y - pressPoint_.Y;
@@ -461,6 +479,7 @@ void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point co
 }
 
 void WorkflowCanvas::OnContentPointerUp(const tirsane::PointerEvent&, Point) {
+  CheckDrawThread();
   const Gesture gesture = gesture_;
   gesture_ = Gesture::None;
   if (gesture == Gesture::Moving) {
@@ -480,16 +499,19 @@ void WorkflowCanvas::OnContentPointerUp(const tirsane::PointerEvent&, Point) {
 }
 
 void WorkflowCanvas::BeginConnect(const WorkflowPortRef& from) {
+  CheckDrawThread();
   connectStart_ = from;
   connectTargets_ = graph_.TargetsFrom(from);
 }
 
 std::optional<WorkflowPortRef> WorkflowCanvas::EndConnect() {
+  CheckDrawThread();
   connectTargets_.reset();
   return std::exchange(connectStart_, std::nullopt);
 }
 
 void WorkflowCanvas::CommitConnect() {
+  CheckDrawThread();
   const auto start = EndConnect();
   if (!start) return;
   const auto end = PortAt(looseEnd_);
@@ -498,6 +520,7 @@ void WorkflowCanvas::CommitConnect() {
 }
 
 void WorkflowCanvas::Connect(const WorkflowPortRef& from, const WorkflowPortRef& to) {
+  CheckDrawThread();
   auto edge = std::make_shared<WorkflowGraphEdge>();
   edge->Id = NewDesignerId('e');
   edge->From = from;
@@ -545,6 +568,7 @@ Point WorkflowCanvas::RoomNear(Point content, std::int32_t outPorts, bool onward
 std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind, Point content,
                                                            const WorkflowGraphNode* copyOf, bool findRoom,
                                                            bool onward) {
+  CheckDrawThread();
   const PaletteEntry& entry = EntryOf(kind);
   auto step = std::make_shared<WorkflowGraphNode>();
   step->Id = NewDesignerId('n');
@@ -595,11 +619,13 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
 }
 
 void WorkflowCanvas::PasteAt(Point content) {
+  CheckDrawThread();
   // The clipboard holds the step object itself: a paste reads what it holds now.
   if (const auto copied = clipboard_) AddNode(copied->Kind, content, copied.get(), true);
 }
 
 void WorkflowCanvas::Duplicate(const WorkflowGraphNode& step) {
+  CheckDrawThread();
   AddNode(step.Kind, {step.X + 24, step.Y + 24}, &step);
 }
 
@@ -614,6 +640,7 @@ std::string WorkflowCanvas::DeleteSummary(int steps, int connections) {
 }
 
 bool WorkflowCanvas::DeleteSelection() {
+  CheckDrawThread();
   if (selectedNodeIds_.empty() && selectedEdgeIds_.empty()) return false;
   const IdSet steps(selectedNodeIds_);
   const IdSet connections(selectedEdgeIds_);
@@ -633,6 +660,7 @@ bool WorkflowCanvas::DeleteSelection() {
 }
 
 void WorkflowCanvas::OnMarqueeCommitted(const Rect& content) {
+  CheckDrawThread();
   std::vector<std::string> nodes;
   for (const auto& step : graph_.Nodes) {
     const Rect card = WorkflowNodeMetrics::RectOf(*step);
@@ -650,6 +678,7 @@ void WorkflowCanvas::OnMarqueeCommitted(const Rect& content) {
 }
 
 bool WorkflowCanvas::OnContextRequested(const tirsane::PointerEvent& e) {
+  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene) return false;
   const Point content = ToContent(e.Position);
@@ -665,6 +694,7 @@ bool WorkflowCanvas::OnContextRequested(const tirsane::PointerEvent& e) {
 }
 
 bool WorkflowCanvas::OnContextKey() {
+  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene || Bounds().IsEmpty()) return false;
   const Rect view = Bounds();
@@ -690,6 +720,7 @@ bool WorkflowCanvas::OnContextKey() {
 }
 
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point content, bool besideStep) {
+  CheckDrawThread();
   // Menu handlers hold the canvas weakly: a menu can outlive the page that opened it.
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   auto add = std::make_shared<tirsane::MenuItem>("Add node");
@@ -715,6 +746,7 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point
 
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
     const std::shared_ptr<WorkflowGraphNode>& step) {
+  CheckDrawThread();
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   auto cut = std::make_shared<tirsane::MenuItem>("Cut");
   cut->Clicked.Subscribe([self, step] {
@@ -755,6 +787,7 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
 // naming each connection the step has: the keyboard's way to join steps and to part them.
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::ConnectItems(
     const std::shared_ptr<WorkflowGraphNode>& step) {
+  CheckDrawThread();
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
   for (std::int32_t i = 0; i < step->OutPortCount; ++i) {

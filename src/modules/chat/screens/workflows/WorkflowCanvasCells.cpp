@@ -14,6 +14,7 @@ using tirsane::gfx::Point;
 using tirsane::gfx::Rect;
 
 std::optional<std::uint32_t> WorkflowCanvas::StepIndexOf(std::string_view id) {
+  CheckDrawThread();
   const auto fits = [&](const auto found) {
     return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
            graph_.Nodes[found->second]->Id == id;
@@ -30,6 +31,7 @@ std::optional<std::uint32_t> WorkflowCanvas::StepIndexOf(std::string_view id) {
 }
 
 WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
+  CheckDrawThread();
   const auto at = StepIndexOf(id);
   return at ? graph_.Nodes[*at].get() : nullptr;
 }
@@ -57,6 +59,7 @@ Rect WorkflowCanvas::EdgeBox(const WorkflowGraphEdge& edge, Point start, Point e
 // A card draws its face, border, text and the ports it shows within its box: of cards of one size on
 // one spot showing as many ports, the last covers the others whole (a border's width aside).
 void WorkflowCanvas::GridStep(std::uint32_t index) {
+  CheckDrawThread();
   const WorkflowGraphNode& step = *graph_.Nodes[index];
   const Rect card = WorkflowNodeMetrics::RectOf(step);
   const auto inPorts = static_cast<std::uint32_t>(step.IsStart ? 0 : step.InPortCount);
@@ -68,6 +71,7 @@ void WorkflowCanvas::GridStep(std::uint32_t index) {
 }
 
 void WorkflowCanvas::GridEdge(std::uint32_t index) {
+  CheckDrawThread();
   const WorkflowGraphEdge& edge = *graph_.Edges[index];
   GridEdge(index, StepById(edge.From.NodeId), StepById(edge.To.NodeId));
 }
@@ -75,6 +79,7 @@ void WorkflowCanvas::GridEdge(std::uint32_t index) {
 // A connection draws its curve from its two ends and its condition over the middle.
 void WorkflowCanvas::GridEdge(std::uint32_t index, const WorkflowGraphNode* from,
                               const WorkflowGraphNode* to) {
+  CheckDrawThread();
   const WorkflowGraphEdge& edge = *graph_.Edges[index];
   const Point start = PortCentreOf(from, edge.From);
   const Point end = PortCentreOf(to, edge.To);
@@ -84,6 +89,7 @@ void WorkflowCanvas::GridEdge(std::uint32_t index, const WorkflowGraphNode* from
 }
 
 void WorkflowCanvas::AttachEdge(std::uint32_t index) {
+  CheckDrawThread();
   const WorkflowGraphEdge& edge = *graph_.Edges[index];
   griddedEdges_.push_back(&edge);
   // Each end looked up once: a graph put in place grids every connection.
@@ -95,6 +101,7 @@ void WorkflowCanvas::AttachEdge(std::uint32_t index) {
 }
 
 void WorkflowCanvas::Regrid() {
+  CheckDrawThread();
   gridStale_ = false;
   griddedChipSize_ = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
   stepGrid_.Clear();
@@ -112,6 +119,7 @@ void WorkflowCanvas::Regrid() {
 }
 
 void WorkflowCanvas::EnsureGrid() {
+  CheckDrawThread();
   // A theme of another text size draws conditions of another width.
   const float chip = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
   if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() ||
@@ -133,6 +141,7 @@ bool WorkflowCanvas::GriddedAsDrawn(const std::vector<std::uint32_t>& edges,
 }
 
 Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
+  CheckDrawThread();
   return PortCentreOf(StepById(port.NodeId), port);
 }
 
@@ -144,6 +153,7 @@ Point WorkflowCanvas::PortCentreOf(const WorkflowGraphNode* node, const Workflow
 }
 
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
+  CheckDrawThread();
   const Point start = PortCentre(edge.From);
   const Point end = PortCentre(edge.To);
   // An entry is recomputed when either end moved.

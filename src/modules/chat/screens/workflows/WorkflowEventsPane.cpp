@@ -86,7 +86,7 @@ void WorkflowEventsPane::PostRunEnded() {
 }
 
 void WorkflowEventsPane::Clear() {
-  CheckDrawThread("Clear");
+  CheckDrawThread();
   rows_.clear();
   std::lock_guard lock(pendingLock_);
   pending_.clear();
@@ -94,6 +94,7 @@ void WorkflowEventsPane::Clear() {
 }
 
 void WorkflowEventsPane::Drain() {
+  CheckDrawThread();
   std::vector<WorkflowEventRow> arrived;
   {
     std::lock_guard lock(pendingLock_);
@@ -116,6 +117,7 @@ std::string WorkflowEventsPane::AsText() const {
 }
 
 void WorkflowEventsPane::Layout() {
+  CheckDrawThread();
   Drain();
   const Rect b = Bounds();
   const float x = b.Left + 14;
@@ -142,6 +144,7 @@ void WorkflowEventsPane::Layout() {
 }
 
 void WorkflowEventsPane::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;

@@ -28,16 +28,17 @@ class WorkflowEventsPane : public tirsane::Panel {
 
   // Any thread: queued under the pane's lock until the next layout.
   void Post(WorkflowEventRow row);
-  // Any thread, as a run's start and end: the rows shown go and the streaming line shows, or the line
-  // goes, at the next layout, in order with the rows posted around them.
+  // Any thread, as a run's start: the rows shown go and the streaming line shows at the next layout, in
+  // order with the rows posted around it.
   void PostRunStarted();
+  // Any thread, as a run's end: the streaming line goes at the next layout.
   void PostRunEnded();
   // Forgets the rows shown and those queued.
   void Clear();
   bool Streaming() const { return streaming_; }
   // Shows the streaming line under the rows while a run goes.
   void SetStreaming(bool value) {
-    CheckDrawThread("SetStreaming");
+    CheckDrawThread();
     streaming_ = value;
   }
   const std::vector<WorkflowEventRow>& Rows() const { return rows_; }

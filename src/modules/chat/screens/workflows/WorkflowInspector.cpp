@@ -117,6 +117,7 @@ WorkflowInspector::WorkflowInspector()
 }
 
 void WorkflowInspector::Show(WorkflowGraph graph, const WorkflowSelection& selection) {
+  CheckDrawThread();
   graph_ = std::move(graph);
   stepId_ = selection.NodeIds.size() == 1 && selection.EdgeIds.empty()
                 ? std::optional<std::string>(selection.NodeIds.front())
@@ -139,6 +140,7 @@ std::string WorkflowInspector::CountsText(const WorkflowSummary& summary) {
 }
 
 void WorkflowInspector::Apply() {
+  CheckDrawThread();
   applying_ = true;
   try {
     Refresh();
@@ -150,6 +152,7 @@ void WorkflowInspector::Apply() {
 }
 
 void WorkflowInspector::Refresh() {
+  CheckDrawThread();
   cases_->ClearChildren();
   pickerMode_ = false;
   if (const auto step = SelectedStep()) {
@@ -194,6 +197,7 @@ void WorkflowInspector::Refresh() {
 }
 
 void WorkflowInspector::FillPicker(const WorkflowGraphNode& step) {
+  CheckDrawThread();
   const OptionSource& source = step.Kind == WorkflowStepKind::Agent  ? agentOptions_
                                : step.Kind == WorkflowStepKind::Tool ? toolOptions_
                                                                      : workflowOptions_;
@@ -218,6 +222,7 @@ void WorkflowInspector::FillPicker(const WorkflowGraphNode& step) {
 }
 
 void WorkflowInspector::BuildCases(const WorkflowGraphNode& step) {
+  CheckDrawThread();
   std::vector<std::shared_ptr<WorkflowGraphEdge>> outgoing;
   for (const auto& edge : graph_.Edges)
     if (edge && edge->From.NodeId == step.Id) outgoing.push_back(edge);
@@ -248,6 +253,7 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowInspector::SelectedConnection() const
 }
 
 void WorkflowInspector::CommitStep(bool title, const std::string& value) {
+  CheckDrawThread();
   if (applying_) return;
   const auto step = SelectedStep();
   if (!step) {
@@ -266,6 +272,7 @@ void WorkflowInspector::CommitStep(bool title, const std::string& value) {
 }
 
 void WorkflowInspector::CommitWorkflow(bool name, const std::string& value) {
+  CheckDrawThread();
   if (applying_) return;
   if (name)
     summary_.Name = value;
@@ -277,6 +284,7 @@ void WorkflowInspector::CommitWorkflow(bool name, const std::string& value) {
 }
 
 void WorkflowInspector::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   const float x = b.Left + 14, y = b.Top + 14, w = std::max(0.0f, b.Width() - 28);
   const auto row = [x, w](float top, float height) { return Rect::FromXYWH(x, top, w, height); };

@@ -50,24 +50,24 @@ class WorkflowInspector : public tirsane::Panel {
 
   const WorkflowSummary& Summary() const { return summary_; }
   void SetSummary(WorkflowSummary value) {
-    CheckDrawThread("SetSummary");
+    CheckDrawThread();
     summary_ = std::move(value);
   }
   bool NothingOpen() const { return nothingOpen_; }
   void SetNothingOpen(bool value) {
-    CheckDrawThread("SetNothingOpen");
+    CheckDrawThread();
     nothingOpen_ = value;
   }
   void SetAgentOptions(OptionSource value) {
-    CheckDrawThread("SetAgentOptions");
+    CheckDrawThread();
     agentOptions_ = std::move(value);
   }
   void SetToolOptions(OptionSource value) {
-    CheckDrawThread("SetToolOptions");
+    CheckDrawThread();
     toolOptions_ = std::move(value);
   }
   void SetWorkflowOptions(OptionSource value) {
-    CheckDrawThread("SetWorkflowOptions");
+    CheckDrawThread();
     workflowOptions_ = std::move(value);
   }
 

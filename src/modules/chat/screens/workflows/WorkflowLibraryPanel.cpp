@@ -46,6 +46,7 @@ LibraryRowView::LibraryRowView(std::string name, std::string meta, std::string e
 }
 
 bool LibraryRowView::OnKeyDown(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None)
     return false;
@@ -70,7 +71,7 @@ std::string LibraryRowView::FittedName(float width) const {
 }
 
 void LibraryRowView::SetNote(std::string note) {
-  CheckDrawThread("SetNote");
+  CheckDrawThread();
   note_ = std::move(note);
   SetTooltip(note_.empty() ? std::nullopt : std::optional<std::string>(note_));
 }
@@ -86,6 +87,7 @@ float LibraryRowView::HeightFor(float width) const {
 }
 
 void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;
   const Rect b = Bounds();
@@ -166,7 +168,7 @@ std::string WorkflowLibraryPanel::ShortName(const std::string& name, const std::
 }
 
 void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) {
-  CheckDrawThread("SetRows");
+  CheckDrawThread();
   // A row whose workflow reads as before is kept; one made anew takes the focus its workflow's row had,
   // ringed as it was.
   std::optional<std::string> focusedId;
@@ -201,6 +203,7 @@ void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) 
 
 std::shared_ptr<LibraryRowView> WorkflowLibraryPanel::RowView(const WorkflowLibraryRow& row,
                                                               std::shared_ptr<LibraryRowView> previous) {
+  CheckDrawThread();
   const std::string count = CountText(row);
   const bool failing = row.ErrorCount > 0;
   const std::string name = ShortName(row.Name, count);
@@ -232,13 +235,14 @@ std::shared_ptr<LibraryRowView> WorkflowLibraryPanel::RowView(const WorkflowLibr
 
 const std::vector<std::pair<WorkflowLibraryRow, std::shared_ptr<LibraryRowView>>>&
 WorkflowLibraryPanel::Rows() const {
+  CheckDrawThread();
   for (std::size_t i = 0; i < rows_.size(); ++i)
     rows_[i].second = std::static_pointer_cast<LibraryRowView>(list_->RowOf(i));
   return rows_;
 }
 
 void WorkflowLibraryPanel::SetRowNote(const std::string& id, std::string note) {
-  CheckDrawThread("SetRowNote");
+  CheckDrawThread();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (rows_[i].first.Id != id) continue;
     if (const auto view = std::static_pointer_cast<LibraryRowView>(list_->RowOf(i))) view->SetNote(note);
@@ -248,6 +252,7 @@ void WorkflowLibraryPanel::SetRowNote(const std::string& id, std::string note) {
 }
 
 void WorkflowLibraryPanel::Layout() {
+  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   title_->SetColor(colors.TextMuted);
   empty_->SetColor(colors.TextMuted);

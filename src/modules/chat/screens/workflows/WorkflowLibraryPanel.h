@@ -43,7 +43,10 @@ class LibraryRowView : public tirsane::UiElement {
 
   base::Event<> Clicked;
 
-  void OnClick() override { Clicked.Invoke(); }
+  void OnClick() override {
+    CheckDrawThread();
+    Clicked.Invoke();
+  }
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 
@@ -65,7 +68,7 @@ class WorkflowLibraryPanel : public tirsane::Panel {
   const std::string& SelectedId() const { return selectedId_; }
   // Drawn from the next SetRows.
   void SetSelectedId(std::string value) {
-    CheckDrawThread("SetSelectedId");
+    CheckDrawThread();
     selectedId_ = std::move(value);
   }
   // Until the next SetRows; nothing for an id without a row.

@@ -107,7 +107,7 @@ WorkflowRunPane::WorkflowRunPane()
 }
 
 void WorkflowRunPane::SetInputs(const std::vector<WorkflowInputField>& fields) {
-  CheckDrawThread("SetInputs");
+  CheckDrawThread();
   fields_.clear();
   form_->ClearChildren();
   for (const WorkflowInputField& field : fields) {
@@ -177,6 +177,7 @@ std::optional<std::string> WorkflowRunPane::StartRefusal() const {
 }
 
 void WorkflowRunPane::BeginRun(const std::string& workflowName) {
+  CheckDrawThread();
   Forget();
   activity_->BeginRun("Running " + workflowName);
   ran_ = true;
@@ -186,6 +187,7 @@ void WorkflowRunPane::BeginRun(const std::string& workflowName) {
 }
 
 void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<std::string>& summary) {
+  CheckDrawThread();
   Drain();
   const std::string text = stopped      ? "Stopped"
                            : !succeeded ? "Failed"
@@ -199,18 +201,20 @@ void WorkflowRunPane::EndRun(bool succeeded, bool stopped, const std::optional<s
 }
 
 void WorkflowRunPane::ClearRun() {
-  CheckDrawThread("ClearRun");
+  CheckDrawThread();
   Forget();
   ran_ = false;
   ShowPastRun(std::nullopt);
 }
 
 void WorkflowRunPane::ShowPastRun(const std::optional<std::string>& line) {
+  CheckDrawThread();
   notRun_->SetText(line.value_or("Not run yet"));
   Layout();
 }
 
 void WorkflowRunPane::Forget() {
+  CheckDrawThread();
   tasks_.clear();
   runText_.clear();
   output_->SetText(std::string());
@@ -237,6 +241,7 @@ void WorkflowRunPane::PostApproval(std::string title, std::shared_ptr<ChatApprov
 }
 
 void WorkflowRunPane::Drain() {
+  CheckDrawThread();
   std::optional<PendingApproval> approval;
   std::vector<WorkflowTraceEvent> events;
   {
@@ -284,6 +289,7 @@ void WorkflowRunPane::Drain() {
 }
 
 void WorkflowRunPane::AppendRunText(const std::string& text) {
+  CheckDrawThread();
   runText_ += (runText_.empty() ? "" : "\n\n") + text;
   output_->SetText(runText_);
 }
@@ -296,6 +302,7 @@ float WorkflowRunPane::FormHeight() const {
 }
 
 void WorkflowRunPane::Layout() {
+  CheckDrawThread();
   Drain();
   const Rect b = Bounds();
   const float x = b.Left + 12, w = std::max(0.0f, b.Width() - 24);

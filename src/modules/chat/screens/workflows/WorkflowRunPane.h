@@ -56,7 +56,7 @@ class WorkflowRunPane : public tirsane::Panel {
   // Any thread: replaces an approval not yet shown.
   void PostApproval(std::string title, std::shared_ptr<ChatApproval> approval, std::string detail);
   void SetValidateJson(JsonCheck value) {
-    CheckDrawThread("SetValidateJson");
+    CheckDrawThread();
     validateJson_ = std::move(value);
   }
   // Number text as the invariant culture reads it: blanks around, a sign, thousands separators, a point

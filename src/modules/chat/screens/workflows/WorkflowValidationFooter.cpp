@@ -88,7 +88,7 @@ WorkflowValidationFooter::WorkflowValidationFooter()
 }
 
 void WorkflowValidationFooter::SetGuidance(bool value) {
-  CheckDrawThread("SetGuidance");
+  CheckDrawThread();
   if (guidance_ == value) return;
   guidance_ = value;
   Apply();
@@ -96,7 +96,7 @@ void WorkflowValidationFooter::SetGuidance(bool value) {
 }
 
 void WorkflowValidationFooter::SetBusy(bool value) {
-  CheckDrawThread("SetBusy");
+  CheckDrawThread();
   if (busy_ == value) return;
   busy_ = value;
   Apply();
@@ -110,6 +110,7 @@ std::int32_t WorkflowValidationFooter::ErrorCount() const {
 }
 
 void WorkflowValidationFooter::Apply() {
+  CheckDrawThread();
   const std::int32_t errors = ErrorCount();
   const auto total = static_cast<std::int32_t>(issues_.size());
   run_->SetIsVisible(errors == 0 && !busy_);
@@ -192,6 +193,7 @@ std::string WorkflowValidationFooter::Ellipsize(std::string_view text, float fon
 }
 
 void WorkflowValidationFooter::Layout() {
+  CheckDrawThread();
   const Rect b = Bounds();
   const float width = b.Right - b.Left;
   const float y = b.Top + 12;

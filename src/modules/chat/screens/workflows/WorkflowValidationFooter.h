@@ -30,7 +30,7 @@ class WorkflowValidationFooter : public tirsane::Panel {
   const std::vector<WorkflowIssue>& Issues() const { return issues_; }
   // The page sets the issues in validator order, then calls Apply and lays the footer out.
   void SetIssues(std::vector<WorkflowIssue> issues) {
-    CheckDrawThread("SetIssues");
+    CheckDrawThread();
     issues_ = std::move(issues);
   }
   bool Guidance() const { return guidance_; }

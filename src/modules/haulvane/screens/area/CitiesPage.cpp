@@ -233,6 +233,7 @@ std::optional<CityView> CitiesPage::Selected() const {
 }
 
 void CitiesPage::RequestEditor(const Row* row) {
+  CheckDrawThread();
   if (row == nullptr) NavigateRequested.Invoke("Service area");
 }
 
@@ -273,6 +274,7 @@ base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void CitiesPage::Show(const std::vector<CityView>& rows) {
+  CheckDrawThread();
   rows_ = std::make_shared<const std::vector<CityView>>(rows);
   ShowFiltered();
   const auto bar = View()->Frame()->HeaderCommands();
@@ -290,6 +292,7 @@ bool CitiesPage::CatalogueAllowed() const {
 }
 
 void CitiesPage::ShowFiltered() {
+  CheckDrawThread();
   const auto& segments = *View()->Strip()->Segments();
   const int index = segments.SelectedIndex();
   const std::string segment = index >= 0 && static_cast<std::size_t>(index) < segments.Items().size()
@@ -315,6 +318,7 @@ bool CitiesPage::InSegment(const CityView* row, const std::string& segment) {
 }
 
 void CitiesPage::OnAction(const std::string& action, const Row& selected) {
+  CheckDrawThread();
   const CityView& row = *selected.As<CityView>();
   if (!commands_ || !Working.HasSubscribers() || writing_) return;
   if (action == "action-0" && !row.Excluded)
@@ -324,6 +328,7 @@ void CitiesPage::OnAction(const std::string& action, const Row& selected) {
 }
 
 base::Task<> CitiesPage::WriteAsync(base::Task<base::wire::NullableText> write) {
+  CheckDrawThread();
   writing_ = true;
   base::wire::NullableText refusal;
   std::exception_ptr failure;
@@ -345,6 +350,7 @@ base::Task<> CitiesPage::WriteAsync(base::Task<base::wire::NullableText> write) 
 
 std::shared_ptr<tirsane::UiElement> CitiesPage::PostalCodes(const CityView& row,
                                                             const markup::MainViewSection& section) {
+  CheckDrawThread();
   auto picker = std::make_shared<tirsane::maps::PostalCodePicker>();
   picker->SetIsReadOnly(section.ReadOnly);
   picker->SetShowSelectedList(false);
@@ -367,6 +373,7 @@ std::shared_ptr<tirsane::UiElement> CitiesPage::PostalCodes(const CityView& row,
 }
 
 std::shared_ptr<CityCatalogueDialog> CitiesPage::OpenCatalogue() {
+  CheckDrawThread();
   if (!CatalogueAllowed()) return nullptr;
   auto dialog = std::make_shared<CityCatalogueDialog>(area_, areaCommands_, directory_, reach_);
   dialog->SetDispatcher(Ui());
@@ -380,6 +387,7 @@ std::shared_ptr<CityCatalogueDialog> CitiesPage::OpenCatalogue() {
   if (auto* scene = Scene()) {
     CityCatalogueDialog* shown = dialog.get();
     scene->ShowDialog(dialog, [this, shown] {
+      CheckDrawThread();
       if (catalogue_.get() == shown) catalogue_.reset();
     });
   }

@@ -132,12 +132,14 @@ CityCatalogueDialog::CityCatalogueDialog(std::shared_ptr<IServiceAreaQueries> se
 CityCatalogueDialog::~CityCatalogueDialog() = default;
 
 void CityCatalogueDialog::Start(base::Task<> task) {
+  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 std::shared_ptr<tirsane::DataGridColumn> CityCatalogueDialog::Column(std::string key, std::string header,
                                                                      float width, bool star, bool fixedWidth,
                                                                      int alignment) {
+  CheckDrawThread();
   tirsane::GridLength length;
   length.Value = width;
   length.Type = star ? tirsane::GridUnitType::Star : tirsane::GridUnitType::Pixel;
@@ -252,6 +254,7 @@ base::Task<> CityCatalogueDialog::SearchAsync(std::string text, base::Cancellati
 }
 
 void CityCatalogueDialog::Bind() {
+  CheckDrawThread();
   const auto& grid = body_->Grid();
   binding_ = true;
   try {
@@ -278,6 +281,7 @@ void CityCatalogueDialog::Bind() {
 }
 
 void CityCatalogueDialog::BindLines() {
+  CheckDrawThread();
   const auto& grid = *body_->Grid();
   std::int64_t inside = 0;
   for (const tirsane::Item& item : grid.Items())
@@ -291,6 +295,7 @@ void CityCatalogueDialog::BindLines() {
 }
 
 void CityCatalogueDialog::OnTicks() {
+  CheckDrawThread();
   if (binding_) return;
   const auto& grid = body_->Grid();
   for (const tirsane::Item& item : grid->Items()) {
@@ -343,6 +348,7 @@ base::Task<> CityCatalogueDialog::CommitAsync(base::CancellationToken cancellati
 }
 
 void CityCatalogueDialog::Cancel() {
+  CheckDrawThread();
   picks_.clear();
   if (auto* scene = Scene()) scene->CloseDialog(this);
 }

@@ -50,7 +50,7 @@ class CityCatalogueDialog : public tirsane::Dialog {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(value);
   }
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
@@ -85,6 +85,7 @@ class CityCatalogueDialog : public tirsane::Dialog {
   // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
   template <class Make>
   void StartIfTracked(Make make) {
+    CheckDrawThread();
     if (Working.HasSubscribers()) Working.Invoke(make());
   }
 

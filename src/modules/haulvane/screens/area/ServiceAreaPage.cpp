@@ -79,16 +79,18 @@ ServiceAreaPage::ServiceAreaPage(std::shared_ptr<MapPage> map, std::shared_ptr<I
 ServiceAreaPage::~ServiceAreaPage() = default;
 
 void ServiceAreaPage::SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-  CheckDrawThread("SetDispatcher");
+  CheckDrawThread();
   map_->SetDispatcher(ui);
   panel_->SetDispatcher(std::move(ui));
 }
 
 void ServiceAreaPage::Start(base::Task<> task) {
+  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 void ServiceAreaPage::Layout() {
+  CheckDrawThread();
   Grid::Layout();
   // The panel keeps its full height; a shorter page scrolls it.
   const tirsane::gfx::Rect view = scroll_->Bounds();
@@ -168,6 +170,7 @@ base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation)
 }
 
 void ServiceAreaPage::OnSelection(const std::optional<tirsane::maps::MapFeatureRef>& selection) {
+  CheckDrawThread();
   if (selection && selection->Kind == "city") {
     if (cityFeatures_)
       if (const ServiceAreaCity* city = cityFeatures_->Cached(selection->Id)) {
@@ -203,6 +206,7 @@ base::Task<> ServiceAreaPage::SelectAsync(std::shared_ptr<IServiceAreaCities> ci
 
 void ServiceAreaPage::ShowCity(const tirsane::maps::MapFeatureRef& selection,
                                const std::optional<ServiceAreaCity>& city) {
+  CheckDrawThread();
   panel_->ShowSelected(city);
   if (!city) return;
   const std::string& geoid = base::wire::TextOf(city->PlaceGeoid);

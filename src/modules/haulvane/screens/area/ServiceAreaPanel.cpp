@@ -215,6 +215,7 @@ ServiceAreaPanel::ServiceAreaPanel(std::shared_ptr<IServiceAreaQueries> area,
 ServiceAreaPanel::~ServiceAreaPanel() = default;
 
 void ServiceAreaPanel::Start(base::Task<> task) {
+  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
@@ -223,6 +224,7 @@ std::string ServiceAreaPanel::Kind() const {
 }
 
 void ServiceAreaPanel::OnKindChanged() {
+  CheckDrawThread();
   const std::string kind = Kind();
   const bool searches = kind == "Market" || kind == "City";
   search_->SetIsVisible(searches);
@@ -378,6 +380,7 @@ base::Task<> ServiceAreaPanel::PreviewAsync(base::CancellationToken cancellation
 }
 
 base::Task<> ServiceAreaPanel::WriteAsync(base::Task<base::wire::NullableText> write) {
+  CheckDrawThread();
   writing_ = true;
   base::wire::NullableText refusal;
   std::exception_ptr failure;
@@ -393,6 +396,7 @@ base::Task<> ServiceAreaPanel::WriteAsync(base::Task<base::wire::NullableText> w
 }
 
 void ServiceAreaPanel::Written(const base::wire::NullableText& refusal) {
+  CheckDrawThread();
   if (refusal) {
     note_->SetText(*refusal);
     note_->SetIsVisible(true);
@@ -430,6 +434,7 @@ bool ServiceAreaPanel::Member(const std::string& geoid) const {
 }
 
 void ServiceAreaPanel::ShowSelected(std::optional<ServiceAreaCity> city) {
+  CheckDrawThread();
   selected_ = std::move(city);
   actionLabel_.clear();
   if (!selected_ || !area_ || !reach_.CanStore) return;
@@ -458,6 +463,7 @@ base::Task<> ServiceAreaPanel::ActOnSelectedAsync(base::CancellationToken cancel
 
 void ServiceAreaPanel::Show(const ServiceAreaListing* listing, const std::vector<haulvane::Place>* ports,
                             const std::vector<ServiceAreaAnchor>* anchors) {
+  CheckDrawThread();
   if (listing == nullptr) throw base::ArgumentNullException("listing");
   if (ports == nullptr) throw base::ArgumentNullException("ports");
   if (anchors == nullptr) throw base::ArgumentNullException("anchors");
@@ -518,6 +524,7 @@ void ServiceAreaPanel::Show(const ServiceAreaListing* listing, const std::vector
 }
 
 std::shared_ptr<PlaceCatalogueDialog> ServiceAreaPanel::OpenCatalogue() {
+  CheckDrawThread();
   // The dialog cannot be built without its command port: nothing would take the picks.
   if (!places_ || !placeCommands_) return nullptr;
   auto dialog = std::make_shared<PlaceCatalogueDialog>(places_, placeCommands_);
@@ -528,6 +535,7 @@ std::shared_ptr<PlaceCatalogueDialog> ServiceAreaPanel::OpenCatalogue() {
   if (auto* scene = Scene()) {
     PlaceCatalogueDialog* shown = dialog.get();
     scene->ShowDialog(dialog, [this, shown] {
+      CheckDrawThread();
       if (catalogue_.get() == shown) catalogue_.reset();
     });
   }
@@ -538,6 +546,7 @@ std::shared_ptr<PlaceCatalogueDialog> ServiceAreaPanel::OpenCatalogue() {
 }
 
 void ServiceAreaPanel::Layout() {
+  CheckDrawThread();
   const tirsane::gfx::Rect b = Bounds();
   const float x0 = b.Left, y0 = b.Top, x1 = b.Right;
   const float l = x0 + 12;

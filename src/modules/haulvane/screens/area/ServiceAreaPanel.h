@@ -60,12 +60,12 @@ class ServiceAreaPanel : public tirsane::Panel {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(value);
   }
   const ServiceAreaReach& Reach() const { return reach_; }
   void SetReach(const ServiceAreaReach& value) {
-    CheckDrawThread("SetReach");
+    CheckDrawThread();
     reach_ = value;
   }
   const ServiceAreaListing& Listing() const { return listing_; }
@@ -118,6 +118,7 @@ class ServiceAreaPanel : public tirsane::Panel {
   // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
   template <class Make>
   void StartIfTracked(Make make) {
+    CheckDrawThread();
     if (Working.HasSubscribers()) Working.Invoke(make());
   }
   // A refusal goes to the note line; none means the page reloads.

@@ -107,6 +107,7 @@ std::string AppointmentsPage::Intro(const base::DateOnly& date) {
 }
 
 std::shared_ptr<tirsane::Grid> AppointmentsPage::Compose() {
+  CheckDrawThread();
   auto header = BoardParts::Grid(16, 8, 4);
   header->SetColumns({Star()});
   header->SetRows({Px(22), Px(18)});
@@ -188,6 +189,7 @@ std::optional<NeedsRow> AppointmentsPage::Pick() const {
 }
 
 void AppointmentsPage::Show(std::optional<AppointmentBoard> board, std::optional<std::string> keep) {
+  CheckDrawThread();
   if (!keep) keep = focusContainer_;
   if (!keep) {
     const auto pick = Pick();
@@ -220,6 +222,7 @@ void AppointmentsPage::Show(std::optional<AppointmentBoard> board, std::optional
 }
 
 void AppointmentsPage::DrawMatrix() {
+  CheckDrawThread();
   matrix_->ClearChildren();
   matrix_->Columns().clear();
   matrix_->Rows().clear();
@@ -267,6 +270,7 @@ void AppointmentsPage::DrawMatrix() {
 }
 
 AppointmentCell AppointmentsPage::FilledCell(const Appointment& a, int row, int column) {
+  CheckDrawThread();
   const auto& colors = AppointmentColors();
   const bool confirmed = a.Status == AppointmentStatus::Confirmed;
   const std::string ref = base::wire::TextOf(a.Ref);
@@ -314,6 +318,7 @@ AppointmentCell AppointmentsPage::FilledCell(const Appointment& a, int row, int 
 }
 
 void AppointmentsPage::Picked() {
+  CheckDrawThread();
   needs_->Refresh();
   const Appointment* moving = nullptr;
   if (shown_ && movingRef_)
@@ -331,6 +336,7 @@ void AppointmentsPage::Picked() {
 }
 
 void AppointmentsPage::StartMove(const std::string& ref) {
+  CheckDrawThread();
   movingRef_ = movingRef_ == ref ? std::nullopt : std::optional<std::string>(ref);
   Picked();
 }
@@ -341,6 +347,7 @@ bool AppointmentsPage::CanAct() const {
 }
 
 void AppointmentsPage::Request(const std::string& terminalId, base::TimeOnly window) {
+  CheckDrawThread();
   if (!CanAct()) return;
   if (movingRef_) {
     Working.Invoke(MoveAsync(*movingRef_, window, shown_->Date));
@@ -352,16 +359,19 @@ void AppointmentsPage::Request(const std::string& terminalId, base::TimeOnly win
 }
 
 void AppointmentsPage::Confirm(const std::string& ref) {
+  CheckDrawThread();
   if (CanAct()) Working.Invoke(ConfirmAsync(ref, shown_->Date));
 }
 
 void AppointmentsPage::Cancel(const std::string& ref) {
+  CheckDrawThread();
   if (!CanAct()) return;
   Working.Invoke(
       ActAsync(commands_->CancelAsync(ref), ref + " is cancelled; the window is open again.", shown_->Date));
 }
 
 void AppointmentsPage::Report(bool refused, std::string message) {
+  CheckDrawThread();
   info_->SetSeverity(refused ? tirsane::InfoBarSeverity::Error : tirsane::InfoBarSeverity::Success);
   info_->SetMessage(std::move(message));
   info_->SetIsOpen(true);
@@ -370,6 +380,7 @@ void AppointmentsPage::Report(bool refused, std::string message) {
 }
 
 base::Task<> AppointmentsPage::MoveAsync(std::string ref, base::TimeOnly window, base::DateOnly date) {
+  CheckDrawThread();
   movingRef_.reset();
   auto acting = ActAsync(
       AppointmentMoveRefusal(commands_, ref, window),
@@ -379,6 +390,7 @@ base::Task<> AppointmentsPage::MoveAsync(std::string ref, base::TimeOnly window,
 
 base::Task<> AppointmentsPage::ActAsync(base::Task<base::wire::NullableText> call, std::string done,
                                         base::DateOnly date) {
+  CheckDrawThread();
   const base::wire::NullableText refusal = co_await std::move(call);
   const std::uint64_t ticket = ++latestRead_;
   auto boardRead = reading_->BoardAsync(date);
@@ -393,6 +405,7 @@ base::Task<> AppointmentsPage::ActAsync(base::Task<base::wire::NullableText> cal
 }
 
 base::Task<> AppointmentsPage::ConfirmAsync(std::string ref, base::DateOnly date) {
+  CheckDrawThread();
   auto confirming = commands_->ConfirmAsync(ref);
   const std::optional<AppointmentConfirmed> answer = co_await std::move(confirming);
   const std::uint64_t ticket = ++latestRead_;
@@ -426,6 +439,7 @@ base::Task<> AppointmentsPage::ConfirmAsync(std::string ref, base::DateOnly date
 
 base::Task<> AppointmentsPage::RequestAsync(std::string container, std::string terminalId,
                                             base::DateOnly date, base::TimeOnly window) {
+  CheckDrawThread();
   auto requesting = commands_->RequestAsync(container, terminalId, date, window);
   const std::optional<AppointmentRequested> answer = co_await std::move(requesting);
   const std::uint64_t ticket = ++latestRead_;
@@ -484,6 +498,7 @@ base::Task<> AppointmentsPage::RequeryAsync(base::CancellationToken cancellation
 }
 
 void AppointmentsPage::Layout() {
+  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

@@ -62,19 +62,19 @@ class AppointmentsPage : public tirsane::Panel {
   static std::string Intro(const base::DateOnly& date);
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(ui);
   }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread("SetStatusLine");
+    CheckDrawThread();
     statusLine_ = std::move(statusLine);
   }
   void SetFocusContainer(std::optional<std::string> number) {
-    CheckDrawThread("SetFocusContainer");
+    CheckDrawThread();
     focusContainer_ = std::move(number);
   }
   void SetFocusTerminal(std::optional<std::string> terminalId) {
-    CheckDrawThread("SetFocusTerminal");
+    CheckDrawThread();
     focusTerminal_ = std::move(terminalId);
   }
   const std::optional<std::string>& FocusContainer() const { return focusContainer_; }

@@ -216,6 +216,7 @@ std::string DispatchPage::Moves(const std::optional<Trip>& trip,
 }
 
 std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
+  CheckDrawThread();
   auto header = BoardParts::Grid(16, 12, 4);
   header->SetColumns({Star(), Px(240)});
   header->SetRows({Px(22), Px(18)});
@@ -345,6 +346,7 @@ BoardChip DispatchPage::Chip() const {
 }
 
 void DispatchPage::Filter(std::optional<std::string> keep) {
+  CheckDrawThread();
   if (!keep) {
     const auto pick = Pick();
     if (pick) keep = DispatchRefOf(*pick);
@@ -377,6 +379,7 @@ void DispatchPage::Filter(std::optional<std::string> keep) {
 }
 
 void DispatchPage::Picked() {
+  CheckDrawThread();
   list_->Refresh();
   const auto pick = Pick();
   const auto trip = pick ? pick->Trip() : std::nullopt;
@@ -390,6 +393,7 @@ void DispatchPage::Picked() {
 }
 
 void DispatchPage::DrawDrivers(const std::optional<BoardRow>& pick) {
+  CheckDrawThread();
   drivers_->ClearChildren();
   drivers_->Rows().clear();
   cards_.clear();
@@ -413,6 +417,7 @@ void DispatchPage::DrawDrivers(const std::optional<BoardRow>& pick) {
 }
 
 void DispatchPage::Take(base::wire::NullableText driverId) {
+  CheckDrawThread();
   const auto pick = Pick();
   // Without the commands port there is nothing to take with: the board does nothing.
   if (!board_ || !commands_ || !pick || !Working.HasSubscribers()) return;
@@ -420,12 +425,14 @@ void DispatchPage::Take(base::wire::NullableText driverId) {
 }
 
 void DispatchPage::CompletePicked() {
+  CheckDrawThread();
   const auto pick = Pick();
   if (!board_ || !commands_ || !pick || !Working.HasSubscribers()) return;
   Working.Invoke(CompleteAsync(DispatchRefOf(*pick)));
 }
 
 void DispatchPage::OpenInfo(int severity, std::string message) {
+  CheckDrawThread();
   info_->SetSeverity(static_cast<tirsane::InfoBarSeverity>(severity));
   const bool open = !message.empty();
   info_->SetMessage(std::move(message));
@@ -434,6 +441,7 @@ void DispatchPage::OpenInfo(int severity, std::string message) {
 }
 
 base::Task<> DispatchPage::TakeAsync(std::string tripRef, base::wire::NullableText driverId) {
+  CheckDrawThread();
   auto taking = commands_->TakeAsync(tripRef, driverId);
   const std::optional<TripTaken> taken = co_await std::move(taking);
   const std::uint64_t ticket = ++latestRead_;
@@ -458,6 +466,7 @@ base::Task<> DispatchPage::TakeAsync(std::string tripRef, base::wire::NullableTe
 }
 
 base::Task<> DispatchPage::CompleteAsync(std::string tripRef) {
+  CheckDrawThread();
   auto completing = commands_->CompleteAsync(tripRef);
   const std::optional<TripCompleted> completed = co_await std::move(completing);
   const std::uint64_t ticket = ++latestRead_;
@@ -523,6 +532,7 @@ base::Task<> DispatchPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void DispatchPage::Show(std::vector<BoardRow> rows, std::vector<DutyRow> duty) {
+  CheckDrawThread();
   const std::optional<std::string> focus = std::move(focusTrip_);
   focusTrip_.reset();
   std::optional<std::string> keep = focus;
@@ -548,6 +558,7 @@ void DispatchPage::Show(std::vector<BoardRow> rows, std::vector<DutyRow> duty) {
 }
 
 void DispatchPage::Layout() {
+  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

@@ -83,15 +83,15 @@ class DispatchPage : public tirsane::Panel {
   static std::string Moves(const std::optional<Trip>& trip, const base::wire::NullableText& priorDriver);
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(ui);
   }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread("SetStatusLine");
+    CheckDrawThread();
     statusLine_ = std::move(statusLine);
   }
   void SetFocusTrip(std::optional<std::string> tripRef) {
-    CheckDrawThread("SetFocusTrip");
+    CheckDrawThread();
     focusTrip_ = std::move(tripRef);
   }
   const std::optional<std::string>& FocusTrip() const { return focusTrip_; }

@@ -106,6 +106,7 @@ YardPage::YardPage(std::shared_ptr<IYardQueries> yards)
 YardPage::~YardPage() = default;
 
 std::shared_ptr<tirsane::Grid> YardPage::Compose() {
+  CheckDrawThread();
   auto header = BoardParts::Grid(16, 12, 4);
   header->SetColumns({Star(), Px(100), Px(220)});
   header->SetRows({Px(22), Px(18)});
@@ -147,6 +148,7 @@ std::shared_ptr<tirsane::Grid> YardPage::Compose() {
 }
 
 void YardPage::Show(std::optional<YardBoard> board, std::string message) {
+  CheckDrawThread();
   const std::optional<std::string> keep =
       picked_ ? std::optional<std::string>(base::wire::TextOf(picked_->Position)) : std::nullopt;
   board_ = std::move(board);
@@ -177,6 +179,7 @@ void YardPage::Show(std::optional<YardBoard> board, std::string message) {
 }
 
 void YardPage::DrawBlocks() {
+  CheckDrawThread();
   blocks_->ClearChildren();
   tiles_.clear();
   if (!board_ || !board_->Yard || !board_->Blocks) return;
@@ -200,6 +203,7 @@ void YardPage::DrawBlocks() {
 }
 
 std::shared_ptr<tirsane::UiElement> YardPage::TileElement(const YardTile& tile) {
+  CheckDrawThread();
   const auto& colors = YardColors();
   const std::string position = base::wire::TextOf(tile.Position);
   auto cell = BoardParts::Grid(0, 0, 0);
@@ -236,6 +240,7 @@ std::shared_ptr<tirsane::UiElement> YardPage::TileElement(const YardTile& tile) 
 }
 
 void YardPage::Pick(std::optional<std::string> position) {
+  CheckDrawThread();
   const auto& colors = YardColors();
   for (auto& [id, parts] : tiles_) parts.Card->SetBorderColor(std::nullopt);
   picked_.reset();
@@ -327,6 +332,7 @@ base::Task<> YardPage::RequeryAsync(base::wire::NullableText yardId, base::Cance
 }
 
 void YardPage::Layout() {
+  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

@@ -57,11 +57,11 @@ class YardPage : public tirsane::Panel {
   ~YardPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(ui);
   }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread("SetStatusLine");
+    CheckDrawThread();
     statusLine_ = std::move(statusLine);
   }
 

@@ -79,6 +79,7 @@ std::vector<BillingRow> BillingPage::Picked() const {
 
 base::Task<ListPage::Rows> BillingPage::ListRowsAsync(std::string /*search*/,
                                                       base::CancellationToken cancellation) {
+  CheckDrawThread();
   // Only the unreachable install is caught by the frame; Accounting not composed fails the load.
   auto listing = queries_->ListAsync(cancellation);
   const base::wire::RecordList<BillingRow> rows = co_await std::move(listing);
@@ -87,6 +88,7 @@ base::Task<ListPage::Rows> BillingPage::ListRowsAsync(std::string /*search*/,
 
 base::Task<std::optional<std::string>> BillingPage::SendDeleteAsync(
     const Row& /*row*/, base::CancellationToken /*cancellation*/) {
+  CheckDrawThread();
   co_return std::nullopt;
 }
 
@@ -96,20 +98,24 @@ std::string BillingPage::DisplayText(const Row& row) const {
 }
 
 void BillingPage::RequestEditor(const Row* row) {
+  CheckDrawThread();
   if (row == nullptr) return;
   if (const BillingRow* billing = row->As<BillingRow>(); billing && billing->Charge)
     EditRequested.Invoke(*billing->Charge);
 }
 
 void BillingPage::Show(const base::wire::RecordList<BillingRow>& rows) {
+  CheckDrawThread();
   ShowList(rows);
 }
 
 void BillingPage::OnShowing() {
+  CheckDrawThread();
   View()->List()->ClearTicks();
 }
 
 void BillingPage::OnTicks() {
+  CheckDrawThread();
   const std::vector<BillingRow> picked = Picked();
   if (picked.empty()) {
     refusal_.reset();
@@ -145,6 +151,7 @@ base::Task<> BillingPage::GenerateAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<> BillingPage::Generating(base::CancellationToken cancellation) {
+  CheckDrawThread();
   // With the query port and no command port there is nothing to raise through: nothing is sent.
   if (!queries_ || !commands_) co_return;
   auto ids = std::make_shared<std::vector<base::wire::NullableText>>();
@@ -159,6 +166,7 @@ base::Task<> BillingPage::Generating(base::CancellationToken cancellation) {
 }
 
 void BillingPage::ShowOutcome(const BillingOutcome& outcome) {
+  CheckDrawThread();
   std::string text;
   if (outcome.Raised()) {
     std::vector<std::string> records;
@@ -190,6 +198,7 @@ void BillingPage::ShowOutcome(const BillingOutcome& outcome) {
   outcomeDialog_ = dialog;
   if (auto* scene = Scene())
     scene->ShowDialog(dialog, [this, self] {
+      CheckDrawThread();
       if (outcomeDialog_.get() == self) outcomeDialog_.reset();
     });
 }

@@ -62,6 +62,7 @@ class BookingsPage : public CommercialListPage<BookingRow, Booking, IBookingQuer
 
 template <class Value>
 void BookingsPage::SortBy(std::string_view key, std::function<Value(const BookingRow&)> value) {
+  CheckDrawThread();
   SortColumn(key, [value = std::move(value)](const BookingRow& a, const BookingRow& b) {
     const Value left = value(a);
     const Value right = value(b);

@@ -27,12 +27,17 @@ class CommercialListPage : public ListPage {
   // Why the last load shows no rows, when it failed.
   const std::optional<std::string>& Problem() const { return LastFailure(); }
   std::optional<TRow> Selected() const { return SelectedAs<TRow>(); }
-  void Show(const base::wire::RecordList<TRow>& rows) { ShowList(rows); }
+  void Show(const base::wire::RecordList<TRow>& rows) {
+    CheckDrawThread();
+    ShowList(rows);
+  }
   virtual void RequestEditor(std::optional<TRecord> record, std::optional<std::string> tab) {
+    CheckDrawThread();
     if (!QueryComposed() || (Problem() && !EditsAfterProblem())) return;
     EditorRequested.Invoke(std::move(record), std::move(tab));
   }
   std::shared_ptr<tirsane::Dialog> ConfirmDelete(const std::optional<TRow>& row) {
+    CheckDrawThread();
     if (!row) throw base::ArgumentNullException("row");
     return ConfirmDeleteRow(Row(*row));
   }
@@ -43,6 +48,7 @@ class CommercialListPage : public ListPage {
   }
   // The selected row's own notice, else the load's problem, else none.
   void ShowNotice() {
+    CheckDrawThread();
     if (const std::optional<TRow> selected = Selected())
       if (auto notice = RowNotice(*selected)) {
         PutNotice(std::move(notice));
@@ -79,12 +85,14 @@ class CommercialListPage : public ListPage {
   static const TRow& Of(const Row& row) { return *row.As<TRow>(); }
 
   base::Task<Rows> ListRowsAsync(std::string /*search*/, base::CancellationToken cancellation) override {
+    CheckDrawThread();
     auto listing = queries_->ListAsync(cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(listing);
     co_return Items(rows);
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                          base::CancellationToken cancellation) override {
+    CheckDrawThread();
     // The install's refusal when it keeps the row.
     return commands_->DeleteAsync(ReferenceOf(Of(row)), cancellation);
   }
@@ -96,9 +104,13 @@ class CommercialListPage : public ListPage {
   std::string DisplayText(const Row& row) const override { return base::wire::TextOf(ReferenceOf(Of(row))); }
   bool EditorWanted() const override { return true; }
   void RequestEditor(const Row* row) override {
+    CheckDrawThread();
     RequestEditor(row == nullptr ? std::nullopt : RecordOf(Of(*row)), std::nullopt);
   }
-  void OnShown() override { ShowNotice(); }
+  void OnShown() override {
+    CheckDrawThread();
+    ShowNotice();
+  }
   // Creating waits for a load that did not fail.
   bool CanCreate() const override { return !Problem(); }
 

@@ -22,6 +22,7 @@ base::wire::NullableText OrdersPage::ReferenceOf(const OrderRow& row) const {
 }
 
 void OrdersPage::OnAction(const std::string& action, const Row& selected) {
+  CheckDrawThread();
   if (action == "action-1") RequestEditor(Of(selected).Order, "Trips");
 }
 

@@ -19,6 +19,7 @@ base::wire::NullableText OrganizationsPage::IdOf(const OrganizationRow& row) con
 }
 
 void OrganizationsPage::RequestEdit(const std::optional<OrganizationRow>& row) {
+  CheckDrawThread();
   if (!row) throw base::ArgumentNullException("row");
   EditRequested.Invoke(base::wire::TextOf(IdOf(*row)));
 }

@@ -29,9 +29,13 @@ class PartyListPage : public ListPage {
   // Why the last load shows no rows, when it failed.
   const std::optional<std::string>& Notice() const { return LastFailure(); }
   std::optional<TRow> Selected() const { return SelectedAs<TRow>(); }
-  void Show(const base::wire::RecordList<TRow>& rows) { ShowList(rows); }
+  void Show(const base::wire::RecordList<TRow>& rows) {
+    CheckDrawThread();
+    ShowList(rows);
+  }
   // Selects the first row of that party; nothing when none is listed.
   void Focus(const std::string& id) {
+    CheckDrawThread();
     for (const auto& item : View()->List()->Items()) {
       const TRow* row = item.template As<TRow>();
       if (row && IdOf(*row) == id) {
@@ -41,10 +45,12 @@ class PartyListPage : public ListPage {
     }
   }
   void RequestCreate() {
+    CheckDrawThread();
     if (CreateRequested.HasSubscribers()) CreateRequested.Invoke();
   }
   // The selected row's party, to whoever listens.
   void PressEdit() {
+    CheckDrawThread();
     const std::optional<TRow> selected = Selected();
     if (!selected || !EditRequested.HasSubscribers()) return;
     EditRequested.Invoke(base::wire::TextOf(IdOf(*selected)));
@@ -72,6 +78,7 @@ class PartyListPage : public ListPage {
   virtual base::wire::NullableText IdOf(const TRow& row) const = 0;
 
   base::Task<Rows> ListRowsAsync(std::string /*search*/, base::CancellationToken cancellation) override {
+    CheckDrawThread();
     // Without the port the list reads as a host without Accounting would answer it.
     if (!parties_) throw AccountingNotComposedException();
     auto reading = ((*parties_).*read_)(cancellation);
@@ -80,6 +87,7 @@ class PartyListPage : public ListPage {
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& /*row*/,
                                                          base::CancellationToken /*cancellation*/) override {
+    CheckDrawThread();
     co_return std::nullopt;
   }
   std::optional<std::string> CaughtLoadFailure(const std::exception& error) const override {
@@ -90,17 +98,22 @@ class PartyListPage : public ListPage {
   std::string DisplayText(const Row& row) const override { return base::wire::TextOf(IdOf(*row.As<TRow>())); }
   bool EditorWanted() const override { return true; }
   void RequestEditor(const Row* row) override {
+    CheckDrawThread();
     if (row == nullptr)
       RequestCreate();
     else
       PressEdit();
   }
-  void OnShown() override { ShowNotice(); }
+  void OnShown() override {
+    CheckDrawThread();
+    ShowNotice();
+  }
   // Parties are removed in Accounting: "delete" asks nothing here.
   std::optional<std::string> DeleteGuard(const Row& /*row*/) const override { return std::string(); }
 
  private:
   void ShowNotice() {
+    CheckDrawThread();
     if (Notice())
       PutNotice(ListPage::Notice{"Accounting not composed", *Notice(), tirsane::InfoBarSeverity::Warning});
     else

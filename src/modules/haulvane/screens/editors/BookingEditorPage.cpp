@@ -174,10 +174,12 @@ tirsane::StatusTone BookingEditorPage::Tone(const std::string& status) {
 }
 
 void BookingEditorPage::ShowStatus() {
+  CheckDrawThread();
   Form()->ShowStatus(booking_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt, Tone);
 }
 
 void BookingEditorPage::ShowHint(std::string hint) {
+  CheckDrawThread();
   hint_ = std::move(hint);
   Form()->Frame()->ShowFooter(hint_, true);
 }
@@ -289,6 +291,7 @@ base::Task<> BookingEditorPage::LoadAsync(base::CancellationToken cancellation) 
 }
 
 void BookingEditorPage::ShowOrders(const std::vector<BookingOrder>& orders) {
+  CheckDrawThread();
   auto tab = Orders();
   if (!tab) return;
   std::vector<markup::CollectionTab::Line> rows;
@@ -318,6 +321,7 @@ base::Task<> BookingEditorPage::RefreshOrdersAsync(base::CancellationToken cance
 }
 
 void BookingEditorPage::Fill(const std::optional<Booking>& booking) {
+  CheckDrawThread();
   Text("ref")->SetText(booking ? base::wire::TextOf(booking->Ref) : std::string());
   Text("custRef")->SetText(booking ? base::wire::TextOf(booking->CustomerRef) : std::string());
   Text("vessel")->SetText(booking ? base::wire::TextOf(booking->Vessel) : std::string());
@@ -370,6 +374,7 @@ std::vector<BookingContainerLine> BookingEditorPage::ContainerLines() const {
 }
 
 base::Task<EditorPage::SaveAnswer> BookingEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   BookingSave save;
   const auto lines = ContainerLines();
   std::vector<BookingRules::ContainerLine> checked;

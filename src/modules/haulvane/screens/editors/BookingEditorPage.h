@@ -48,11 +48,11 @@ class BookingEditorPage : public EditorPage {
   ~BookingEditorPage() override;
 
   void SetRating(std::shared_ptr<IChargeRating> rating) {
-    CheckDrawThread("SetRating");
+    CheckDrawThread();
     rating_ = std::move(rating);
   }
   void SetOpenTab(std::optional<std::string> tab) {
-    CheckDrawThread("SetOpenTab");
+    CheckDrawThread();
     openTab_ = std::move(tab);
   }
   const std::optional<std::string>& OpenTab() const { return openTab_; }

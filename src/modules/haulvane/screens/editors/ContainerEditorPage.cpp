@@ -126,6 +126,7 @@ tirsane::StatusTone ContainerEditorPage::Tone(const std::string& label) {
 }
 
 void ContainerEditorPage::ShowStatus() {
+  CheckDrawThread();
   Form()->ShowStatus(Order::Label(status_), Tone);
   if (!container_) return;
   if (auto badge = Form()->StatusBadge()) CommercialEditing::OfferPersonMoves(*badge, status_, prior_);
@@ -189,6 +190,7 @@ base::Task<> ContainerEditorPage::LoadAsync(base::CancellationToken cancellation
 }
 
 void ContainerEditorPage::Fill() {
+  CheckDrawThread();
   const auto& box = container_;
   Text("num")->SetText(box ? base::wire::TextOf(box->Num) : std::string());
   Text("mbl")->SetText(box ? base::wire::TextOf(box->Mbl) : std::string());
@@ -240,6 +242,7 @@ std::optional<haulvane::Container> ContainerEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> ContainerEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto box = Read();
   if (!box) co_return SaveAnswer{false, std::string(PerDiemRefusal)};
   auto saving = saves_->SaveAsync(box, !container_, cancellation);

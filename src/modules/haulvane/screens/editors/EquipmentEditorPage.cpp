@@ -103,6 +103,7 @@ tirsane::StatusTone EquipmentEditorPage::Tone(const std::string& label) {
 }
 
 void EquipmentEditorPage::ShowStatus() {
+  CheckDrawThread();
   Form()->ShowStatus(EquipmentUnit::Label(status_), Tone);
 }
 
@@ -116,6 +117,7 @@ base::Task<> EquipmentEditorPage::LoadAsync(base::CancellationToken cancellation
 }
 
 void EquipmentEditorPage::Fill() {
+  CheckDrawThread();
   const auto& unit = unit_;
   Text("num")->SetText(unit ? base::wire::TextOf(unit->Num) : std::string());
   Text("where")->SetText(unit ? base::wire::TextOf(unit->LastKnown) : std::string());
@@ -152,6 +154,7 @@ std::optional<EquipmentUnit> EquipmentEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> EquipmentEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto unit = Read();
   if (!unit) co_return SaveAnswer{false, std::string(RateRefusal)};
   auto saving = commands_->SaveAsync(unit, !unit_, cancellation);

@@ -172,6 +172,7 @@ std::shared_ptr<markup::CollectionTab> OrderEditorPage::TripsTab() const {
 }
 
 void OrderEditorPage::ShowHint(std::string hint, bool canSave) {
+  CheckDrawThread();
   hint_ = std::move(hint);
   Form()->Frame()->ShowFooter(hint_, canSave);
 }
@@ -185,6 +186,7 @@ tirsane::StatusTone OrderEditorPage::Tone(const std::string& label) {
 }
 
 void OrderEditorPage::ShowStatus() {
+  CheckDrawThread();
   const std::string label = status_ ? Order::Label(*status_) : std::string("No container record");
   Form()->ShowStatus(label, Tone);
   auto badge = Form()->StatusBadge();
@@ -335,6 +337,7 @@ base::Task<> OrderEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void OrderEditorPage::Fill() {
+  CheckDrawThread();
   ReadOnlyKey("wo")->SetText(order_ ? base::wire::TextOf(order_->Ref) : std::string(NewReference));
   Text("bookingRef")->SetText(bookingRef_);
   ReadOnlyKey("customerId")->SetText(customerName_.empty() ? std::string("\u2014") : customerName_);
@@ -410,6 +413,7 @@ OrderSave OrderEditorPage::Save() const {
 }
 
 base::Task<EditorPage::SaveAnswer> OrderEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::vector<std::optional<ChargeLineInput>> lines;
   for (auto& line : charges_->Lines()) lines.push_back(std::move(line));
   if (auto refusal = ChargeRules::Refusal(base::wire::MakeList(std::move(lines))))
@@ -455,6 +459,7 @@ base::Task<> OrderEditorPage::MoveAsync(std::optional<std::string> label,
 }
 
 void OrderEditorPage::FillTripDialog(const std::shared_ptr<markup::RecordForm>& dialog, std::int32_t index) {
+  CheckDrawThread();
   if (!dialog) return;
   if (auto type = dialog->Field<tirsane::LookupBox>("type")) {
     auto rows = type->Rows();
@@ -485,6 +490,7 @@ void OrderEditorPage::FillTripDialog(const std::shared_ptr<markup::RecordForm>& 
 }
 
 void OrderEditorPage::PickDriver() {
+  CheckDrawThread();
   std::vector<std::optional<Trip>> trips;
   for (const auto& row : tripRows_) trips.push_back(row.Trip);
   const auto current = Trips::Current(trips);

@@ -139,6 +139,7 @@ tirsane::StatusTone QuoteEditorPage::Tone(const std::string& status) {
 }
 
 void QuoteEditorPage::ShowStatus() {
+  CheckDrawThread();
   Form()->ShowStatus(quote_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt, Tone);
 }
 
@@ -230,6 +231,7 @@ base::Task<> QuoteEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void QuoteEditorPage::Fill(const std::optional<Quote>& quote) {
+  CheckDrawThread();
   Text("ref")->SetText(quote ? base::wire::TextOf(quote->Ref) : std::string());
   Text("custRef")->SetText(quote ? base::wire::TextOf(quote->CustomerRef) : std::string());
   SelectOption(*Kind(), quote && quote->Kind == QuoteKind::PriceSheet ? "Price sheet" : "Quote");
@@ -278,6 +280,7 @@ std::vector<QuoteContainerLine> QuoteEditorPage::ContainerLines() const {
 }
 
 void QuoteEditorPage::GateContainers() {
+  CheckDrawThread();
   auto containers = Containers();
   if (Kind()->SelectedItem() == std::optional<std::string>("Price sheet"))
     containers->SetAddRefusal(containers->Contract().RefusalRule);
@@ -286,6 +289,7 @@ void QuoteEditorPage::GateContainers() {
 }
 
 void QuoteEditorPage::DuplicateLastLine() {
+  CheckDrawThread();
   auto containers = Containers();
   if (containers->Values().empty() || !containers->CanAdd()) return;
   std::vector<markup::CollectionTab::Line> rows = containers->Values();
@@ -297,6 +301,7 @@ void QuoteEditorPage::DuplicateLastLine() {
 }
 
 base::Task<EditorPage::SaveAnswer> QuoteEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   QuoteSave save;
   save.Quote = Read();
   const auto lines = ContainerLines();

@@ -45,12 +45,12 @@ class QuoteEditorPage : public EditorPage {
   ~QuoteEditorPage() override;
 
   void SetRating(std::shared_ptr<IChargeRating> rating) {
-    CheckDrawThread("SetRating");
+    CheckDrawThread();
     rating_ = std::move(rating);
   }
   // The tab selected once the quote is loaded; none leaves the first.
   void SetOpenTab(std::optional<std::string> tab) {
-    CheckDrawThread("SetOpenTab");
+    CheckDrawThread();
     openTab_ = std::move(tab);
   }
   const std::optional<std::string>& OpenTab() const { return openTab_; }

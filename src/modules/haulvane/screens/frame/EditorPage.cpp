@@ -78,6 +78,7 @@ EditorPage::EditorPage(const Ports& ports, std::string formFile, std::string nou
 EditorPage::~EditorPage() = default;
 
 void EditorPage::ShowHeader(const std::string& title, const std::optional<std::string>& state) {
+  CheckDrawThread();
   headerTitle_ = title;
   headerState_ = state;
   form_->Frame()->ShowHeader(title, form_->Contract().Subline(), state);
@@ -218,6 +219,7 @@ std::shared_ptr<tirsane::TextBlock> EditorPage::FindRow(const std::string& secti
 }
 
 void EditorPage::Layout() {
+  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

@@ -52,7 +52,7 @@ class EditorPage : public tirsane::Grid {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(ui);
   }
   const std::shared_ptr<markup::RecordForm>& Form() const { return form_; }
@@ -115,7 +115,10 @@ class EditorPage : public tirsane::Grid {
   std::shared_ptr<tirsane::TextBlock> FindRow(const std::string& section, const std::string& label) const;
   [[noreturn]] void Lacks(const std::string& what) const;
 
-  void SetChanged(bool changed) { changed_ = changed; }
+  void SetChanged(bool changed) {
+    CheckDrawThread();
+    changed_ = changed;
+  }
 
   std::vector<base::EventSubscription> subscriptions_;
 

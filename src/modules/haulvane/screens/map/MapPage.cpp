@@ -129,6 +129,7 @@ MapPage::MapPage(std::shared_ptr<IMapQueries> queries, const HaulvaneMapTiles* t
 MapPage::~MapPage() = default;
 
 void MapPage::BuildLayers() {
+  CheckDrawThread();
   auto source = [this](auto make) -> std::shared_ptr<IMapFeatures> {
     if (!queries_) return EmptyMapPageSource();
     return make();
@@ -230,32 +231,7 @@ void MapPage::BuildLayers() {
                             {MapLegendGlyph::Hatch, MapTone::Accent, "Held by more than one zone"}};
   layers.push_back(zoneCellLayer_);
 
-  for (const MapLayerVocabulary& entry : MapLayerVocabulary::Layers()) {
-    const TruckLayerForm form = TruckLayerFormOf(entry.Id);
-    auto features = source([&] {
-      return std::make_shared<RoadLayerFeatures>(queries_, entry.Kind, form.Dash, form.MinZoom, form.Shape,
-                                                 form.Tone);
-    });
-    std::shared_ptr<MapLayer> layer;
-    if (form.Line) {
-      layer = std::make_shared<LineLayer>(entry.Id, features);
-    } else {
-      auto points = std::make_shared<PointLayer>(entry.Id, features);
-      points->ShowLabels = true;
-      points->PinRadius = form.Radius;
-      points->LabelMinZoom = form.LabelMinZoom;
-      layer = points;
-    }
-    layer->Label = entry.Label;
-    layer->Source = entry.SourceName;
-    layer->One = entry.One;
-    layer->Many = entry.Many;
-    layer->MinZoom = form.MinZoom;
-    layer->Legend = entry.Legend;
-    layer->IsVisible = false;
-    truckLayers_[entry.Id] = layer;
-    layers.push_back(layer);
-  }
+  BuildTruckLayers();
 
   cities_ = std::make_shared<PointLayer>("cities", EmptyMapPageSource());
   cities_->Label = MapContract::Layer("places").Label;
@@ -279,7 +255,39 @@ void MapPage::BuildLayers() {
   layers.push_back(ports_);
 }
 
+// The truck layers of the map's vocabulary, hidden until the panel shows them.
+void MapPage::BuildTruckLayers() {
+  CheckDrawThread();
+  for (const MapLayerVocabulary& entry : MapLayerVocabulary::Layers()) {
+    const TruckLayerForm form = TruckLayerFormOf(entry.Id);
+    std::shared_ptr<IMapFeatures> features = EmptyMapPageSource();
+    if (queries_)
+      features = std::make_shared<RoadLayerFeatures>(queries_, entry.Kind, form.Dash, form.MinZoom,
+                                                     form.Shape, form.Tone);
+    std::shared_ptr<MapLayer> layer;
+    if (form.Line) {
+      layer = std::make_shared<LineLayer>(entry.Id, features);
+    } else {
+      auto points = std::make_shared<PointLayer>(entry.Id, features);
+      points->ShowLabels = true;
+      points->PinRadius = form.Radius;
+      points->LabelMinZoom = form.LabelMinZoom;
+      layer = points;
+    }
+    layer->Label = entry.Label;
+    layer->Source = entry.SourceName;
+    layer->One = entry.One;
+    layer->Many = entry.Many;
+    layer->MinZoom = form.MinZoom;
+    layer->Legend = entry.Legend;
+    layer->IsVisible = false;
+    truckLayers_[entry.Id] = layer;
+    map_->Layers().push_back(layer);
+  }
+}
+
 void MapPage::BuildPanel(const HaulvaneMapTiles& tiles) {
+  CheckDrawThread();
   layerPanel_->SetMap(map_);
   layerPanel_->SetCollapseBelowWidth(900);
   layerPanel_->AddSection("Boundaries", {states_, postal_});
@@ -305,6 +313,7 @@ void MapPage::BuildPanel(const HaulvaneMapTiles& tiles) {
 }
 
 void MapPage::Wire() {
+  CheckDrawThread();
   streetButton_->Clicked.Subscribe([this] {
     if (streetOpen_)
       CloseStreet();
@@ -321,6 +330,7 @@ void MapPage::Wire() {
 }
 
 void MapPage::ShowEmpty(const std::string& text) {
+  CheckDrawThread();
   emptyText_->SetText(text);
   emptyText_->SetIsVisible(!text.empty());
 }

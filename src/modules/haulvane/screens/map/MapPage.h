@@ -69,7 +69,7 @@ class MapPage : public tirsane::Grid {
   const std::shared_ptr<IMapQueries>& Queries() const { return queries_; }
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(value);
   }
   const std::shared_ptr<tirsane::maps::MapView>& Map() const { return map_; }
@@ -102,12 +102,12 @@ class MapPage : public tirsane::Grid {
 
   const std::shared_ptr<tirsane::maps::IMapFeatures>& CityFeatures() const { return cityFeatures_; }
   void SetCityFeatures(std::shared_ptr<tirsane::maps::IMapFeatures> value) {
-    CheckDrawThread("SetCityFeatures");
+    CheckDrawThread();
     cityFeatures_ = std::move(value);
   }
   const std::optional<tirsane::maps::GeoBounds>& Focus() const { return focus_; }
   void SetFocus(std::optional<tirsane::maps::GeoBounds> value) {
-    CheckDrawThread("SetFocus");
+    CheckDrawThread();
     focus_ = value;
   }
 
@@ -136,6 +136,7 @@ class MapPage : public tirsane::Grid {
 
  private:
   void BuildLayers();
+  void BuildTruckLayers();
   void BuildPanel(const HaulvaneMapTiles& tiles);
   void Wire();
   void ShowEmpty(const std::string& text);

@@ -62,6 +62,7 @@ base::Task<> MapPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 void MapPage::Show(const MapPins* pins, const Holdings& holdings) {
+  CheckDrawThread();
   if (!pins) throw base::ArgumentNullException("pins");
   pins_ = *pins;
   ports_->SetFeatures(std::make_shared<MapFeatureList>(MapPinFeatures::Ports(pins_)));
@@ -112,6 +113,7 @@ std::string MapPage::EmptySentences(const MapPins& pins, const std::optional<Map
 }
 
 void MapPage::View(const GeoBounds& bounds) {
+  CheckDrawThread();
   isPlaced_ = true;
   map_->SetCenter(bounds.Center());
   double zoom = 5;
@@ -137,6 +139,7 @@ void MapPage::View(const GeoBounds& bounds) {
 }
 
 void MapPage::OpenStreet() {
+  CheckDrawThread();
   streetOpen_ = true;
   streetButton_->SetText("Close street view");
   street_->SetIsVisible(true);
@@ -149,6 +152,7 @@ void MapPage::OpenStreet() {
 }
 
 void MapPage::CloseStreet() {
+  CheckDrawThread();
   streetOpen_ = false;
   streetButton_->SetText("Street view");
   street_->SetIsVisible(false);
@@ -157,7 +161,7 @@ void MapPage::CloseStreet() {
 }
 
 void MapPage::MoveEye(GeoPoint point) {
-  CheckDrawThread("MoveEye");
+  CheckDrawThread();
   auto camera = street_->Camera();
   camera.At = point;
   street_->SetCamera(camera);
@@ -166,6 +170,7 @@ void MapPage::MoveEye(GeoPoint point) {
 }
 
 void MapPage::OnStreetViewChanged() {
+  CheckDrawThread();
   if (!streetOpen_) return;
   const GeoPoint at = street_->Camera().At;
   map_->SetHighlight(at);
@@ -188,6 +193,7 @@ base::Task<> MapPage::LoadStreetAsync(GeoPoint point, base::CancellationToken ca
 }
 
 void MapPage::OnSelectionChanged(const std::optional<MapFeatureRef>& reference) {
+  CheckDrawThread();
   if (!reference) {
     const SelectionPane::Facts none;
     side_->ShowSelection(std::nullopt, "", "", &none);

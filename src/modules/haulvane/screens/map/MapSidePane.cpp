@@ -30,6 +30,7 @@ bool MapSidePane::Compact() const {
 
 void MapSidePane::ShowSelection(std::optional<tirsane::maps::MapFeatureRef> reference, std::string title,
                                 std::string kindWord, const SelectionPane::Facts* facts) {
+  CheckDrawThread();
   const bool present = reference.has_value();
   selection_->Show(std::move(reference), std::move(title), std::move(kindWord), facts);
   if (!present) return;
@@ -38,6 +39,7 @@ void MapSidePane::ShowSelection(std::optional<tirsane::maps::MapFeatureRef> refe
 }
 
 void MapSidePane::Layout() {
+  CheckDrawThread();
   // The layer panel decides whether it folds in its own layout; behind the "Selection" tab nothing lays
   // it out, so it would never see the map narrow. It is laid out where its tab would show it.
   if (tabs_->SelectedIndex() != 0 && !IsStowed()) {
@@ -61,6 +63,7 @@ void MapSidePane::Layout() {
 }
 
 void MapSidePane::OnDraw(tirsane::gfx::Canvas& canvas) {
+  CheckDrawThread();
   const auto& theme = *tirsane::Theme::Current();
   const tirsane::gfx::Rect& b = Bounds();
   canvas.DrawRect(b, tirsane::gfx::FillPaint(theme.Colors.Surface));

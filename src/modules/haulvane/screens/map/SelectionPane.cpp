@@ -50,6 +50,7 @@ const std::string& SelectionPane::KindWord() const {
 
 void SelectionPane::Show(std::optional<tirsane::maps::MapFeatureRef> reference, std::string title,
                          std::string kindWord, const Facts* facts) {
+  CheckDrawThread();
   if (!facts) throw base::ArgumentNullException("facts");
   current_ = std::move(reference);
   title_->SetText(std::move(title));
@@ -64,6 +65,7 @@ void SelectionPane::Show(std::optional<tirsane::maps::MapFeatureRef> reference, 
 }
 
 void SelectionPane::Merge(const Facts* facts) {
+  CheckDrawThread();
   if (!facts) throw base::ArgumentNullException("facts");
   Facts merged;
   for (const auto& shown : facts_->Facts()) {
@@ -77,7 +79,7 @@ void SelectionPane::Merge(const Facts* facts) {
 
 void SelectionPane::SetAction(std::optional<std::string> label, std::function<void()> action,
                               bool secondary) {
-  CheckDrawThread("SetAction");
+  CheckDrawThread();
   action_ = std::move(action);
   const std::string text = label.value_or("");
   button_->SetText(text);
@@ -86,6 +88,7 @@ void SelectionPane::SetAction(std::optional<std::string> label, std::function<vo
 }
 
 void SelectionPane::Layout() {
+  CheckDrawThread();
   const tirsane::gfx::Rect& b = Bounds();
   const float left = b.Left + 12;
   const float width = std::max(b.Right - b.Left - 24, 0.0f);

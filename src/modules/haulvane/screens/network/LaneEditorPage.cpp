@@ -74,6 +74,7 @@ std::optional<Terminal> LaneEditorPage::OriginTerminal() const {
 }
 
 void LaneEditorPage::OriginChanged() {
+  CheckDrawThread();
   if (loading_) return;
   ShowDestinations();
   FollowOrigin();
@@ -82,6 +83,7 @@ void LaneEditorPage::OriginChanged() {
 }
 
 void LaneEditorPage::KindChanged() {
+  CheckDrawThread();
   ShowDestinations();
   const auto kind = SelectedKind();
   ReadOnlyField("Service type")
@@ -93,6 +95,7 @@ void LaneEditorPage::KindChanged() {
 }
 
 void LaneEditorPage::FollowOrigin() {
+  CheckDrawThread();
   const auto origin = OriginTerminal();
   if (origin && !base::wire::TextOf(origin->PortLocode).empty())
     portLocode_ = base::wire::TextOf(origin->PortLocode);
@@ -106,6 +109,7 @@ void LaneEditorPage::FollowOrigin() {
 }
 
 void LaneEditorPage::ShowDestinations() {
+  CheckDrawThread();
   auto destination = Destination();
   const auto kind = SelectedKind();
   if (!kind) {
@@ -131,6 +135,7 @@ void LaneEditorPage::ShowDestinations() {
 }
 
 void LaneEditorPage::GateRoute() {
+  CheckDrawThread();
   const auto origin = OriginTerminal();
   routeRefusal_ = LaneRules::RouteRefusal(origin ? &*origin : nullptr, portLocode_, SelectedKind());
   if (routeRefusal_) Form()->Frame()->ShowFooter(*routeRefusal_, false);
@@ -165,6 +170,7 @@ base::Task<> LaneEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void LaneEditorPage::Fill(const std::optional<Lane>& lane) {
+  CheckDrawThread();
   Text("id")->SetText(lane ? base::wire::TextOf(lane->Code) : std::string());
   Text("name")->SetText(lane ? base::wire::TextOf(lane->Name) : std::string());
   Text("miles")->SetText(lane && lane->Miles ? base::Format(*lane->Miles) : std::string());
@@ -196,6 +202,7 @@ Lane LaneEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> LaneEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto saving = commands_->SaveAsync(Read(), !lane_, cancellation);
   const std::optional<LaneSaved> saved = co_await std::move(saving);
   if (saved && saved->Lane) co_return SaveAnswer{true, std::nullopt};

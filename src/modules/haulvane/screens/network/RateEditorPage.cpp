@@ -198,6 +198,7 @@ base::Task<> RateEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void RateEditorPage::FillEnd(const std::string& prefix, const std::optional<RateEndpoint>& end) {
+  CheckDrawThread();
   auto type = Choice(prefix + ".type");
   SelectOption(*type, end ? base::EnumToString(end->Type) : std::string());
   if (!end) return;
@@ -205,6 +206,7 @@ void RateEditorPage::FillEnd(const std::string& prefix, const std::optional<Rate
 }
 
 void RateEditorPage::Fill(const std::optional<Rate>& rate) {
+  CheckDrawThread();
   auto id = Text("id");
   id->SetText(rate ? base::wire::TextOf(rate->Id) : std::string());
   id->SetIsEnabled(!rate);
@@ -319,6 +321,7 @@ std::string RateEditorPage::EndPort(const std::optional<RateEndpoint>& end) cons
 
 std::shared_ptr<tirsane::TextBlock> RateEditorPage::CachedRow(const std::string& section,
                                                               const std::string& label) const {
+  CheckDrawThread();
   const auto key = std::make_pair(section, label);
   auto found = rows_.find(key);
   if (found == rows_.end()) found = rows_.emplace(key, FindRow(section, label)).first;
@@ -326,6 +329,7 @@ std::shared_ptr<tirsane::TextBlock> RateEditorPage::CachedRow(const std::string&
 }
 
 void RateEditorPage::SetRow(const std::string& section, const std::string& label, const std::string& text) {
+  CheckDrawThread();
   if (auto row = CachedRow(section, label)) row->SetText(text);
 }
 
@@ -336,6 +340,7 @@ std::optional<std::string> RateEditorPage::RowText(const std::string& section,
 }
 
 void RateEditorPage::ShowDerived() {
+  CheckDrawThread();
   const Rate rate = Read();
   // The rate being edited is never its own duplicate: the rules pass over a rate of the same id.
   status_ = RateRules::Status(&rate, all_ ? all_ : base::wire::EmptyList<std::optional<Rate>>());
@@ -399,6 +404,7 @@ void RateEditorPage::ShowDerived() {
 }
 
 base::Task<EditorPage::SaveAnswer> RateEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto saving = saves_->SaveAsync(Read(), !rate_, cancellation);
   const std::optional<RateSaved> saved = co_await std::move(saving);
   if (saved && saved->Rate) co_return SaveAnswer{true, std::nullopt};

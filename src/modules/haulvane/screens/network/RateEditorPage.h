@@ -55,7 +55,10 @@ class RateEditorPage : public EditorPage {
 
  protected:
   base::Task<SaveAnswer> SendAsync(base::CancellationToken cancellation) override;
-  void OnRefused() override { ShowDerived(); }
+  void OnRefused() override {
+    CheckDrawThread();
+    ShowDerived();
+  }
 
  private:
   std::optional<RateEndpoint> ReadEnd(const std::string& prefix) const;

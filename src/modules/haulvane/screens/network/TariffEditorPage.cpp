@@ -93,6 +93,7 @@ std::optional<TariffDirection> TariffEditorPage::SelectedDirection() const {
 }
 
 void TariffEditorPage::RefreshParties() {
+  CheckDrawThread();
   auto party = Lookup("party");
   const auto remembered = party->SelectedId();
   const auto direction = SelectedDirection();
@@ -120,6 +121,7 @@ void TariffEditorPage::RefreshParties() {
 }
 
 void TariffEditorPage::RefreshDerived() {
+  CheckDrawThread();
   Form()->Frame()->ShowHeader(tariff_ ? base::wire::TextOf(tariff_->Id) : std::string("New tariff"),
                               Form()->Contract().Subline(), std::nullopt);
   if (auto kind = FindRow("Identity", "Kind")) {
@@ -138,6 +140,7 @@ std::optional<std::string> TariffEditorPage::KindText() const {
 }
 
 void TariffEditorPage::ShowStatus() {
+  CheckDrawThread();
   Form()->ShowStatus(tariff_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt,
                      ToneOf);
 }
@@ -190,6 +193,7 @@ base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void TariffEditorPage::Fill() {
+  CheckDrawThread();
   SelectOption(*Choice("dir"), tariff_ ? base::EnumToString(tariff_->Direction) : std::string());
   RefreshParties();
   SetLookup(*Lookup("party"), tariff_ ? tariff_->PartyOrganizationId : base::wire::NullableText());
@@ -217,6 +221,7 @@ TariffDraft TariffEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> TariffEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto saving = saves_->SaveAsync(Read(), !tariff_, cancellation);
   const std::optional<TariffSaved> saved = co_await std::move(saving);
   if (saved && saved->Tariff) co_return SaveAnswer{true, std::nullopt};

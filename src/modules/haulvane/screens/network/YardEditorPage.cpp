@@ -94,6 +94,7 @@ base::Task<> YardEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void YardEditorPage::Fill(const std::optional<YardRow>& row) {
+  CheckDrawThread();
   const std::optional<Yard> yard = row ? row->Yard : std::nullopt;
   Name()->SetText(yard ? base::wire::TextOf(yard->Name) : std::string());
   SetLookup(*PlacePicker(), yard ? yard->PlaceLocode : base::wire::NullableText());
@@ -109,6 +110,7 @@ void YardEditorPage::Fill(const std::optional<YardRow>& row) {
 }
 
 base::Task<EditorPage::SaveAnswer> YardEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::vector<std::optional<YardBlockSize>> sizes;
   bool unreadable = false;
   if (auto blocks = Blocks())

@@ -138,6 +138,7 @@ base::Task<> DriverEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void DriverEditorPage::Fill(const std::optional<ContactSummary>& contact) {
+  CheckDrawThread();
   const std::optional<HaulvaneDriver> driver = row_ ? row_->Driver : std::nullopt;
   const auto text = [&driver](base::wire::NullableText HaulvaneDriver::*member) {
     return driver ? base::wire::TextOf((*driver).*member) : std::string();
@@ -165,6 +166,7 @@ void DriverEditorPage::Fill(const std::optional<ContactSummary>& contact) {
 }
 
 void DriverEditorPage::ShowReach(const std::optional<ContactSummary>& contact) {
+  CheckDrawThread();
   ReadOnlyField("Phone")->SetText(contact ? DriverReachText(contact->Phone) : std::string(kDriverEditorDash));
   ReadOnlyField("Email")->SetText(contact ? DriverReachText(contact->Email) : std::string(kDriverEditorDash));
   // Accounting keeps no mobile number for a contact yet.
@@ -172,6 +174,7 @@ void DriverEditorPage::ShowReach(const std::optional<ContactSummary>& contact) {
 }
 
 std::shared_ptr<tirsane::Dialog> DriverEditorPage::AskNewOrganization(const markup::RecordFormAdd* add) {
+  CheckDrawThread();
   if (add == nullptr) throw base::ArgumentNullException("add");
   const std::string prefill = DriverRules::PrefillName(Text("first")->Text(), Text("last")->Text());
   dialog_ = NewOrganization::Ask(*add, "Full name", prefill,
@@ -179,12 +182,14 @@ std::shared_ptr<tirsane::Dialog> DriverEditorPage::AskNewOrganization(const mark
   tirsane::Dialog* shown = dialog_.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog_, [this, shown] {
+      CheckDrawThread();
       if (dialog_.get() == shown) dialog_.reset();
     });
   return dialog_;
 }
 
 void DriverEditorPage::PickNewOrganization(const std::string& name) {
+  CheckDrawThread();
   const std::string trimmed = base::Trim(name);
   if (trimmed.empty()) return;
   pendingName_ = trimmed;
@@ -230,6 +235,7 @@ base::Task<> DriverEditorPage::ShowContactAsync(base::CancellationToken cancella
 }
 
 DriverDraft DriverEditorPage::Read() {
+  CheckDrawThread();
   DriverDraft draft;
   const std::optional<std::string> organization = Organization()->SelectedId();
   const bool isNewOrganization = organization == NewOrganization::Id;
@@ -255,6 +261,7 @@ DriverDraft DriverEditorPage::Read() {
 }
 
 base::Task<EditorPage::SaveAnswer> DriverEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   createdId_.reset();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<DriverSaved> saved = co_await std::move(saving);
@@ -265,6 +272,7 @@ base::Task<EditorPage::SaveAnswer> DriverEditorPage::SendAsync(base::Cancellatio
 }
 
 void DriverEditorPage::OnRefused() {
+  CheckDrawThread();
   if (!createdId_ || !pendingName_) return;
   {
     DriverFilling filling(filling_);

@@ -228,6 +228,7 @@ DriversPage::DriversPage(std::shared_ptr<IDriverQueries> queries, std::shared_pt
 DriversPage::~DriversPage() = default;
 
 base::Task<base::wire::RecordList<DriverRow>> DriversPage::ListAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
@@ -239,6 +240,7 @@ std::optional<std::string> DriversPage::CaughtLoadFailure(const std::exception& 
 
 base::Task<std::optional<std::string>> DriversPage::DeleteOneAsync(const DriverRow& row,
                                                                    base::CancellationToken cancellation) {
+  CheckDrawThread();
   // The install's refusal when it keeps the row.
   return commands_->DeleteAsync(row.Driver ? row.Driver->OrganizationId : base::wire::NullableText(),
                                 cancellation);
@@ -249,6 +251,7 @@ std::string DriversPage::TitleOf(const DriverRow& row) const {
 }
 
 void DriversPage::OnShown() {
+  CheckDrawThread();
   if (LastFailure())
     PutNotice(Notice{"Accounting not composed", *LastFailure(), tirsane::InfoBarSeverity::Warning});
   else
@@ -256,15 +259,18 @@ void DriversPage::OnShown() {
 }
 
 void DriversPage::RequestEditor(const std::optional<DriverRow>& row, bool subcontract) {
+  CheckDrawThread();
   if (!QueryComposed() || LastFailure() || !EditorRequested.HasSubscribers()) return;
   EditorRequested.Invoke(row, subcontract);
 }
 
 void DriversPage::RequestEditor(const Row* row) {
+  CheckDrawThread();
   RequestEditor(row ? std::optional<DriverRow>(Of(*row)) : std::nullopt, false);
 }
 
 void DriversPage::OnAction(const std::string& action, const Row& selected) {
+  CheckDrawThread();
   const DriverRow& row = Of(selected);
   if (action == "action-1") {
     if (!row.Driver || !row.Driver->Subcontracted) RequestEditor(row, true);

@@ -189,6 +189,7 @@ base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellat
 }
 
 void ShippingLineEditorPage::ShowReach(const std::optional<ContactReach>& reach) {
+  CheckDrawThread();
   ReadOnlyField("Phone")->SetText(reach ? base::wire::TextOf(reach->Phone) : std::string());
   ReadOnlyField("Email")->SetText(reach ? base::wire::TextOf(reach->Email) : std::string());
 }
@@ -213,6 +214,7 @@ PerDiemSchedule ShippingLineEditorPage::ReadPerDiem() const {
 }
 
 void ShippingLineEditorPage::CheckPerDiemRule() {
+  CheckDrawThread();
   const PerDiemSchedule schedule = ReadPerDiem();
   // Only the overlap holds Save; the other refusals are the install's to give.
   PerDiem()->SetRuleBroken(PerDiemSchedule::Refusal(&schedule) == std::optional<std::string>(kOverlap));
@@ -220,18 +222,21 @@ void ShippingLineEditorPage::CheckPerDiemRule() {
 
 std::shared_ptr<tirsane::Dialog> ShippingLineEditorPage::AskNewOrganization(
     const markup::RecordFormAdd* add) {
+  CheckDrawThread();
   if (add == nullptr) throw base::ArgumentNullException("add");
   dialog_ = NewOrganization::Ask(*add, "Name", std::string(),
                                  [this](const std::string& name) { PickNewOrganization(name); });
   tirsane::Dialog* shown = dialog_.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog_, [this, shown] {
+      CheckDrawThread();
       if (dialog_.get() == shown) dialog_.reset();
     });
   return dialog_;
 }
 
 void ShippingLineEditorPage::PickNewOrganization(const std::string& name) {
+  CheckDrawThread();
   const std::string trimmed = base::Trim(name);
   if (trimmed.empty()) return;
   pendingName_ = trimmed;
@@ -272,6 +277,7 @@ base::Task<> ShippingLineEditorPage::ShowReachAsync(base::CancellationToken canc
 }
 
 ShippingLineSave ShippingLineEditorPage::Read() {
+  CheckDrawThread();
   ShippingLineDraft draft;
   const std::optional<std::string> organization = Organization()->SelectedId();
   const bool isNewOrganization = organization == NewOrganization::Id;
@@ -295,6 +301,7 @@ ShippingLineSave ShippingLineEditorPage::Read() {
 }
 
 base::Task<EditorPage::SaveAnswer> ShippingLineEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   createdId_.reset();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<ShippingLineSaved> saved = co_await std::move(saving);
@@ -305,6 +312,7 @@ base::Task<EditorPage::SaveAnswer> ShippingLineEditorPage::SendAsync(base::Cance
 }
 
 void ShippingLineEditorPage::OnRefused() {
+  CheckDrawThread();
   if (!createdId_ || !pendingName_) return;
   {
     LineFilling filling(filling_);

@@ -149,6 +149,7 @@ ShippingLinesPage::~ShippingLinesPage() = default;
 
 base::Task<base::wire::RecordList<ShippingLineRow>> ShippingLinesPage::ListAsync(
     base::CancellationToken cancellation) {
+  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
@@ -160,12 +161,14 @@ std::optional<std::string> ShippingLinesPage::CaughtLoadFailure(const std::excep
 
 base::Task<std::optional<std::string>> ShippingLinesPage::DeleteOneAsync(
     const ShippingLineRow& row, base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(row.Line ? row.Line->OrganizationId : std::nullopt, cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;
 }
 
 void ShippingLinesPage::ShowNotice() {
+  CheckDrawThread();
   if (LastFailure()) {
     PutNotice(Notice{"Accounting not composed", *LastFailure(), tirsane::InfoBarSeverity::Warning});
     return;

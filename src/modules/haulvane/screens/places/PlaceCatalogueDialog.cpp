@@ -122,12 +122,14 @@ PlaceCatalogueDialog::PlaceCatalogueDialog(std::shared_ptr<IPlaceQueries> servic
 PlaceCatalogueDialog::~PlaceCatalogueDialog() = default;
 
 void PlaceCatalogueDialog::Start(base::Task<> task) {
+  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 std::shared_ptr<tirsane::DataGridColumn> PlaceCatalogueDialog::Column(std::string key, std::string header,
                                                                       float width, bool star, bool fixedWidth,
                                                                       int alignment) {
+  CheckDrawThread();
   tirsane::GridLength length;
   length.Value = width;
   length.Type = star ? tirsane::GridUnitType::Star : tirsane::GridUnitType::Pixel;
@@ -169,6 +171,7 @@ std::optional<std::string> PlaceCatalogueDialog::SelectedCountry() const {
 }
 
 void PlaceCatalogueDialog::Refilter() {
+  CheckDrawThread();
   if (!binding_) StartIfTracked([&] { return ShowPageAsync(1); });
 }
 
@@ -254,6 +257,7 @@ base::Task<> PlaceCatalogueDialog::ShowPageAsync(std::int32_t page, base::Cancel
 }
 
 void PlaceCatalogueDialog::Bind() {
+  CheckDrawThread();
   const auto& grid = body_->Grid();
   binding_ = true;
   try {
@@ -282,6 +286,7 @@ void PlaceCatalogueDialog::Bind() {
 }
 
 void PlaceCatalogueDialog::BindLines() {
+  CheckDrawThread();
   std::string lead = "Reference data, held in the background \u2014 ";
   lead += referenceSize_ <= 0 ? std::string("the UN/LOCODE list")
                               : base::Format(referenceSize_, "N0") + " places on the UN/LOCODE list";
@@ -299,6 +304,7 @@ void PlaceCatalogueDialog::BindLines() {
 }
 
 void PlaceCatalogueDialog::OnTicks() {
+  CheckDrawThread();
   if (binding_) return;
   const auto& grid = body_->Grid();
   for (const tirsane::Item& item : grid->Items()) {
@@ -331,6 +337,7 @@ base::Task<> PlaceCatalogueDialog::CommitAsync(base::CancellationToken cancellat
 }
 
 void PlaceCatalogueDialog::Cancel() {
+  CheckDrawThread();
   picks_.Clear();
   if (auto* scene = Scene()) scene->CloseDialog(this);
 }

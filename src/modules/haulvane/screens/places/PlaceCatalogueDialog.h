@@ -45,7 +45,7 @@ class PlaceCatalogueDialog : public tirsane::Dialog {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(value);
   }
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
@@ -88,6 +88,7 @@ class PlaceCatalogueDialog : public tirsane::Dialog {
   // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
   template <class Make>
   void StartIfTracked(Make make) {
+    CheckDrawThread();
     if (Working.HasSubscribers()) Working.Invoke(make());
   }
 

@@ -53,6 +53,7 @@ PlaceEditorPage::PlaceEditorPage(std::shared_ptr<IPlaceQueries> service, std::op
 PlaceEditorPage::~PlaceEditorPage() = default;
 
 void PlaceEditorPage::Fill(const std::optional<haulvane::Place>& place) {
+  CheckDrawThread();
   const auto text = [&place](base::wire::NullableText haulvane::Place::*member) {
     return place ? base::wire::TextOf((*place).*member) : std::string();
   };
@@ -104,6 +105,7 @@ base::Task<> PlaceEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<EditorPage::SaveAnswer> PlaceEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<PlaceSaved> saved = co_await std::move(saving);
   if (saved && saved->Stored()) co_return SaveAnswer{true, std::nullopt};

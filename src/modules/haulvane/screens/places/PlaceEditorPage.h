@@ -37,7 +37,7 @@ class PlaceEditorPage : public EditorPage {
   // Why the country directory could not be read at the last load; kept for whoever shows page state.
   const std::optional<std::string>& CountryProblem() const { return countryProblem_; }
   void SetCountryProblem(std::optional<std::string> value) {
-    CheckDrawThread("SetCountryProblem");
+    CheckDrawThread();
     countryProblem_ = std::move(value);
   }
 

@@ -129,6 +129,7 @@ PlacesPage::TerminalRows PlacesPage::TerminalsAtLocode(const std::string& locode
 }
 
 void PlacesPage::EnableCatalogueCommand() {
+  CheckDrawThread();
   const auto bar = View()->Frame()->HeaderCommands();
   if (!bar) return;
   for (const auto& item : bar->PrimaryItems())
@@ -139,6 +140,7 @@ void PlacesPage::EnableCatalogueCommand() {
 }
 
 std::shared_ptr<PlaceCatalogueDialog> PlacesPage::OpenCatalogue() {
+  CheckDrawThread();
   // The dialog cannot be built without its command port: nothing would take the picks.
   if (!queries_ || !commands_) return nullptr;
   auto dialog = std::make_shared<PlaceCatalogueDialog>(queries_, commands_);
@@ -153,6 +155,7 @@ std::shared_ptr<PlaceCatalogueDialog> PlacesPage::OpenCatalogue() {
   if (auto* scene = Scene()) {
     PlaceCatalogueDialog* shown = dialog.get();
     scene->ShowDialog(dialog, [this, shown] {
+      CheckDrawThread();
       if (catalogue_.get() == shown) catalogue_.reset();
     });
   }
@@ -162,11 +165,13 @@ std::shared_ptr<PlaceCatalogueDialog> PlacesPage::OpenCatalogue() {
 
 base::Task<base::wire::RecordList<haulvane::Place>> PlacesPage::ListAsync(
     base::CancellationToken cancellation) {
+  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> PlacesPage::DeleteOneAsync(const haulvane::Place&,
                                                                   base::CancellationToken) {
+  CheckDrawThread();
   // Never reached: every delete is refused before a question opens, and no place enters a bulk delete.
   return base::FromResult(std::optional<std::string>(NotDecided));
 }

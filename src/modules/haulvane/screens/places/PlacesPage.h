@@ -62,7 +62,7 @@ class PlacesPage : public ListPageOf<haulvane::Place, haulvane::Place> {
 
   // Set by the host: the rows the terminals list showed last. Unset, every place has no terminal.
   void SetTerminalRows(std::function<TerminalRows()> rows) {
-    CheckDrawThread("SetTerminalRows");
+    CheckDrawThread();
     terminalRows_ = std::move(rows);
   }
   const std::shared_ptr<PlaceCatalogueDialog>& OpenCatalogueDialog() const { return catalogue_; }

@@ -125,6 +125,7 @@ TerminalCatalogueDialog::TerminalCatalogueDialog(std::shared_ptr<ITerminalQuerie
 TerminalCatalogueDialog::~TerminalCatalogueDialog() = default;
 
 void TerminalCatalogueDialog::Start(base::Task<> task) {
+  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
@@ -198,6 +199,7 @@ base::Task<> TerminalCatalogueDialog::ShowPageAsync(std::int32_t page, base::Can
 }
 
 void TerminalCatalogueDialog::Bind() {
+  CheckDrawThread();
   {
     CatalogueBinding binding(binding_);
     const auto& grid = body_->Grid();
@@ -227,6 +229,7 @@ void TerminalCatalogueDialog::Bind() {
 }
 
 void TerminalCatalogueDialog::BindLines() {
+  CheckDrawThread();
   std::string lead = "Reference data, held in the background \u2014 ";
   lead += total_ <= 0 ? std::string("the SMDG terminal list")
                       : base::Format(total_, "N0") + " terminals on the SMDG list";
@@ -242,6 +245,7 @@ void TerminalCatalogueDialog::BindLines() {
 }
 
 void TerminalCatalogueDialog::Ticked() {
+  CheckDrawThread();
   if (binding_) return;
   const auto& grid = body_->Grid();
   for (const tirsane::Item& item : grid->Items()) {
@@ -278,6 +282,7 @@ base::Task<> TerminalCatalogueDialog::CommitAsync(base::CancellationToken cancel
 }
 
 void TerminalCatalogueDialog::Cancel() {
+  CheckDrawThread();
   picks_.clear();
   if (auto* scene = Scene()) scene->CloseDialog(this);
 }

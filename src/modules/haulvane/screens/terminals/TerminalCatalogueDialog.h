@@ -48,7 +48,7 @@ class TerminalCatalogueDialog : public tirsane::Dialog {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     ui_ = std::move(ui);
   }
 

@@ -94,6 +94,7 @@ std::string TerminalEditorPage::ChoiceText(const std::string& key) const {
 }
 
 void TerminalEditorPage::Pick(const std::string& key, const std::string& text) {
+  CheckDrawThread();
   auto choice = Form()->Field<tirsane::ComboBox>(key);
   if (!choice) return;
   if (auto* lookup = dynamic_cast<tirsane::LookupBox*>(choice.get())) {
@@ -105,6 +106,7 @@ void TerminalEditorPage::Pick(const std::string& key, const std::string& text) {
 }
 
 void TerminalEditorPage::FollowPort() {
+  CheckDrawThread();
   // A time zone already chosen is the person's: only an empty one follows the port.
   if (!ChoiceText("timeZone").empty()) return;
   const auto id = Port()->SelectedId();
@@ -162,6 +164,7 @@ base::Task<> TerminalEditorPage::LoadAsync(base::CancellationToken cancellation)
 }
 
 void TerminalEditorPage::Fill(const std::optional<Terminal>& terminal, const std::string& phone) {
+  CheckDrawThread();
   const Terminal shown = terminal.value_or(Terminal{});
   Text("name")->SetText(base::wire::TextOf(shown.Name));
   Text("firms")->SetText(base::wire::TextOf(shown.Firms));
@@ -188,6 +191,7 @@ void TerminalEditorPage::Fill(const std::optional<Terminal>& terminal, const std
 }
 
 Terminal TerminalEditorPage::Read() {
+  CheckDrawThread();
   Terminal read;
   read.Id = terminal_ ? base::wire::TextOf(terminal_->Id) : std::string();
   read.Name = Text("name")->Text();
@@ -248,6 +252,7 @@ base::Task<> TerminalEditorPage::ShowPhoneAsync(base::CancellationToken cancella
 }
 
 base::Task<EditorPage::SaveAnswer> TerminalEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<TerminalSaved> saved = co_await std::move(saving);
   if (saved && saved->Stored()) co_return SaveAnswer{true, std::nullopt};

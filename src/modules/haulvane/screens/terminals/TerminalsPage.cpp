@@ -203,6 +203,7 @@ std::vector<TerminalRow> TerminalsPage::Rows() const {
 
 base::Task<base::wire::RecordList<TerminalRow>> TerminalsPage::ListAsync(
     base::CancellationToken cancellation) {
+  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
@@ -214,6 +215,7 @@ std::optional<std::string> TerminalsPage::CaughtLoadFailure(const std::exception
 
 base::Task<std::optional<std::string>> TerminalsPage::DeleteOneAsync(const TerminalRow& row,
                                                                      base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(row.Terminal ? row.Terminal->Id : std::nullopt, cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;
@@ -224,11 +226,13 @@ std::string TerminalsPage::TitleOf(const TerminalRow& row) const {
 }
 
 void TerminalsPage::OnShown() {
+  CheckDrawThread();
   if (auto primary = View()->Frame()->PrimaryButton()) primary->SetTooltip(LastFailure());
   ShowNotice();
 }
 
 void TerminalsPage::ShowNotice() {
+  CheckDrawThread();
   if (LastFailure()) {
     PutNotice(Notice{"Accounting not composed", *LastFailure(), tirsane::InfoBarSeverity::Warning});
     return;
@@ -252,12 +256,14 @@ void TerminalsPage::ShowNotice() {
 }
 
 void TerminalsPage::OnAction(const std::string& action, const Row& selected) {
+  CheckDrawThread();
   const TerminalRow& row = Of(selected);
   if (action != "action-1" || TerminalFacts::LineCount(&row) <= 0) return;
   AppointmentsRequested.Invoke(row.Terminal ? base::wire::TextOf(row.Terminal->Id) : std::string());
 }
 
 std::shared_ptr<TerminalCatalogueDialog> TerminalsPage::OpenCatalogue() {
+  CheckDrawThread();
   if (!QueryComposed() || LastFailure()) return nullptr;
   auto dialog = std::make_shared<TerminalCatalogueDialog>(queries_, commands_);
   dialog->SetDispatcher(Ui());
@@ -271,6 +277,7 @@ std::shared_ptr<TerminalCatalogueDialog> TerminalsPage::OpenCatalogue() {
   TerminalCatalogueDialog* shown = dialog.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog, [this, shown] {
+      CheckDrawThread();
       if (catalogue_.get() == shown) catalogue_.reset();
     });
   if (Working.HasSubscribers()) Working.Invoke(dialog->ShowPageAsync(1));

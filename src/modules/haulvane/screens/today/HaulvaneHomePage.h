@@ -89,15 +89,15 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   static std::string Figure(const std::optional<std::int32_t>& count);
 
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread("SetStatusLine");
+    CheckDrawThread();
     statusLine_ = std::move(statusLine);
   }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread("SetDispatcher");
+    CheckDrawThread();
     dispatcher_ = std::move(dispatcher);
   }
   void SetCollapseWidth(float width) override {
-    CheckDrawThread("SetCollapseWidth");
+    CheckDrawThread();
     collapseWidth_ = width;
   }
   float CollapseWidth() const { return collapseWidth_; }

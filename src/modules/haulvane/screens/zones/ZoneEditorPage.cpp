@@ -155,20 +155,24 @@ std::string ZoneEditorPage::Title() const {
 }
 
 void ZoneEditorPage::StartWork(base::Task<> task) {
+  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 void ZoneEditorPage::Invalidate() {
+  CheckDrawThread();
   if (map_) map_->InvalidateFeatures();
 }
 
 void ZoneEditorPage::PickerChanged() {
+  CheckDrawThread();
   if (syncing_) return;
   Invalidate();
   if (Working.HasSubscribers()) StartWork(CheckAsync());
 }
 
 void ZoneEditorPage::TokensChanged() {
+  CheckDrawThread();
   if (syncing_) return;
   syncing_ = true;
   const std::vector<std::string> codes = tokens_->Tokens();
@@ -179,12 +183,13 @@ void ZoneEditorPage::TokensChanged() {
 }
 
 void ZoneEditorPage::MapSelected(const std::optional<tirsane::maps::MapFeatureRef>& reference) {
+  CheckDrawThread();
   if (!reference || reference->Kind != "zcta") return;
   ToggleCode(reference->Id.substr(0, reference->Id.find('#')));
 }
 
 void ZoneEditorPage::ToggleCode(const std::string& code) {
-  CheckDrawThread("ToggleCode");
+  CheckDrawThread();
   if (IsFallback() || base::IsBlank(code)) return;
   if (!picker_->Toggle(code)) {
     const auto& tokens = tokens_->Tokens();
@@ -314,6 +319,7 @@ base::Task<> ZoneEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void ZoneEditorPage::ShowFallback() {
+  CheckDrawThread();
   for (const auto& key : Form()->ControlKeys())
     if (auto control = Form()->Field<tirsane::UiElement>(key)) control->SetIsEnabled(false);
   tokens_->SetIsEnabled(false);
@@ -367,6 +373,7 @@ base::Task<> ZoneEditorPage::CheckAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<EditorPage::SaveAnswer> ZoneEditorPage::SendAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (IsFallback()) co_return SaveAnswer{false, std::string(FallbackSentence)};
   Zone sending = zone_.value_or(Zone{});
   if (!zone_) {

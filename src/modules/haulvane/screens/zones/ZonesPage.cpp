@@ -136,12 +136,14 @@ ZonesPage::ZonesPage(std::shared_ptr<IZoneQueries> queries, std::shared_ptr<IZon
 ZonesPage::~ZonesPage() = default;
 
 void ZonesPage::Show(const ZoneListing* listing) {
+  CheckDrawThread();
   if (!listing) throw base::ArgumentNullException("listing");
   shown_->Listing = *listing;
   ShowRows(Items(listing->Rows));
 }
 
 base::Task<base::wire::RecordList<ZoneRow>> ZonesPage::ListAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::optional<ZoneListing> listing;
   std::exception_ptr unreachable;
   try {
@@ -160,6 +162,7 @@ base::Task<base::wire::RecordList<ZoneRow>> ZonesPage::ListAsync(base::Cancellat
 
 base::Task<std::optional<std::string>> ZonesPage::DeleteOneAsync(const ZoneRow& row,
                                                                  base::CancellationToken cancellation) {
+  CheckDrawThread();
   // The install's refusal when it keeps the row.
   return commands_->DeleteAsync(row.Zone ? row.Zone->Id : base::wire::NullableText(), cancellation);
 }

@@ -4,13 +4,13 @@
 class UiElement {
  public:
   void SetIsVisible(bool value) {
-    CheckDrawThread("SetIsVisible");
+    CheckDrawThread();
     isVisible_ = value;
   }
   void SetScene(SceneKey, int scene) { scene_ = scene; }
 
  protected:
-  void CheckDrawThread(const char*) const {}
+  void CheckDrawThread() const {}
 
  private:
   bool isVisible_ = true;
