@@ -108,10 +108,11 @@ void WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// An element whose one member is the thread check, as every member that can write an element begins.
+// An element whose one member is the thread check, as every member that can write an element begins;
+// not inlined, so the loop pays what a call of a member pays.
 class Checked : public Panel {
  public:
-  void Touch() { CheckDrawThread(); }
+  [[gnu::noinline]] void Touch() { CheckDrawThread(); }
 };
 
 void ChangeOnTheFrame(benchmark::State& state) {
