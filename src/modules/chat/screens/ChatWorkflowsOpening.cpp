@@ -162,8 +162,8 @@ void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibr
   }
   // The last run's steps and events belong to the workflow that ran; one still going is kept, its
   // block naming the workflow it runs. Runs are stored by the workflow's id, so one renamed since keeps
-  // its runs.
-  if (fromLibrary && s.OpenWorkflowId != opening.Id && !page.Footer()->Busy()) {
+  // its runs. The workflow a start opens shows its last run too.
+  if (!fromLibrary || (s.OpenWorkflowId != opening.Id && !page.Footer()->Busy())) {
     page.RunPane()->ClearRun();
     page.EventsPane()->Clear();
     page.RunPane()->ShowPastRun(ChatWorkflowsWiring::LastRunLine(opening.Runs, opening.Id));

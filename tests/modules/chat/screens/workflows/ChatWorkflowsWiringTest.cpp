@@ -126,6 +126,28 @@ TEST_F(ChatWorkflowsWiringTest, ARenamedWorkflowsRunTabFindsItsRunsById) {
   EXPECT_EQ(page.RunPane()->NotRunLine()->Text(), "Not run yet");
 }
 
+// The workflow a start opens shows its last stored run on the Run tab, as one opened from the library
+// does.
+TEST_F(ChatWorkflowsWiringTest, TheWorkflowAStartOpensShowsItsLastRun) {
+  auto state = Build();
+  Create(*state, "Triage", true);
+  AgentRunData run;
+  run.Id = "r1";
+  run.WorkflowId = *state->OpenWorkflowId;
+  run.StartedUtc = base::DateTime(2026, 12, 31, 9, 5, 0, base::DateTimeKind::Utc);
+  run.Status = AgentRunStatus::Done;
+  state->Store->SaveRunAsync(run, {}).GetResult();
+  wiring_test::Settle(*state);
+
+  module_test::ChatHost again(folder_.Path());
+  again.services.AddSingleton<IWorkflowAgentFactory>(std::shared_ptr<IWorkflowAgentFactory>(agents_));
+  auto restarted = again.Build();
+  wiring_test::Settle(*restarted);
+  EXPECT_EQ(restarted->WorkflowsPage->Name(), "Triage");
+  const std::string line = restarted->WorkflowsPage->RunPane()->NotRunLine()->Text();
+  EXPECT_EQ(line.rfind("Last run 31 Dec ", 0), 0u) << line;
+}
+
 // Steps drawn while no workflow is open are not stored under the placeholder's name.
 TEST_F(ChatWorkflowsWiringTest, SaveWithNothingOpenStoresNothing) {
   auto state = Build();
