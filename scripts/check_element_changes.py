@@ -70,14 +70,21 @@ def classes(path, text):
 
 
 def top_level(text, start, end):
-    """Positions of the body's top-level statements' starts (depth 0 inside the class body)."""
+    """Positions of the body's top-level statements' starts (depth 0 inside the class body); a brace
+    inside parentheses (a default argument's `= {}`) opens no body."""
     depth = 0
+    parens = 0
     i = start
     out = []
     statement = start
     while i < end:
         c = text[i]
-        if c == "{":
+        if depth == 0 and c in "()":
+            parens += 1 if c == "(" else -1
+        elif c == "{" and depth == 0 and parens > 0:
+            i = matching(text, i) + 1
+            continue
+        elif c == "{":
             if depth == 0:
                 out.append((statement, i))
             depth += 1
@@ -112,6 +119,18 @@ def skip_template(head):
     return head
 
 
+def collapse_arguments(head):
+    """The declaration with each template's arguments as `<T>`, so that a return type such as
+    `std::function<void(int)>` reads as one name."""
+    while True:
+        shorter = re.sub(r"<[^<>;{}]*>", "<T>", head)
+        shorter = shorter.replace("<T>", "\0")
+        shorter = re.sub(r"<[^<>;{}]*>", "<T>", shorter).replace("\0", "<T>")
+        if shorter == head:
+            return head
+        head = shorter
+
+
 def writers(text, start, end, name):
     """(member, body open brace or None, declaration position, const) of each member function in the body
     [start, end) that can write the element: any name, any access; not a constructor, destructor, operator,
@@ -119,7 +138,7 @@ def writers(text, start, end, name):
     found = []
     for first, last in top_level(text, start + 1, end):
         head = re.sub(r"^\s*((public|protected|private)\s*:(?!:)\s*)+", "", text[first : last + 1]).strip()
-        head = skip_template(head)
+        head = collapse_arguments(skip_template(head))
         if head.startswith(("using", "friend", "static", "typedef", "enum", "struct", "class", "~")):
             continue
         built = re.match(r"(?:explicit\s+)?" + name + r"\s*\(", head)

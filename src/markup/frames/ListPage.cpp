@@ -100,6 +100,7 @@ void ListPage::PutNotice(std::optional<Notice> notice) {
 }
 
 base::Task<> ListPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint64_t ticket = loads_.Take();
   Rows rows;
   std::optional<std::string> failure;
@@ -188,6 +189,7 @@ std::shared_ptr<tirsane::Dialog> ListPage::ConfirmDeleteRow(const Row& row) {
 
 base::Task<> ListPage::DeleteRowAsync(Row row, std::shared_ptr<tirsane::Dialog> dialog,
                                       base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (row.IsNull()) throw base::ArgumentNullException("row");
   // Without a query port the page is not composed; without a command port nothing could delete.
   if (!queryComposed_ || !commandComposed_) co_return;

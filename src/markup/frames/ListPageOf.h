@@ -33,6 +33,7 @@ class ListPageOf : public ListPage {
   }
   base::Task<> DeleteAsync(const TRow& row, std::shared_ptr<tirsane::Dialog> dialog,
                            base::CancellationToken cancellation = {}) {
+    CheckDrawThread();
     return DeleteRowAsync(Row(row), std::move(dialog), cancellation);
   }
 

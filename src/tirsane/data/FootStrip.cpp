@@ -106,6 +106,7 @@ void FootStrip::AddAction(std::shared_ptr<UiElement> element) {
 
 std::shared_ptr<Button> FootStrip::AddSetAction(const std::string& name, const std::string& label,
                                                 ItemPredicate eligible) {
+  CheckDrawThread();
   if (name.empty()) throw base::ArgumentException("A set action needs a name.", "name");
   auto button = MakeButton(label, ButtonVariant::Primary);
   setActions_.push_back({name, label, button, std::move(eligible)});
@@ -128,6 +129,7 @@ void FootStrip::OnSetAction(const std::string& name) {
 
 std::shared_ptr<Button> FootStrip::SetFootAction(const std::string& label, IconGlyph glyph,
                                                  ButtonVariant variant, ItemsPredicate enabledWhen) {
+  CheckDrawThread();
   if (label.empty()) throw base::ArgumentException("A foot action needs a label.", "label");
   if (footAction_) RemoveChild(footAction_.get());
   footAction_ = MakeButton(label, variant);

@@ -101,6 +101,7 @@ void EnvironmentsPage::BuildColumns() {
 }
 
 base::Task<void> EnvironmentsPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto answer = co_await service_->ListAsync(cancellation);
   std::optional<std::string> selectedId;
   if (auto* selected = EnvironmentOf(grid_->SelectedItem())) selectedId = selected->Id;

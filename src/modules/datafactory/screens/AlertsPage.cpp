@@ -114,6 +114,7 @@ bool AlertsPage::SelectById(const std::string& id) {
 }
 
 base::Task<> AlertsPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   const AlertFilter filter = CurrentFilter();
   auto listing = service_->ListAsync(filter, std::move(cancellation));

@@ -95,6 +95,7 @@ bool DatasetsPage::SelectById(const std::string& id) {
 }
 
 base::Task<> DatasetsPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = datasets_->ListAsync(CurrentFilter(), filter_->Search()->Text(), cancellation);
   const base::wire::List<DatasetSummary> listed = co_await listing;
@@ -115,6 +116,7 @@ base::Task<> DatasetsPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<> DatasetsPage::BindDetailAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<DatasetSummary> selected = Selected();
   if (!selected) {
     ShowSelection(std::nullopt, std::nullopt, nullptr);

@@ -62,6 +62,7 @@ void DeletePipelineDialog::Confirm() {
 }
 
 base::Task<> DeletePipelineDialog::ConfirmAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   // A delete the install could not take is said in the bar; the pipeline stays listed.
   auto deleting = DialogParts::SayingFailure(pipelines_->DeleteAsync(pipeline_, std::move(cancellation)),
                                              [this](std::string sentence) {

@@ -85,6 +85,7 @@ float HomePage::CollapseWidth() const {
 
 base::Task<> HomePage::RefreshAsync(std::int32_t servicesReachable, std::int32_t servicesTotal,
                                     base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = tickets_.Take();
   auto loading = home_->LoadAsync(servicesReachable, servicesTotal, std::move(cancellation));
   const HomeSnapshot snapshot = co_await loading;

@@ -83,6 +83,7 @@ bool LinkedServicesPage::SelectById(const std::string& id) {
 }
 
 base::Task<> LinkedServicesPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = services_->Store()->ListAsync(cancellation);
   const base::wire::List<LinkedServiceSummary> listed = co_await listing;
@@ -98,6 +99,7 @@ base::Task<> LinkedServicesPage::RefreshAsync(base::CancellationToken cancellati
 }
 
 base::Task<> LinkedServicesPage::BindDetailAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<LinkedServiceSummary> selected = Selected();
   if (!selected) {
     ShowSelection(std::nullopt, std::nullopt);

@@ -163,6 +163,7 @@ MonitoringPage::~MonitoringPage() = default;
 
 base::Task<> MonitoringPage::RefreshAsync(std::int32_t servicesReachable, std::int32_t servicesTotal,
                                           base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto figures = monitoring_->StripAsync(servicesReachable, servicesTotal, cancellation);
   const MonitoringStrip strip = co_await figures;

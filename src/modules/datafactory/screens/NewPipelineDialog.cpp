@@ -101,6 +101,7 @@ void NewPipelineDialog::Submit() {
 
 base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
     base::CancellationToken cancellation) {
+  CheckDrawThread();
   // A create the install could not take is said here as a refusal is, under a title of its own.
   auto creating = DialogParts::SayingFailure(
       pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation)),

@@ -129,6 +129,7 @@ void NotebooksPage::BuildOverflow() {
 }
 
 base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   searchChanged_ = false;
   base::wire::List<NotebookTreeNode> all;
   try {

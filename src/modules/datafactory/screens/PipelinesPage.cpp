@@ -176,6 +176,7 @@ PipelineFilter PipelinesPage::CurrentFilter() const {
 }
 
 base::Task<> PipelinesPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = pipelines_->ListAsync(CurrentFilter(), cancellation);
   const PipelineListResult result = co_await listing;
@@ -200,6 +201,7 @@ bool PipelinesPage::SelectById(const std::string& id) {
 }
 
 base::Task<> PipelinesPage::BindDetailAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<PipelineSummary> selected = Selected();
   if (!selected) {
     ShowSelection(std::nullopt, std::nullopt);

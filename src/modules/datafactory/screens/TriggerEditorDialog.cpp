@@ -154,6 +154,7 @@ void TriggerEditorDialog::Submit() {
 }
 
 base::Task<> TriggerEditorDialog::SubmitAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const TriggerSummary edited = Edited();
   if (const std::optional<std::string> refusal = TriggerRules::Refuse(edited)) {
     ShowError(*refusal);
@@ -219,6 +220,7 @@ void DeleteTriggerDialog::Confirm() {
 }
 
 base::Task<> DeleteTriggerDialog::ConfirmAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   // A delete the install could not take is said under the lines; the trigger stays listed.
   auto deleting = DialogParts::SayingFailure(
       triggers_->Commands()->DeleteAsync(trigger_.Id, std::move(cancellation)), [this](std::string sentence) {

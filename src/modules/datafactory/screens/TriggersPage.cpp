@@ -115,6 +115,7 @@ bool TriggersPage::SelectById(const std::string& id) {
 }
 
 base::Task<> TriggersPage::RefreshAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const tirsane::LoadTicket::Ticket ticket = refreshes_.Take();
   auto listing = triggers_->Store()->ListAsync(cancellation);
   const base::wire::List<TriggerSummary> listed = co_await listing;
@@ -132,6 +133,7 @@ base::Task<> TriggersPage::RefreshAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<> TriggersPage::BindDetailAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<TriggerSummary> selected = Selected();
   if (!selected) {
     ShowSelection(std::nullopt, std::nullopt, std::nullopt);

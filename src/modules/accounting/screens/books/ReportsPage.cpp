@@ -78,6 +78,7 @@ bool ReportsPage::HasPriorPeriod() const {
 }
 
 base::Task<> ReportsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<std::string> period = picker_->SelectedItem();
   if (!queries_ || !period) return base::Task<>::CompletedTask();
   const ReportStatement statement = SelectedStatement();

@@ -97,6 +97,7 @@ std::optional<BillStatus> BillsPage::StatusFilter() const {
 }
 
 base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_,
       [this, query = Query(), status = StatusFilter(), cancellation] {

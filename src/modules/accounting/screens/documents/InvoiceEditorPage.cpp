@@ -200,6 +200,7 @@ InvoiceEditorPage::Line InvoiceEditorPage::Row(const DocumentLine& line) {
 }
 
 base::Task<> InvoiceEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto choosing = invoices_->CustomerChoicesAsync(cancellation);
   const base::wire::RecordList<Organization> customers = co_await std::move(choosing);
   auto rostering = chargeCodeQueries_->RosterAsync(std::string(), cancellation);
@@ -390,6 +391,7 @@ std::vector<DocumentLine> InvoiceEditorPage::ReadLines() const {
 }
 
 base::Task<> InvoiceEditorPage::SaveAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (saving_) co_return;
   saving_ = true;
   auto lines = std::make_shared<std::vector<std::optional<DocumentLine>>>();
@@ -425,6 +427,7 @@ base::Task<> InvoiceEditorPage::SaveAsync(base::CancellationToken cancellation) 
 }
 
 base::Task<> InvoiceEditorPage::MoveAsync(std::string to, base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!invoice_) co_return;
   const base::wire::NullableText number = invoice_->Number;
   if (to == "Paid") {

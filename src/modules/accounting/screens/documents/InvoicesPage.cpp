@@ -123,6 +123,7 @@ base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, s
 }
 
 base::Task<> InvoicesPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_,
       [this, filter = Filter(), query = Query(), cancellation] {
@@ -407,6 +408,7 @@ base::Task<> InvoicesPage::DeleteTickedAsync(std::vector<InvoiceSummary> invoice
 }
 
 base::Task<> InvoicesPage::SendTickedAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (ticked_.empty()) co_return;
   // std::set keeps the numbers in ordinal order.
   auto numbers = std::make_shared<std::vector<base::wire::NullableText>>(ticked_.begin(), ticked_.end());

@@ -63,6 +63,7 @@ AccountFilter ChartOfAccountsPage::Filter() const {
 }
 
 base::Task<> ChartOfAccountsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_,
       [this, query = Query(), filter = Filter(), cancellation] {

@@ -96,6 +96,7 @@ std::optional<std::string> JournalPage::SelectedMonth() const {
 }
 
 base::Task<> JournalPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<std::string> month = SelectedMonth();
   if (!month) return base::Task<>::CompletedTask();
   return Requery(

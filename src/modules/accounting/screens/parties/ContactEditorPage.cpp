@@ -125,6 +125,7 @@ ContactEditorPage::Line ContactEditorPage::Row(const ContactLink& link) {
 }
 
 base::Task<> ContactEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::vector<ContactLink> links;
   if (contact_) {
     auto opening = service_->OpenAsync(contact_->Id, std::move(cancellation));
@@ -149,6 +150,7 @@ base::Task<> ContactEditorPage::LoadAsync(base::CancellationToken cancellation) 
 }
 
 base::Task<> ContactEditorPage::SaveAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (saving_) co_return;
   saving_ = true;
   // Only links loaded from the store go back: a row that matches none is left out, and a removed row

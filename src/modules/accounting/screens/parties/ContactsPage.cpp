@@ -86,6 +86,7 @@ PartyShown ContactsPage::Shown() const {
 }
 
 base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_,
       [this, query = Query(), shown = Shown(), cancellation] {

@@ -123,6 +123,7 @@ PartyShown OrganizationsPage::Shown() const {
 }
 
 base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_,
       [this, query = Query(), shown = Shown(), cancellation] {

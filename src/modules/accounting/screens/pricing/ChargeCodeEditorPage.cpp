@@ -116,6 +116,7 @@ void ChargeCodeEditorPage::SetRows(tirsane::LookupBox& lookup,
 }
 
 base::Task<> ChargeCodeEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingIncome = service_->AccountChoicesAsync(AccountKind::Income, cancellation);
   const base::wire::RecordList<Account> income = co_await std::move(readingIncome);
   auto readingExpense = service_->AccountChoicesAsync(AccountKind::Expense, cancellation);
@@ -153,6 +154,7 @@ ChargeCode ChargeCodeEditorPage::Read() const {
 }
 
 base::Task<> ChargeCodeEditorPage::SaveAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (saving_) co_return;
   saving_ = true;
   std::optional<ChargeCodeOutcome> outcome;

@@ -66,6 +66,7 @@ const markup::MainViewContract& ChargeCodesPage::View() {
 }
 
 base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
       [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });

@@ -72,6 +72,7 @@ std::string RatesPage::RateCell(const Tariff& tariff, const base::DateOnly& on) 
 }
 
 base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
       [this](base::wire::RecordList<Tariff> rows) { Show(rows); });

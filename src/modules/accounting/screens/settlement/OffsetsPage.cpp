@@ -47,6 +47,7 @@ OffsetsPage::OffsetsPage(std::shared_ptr<ISettlementQueries> queries)
 }
 
 base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Requery(
       queries_,
       [this, query = Query(), cancellation] { return queries_->OffsettableRosterAsync(query, cancellation); },

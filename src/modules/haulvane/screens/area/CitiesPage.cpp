@@ -238,6 +238,7 @@ void CitiesPage::RequestEditor(const Row* row) {
 }
 
 base::Task<> CitiesPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!cities_) co_return;
   const std::uint64_t ticket = Loads().Take();
   CityListing listing;

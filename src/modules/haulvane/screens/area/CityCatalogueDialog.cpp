@@ -188,6 +188,7 @@ std::vector<CityCatalogueRow> CityCatalogueDialog::Shown() const {
 }
 
 base::Task<> CityCatalogueDialog::SearchAsync(std::string text, base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint32_t request = ++requests_;
   const std::string query = base::Trim(text);
   std::vector<CityCatalogueRow> rows;
@@ -311,6 +312,7 @@ void CityCatalogueDialog::OnTicks() {
 }
 
 base::Task<> CityCatalogueDialog::CommitAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (picks_.empty() || committing_) co_return;
   // One submission at a time: a second press while the first is on its way would add the rules twice.
   committing_ = true;

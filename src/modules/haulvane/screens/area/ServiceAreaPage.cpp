@@ -99,6 +99,7 @@ void ServiceAreaPage::Layout() {
 }
 
 base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint64_t ticket = loads_.Take();
   ServiceAreaListing listing = ServiceAreaListing::Empty(std::string(NoServiceArea));
   std::vector<haulvane::Place> ports;
@@ -132,6 +133,8 @@ base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation)
     anchors.clear();
     reach.reset();
   }
+  // The ports answer on their own threads; the map is focused and asked for its pins on the frame's.
+  co_await tirsane::FrameSwitchAwaitable(map_->Ui());
   if (!map_->IsPlaced() && listing.Cities && !listing.Cities->empty()) {
     std::vector<tirsane::maps::GeoPoint> points;
     for (const auto& member : *listing.Cities)
@@ -186,6 +189,7 @@ void ServiceAreaPage::OnSelection(const std::optional<tirsane::maps::MapFeatureR
 base::Task<> ServiceAreaPage::SelectAsync(std::shared_ptr<IServiceAreaCities> cities,
                                           tirsane::maps::MapFeatureRef selection, std::string geoid,
                                           base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto ids = std::make_shared<std::vector<base::wire::NullableText>>();
   ids->push_back(geoid);
   auto finding = cities->FindAsync(ids, cancellation);

@@ -246,6 +246,7 @@ void ServiceAreaPanel::OnKindChanged() {
 }
 
 base::Task<> ServiceAreaPanel::SearchAsync(std::string text, base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!cities_) co_return;
   const std::uint64_t ticket = ++searches_;
   const std::string kind = Kind();
@@ -281,6 +282,7 @@ base::Task<> ServiceAreaPanel::SearchAsync(std::string text, base::CancellationT
 }
 
 base::Task<> ServiceAreaPanel::LoadStatesAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!cities_ || !states_.empty()) co_return;
   auto reading = cities_->StatesAsync(cancellation);
   const base::wire::List<base::wire::NullableText> states = co_await std::move(reading);
@@ -295,6 +297,7 @@ base::Task<> ServiceAreaPanel::LoadStatesAsync(base::CancellationToken cancellat
 }
 
 base::Task<> ServiceAreaPanel::StateChangedAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const int index = state_->SelectedIndex();
   if (!cities_ || index < 0 || static_cast<std::size_t>(index) >= states_.size()) co_return;
   auto reading = cities_->CountiesAsync(states_[static_cast<std::size_t>(index)], cancellation);
@@ -360,6 +363,7 @@ std::optional<ServiceAreaRule> ServiceAreaPanel::Draft() const {
 }
 
 base::Task<> ServiceAreaPanel::PreviewAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint64_t ticket = ++previews_;
   const std::optional<ServiceAreaRule> draft = Draft();
   if (draft && area_) {
@@ -406,6 +410,7 @@ void ServiceAreaPanel::Written(const base::wire::NullableText& refusal) {
 }
 
 base::Task<> ServiceAreaPanel::CommitAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!commands_ || writing_) co_return;
   const std::optional<ServiceAreaRule> draft = Draft();
   if (!draft) co_return;
@@ -414,6 +419,7 @@ base::Task<> ServiceAreaPanel::CommitAsync(base::CancellationToken cancellation)
 }
 
 base::Task<> ServiceAreaPanel::RemoveAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!commands_ || writing_) co_return;
   const auto* row = rules_->SelectedItem().As<RuleRow>();
   if (row == nullptr) co_return;
@@ -443,6 +449,7 @@ void ServiceAreaPanel::ShowSelected(std::optional<ServiceAreaCity> city) {
 }
 
 base::Task<> ServiceAreaPanel::ActOnSelectedAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!commands_ || !selected_ || writing_) co_return;
   const ServiceAreaCity city = *selected_;
   const std::string& geoid = base::wire::TextOf(city.PlaceGeoid);

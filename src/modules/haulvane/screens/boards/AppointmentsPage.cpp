@@ -472,6 +472,7 @@ base::Task<> AppointmentsPage::RequestAsync(std::string container, std::string t
 }
 
 base::Task<> AppointmentsPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!board_) co_return;
   const std::uint64_t ticket = ++latestRead_;
   std::optional<std::string> fault;

@@ -501,6 +501,7 @@ base::Task<> DispatchPage::CompleteAsync(std::string tripRef) {
 }
 
 base::Task<> DispatchPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!board_) co_return;
   const std::uint64_t ticket = ++latestRead_;
   std::optional<std::string> fault;

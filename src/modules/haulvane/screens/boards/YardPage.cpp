@@ -298,6 +298,7 @@ void YardPage::Pick(std::optional<std::string> position) {
 }
 
 base::Task<> YardPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   base::wire::NullableText shown;
   if (board_ && board_->Yard) shown = board_->Yard->Id;
   auto reading = RequeryAsync(shown, cancellation);
@@ -305,6 +306,7 @@ base::Task<> YardPage::RequeryAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<> YardPage::RequeryAsync(base::wire::NullableText yardId, base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!yards_) co_return;
   const std::uint64_t ticket = ++latestRead_;
   std::optional<std::string> fault;

@@ -147,6 +147,7 @@ std::string BillingPage::FootText() const {
 }
 
 base::Task<> BillingPage::GenerateAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   return Generating(std::move(cancellation));
 }
 

@@ -43,6 +43,7 @@ class CommercialListPage : public ListPage {
   }
   base::Task<> DeleteAsync(const std::optional<TRow>& row, std::shared_ptr<tirsane::Dialog> dialog,
                            base::CancellationToken cancellation = {}) {
+    CheckDrawThread();
     if (!row) throw base::ArgumentNullException("row");
     return DeleteRowAsync(Row(*row), std::move(dialog), std::move(cancellation));
   }

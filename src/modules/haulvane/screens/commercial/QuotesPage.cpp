@@ -44,6 +44,7 @@ void QuotesPage::OnAction(const std::string& action, const Row& selected) {
 }
 
 base::Task<> QuotesPage::BookAsync(const std::optional<QuoteRow>& row, base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!row) throw base::ArgumentNullException("row");
   return Converting(*row, std::move(cancellation));
 }

@@ -196,6 +196,7 @@ CommercialEditing::Picks BookingEditorPage::Picks(const std::optional<Booking>& 
 }
 
 base::Task<> BookingEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingCustomers = service_->CustomerChoicesAsync(cancellation);
   const auto customers = CommercialEditing::Present(co_await std::move(readingCustomers));
   auto readingLanes = service_->LaneChoicesAsync(cancellation);
@@ -313,6 +314,7 @@ void BookingEditorPage::ShowOrders(const std::vector<BookingOrder>& orders) {
 }
 
 base::Task<> BookingEditorPage::RefreshOrdersAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!booking_ || !orders_) co_return;
   auto reading = orders_->ForBookingWithTripsAsync(booking_->Ref, cancellation);
   const auto orders = BookingPresent(co_await std::move(reading));
@@ -401,6 +403,7 @@ base::Task<EditorPage::SaveAnswer> BookingEditorPage::SendAsync(base::Cancellati
 
 base::Task<> BookingEditorPage::MoveAsync(std::optional<std::string> target,
                                           base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto to = CommercialEditing::StatusNamed<BookingStatus>(target);
   if (!booking_ || !to || moving_) co_return;
   moving_ = true;

@@ -133,6 +133,7 @@ void ContainerEditorPage::ShowStatus() {
 }
 
 base::Task<> ContainerEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingLines = service_->LineChoicesAsync(cancellation);
   const auto lines = ContainerPresent(co_await std::move(readingLines));
   std::vector<OrganizationSummary> customers;
@@ -253,6 +254,7 @@ base::Task<EditorPage::SaveAnswer> ContainerEditorPage::SendAsync(base::Cancella
 
 base::Task<> ContainerEditorPage::MoveAsync(std::optional<std::string> label,
                                             base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto to = CommercialEditing::ContainerStatusLabelled(label);
   if (!container_ || !to || moving_) co_return;
   moving_ = true;

@@ -108,6 +108,7 @@ void EquipmentEditorPage::ShowStatus() {
 }
 
 base::Task<> EquipmentEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = service_->TodayAsync(cancellation);
   const base::DateOnly today = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());
@@ -165,6 +166,7 @@ base::Task<EditorPage::SaveAnswer> EquipmentEditorPage::SendAsync(base::Cancella
 
 base::Task<> EquipmentEditorPage::MoveAsync(std::optional<std::string> label,
                                             base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::optional<EquipmentStatus> to;
   if (label)
     for (const EquipmentStatus status : EquipmentStatuses)

@@ -171,6 +171,7 @@ void EquipmentPage::OnAction(const std::string& action, const Row& selected) {
 }
 
 base::Task<> EquipmentPage::OffHireAsync(EquipmentRow row, base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!commands_) co_return;
   auto offHiring = commands_->OffHireAsync(UnitIn(row).Num, cancellation);
   const std::optional<EquipmentSaved> saved = co_await std::move(offHiring);
@@ -184,6 +185,7 @@ base::Task<> EquipmentPage::OffHireAsync(EquipmentRow row, base::CancellationTok
 }
 
 base::Task<> EquipmentPage::DeleteAsync(EquipmentRow row, base::CancellationToken cancellation) {
+  CheckDrawThread();
   return DeleteRowAsync(Row(std::move(row)), nullptr, std::move(cancellation));
 }
 

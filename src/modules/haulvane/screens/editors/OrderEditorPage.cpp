@@ -197,6 +197,7 @@ void OrderEditorPage::ShowStatus() {
 }
 
 base::Task<> OrderEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::optional<Booking> booking;
   if (!bookingRef_.empty()) {
     auto reading = service_->BookingAsync(bookingRef_, cancellation);
@@ -432,6 +433,7 @@ base::Task<EditorPage::SaveAnswer> OrderEditorPage::SendAsync(base::Cancellation
 
 base::Task<> OrderEditorPage::MoveAsync(std::optional<std::string> label,
                                         base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto to = TryParse(label);
   if (!order_ || !to || moving_) co_return;
   moving_ = true;

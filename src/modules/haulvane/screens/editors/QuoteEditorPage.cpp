@@ -153,6 +153,7 @@ CommercialEditing::Picks QuoteEditorPage::Picks(const std::optional<Quote>& quot
 }
 
 base::Task<> QuoteEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingCustomers = service_->CustomerChoicesAsync(cancellation);
   const auto customers = CommercialEditing::Present(co_await std::move(readingCustomers));
   auto readingLanes = service_->LaneChoicesAsync(cancellation);
@@ -328,6 +329,7 @@ base::Task<EditorPage::SaveAnswer> QuoteEditorPage::SendAsync(base::Cancellation
 
 base::Task<> QuoteEditorPage::MoveAsync(std::optional<std::string> target,
                                         base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto to = CommercialEditing::StatusNamed<QuoteStatus>(target);
   if (!quote_ || !to || moving_) co_return;
   moving_ = true;

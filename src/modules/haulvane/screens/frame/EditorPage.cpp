@@ -85,6 +85,7 @@ void EditorPage::ShowHeader(const std::string& title, const std::optional<std::s
 }
 
 base::Task<> EditorPage::SaveAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (saving_) co_return;
   saving_ = true;
   SaveAnswer answer;

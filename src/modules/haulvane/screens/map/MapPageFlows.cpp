@@ -28,6 +28,7 @@ using tirsane::maps::MapFeatureList;
 using tirsane::maps::MapFeatureRef;
 
 base::Task<> MapPage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!queries_) co_return;
   std::optional<std::string> unreachable;
   std::exception_ptr failure;
@@ -179,6 +180,7 @@ void MapPage::OnStreetViewChanged() {
 }
 
 base::Task<> MapPage::LoadStreetAsync(GeoPoint point, base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto loading = StreetSceneSource::LoadAsync(queries_, point, cancellation);
   StreetScene scene = co_await loading.ConfigureAwait(false);
   co_await tirsane::FrameSwitchAwaitable(ui_);
@@ -213,6 +215,7 @@ void MapPage::OnSelectionChanged(const std::optional<MapFeatureRef>& reference) 
 }
 
 base::Task<> MapPage::DescribeAsync(MapFeatureRef reference, base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::optional<MapSelection> answer;
   std::optional<std::string> unreachable;
   try {

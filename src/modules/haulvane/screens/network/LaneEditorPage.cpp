@@ -142,6 +142,7 @@ void LaneEditorPage::GateRoute() {
 }
 
 base::Task<> LaneEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingTerminals = service_->TerminalChoicesAsync(cancellation);
   const base::wire::RecordList<Terminal> terminals = co_await std::move(readingTerminals);
   auto readingPorts = service_->PortChoicesAsync(cancellation);

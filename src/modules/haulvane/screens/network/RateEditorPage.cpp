@@ -152,6 +152,7 @@ std::optional<base::Decimal> RateEditorPage::Amount(const std::string& text) {
 }
 
 base::Task<> RateEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingChoices = service_->ChoicesAsync(cancellation);
   const std::optional<RateChoices> choices = co_await std::move(readingChoices);
   auto readingAll = service_->AllAsync(cancellation);

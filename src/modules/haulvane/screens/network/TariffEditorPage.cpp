@@ -146,6 +146,7 @@ void TariffEditorPage::ShowStatus() {
 }
 
 base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingIncome = service_->PartyChoicesAsync(TariffDirection::Income, cancellation);
   const auto income = co_await std::move(readingIncome);
   auto readingCost = service_->PartyChoicesAsync(TariffDirection::Cost, cancellation);
@@ -229,6 +230,7 @@ base::Task<EditorPage::SaveAnswer> TariffEditorPage::SendAsync(base::Cancellatio
 }
 
 base::Task<> TariffEditorPage::MoveAsync(std::string status, base::CancellationToken cancellation) {
+  CheckDrawThread();
   const auto to = TariffOptionOf<TariffStatus>(status);
   if (!tariff_ || !to) co_return;
   auto moving = saves_->MoveAsync(tariff_->Id, *to, cancellation);

@@ -78,6 +78,7 @@ std::optional<std::string> YardEditorPage::BlockCell(const std::optional<std::st
 }
 
 base::Task<> YardEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = service_->PlaceChoicesAsync(cancellation);
   const base::wire::RecordList<haulvane::Place> places = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());

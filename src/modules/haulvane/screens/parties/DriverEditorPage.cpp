@@ -90,6 +90,7 @@ std::shared_ptr<tirsane::DatePicker> DriverEditorPage::InsuranceExpiry() const {
 }
 
 base::Task<> DriverEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const base::wire::NullableText editing = row_ && row_->Driver ? row_->Driver->OrganizationId : std::nullopt;
   auto readingOrganizations = service_->OrganizationChoicesAsync(editing, cancellation);
   const base::wire::RecordList<OrganizationSummary> organizations = co_await std::move(readingOrganizations);
@@ -199,6 +200,7 @@ void DriverEditorPage::PickNewOrganization(const std::string& name) {
 }
 
 base::Task<> DriverEditorPage::OrganizationChangedAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<std::string> selected = Organization()->SelectedId();
   std::string id = selected.value_or(std::string());
   if (id == NewOrganization::Id) id.clear();
@@ -228,6 +230,7 @@ base::Task<> DriverEditorPage::OrganizationChangedAsync(base::CancellationToken 
 }
 
 base::Task<> DriverEditorPage::ShowContactAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = service_->ContactAsync(SelectedIdOf(Contact().get()), cancellation);
   const std::optional<ContactSummary> contact = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());

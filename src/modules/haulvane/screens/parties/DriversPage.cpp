@@ -280,10 +280,12 @@ void DriversPage::OnAction(const std::string& action, const Row& selected) {
 }
 
 base::Task<> DriversPage::DeleteAsync(const DriverRow& row, base::CancellationToken cancellation) {
+  CheckDrawThread();
   return DeleteRowAsync(Row(row), nullptr, cancellation);
 }
 
 base::Task<> DriversPage::ToggleOffTodayAsync(const DriverRow& row, base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!commands_) co_return;
   const base::wire::NullableText id = row.Driver ? row.Driver->OrganizationId : base::wire::NullableText();
   auto toggling = commands_->ToggleOffTodayAsync(id, cancellation);

@@ -112,6 +112,7 @@ std::optional<std::int32_t> ShippingLineEditorPage::Digits(const std::optional<s
 }
 
 base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const base::wire::NullableText id = row_ && row_->Line ? row_->Line->OrganizationId : std::nullopt;
   auto readingOrganizations = service_->OrganizationChoicesAsync(row_ ? id : std::nullopt, cancellation);
   const base::wire::RecordList<OrganizationSummary> organizations = co_await std::move(readingOrganizations);
@@ -245,6 +246,7 @@ void ShippingLineEditorPage::PickNewOrganization(const std::string& name) {
 }
 
 base::Task<> ShippingLineEditorPage::OrganizationChangedAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::optional<std::string> selected = Organization()->SelectedId();
   std::string id = selected.value_or(std::string());
   if (id == NewOrganization::Id) id.clear();
@@ -270,6 +272,7 @@ base::Task<> ShippingLineEditorPage::OrganizationChangedAsync(base::Cancellation
 }
 
 base::Task<> ShippingLineEditorPage::ShowReachAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = service_->DeskReachAsync(SelectedIdOf(Desk().get()), cancellation);
   const std::optional<ContactReach> reach = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());

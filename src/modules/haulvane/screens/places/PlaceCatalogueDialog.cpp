@@ -176,6 +176,7 @@ void PlaceCatalogueDialog::Refilter() {
 }
 
 base::Task<> PlaceCatalogueDialog::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::optional<std::string> home;
   try {
     auto reading = service_->HomeCountryAsync(cancellation);
@@ -219,12 +220,14 @@ base::Task<> PlaceCatalogueDialog::LoadAsync(base::CancellationToken cancellatio
 }
 
 base::Task<> PlaceCatalogueDialog::SearchAsync(std::string text, base::CancellationToken cancellation) {
+  CheckDrawThread();
   query_ = base::Trim(text);
   auto showing = ShowPageAsync(1, cancellation);
   co_await std::move(showing);
 }
 
 base::Task<> PlaceCatalogueDialog::ShowPageAsync(std::int32_t page, base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint32_t request = ++requests_;
   if (page < 2) page = 1;
   const LocodeKind kind = static_cast<LocodeKind>(std::max(0, kind_->SelectedIndex()));
@@ -316,6 +319,7 @@ void PlaceCatalogueDialog::OnTicks() {
 }
 
 base::Task<> PlaceCatalogueDialog::CommitAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   // One submission at a time: a second press while the first is on its way would add the places twice.
   if (committing_) co_return;
   committing_ = true;

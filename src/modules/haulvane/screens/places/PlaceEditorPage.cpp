@@ -77,6 +77,7 @@ haulvane::Place PlaceEditorPage::Read() const {
 }
 
 base::Task<> PlaceEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   base::wire::RecordList<IsoCountry> countries;
   std::optional<std::string> problem;
   try {

@@ -166,12 +166,14 @@ std::shared_ptr<tirsane::DataGridColumn> TerminalCatalogueDialog::Column(const s
 
 base::Task<> TerminalCatalogueDialog::SearchAsync(const std::string& text,
                                                   base::CancellationToken cancellation) {
+  CheckDrawThread();
   query_ = base::Trim(text);
   auto showing = ShowPageAsync(1, cancellation);
   co_await std::move(showing);
 }
 
 base::Task<> TerminalCatalogueDialog::ShowPageAsync(std::int32_t page, base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint32_t ticket = ++requests_;
   if (page < 2) page = 1;
   const CataloguePorts ports = AllPortsShown() ? CataloguePorts::All : CataloguePorts::InYourList;
@@ -261,6 +263,7 @@ void TerminalCatalogueDialog::Ticked() {
 }
 
 base::Task<> TerminalCatalogueDialog::CommitAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (picks_.empty() || committing_) co_return;
   committing_ = true;
   auto picked = std::make_shared<std::vector<std::optional<CatalogueTerminal>>>();

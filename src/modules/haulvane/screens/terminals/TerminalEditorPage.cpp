@@ -115,6 +115,7 @@ void TerminalEditorPage::FollowPort() {
 }
 
 base::Task<> TerminalEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto readingOperators = service_->OperatorChoicesAsync(cancellation);
   const base::wire::RecordList<OrganizationSummary> operators = co_await std::move(readingOperators);
   auto readingPorts = service_->PortChoicesAsync(cancellation);
@@ -224,6 +225,7 @@ Terminal TerminalEditorPage::Read() {
 }
 
 base::Task<> TerminalEditorPage::OperatorChangedAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = service_->GateContactChoicesAsync(SelectedIdOf(Operator().get()), cancellation);
   const base::wire::RecordList<ContactChoice> contacts = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());
@@ -245,6 +247,7 @@ base::Task<> TerminalEditorPage::OperatorChangedAsync(base::CancellationToken ca
 }
 
 base::Task<> TerminalEditorPage::ShowPhoneAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto reading = service_->GatePhoneAsync(SelectedIdOf(GateContact().get()), cancellation);
   const base::wire::NullableText phone = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());

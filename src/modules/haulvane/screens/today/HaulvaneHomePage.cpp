@@ -410,6 +410,7 @@ void HaulvaneHomePage::ShowAlert(std::int32_t late, std::int32_t held) {
 }
 
 base::Task<> HaulvaneHomePage::RequeryAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   if (!operations_) co_return;
   std::optional<OperationsSnapshot> snapshot;
   std::string status;

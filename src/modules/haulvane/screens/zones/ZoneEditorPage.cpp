@@ -206,6 +206,7 @@ void ZoneEditorPage::ToggleCode(const std::string& code) {
 
 base::Task<std::vector<tirsane::maps::PostalCodeRow>> ZoneEditorPage::PickRowsAsync(
     base::DateOnly date, base::CancellationToken cancellation) {
+  CheckDrawThread();
   std::vector<tirsane::maps::PostalCodeRow> rows;
   if (!cities_) co_return rows;
   base::wire::RecordList<ZonePickRow> picks;
@@ -237,6 +238,7 @@ base::Task<std::vector<tirsane::maps::PostalCodeRow>> ZoneEditorPage::PickRowsAs
 
 base::Task<std::pair<SharedZoneHoldings, std::optional<tirsane::maps::GeoPoint>>>
 ZoneEditorPage::MapReadsAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto others = std::make_shared<ZoneHoldingsTable>();
   std::optional<tirsane::maps::GeoPoint> centre;
   if (!mapQueries_)
@@ -276,6 +278,7 @@ ZoneEditorPage::MapReadsAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<> ZoneEditorPage::LoadAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto todayTask = service_->TodayAsync(cancellation);
   const base::DateOnly today = co_await todayTask.ConfigureAwait(false);
   std::vector<std::string> codes;
@@ -328,6 +331,7 @@ void ZoneEditorPage::ShowFallback() {
 }
 
 base::Task<> ZoneEditorPage::PickRowsThenCheckAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   auto picking = PickRowsAsync(EffectiveDate(), cancellation);
   std::vector<tirsane::maps::PostalCodeRow> rows = co_await picking.ConfigureAwait(false);
   co_await tirsane::FrameSwitchAwaitable(Ui());
@@ -341,6 +345,7 @@ base::Task<> ZoneEditorPage::PickRowsThenCheckAsync(base::CancellationToken canc
 }
 
 base::Task<> ZoneEditorPage::CheckAsync(base::CancellationToken cancellation) {
+  CheckDrawThread();
   const std::uint64_t ticket = ++checks_;
   auto asking = service_->OtherHoldersAsync(zone_ ? zone_->Id : base::wire::NullableText(),
                                             ZoneEditorWireCodes(CodeList()), EffectiveDate(), cancellation);

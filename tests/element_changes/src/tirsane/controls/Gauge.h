@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "tirsane/scene/UiElement.h"
 
 // A fixture for scripts/check_element_changes.py: an element whose members write its state under names
 // no list of verbs would hold (a show, a refresh, a private helper, a const one that fills a mutable
-// cache, one defined out of line, one handing out what it holds, a handler its constructor leaves) and
+// cache, one defined out of line, one handing out what it holds, a handler its constructor leaves, one
+// with a braced default argument, one returning a function) and
 // skip the thread check; and members that need none: readings, an empty hook, an event to subscribe to,
 // one meant for any thread, and one that makes the check.
 class Gauge : public UiElement {
@@ -21,6 +23,8 @@ class Gauge : public UiElement {
   std::vector<int>& Marks() { return marks_; }
   const std::vector<int>& Marks() const { return marks_; }
   void Label(int label);
+  void Fill(std::vector<int> marks = {}) { marks_ = std::move(marks); }
+  std::function<void()> TakeHandler() { return std::move(handler_); }
   float Width() const {
     if (width_ < 0) width_ = 10;
     return width_;
@@ -44,6 +48,7 @@ class Gauge : public UiElement {
   mutable float width_ = -1;
   int counted_ = 0;
   std::vector<int> marks_;
+  std::function<void()> handler_;
   base::Event<> changed_;
 };
 
