@@ -123,11 +123,9 @@ def collapse_arguments(head):
     """The declaration with each template's arguments as `<T>`, so that a return type such as
     `std::function<void(int)>` reads as one name."""
     while True:
-        shorter = re.sub(r"<[^<>;{}]*>", "<T>", head)
-        shorter = shorter.replace("<T>", "\0")
-        shorter = re.sub(r"<[^<>;{}]*>", "<T>", shorter).replace("\0", "<T>")
+        shorter = re.sub(r"<[^<>;{}]*>", "\x00", head)
         if shorter == head:
-            return head
+            return head.replace("\x00", "<T>")
         head = shorter
 
 
@@ -164,19 +162,31 @@ def writers(text, start, end, name):
     return found
 
 
+# What writes the field `name`: an assignment, an increment, a container's changing member, and with
+# `member_calls` also an element of it and a call of one of this project's (capitalised) members on it or
+# through it.
+def write_of(name, member_calls):
+    mutators = r"clear|push_back|push_front|emplace\w*|insert\w*|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace"
+    after = r"=(?!=)|[-+*/|&^]=|\+\+|--"
+    if member_calls:
+        after += r"|\["
+        mutators += r"|[A-Z]\w*"
+    reach = r"(?:\.|->)" if member_calls else r"\."
+    return (
+        rf"(?:\b{name}\s*(?:{after}|{reach}\s*(?:{mutators})\s*\()|(?:\+\+|--)\s*{name}\b"
+        rf"|std::(?:exchange|swap)\(\s*{name}\b)"
+    )
+
+
 # A lambda that holds the element (`this` among its captures): it runs when what it was handed to calls
 # it, on whichever thread that is.
 LAMBDA = re.compile(
     r"\[[^\[\]]*\bthis\b[^\[\]]*\]\s*(?:\((?:[^()]|\([^()]*\))*\))?\s*(?:mutable\s*)?(?:noexcept\s*)?"
     r"(?:->\s*[\w:<>,\s*&]+?)?\s*\{"
 )
-# A lambda's own write of a field (named as this project names fields): an assignment, an increment,
-# or a container's changing member; calls of the element's members check for themselves.
-FIELD_WRITE = re.compile(
-    r"(?<![.>:\w])[a-z]\w*_\s*(?:=(?!=)|[-+*/|&^]=|\+\+|--|\.\s*(?:clear|push_back|push_front|emplace\w*"
-    r"|insert|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace)\s*\()|(?:\+\+|--)\s*[a-z]\w*_\b"
-    r"|std::(?:exchange|swap)\(\s*[a-z]\w*_\b"
-)
+# A lambda's own write of a field (named as this project names fields): calls of the element's members
+# check for themselves, so only what writes the field in place counts.
+FIELD_WRITE = re.compile(r"(?<![.>:\w])" + write_of(r"[a-z]\w*_", member_calls=False))
 
 
 def writing_lambdas(text, brace):
@@ -222,20 +232,8 @@ def body_calls(text, brace):
     return body.lstrip().startswith(CALL)
 
 
-# What writes a field: an assignment, an increment, an element of it, or a call of a changing member on
-# it (a container's own, or one of this project's, which are capitalised).
-WRITE = (
-    r"(?:\s*(?:=(?!=)|[-+*/|&^]=|\+\+|--|\[)|\s*(?:\.|->)\s*(?:clear|push_back|push_front|emplace\w*|insert\w*"
-    r"|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace|[A-Z]\w*)\s*\()"
-)
-
-
 def writes(body, fields):
-    return any(
-        re.search(r"\b" + f + WRITE, body) or re.search(r"(?:\+\+|--)\s*" + f + r"\b", body)
-        or re.search(r"std::(?:exchange|swap)\(\s*" + f + r"\b", body)
-        for f in fields
-    )
+    return any(re.search(write_of(re.escape(f), member_calls=True), body) for f in fields)
 
 
 def writes_mutable(text, brace, fields):
