@@ -98,7 +98,7 @@ void AttachmentPicker::DeliverTo(ChatPanel& pane, const Picked& picked) {
     pane.PendingDocuments().push_back({picked.Name, *picked.Text});
     return;
   }
-  pane.PendingImages().push_back({picked.Bytes, picked.Mime.value_or("image/png")});
+  pane.AttachImage({picked.Bytes, picked.Mime.value_or("image/png")}, picked.Name);
 }
 
 }  // namespace modules::chat

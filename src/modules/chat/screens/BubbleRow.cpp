@@ -18,6 +18,8 @@
 #include "tirsane/gfx/Image.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/IClipboard.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -47,6 +49,7 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
     userText_->SetFontSize(13 * pane_->FontScale());
     userText_->SetSelectable(true);
     AddChild(userText_);
+    displayed_ = BubbleText::Displayed(message_.Text);
     ShowUserText(BubbleText::ShownStep);
     if (message_.Images) {
       for (const auto& image : *message_.Images) {
@@ -77,15 +80,26 @@ BubbleRow::~BubbleRow() = default;
 void BubbleRow::ShowUserText(int units) {
   CheckDrawThread();
   shownUnits_ = units;
-  shownBytes_ = BubbleText::ShownBytes(message_.Text, units);
-  const bool whole = shownBytes_ >= message_.Text.size();
+  const std::string& text = displayed_ ? *displayed_ : message_.Text;
+  shownBytes_ = BubbleText::ShownBytes(text, units);
+  const bool whole = shownBytes_ >= text.size();
   // A part cut after a line ends without that line's break: no empty line stands over the button.
-  const bool lineEnds = !whole && shownBytes_ > 0 && message_.Text[shownBytes_ - 1] == '\n';
-  userText_->SetText(message_.Text.substr(0, shownBytes_ - (lineEnds ? 1 : 0)));
+  const bool lineEnds = !whole && shownBytes_ > 0 && text[shownBytes_ - 1] == '\n';
+  userText_->SetText(text.substr(0, shownBytes_ - (lineEnds ? 1 : 0)));
   if (whole) {
     if (more_) RemoveChild(more_.get());
     more_.reset();
     return;
+  }
+  if (!copy_) {
+    // What the bubble shows is a part: the whole message is taken out by its own button.
+    copy_ = std::make_shared<tirsane::Button>();
+    copy_->SetVariant(tirsane::ButtonVariant::Secondary);
+    copy_->SetFontSize(12);
+    copy_->SetText("Copy all");
+    copy_->SetTooltip("Copy the whole message (" + BubbleText::SizeText(message_.Text.size()) + ")");
+    copy_->Clicked.Subscribe([this] { CopyWhole(); });
+    AddChild(copy_);
   }
   if (!more_) {
     more_ = std::make_shared<tirsane::Button>();
@@ -94,7 +108,16 @@ void BubbleRow::ShowUserText(int units) {
     more_->Clicked.Subscribe([this] { ShowMore(); });
     AddChild(more_);
   }
-  more_->SetText("Show more (" + BubbleText::SizeText(message_.Text.size() - shownBytes_) + " left)");
+  more_->SetText("Show more (" + BubbleText::SizeText(text.size() - shownBytes_) + " left)");
+}
+
+bool BubbleRow::CopyWhole() {
+  CheckDrawThread();
+  auto* scene = Scene();
+  if (!scene || !scene->Clipboard()) return false;
+  scene->Clipboard()->SetText(message_.Text);
+  if (copy_) copy_->SetText("Copied");
+  return true;
 }
 
 void BubbleRow::ShowMore() {
@@ -309,9 +332,15 @@ void BubbleRow::Layout() {
   if (userText_) {
     e += PlaceMeasured(*userText_, b.Left + p, e, c, 0) + 4;
   }
-  if (more_) {
-    const float width = std::min(c, ChatTextWidth(more_->Text(), 12) + 28);
-    Place(*more_, Rect::FromXYWH(b.Left + p, e, width, 28));
+  if (more_ || copy_) {
+    float x = b.Left + p;
+    for (auto* button : {more_.get(), copy_.get()}) {
+      if (!button) continue;
+      const float width =
+          std::min(std::max(0.0f, b.Left + p + c - x), ChatTextWidth(button->Text(), 12) + 28);
+      Place(*button, Rect::FromXYWH(x, e, width, 28));
+      x += width + 6;
+    }
     e += 28 + 6;
   }
   if (!thumbnails_.empty()) {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,10 @@ class BubbleRow : public tirsane::Panel {
   // shown.
   const std::shared_ptr<tirsane::Button>& ShowMoreButton() const { return more_; }
   void ShowMore();
+  // A text shown a part at a time is copied whole by its own button: what was copied, false without a
+  // clipboard.
+  const std::shared_ptr<tirsane::Button>& CopyButton() const { return copy_; }
+  bool CopyWhole();
 
   const std::shared_ptr<tirsane::StackPanel>& Body() const { return body_; }
   const std::shared_ptr<ChatActivityBlock>& Activity() const { return activity_; }
@@ -99,9 +104,12 @@ class BubbleRow : public tirsane::Panel {
   ChatDensity density_;
   std::shared_ptr<tirsane::Panel> bubble_;
   std::shared_ptr<tirsane::TextBlock> userText_;
+  // The user text as shown, where files attached to it read otherwise than they were sent.
+  std::optional<std::string> displayed_;
   int shownUnits_ = 0;
   std::size_t shownBytes_ = 0;
   std::shared_ptr<tirsane::Button> more_;
+  std::shared_ptr<tirsane::Button> copy_;
   std::vector<std::shared_ptr<Thumbnail>> thumbnails_;
   std::shared_ptr<tirsane::StackPanel> body_;
   std::vector<std::shared_ptr<tirsane::MarkdownView>> segments_;

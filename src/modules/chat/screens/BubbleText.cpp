@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/NumberFormat.h"
 #include "base/Utf16.h"
@@ -29,6 +31,44 @@ std::string BubbleText::SizeText(std::size_t bytes) {
     return base::Format(static_cast<std::uint64_t>(bytes)) + (bytes == 1 ? " byte" : " bytes");
   if (size < kilobyte * kilobyte) return base::Format(size / kilobyte, "0") + " KB";
   return base::Format(size / (kilobyte * kilobyte), "0.#") + " MB";
+}
+
+std::optional<std::string> BubbleText::Displayed(std::string_view text) {
+  // The sender appends each file as "\n\n`name`:\n```\n" + content + "\n```": read from the end, so a
+  // file's own fences stay part of its content.
+  constexpr std::string_view close = "\n```";
+  constexpr std::string_view open = "`:\n```\n";
+  std::vector<std::pair<std::string_view, std::string_view>> files;
+  std::string_view rest = text;
+  while (rest.size() >= close.size() && rest.substr(rest.size() - close.size()) == close) {
+    const std::string_view body = rest.substr(0, rest.size() - close.size());
+    std::size_t header = body.rfind(open);
+    bool found = false;
+    while (header != std::string_view::npos && !found) {
+      const std::size_t start = body.rfind("\n\n`", header);
+      const std::string_view name =
+          start == std::string_view::npos ? std::string_view() : body.substr(start + 3, header - start - 3);
+      if (!name.empty() && name.find_first_of("`\n") == std::string_view::npos) {
+        files.emplace_back(name, body.substr(header + open.size()));
+        rest = body.substr(0, start);
+        found = true;
+      } else if (header == 0) {
+        break;
+      } else {
+        header = body.rfind(open, header - 1);
+      }
+    }
+    if (!found) break;
+  }
+  if (files.empty()) return std::nullopt;
+  std::string shown(rest);
+  for (auto file = files.rbegin(); file != files.rend(); ++file) {
+    shown += "\n\nAttached: ";
+    shown += file->first;
+    shown += "\n";
+    shown += file->second;
+  }
+  return shown;
 }
 
 }  // namespace modules::chat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class BubbleText {
   static std::size_t ShownBytes(std::string_view text, int units);
   // What is left of a text of that many bytes: "800 bytes", "12 KB", "1.9 MB".
   static std::string SizeText(std::size_t bytes);
+  // A user message as its bubble shows it when files were attached to it: each attached text under
+  // "Attached: " and its name, without the fences the model is sent it in; none without attachments.
+  static std::optional<std::string> Displayed(std::string_view text);
 };
 
 }  // namespace modules::chat

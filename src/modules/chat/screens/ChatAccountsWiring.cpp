@@ -296,10 +296,7 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
     if (!s.Toolset) {
       s.ModelClient =
           ChatStreamers::ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
-      if (pane == s.PrimaryPane) {
-        s.AgentStreamer = false;
-        s.AgentModel.clear();
-      }
+      s.PaneAgents.erase(pane.get());
     }
     pane->RefreshModels();
   }

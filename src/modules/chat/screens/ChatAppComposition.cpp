@@ -193,7 +193,7 @@ void RegisterPages(ChatCompositionState& s) {
 }
 
 // The latest chat comes back, only into a pane that records its conversation: as the pane's session,
-// with its folders, and going on with its agent as it would opened from the list.
+// with its folders, and going on in its project with its agent as it would opened from the list.
 base::Task<> RestoreLatestChatAsync(std::shared_ptr<ChatCompositionState> state) {
   ChatCompositionState& s = *state;
   if (!s.PaneRecorders.contains(s.PrimaryPane.get())) co_return;
@@ -209,6 +209,7 @@ base::Task<> RestoreLatestChatAsync(std::shared_ptr<ChatCompositionState> state)
   base::Task<std::shared_ptr<const ChatAgentData>> agentRead =
       ChatPaneDressing::ReadStoredAgentAsync(s.Store, ChatPaneDressing::AgentIdOf(*latest), {});
   std::shared_ptr<const ChatAgentData> agent = co_await std::move(agentRead);
+  ChatPaneDressing::ResumeProject(state, *latest);
   ChatPaneDressing::ResumeAgent(state, *latest, std::move(agent));
 }
 

@@ -202,10 +202,14 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> WorkflowDeleteRead;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
-  // Whether the primary pane carries an agent streamer rather than its account's, and the model that
-  // streamer was built for.
-  bool AgentStreamer = false;
-  std::string AgentModel;
+  // Per pane: whether it carries an agent streamer rather than its account's, the model that streamer
+  // was built for, and the agent's model the pane last said its server does not offer.
+  struct PaneAgent {
+    bool Streamer = false;
+    std::string Model;
+    std::string UnofferedSaid;
+  };
+  std::map<const ChatPanel*, PaneAgent> PaneAgents;
   // While the agent the primary pane's chat was last given cannot go on with it (gone, or turned off): what
   // the footer says of it, and the notice said when the chat opened. None once an agent is chosen or the
   // pane shows another chat.

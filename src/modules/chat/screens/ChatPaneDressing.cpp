@@ -253,14 +253,21 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
   commands.push_back(
       {"agents", "select or manage agents", std::make_shared<const std::function<void()>>(agents)});
   pane->SetCommands(std::move(commands));
-  pane->ModelChanged.Subscribe([state, key] {
-    if (state->PrimaryPane.get() == key) ChatStreamers::FollowPaneModel(state);
+  pane->ModelChanged.Subscribe([state, weak] {
+    if (auto target = weak.lock()) ChatStreamers::FollowPaneModel(state, target);
   });
-  // Only the primary pane runs an agent.
+  // The agent's own model may be one the server lists only now.
+  pane->ModelsListed.Subscribe([state, weak] {
+    auto target = weak.lock();
+    const auto& agent = state->SelectedAgent;
+    if (target && agent && agent->Model && *agent->Model != target->Model())
+      ChatStreamers::RebuildAgentFor(state, target);
+  });
+  // Both panes talk with the chosen agent; what the chat's own agent left absent is the primary pane's.
   pane->SetAgentCaption([state, key]() -> std::string {
-    if (state->PrimaryPane.get() != key) return std::string();
     if (const auto& agent = state->SelectedAgent)
       return "agent: " + (agent->Name && !agent->Name->empty() ? *agent->Name : agent->Id.value_or(""));
+    if (state->PrimaryPane.get() != key) return std::string();
     return state->AbsentAgent ? state->AbsentAgent->Caption : std::string();
   });
   if (settings.DefaultModel && !settings.DefaultModel->empty()) SetModelOf(*pane, *settings.DefaultModel);
@@ -316,6 +323,9 @@ std::shared_ptr<ChatPanel> ChatPaneDressing::NewPane(const State& state) {
   // The same answers to "settings" and to a reply's links as the primary pane.
   ChatSettingsWiring::WirePane(state, pane);
   ChatProjectsWiring::WireLinks(state, pane);
+  // A pane made at an address a closed one had starts afresh, and talks with the agent in use.
+  state->PaneAgents[pane.get()] = {};
+  ChatStreamers::RebuildAgentFor(state, pane);
   pane->RefreshModels();
   return pane;
 }
@@ -369,8 +379,7 @@ void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const Cha
   const std::string prompt = PromptFor(state, s.Workbench->ProjectScope(), s.SelectedAgent.get());
   s.Workbench->FirstPane()->SetSystemPrompt(prompt);
   if (s.Workbench->SecondPane()) s.Workbench->SecondPane()->SetSystemPrompt(prompt);
-  if (s.SelectedAgent && s.SelectedAgent->Model)
-    SetModelOf(*s.Workbench->ActivePane(), *s.SelectedAgent->Model);
+  // The agent's own model, where the server offers it, comes with the agent's streamer.
   ChatStreamers::RebuildAgent(state);
 }
 
@@ -419,6 +428,13 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
   }
   s.PrimaryPane->ShowNotice(absence.Notice);
   s.AbsentAgent = std::move(absence);
+}
+
+void ChatPaneDressing::ResumeProject(const State& state, const ChatSessionData& session) {
+  ChatWorkbench& workbench = *state->Workbench;
+  const std::optional<std::string> projectId =
+      session.ProjectId && !session.ProjectId->empty() ? session.ProjectId : std::nullopt;
+  if (workbench.ProjectScope() != projectId) workbench.ScopeToProject(projectId);
 }
 
 namespace {
@@ -567,6 +583,7 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
         s.PaneRecorders[pane.get()] = std::move(recorder);
         RefreshPaneFolders(state, *pane, known);
         if (pane != s.PrimaryPane) return;
+        if (session) ResumeProject(state, *session);
         if (session)
           ResumeAgent(state, *session, std::move(agent));
         else

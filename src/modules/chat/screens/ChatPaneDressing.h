@@ -51,6 +51,9 @@ class ChatPaneDressing {
   // off, the chat goes on as plain chat and the pane says so.
   static void ResumeAgent(const State& state, const ChatSessionData& session,
                           std::shared_ptr<const ChatAgentData> agent);
+  // A stored chat opened in the primary pane goes on in the project it was started in (or in none): the
+  // chats' filter names it and the agent takes its folders, memory and documents again.
+  static void ResumeProject(const State& state, const ChatSessionData& session);
   // The scope changed: the recorders take it at once; the project itself (its memory, its default
   // agent) is read off the frame thread and put on the panes when it lands, the latest scope's winning.
   static void ApplyProjectContext(const State& state, const std::optional<std::string>& projectId);

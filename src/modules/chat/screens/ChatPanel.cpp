@@ -217,6 +217,7 @@ void ChatPanel::Send(const std::string& text) {
   base::wire::List<ChatImage> images;
   if (!pendingImages_.empty()) images = base::wire::MakeList(std::move(pendingImages_));
   pendingImages_.clear();
+  pendingImageNames_.clear();
 
   std::string body = base::Trim(text);
   for (const auto& document : pendingDocuments_) {
@@ -268,7 +269,7 @@ void ChatPanel::Send(const std::string& text) {
 void ChatPanel::SendFromComposer() {
   CheckDrawThread();
   std::string text = composer_->Text();
-  if (base::IsBlank(text)) return;
+  if (base::IsBlank(text) || OnCommandEnter()) return;
   composer_->SetText({});
   Send(text);
 }

@@ -88,6 +88,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetModel(std::string value);
   // Raised whenever the model changes, whoever changes it: a streamer built for one model follows it.
   base::Event<> ModelChanged;
+  // Raised when the server's listing of its models lands.
+  base::Event<> ModelsListed;
   const std::string& SystemPrompt() const { return systemPrompt_; }
   void SetSystemPrompt(std::string value) {
     CheckDrawThread();
@@ -126,6 +128,12 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
     CheckDrawThread();
     return pendingDocuments_;
   }
+  // An image for the next send under the file name it shows by, beside the composer.
+  void AttachImage(ChatImage image, std::string name);
+  // What the next send takes, by name as the composer shows them: the images, then the documents.
+  std::vector<std::string> PendingNames() const;
+  // Takes one of them off the next send.
+  void RemovePending(std::size_t index);
 
   // Model server.
   const ModelSourceFunction& ModelSource() const { return modelSource_; }
@@ -163,7 +171,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
     CheckDrawThread();
     mode_ = value;
   }
+  // Moves to the next mode and says what it now does above the composer.
   void CycleMode();
+  static std::string ModeSentence(ChatInteractionMode mode, bool autoApproveReadOnly);
   bool AutoApproveReadOnly() const { return autoApproveReadOnly_; }
   void SetAutoApproveReadOnly(bool value) {
     CheckDrawThread();
@@ -352,11 +362,14 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void RefreshFooter();
   void TakeHandovers();
   bool OnComposerKey(const tirsane::KeyEvent& e);
+  bool OnDrawerKey(const tirsane::KeyEvent& e);
+  bool OnCommandEnter();
   void OnComposerTextChanged(const std::string& text);
   void ApplyModelList(std::vector<std::string> names);
   void ChangeModel(std::string value);
   void RunCommand(const std::string& name);
   void OpenDrawer(std::vector<DrawerItem> items);
+  void DismissDrawer();
   // Takes another pane's change to the shared store, if any.
   void SyncStaged();
   void SaveStaged();
@@ -382,6 +395,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::chrono::milliseconds lastReplyElapsed_{0};
   std::size_t lastReplyChars_ = 0;
   std::vector<ChatImage> pendingImages_;
+  // The names of pendingImages_ as they were attached; an image given without one is "image".
+  std::vector<std::string> pendingImageNames_;
   std::vector<PendingDocument> pendingDocuments_;
   ModelSourceFunction modelSource_;
   std::vector<std::string> listed_;
@@ -419,6 +434,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // Indexes into messages_ of the pane's notices, ascending.
   std::vector<std::size_t> notices_;
   bool followEnd_ = true;
+  // What the badges beside the composer were built for: the linked folders and the pending attachments.
   std::optional<std::string> folderKey_;
 
   std::vector<int> findMatches_;

@@ -22,6 +22,8 @@
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/theme/ColorTokens.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 namespace {
@@ -60,6 +62,12 @@ void ChatPanel::RefreshFooter() {
   modeLink_->SetText(mode_ == ChatInteractionMode::Auto   ? "mode: auto"
                      : mode_ == ChatInteractionMode::Plan ? "mode: plan"
                                                           : "mode: manual");
+  // Auto mode runs tools without asking: it stands out for as long as it is on.
+  const bool unasked = mode_ == ChatInteractionMode::Auto;
+  modeLink_->SetColor(unasked ? std::optional(tirsane::Theme::Current()->Colors.StatusWarnText)
+                              : std::nullopt);
+  modeLink_->SetTooltip(unasked ? "Auto mode: tool calls run without asking you — Shift+Tab cycles"
+                                : "Interaction mode — Shift+Tab cycles");
   std::vector<std::string> figures;
   if (cts_) {
     figures.push_back(std::to_string(replyText_.size()) + " chars · " + Seconds(ReplyElapsed()) + "s");
@@ -79,6 +87,22 @@ void ChatPanel::CycleMode() {
           : mode_ == ChatInteractionMode::Auto ? ChatInteractionMode::Plan
                                                : ChatInteractionMode::Manual;
   RefreshFooter();
+  // Said where the user is typing: a change made by a key must not go unnoticed.
+  ShowNotice(ModeSentence(mode_, autoApproveReadOnly_));
+}
+
+std::string ChatPanel::ModeSentence(ChatInteractionMode mode, bool autoApproveReadOnly) {
+  switch (mode) {
+    case ChatInteractionMode::Auto:
+      return "Auto mode: tool calls run without asking you; destructive ones still ask. Shift+Tab changes "
+             "the mode.";
+    case ChatInteractionMode::Plan:
+      return "Plan mode: every tool call is answered no, so nothing is changed. Shift+Tab changes the mode.";
+    default:
+      return autoApproveReadOnly ? "Manual mode: a tool call that changes something asks you first. "
+                                   "Shift+Tab changes the mode."
+                                 : "Manual mode: each tool call asks you first. Shift+Tab changes the mode.";
+  }
 }
 
 bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
@@ -91,12 +115,46 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
     Stop();
     return true;
   }
+  if (commandDrawer_->IsOpen() && OnDrawerKey(e)) return true;
   // The chord that does not send goes on to the text area, which breaks the line.
   if (e.Key == tirsane::Key::Enter && !e.Shift() && e.IsShortcut() == (sendKey_ == "cmdEnter")) {
     SendFromComposer();
     return true;
   }
   return false;
+}
+
+// While the command drawer is open the composer holds the start of a command: Down or Tab goes to its
+// rows and Escape closes it.
+bool ChatPanel::OnDrawerKey(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
+  const bool plain = e.Modifiers == tirsane::KeyModifiers::None;
+  if (plain && e.Key == tirsane::Key::Escape) {
+    DismissDrawer();
+    return true;
+  }
+  if (plain && (e.Key == tirsane::Key::Down || e.Key == tirsane::Key::Tab))
+    return commandDrawer_->FocusRow(0);
+  if (plain && e.Key == tirsane::Key::Up) return commandDrawer_->FocusRow(commandDrawer_->Labels().size());
+  return false;
+}
+
+// Send on the start of a command (with the drawer closed by Escape too) runs that command, or
+// goes to the rows to choose among several: a slash and a part of a command's name is not a message.
+bool ChatPanel::OnCommandEnter() {
+  CheckDrawThread();
+  const std::string& text = composer_->Text();
+  if (!base::StartsWith(text, "/")) return false;
+  if (!commandDrawer_->IsOpen()) {
+    std::vector<DrawerItem> items = MatchingCommands(text);
+    if (items.empty()) return false;
+    commandDrawer_->Open(std::move(items));
+  }
+  if (commandDrawer_->Labels().size() == 1)
+    commandDrawer_->Activate(0);
+  else
+    commandDrawer_->FocusRow(0);
+  return true;
 }
 
 void ChatPanel::SetSendKey(const std::optional<std::string>& key) {
@@ -135,6 +193,7 @@ void ChatPanel::ApplyModelList(std::vector<std::string> names) {
   const auto& items = modelPicker_->Items();
   if (!items.empty() && model_.empty()) ChangeModel(items.front());
   SyncModelPicker();
+  if (ModelsListed.HasSubscribers()) ModelsListed.Invoke();
 }
 
 void ChatPanel::SetModel(std::string value) {
@@ -161,6 +220,16 @@ void ChatPanel::RunCommand(const std::string& name) {
 void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {
   CheckDrawThread();
   commandDrawer_->Open(std::move(items));
+  // A row chosen by the keys that closes the drawer hands the keys back to the composer.
+  if (!commandDrawer_->IsOpen()) DismissDrawer();
+}
+
+void ChatPanel::DismissDrawer() {
+  CheckDrawThread();
+  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(commandDrawer_.get(), Scene()->Focused());
+  commandDrawer_->Close();
+  commandDrawer_->SetIsVisible(false);
+  if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
 }
 
 std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string& text) {
@@ -179,7 +248,7 @@ std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string
       continue;
     items.push_back({"/" + command.Name + " — " + command.Description, [this, execute = command.Execute] {
                        composer_->SetText({});
-                       commandDrawer_->Close();
+                       DismissDrawer();
                        if (execute && *execute) (*execute)();
                      }});
   }
@@ -343,17 +412,58 @@ void ChatPanel::SyncFolderBadges() {
   CheckDrawThread();
   std::vector<LinkedFolder> folders;
   if (foldersProvider_) folders = foldersProvider_();
+  const std::vector<std::string> pending = PendingNames();
   std::vector<std::string> parts;
   for (const auto& folder : folders)
     parts.push_back(folder.Path.value_or("") + ":" + (folder.Write ? "True" : "False"));
+  for (const auto& name : pending) parts.push_back("attached:" + name);
   std::string key = base::Join("|", parts);
   if (folderKey_ && *folderKey_ == key) return;
   folderKey_ = key;
+  // A removed badge that held the keys hands them to the composer, not to whatever Tab finds next.
+  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(badges_.get(), Scene()->Focused());
   badges_->ClearChildren();
   for (const auto& folder : folders) {
     auto badge = std::make_shared<FolderBadge>(folder.Path.value_or(""), folder.Write);
     badge->Unlink.Subscribe([this, path = badge->Path()] { UnlinkFolderRequested.Invoke(path); });
     badges_->AddChild(badge);
+  }
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    auto badge = FolderBadge::ForAttachment(pending[i], i < pendingImages_.size());
+    // The badges are built again on the next frame: two presses before it must not take the wrong file.
+    badge->Unlink.Subscribe([this, i, name = pending[i]] {
+      const std::vector<std::string> now = PendingNames();
+      if (i < now.size() && now[i] == name) RemovePending(i);
+    });
+    badges_->AddChild(badge);
+  }
+  if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
+}
+
+void ChatPanel::AttachImage(ChatImage image, std::string name) {
+  CheckDrawThread();
+  pendingImageNames_.resize(pendingImages_.size(), "image");
+  pendingImages_.push_back(std::move(image));
+  pendingImageNames_.push_back(std::move(name));
+}
+
+std::vector<std::string> ChatPanel::PendingNames() const {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < pendingImages_.size(); ++i)
+    names.push_back(i < pendingImageNames_.size() ? pendingImageNames_[i] : "image");
+  for (const auto& document : pendingDocuments_) names.push_back(document.Name);
+  return names;
+}
+
+void ChatPanel::RemovePending(std::size_t index) {
+  CheckDrawThread();
+  if (index < pendingImages_.size()) {
+    pendingImages_.erase(pendingImages_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < pendingImageNames_.size())
+      pendingImageNames_.erase(pendingImageNames_.begin() + static_cast<std::ptrdiff_t>(index));
+  } else if (index - pendingImages_.size() < pendingDocuments_.size()) {
+    pendingDocuments_.erase(pendingDocuments_.begin() +
+                            static_cast<std::ptrdiff_t>(index - pendingImages_.size()));
   }
 }
 

@@ -172,6 +172,7 @@ void ChatPanel::BuildChrome() {
     for (const auto& row : rows_)
       if (row) row->SetHighlighted(false);
   });
+  commandDrawer_->Dismissed.Subscribe([this] { DismissDrawer(); });
   stagedDrawer_->Restore.Subscribe([this](int index) { RestoreStaged(index); });
   stagedDrawer_->Remove.Subscribe([this](int index) { RemoveStaged(index); });
 }

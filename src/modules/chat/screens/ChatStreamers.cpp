@@ -189,23 +189,47 @@ std::shared_ptr<IModelClient> ChatStreamers::ApplyAccount(const State& state,
   return client;
 }
 
-void ChatStreamers::FollowPaneModel(const State& state) {
+void ChatStreamers::FollowPaneModel(const State& state, const std::shared_ptr<ChatPanel>& pane) {
   ChatCompositionState& s = *state;
-  const std::string& model = s.PrimaryPane->Model();
+  const std::string& model = pane->Model();
   // The model the agent is built (or being built) for changes nothing.
-  if (model.empty() || !(s.SelectedAgent || s.Toolset) || s.AgentModel == model) return;
-  RebuildAgent(state);
+  if (model.empty() || !(s.SelectedAgent || s.Toolset) || s.PaneAgents[pane.get()].Model == model) return;
+  RebuildAgentFor(state, pane);
 }
 
 void ChatStreamers::RebuildAgent(const State& state) {
   ChatCompositionState& s = *state;
-  const std::shared_ptr<ChatPanel>& pane = s.PrimaryPane;
+  RebuildAgentFor(state, s.PrimaryPane);
+  // The second pane talks with the same agent: its instructions come with its tools.
+  if (s.Workbench && s.Workbench->SecondPane()) RebuildAgentFor(state, s.Workbench->SecondPane());
+}
+
+std::string ChatStreamers::AgentModelFor(const State& state, ChatPanel& pane) {
+  ChatCompositionState& s = *state;
+  const ChatAgentData* agent = s.SelectedAgent.get();
+  if (!agent || !agent->Model || agent->Model->empty() || *agent->Model == pane.Model()) return pane.Model();
+  const auto& listed = pane.ListedModels();
+  // Before the server has listed its models nothing is asked of it; the listing builds the agent again.
+  if (listed.empty() || std::find(listed.begin(), listed.end(), *agent->Model) != listed.end())
+    return listed.empty() ? pane.Model() : *agent->Model;
+  ChatCompositionState::PaneAgent& taken = s.PaneAgents[&pane];
+  if (taken.UnofferedSaid != *agent->Model) {
+    taken.UnofferedSaid = *agent->Model;
+    pane.ShowNotice(agent->Name.value_or("The agent") + " asks for " + *agent->Model +
+                    ", which this server does not offer: it answers with " + pane.Model() + ".");
+  }
+  return pane.Model();
+}
+
+void ChatStreamers::RebuildAgentFor(const State& state, const std::shared_ptr<ChatPanel>& pane) {
+  ChatCompositionState& s = *state;
+  ChatCompositionState::PaneAgent& taken = s.PaneAgents[pane.get()];
   const bool wanted = (s.SelectedAgent || s.Toolset) && !pane->Model().empty();
   if (!wanted) {
-    s.AgentModel.clear();
-    if (s.AgentStreamer) {
+    taken.Model.clear();
+    if (taken.Streamer) {
       ApplyAccount(state, pane, AccountCatalog::Active(s.Settings, s.LudrinBaseUrl));
-      s.AgentStreamer = false;
+      taken.Streamer = false;
       // The account's source is new: a listing the pane waited for is dropped, so it lists again.
       pane->RefreshModels();
     }
@@ -213,20 +237,20 @@ void ChatStreamers::RebuildAgent(const State& state) {
   }
   const ChatAgentData* agent = s.SelectedAgent.get();
   // Named before the pane takes it: the pane's change of model must not build the agent a second time.
-  s.AgentModel = agent && agent->Model && !agent->Model->empty() ? *agent->Model : pane->Model();
-  if (s.AgentModel != pane->Model()) {
-    pane->SetModel(s.AgentModel);
+  taken.Model = AgentModelFor(state, *pane);
+  if (taken.Model != pane->Model()) {
+    pane->SetModel(taken.Model);
     pane->SyncModelPicker();
   }
   // An agent never falls back to plain chat, which would answer without its tools and instructions.
   const ChatAgentEndpoint endpoint = ChatAgentEndpoint::Of(s);
   if (!endpoint.Endpoint) {
     pane->SetStreamer(WithWorkflowCommand(state, pane, SentenceStreamer(ChatAgentEndpoint::MissingText)));
-    s.AgentStreamer = true;
+    taken.Streamer = true;
     return;
   }
   std::vector<application::AgentTool> tools;
-  if (endpoint.Tools) tools = AssembleTools(state, agent);
+  if (endpoint.Tools) tools = AssembleTools(state, agent, pane.get());
 
   SkillMount mount;
   if (auto project = CurrentProject(state); project && project->Folders)
@@ -252,7 +276,7 @@ void ChatStreamers::RebuildAgent(const State& state) {
     // server is answered in the pane, in the policy's words.
     if (!endpoint.FromAccount) throw;
     pane->SetStreamer(WithWorkflowCommand(state, pane, SentenceStreamer(refusal.what())));
-    s.AgentStreamer = true;
+    taken.Streamer = true;
     return;
   }
   Streamer agentStream = [chat](ChatRequest request, base::CancellationToken token) {
@@ -273,12 +297,14 @@ void ChatStreamers::RebuildAgent(const State& state) {
   auto loop = std::make_shared<const IterateLoop>(std::move(draft), std::move(render),
                                                   IterateLoop::JudgeCritique(std::move(judge), model), 3);
   pane->SetStreamer(WithWorkflowCommand(state, pane, IterateRouting::Wrap(loop, std::move(agentStream))));
-  s.AgentStreamer = true;
+  taken.Streamer = true;
 }
 
 std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& state,
-                                                                 const ChatAgentData* agent) {
+                                                                 const ChatAgentData* agent,
+                                                                 const ChatPanel* pane) {
   ChatCompositionState& s = *state;
+  if (!pane) pane = s.PrimaryPane.get();
   const std::optional<ChatProjectData> project = CurrentProject(state);
   std::vector<std::pair<std::string, bool>> folders;
   if (project && project->Folders)
@@ -286,8 +312,8 @@ std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& st
       folders.emplace_back(folder.Path.value_or(""), folder.Write);
   // The chat's own folders as the pane holds them from its session's read, not its whole transcript read
   // again on the frame.
-  if (const auto linked = s.PaneFolders.find(s.PrimaryPane.get());
-      linked != s.PaneFolders.end() && s.Workbench->SessionOf(*s.PrimaryPane))
+  if (const auto linked = s.PaneFolders.find(pane);
+      linked != s.PaneFolders.end() && s.Workbench->SessionOf(*pane))
     for (const LinkedFolder& folder : linked->second)
       folders.emplace_back(folder.Path.value_or(""), folder.Write);
   const bool folderOn = agent ? agent->FolderTools : true;

@@ -42,14 +42,20 @@ class ChatStreamers {
   static std::shared_ptr<IModelClient> ApplyAccount(const State& state,
                                                     const std::shared_ptr<ChatPanel>& pane,
                                                     const ProviderAccount& account);
-  // The primary pane's streamer for the current agent, solution and project; back to the active
-  // account's when no agent streamer can be built and one was installed.
+  // Each pane's streamer for the current agent, solution and project; back to the active account's when
+  // no agent streamer can be built and one was installed.
   static void RebuildAgent(const State& state);
-  // The primary pane's model changed: an agent in use is built again for it, so that what the pane shows
-  // is what its requests ask for.
-  static void FollowPaneModel(const State& state);
-  // The agent's tools, built-ins included; with no agent, what a workflow run or a bare solution gets.
-  static std::vector<application::AgentTool> AssembleTools(const State& state, const ChatAgentData* agent);
+  static void RebuildAgentFor(const State& state, const std::shared_ptr<ChatPanel>& pane);
+  // A pane's model changed: an agent in use is built again for it, so that what the pane shows is what
+  // its requests ask for.
+  static void FollowPaneModel(const State& state, const std::shared_ptr<ChatPanel>& pane);
+  // The model the agent answers with in the pane: its own where the pane's server offers it, else the
+  // pane's, which the pane then says.
+  static std::string AgentModelFor(const State& state, ChatPanel& pane);
+  // The agent's tools, built-ins included, with the folders of the pane's chat (the primary pane's
+  // without one); with no agent, what a workflow run or a bare solution gets.
+  static std::vector<application::AgentTool> AssembleTools(const State& state, const ChatAgentData* agent,
+                                                           const ChatPanel* pane = nullptr);
   // The agents of one workflow run's steps: the host's when it registered them; otherwise agents over
   // the agent endpoint, the default model and each stored agent's tools as they stand now. Called on
   // the interface thread when the run starts, so the run's own thread never reads the settings and

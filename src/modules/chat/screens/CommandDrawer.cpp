@@ -1,7 +1,11 @@
 #include "modules/chat/screens/CommandDrawer.h"
 
+#include <algorithm>
+
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/KeyEvent.h"
+#include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/ColorTokens.h"
 
 namespace modules::chat {
@@ -42,6 +46,47 @@ void CommandDrawer::Activate(std::size_t index) {
   // The action may replace the rows: run a copy.
   auto action = items_[index].second;
   if (action) action();
+}
+
+bool CommandDrawer::FocusRow(std::size_t index) {
+  CheckDrawThread();
+  const auto& rows = rows_->Children();
+  if (rows.empty() || !Scene()) return false;
+  // The drawer opened by this key's own frame is shown before its row takes the keys.
+  SetIsVisible(open_);
+  Scene()->SetFocusByKeyboard(rows[std::min(index, rows.size() - 1)].get());
+  return true;
+}
+
+std::optional<std::size_t> CommandDrawer::FocusedRow() const {
+  const tirsane::UiElement* focused = Scene() ? Scene()->Focused() : nullptr;
+  const auto& rows = rows_->Children();
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].get() == focused) return i;
+  return std::nullopt;
+}
+
+bool CommandDrawer::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
+  CheckDrawThread();
+  if (e.Modifiers != tirsane::KeyModifiers::None) return false;
+  const std::optional<std::size_t> at = FocusedRow();
+  if (!at) return false;
+  const std::size_t count = rows_->Children().size();
+  switch (e.Key) {
+    case tirsane::Key::Down:
+      return FocusRow((*at + 1) % count);
+    case tirsane::Key::Up:
+      return FocusRow((*at + count - 1) % count);
+    case tirsane::Key::Home:
+      return FocusRow(0);
+    case tirsane::Key::End:
+      return FocusRow(count - 1);
+    case tirsane::Key::Escape:
+      Dismissed.Invoke();
+      return true;
+    default:
+      return false;
+  }
 }
 
 tirsane::gfx::Color CommandDrawer::ResolveBackground(const tirsane::ColorTokens& colors) const {

@@ -37,6 +37,14 @@ FolderBadge::FolderBadge(std::string path, bool writable)
   SetBounds(Rect::FromXYWH(0, 0, PreferredWidth(), 24));
 }
 
+std::shared_ptr<FolderBadge> FolderBadge::ForAttachment(const std::string& name, bool image) {
+  auto badge = std::make_shared<FolderBadge>(name, false);
+  badge->tag_->SetText(image ? "image" : "text");
+  badge->unlink_->SetTooltip("Remove " + name + " — it is not sent");
+  badge->SetBounds(Rect::FromXYWH(0, 0, badge->PreferredWidth(), 24));
+  return badge;
+}
+
 std::string FolderBadge::Shown(const std::string& path) {
   std::u16string units = base::Utf8ToUtf16(path);
   if (units.size() <= 22) return path;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "base/http/Uri.h"
 #include "modules/chat/agents/FakeModelServer.h"
 #include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/StoredRecords.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
@@ -290,6 +293,99 @@ TEST_F(ChatAgentRestart, AChatWhoseAgentWasDeletedSaysSoAndGoesOnAsPlainChat) {
   ASSERT_TRUE(SendAndWait(*state, pane, "second"));
   EXPECT_EQ(pane.Messages().back().Text, "aye");
   EXPECT_FALSE(LastAskedAsTheAgent());
+  Stop(state);
+}
+
+// A chat started in a project goes on after a restart with the project's folders as its agent's tools,
+// and the chats' filter names the project again.
+TEST_F(ChatAgentRestart, AProjectChatKeepsItsProjectsFolderToolsAfterARestart) {
+  const std::filesystem::path work = std::filesystem::path(folder_.Path()) / "quay-work";
+  std::filesystem::create_directories(work);
+  ChatAgentData pilot = Pilot();
+  pilot.FolderTools = true;
+  pilot.ToolGrants = TextListOf({"list_files", "read_file", "write_file"});
+  ChatProjectData quay;
+  quay.Id = "quay";
+  quay.Name = "Quay";
+  LinkedFolder linked;
+  linked.Path = work.string();
+  linked.Write = true;
+  quay.Folders = base::wire::MakeList(std::vector<LinkedFolder>{linked});
+  const auto offersFolderTools = [&] {
+    const auto bodies = server_.ChatBodies();
+    return !bodies.empty() && bodies.back().find("\"list_files\"") != std::string::npos &&
+           bodies.back().find("\"read_file\"") != std::string::npos;
+  };
+  {
+    auto state = Start();
+    state->Store->SaveAgentAsync(pilot, {}).GetResult();
+    state->Store->SaveProjectAsync(quay, {}).GetResult();
+    state->Workbench->RefreshSessions();
+    ASSERT_TRUE(
+        ModuleFramesUntil(*state, [&] { return state->Workbench->ProjectPicker()->Items().size() == 2; }));
+    state->Workbench->ScopeToProject("quay");
+    ASSERT_TRUE(wiring_test::ProjectContextLanded(*state));
+    ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(pilot));
+    ASSERT_TRUE(SendAndWait(*state, *state->PrimaryPane, "first"));
+    ASSERT_TRUE(offersFolderTools()) << server_.ChatBodies().back();
+    Stop(state);
+  }
+  auto state = Start();
+  ChatPanel& pane = *state->PrimaryPane;
+  ASSERT_EQ(pane.Messages().size(), 2u);
+  ASSERT_TRUE(wiring_test::ProjectContextLanded(*state));
+  ASSERT_TRUE(
+      ModuleFramesUntil(*state, [&] { return state->Workbench->ProjectPicker()->Items().size() == 2; }));
+  EXPECT_EQ(state->Workbench->ProjectScope(), std::optional<std::string>("quay"));
+  EXPECT_EQ(state->Workbench->ProjectPicker()->SelectedItem(), "Quay");
+  ASSERT_TRUE(SendAndWait(*state, pane, "second"));
+  EXPECT_TRUE(offersFolderTools()) << server_.ChatBodies().back();
+  EXPECT_TRUE(LastAskedAsTheAgent());
+  Stop(state);
+}
+
+// The agent talks in both panes with its instructions and its tools; its own model is asked for only where
+// the server offers it, and otherwise the pane says which model answers.
+TEST_F(ChatAgentRestart, BothPanesTalkWithTheAgentAndItsModelOnlyWhereTheServerOffersIt) {
+  server_.Offer({"model-A", "model-B"});
+  auto state = Start();
+  ChatPanel& first = *state->PrimaryPane;
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(first, "model-B"); }));
+  struct Case {
+    const char* Name;
+    std::optional<std::string> Model;
+    std::string Asked;
+    bool Said;
+  };
+  const Case cases[] = {
+      {"a model the server offers", "model-B", "model-B", false},
+      {"a model the server does not offer", "model-Z", "model-A", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ChatPaneDressing::SelectAgent(state, nullptr);
+    first.SetModel("model-A");
+    first.SyncModelPicker();
+    ChatAgentData pilot = Pilot();
+    pilot.Model = c.Model;
+    ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(pilot));
+    // The server's listing decides: the agent is built again once it lands.
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !first.ListedModels().empty(); }));
+    const bool said = first.Notice() && first.Notice()->find("model-Z") != std::string::npos &&
+                      first.Notice()->find("model-A") != std::string::npos;
+    EXPECT_EQ(said, c.Said) << first.Notice().value_or("(no notice)");
+    ASSERT_TRUE(SendAndWait(*state, first, "which model"));
+    ExpectAskedFor(first, server_, c.Asked, c.Name);
+    EXPECT_TRUE(LastAskedAsTheAgent());
+  }
+
+  state->Workbench->ToggleSplit();
+  ASSERT_TRUE(state->Workbench->SecondPane());
+  ChatPanel& second = *state->Workbench->SecondPane();
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(second, "model-B"); }));
+  ASSERT_TRUE(SendAndWait(*state, second, "and here"));
+  EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
+  EXPECT_TRUE(Has(LinkTexts(second), "agent: Harbour pilot"));
   Stop(state);
 }
 

@@ -161,13 +161,13 @@ TEST(ChatSettingsWiring, AgentDefaultsRebuildTheAgentStreamer) {
   agent.Id = "a1";
   state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
   ChatStreamers::RebuildAgent(state);
-  ASSERT_TRUE(state->AgentStreamer);
+  ASSERT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   const int before = clients->Made;
 
   state->SettingsPage->AgentsTools().MaxToolCalls()->SetText("7");
   EXPECT_EQ(state->Settings.MaxToolCalls, 7);
   EXPECT_EQ(clients->Made, before + 1);
-  EXPECT_TRUE(state->AgentStreamer);
+  EXPECT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   host.app.Work->WhenIdleAsync().Wait();
 }
 

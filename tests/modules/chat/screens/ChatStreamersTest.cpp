@@ -303,7 +303,7 @@ TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
     return base::FromResult(std::vector<RagHit>{});
   };
   SelectStoredAgent(state);
-  ASSERT_TRUE(state->AgentStreamer);
+  ASSERT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   EXPECT_EQ(clients->Last(), (ModelEndpoint{"http://127.0.0.1:1234/v1", "sk-lab", std::nullopt}));
   EXPECT_EQ(Reply(*state, "hello"), "http://127.0.0.1:1234/v1 sk-lab tools");
   EXPECT_EQ(StepReply(state), "http://127.0.0.1:1234/v1 sk-lab tools");
@@ -316,7 +316,7 @@ TEST_F(ChatStreamerAssembly, AgentsRunOnTheActiveAccountAndFollowItsChanges) {
   // The key is written off the frame; the save lands on the frame after it.
   wiring_test::Settle(*state);
   wiring_test::Frame(*state);
-  EXPECT_TRUE(state->AgentStreamer);
+  EXPECT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   EXPECT_EQ(Reply(*state, "again"), "http://127.0.0.1:4321/v1 sk-new tools");
   EXPECT_EQ(StepReply(state), "http://127.0.0.1:4321/v1 sk-new tools");
 
@@ -357,7 +357,7 @@ TEST_F(ChatStreamerAssembly, WithoutAUsableAccountAgentsSayWhereToAddOne) {
     settings.ActiveAccountId = c.Active ? c.Active->Id : std::nullopt;
     state->Settings = settings;
     ChatStreamers::RebuildAgent(state);
-    EXPECT_TRUE(state->AgentStreamer) << c.Name;
+    EXPECT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer) << c.Name;
     EXPECT_EQ(Reply(*state, "hello"), ChatAgentEndpoint::MissingText) << c.Name;
     EXPECT_EQ(StepReply(state), std::string("refused: ") + ChatAgentEndpoint::MissingText) << c.Name;
   }
@@ -375,7 +375,7 @@ TEST_F(ChatStreamerAssembly, WithoutAUsableAccountAgentsSayWhereToAddOne) {
 
   // Clearing the agent goes back to the account's plain chat.
   ChatPaneDressing::SelectAgent(state, nullptr);
-  EXPECT_FALSE(state->AgentStreamer);
+  EXPECT_FALSE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   EXPECT_EQ(Reply(*state, "plain"), "ok");
 }
 
@@ -392,17 +392,19 @@ TEST_F(ChatStreamerAssembly, ClearingTheAgentAfterAnAgentStreamerReappliesTheAcc
   auto state = Build();
   ChatPanel& pane = *state->PrimaryPane;
   ChatAgentData agent = AgentStackReady(*state);
-  agent.Model = "qwen";
+  // The agent's own model, one the server lists.
+  agent.Model = "m2";
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.ListedModels().empty(); }));
   state->SelectedAgent = std::make_shared<const ChatAgentData>(agent);
   const auto clients = factory_->MadeOnThisThread();
   ChatStreamers::RebuildAgent(state);
-  EXPECT_TRUE(state->AgentStreamer);
-  EXPECT_EQ(pane.Model(), "qwen");
+  EXPECT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
+  EXPECT_EQ(pane.Model(), "m2");
   EXPECT_EQ(factory_->MadeOnThisThread(), clients);
 
   state->SelectedAgent = nullptr;
   ChatStreamers::RebuildAgent(state);
-  EXPECT_FALSE(state->AgentStreamer);
+  EXPECT_FALSE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   EXPECT_EQ(factory_->MadeOnThisThread(), clients + 1);
 }
 
@@ -412,7 +414,7 @@ TEST_F(ChatStreamerAssembly, AnAgentWithoutInstructionsRunsWithTheDefaultSentenc
   auto state = Build();
   ChatPanel& pane = *state->PrimaryPane;
   ChatPaneDressing::SelectAgent(state, std::make_shared<const ChatAgentData>(AgentStackReady(*state)));
-  ASSERT_TRUE(state->AgentStreamer);
+  ASSERT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   pane.Send("hello");
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
   EXPECT_EQ(pane.Messages().back().Text, std::string("m1 | ") + ChatStreamers::DefaultInstructions);
@@ -528,7 +530,7 @@ TEST(ChatEndToEnd, AnAgentAndAWorkflowStepRunOnTheActiveAccountsServer) {
   host.Provider().GetRequiredService<IApiKeyStore>()->Keep("peer", "sk-peer");
   auto state = host.Build();
   SelectStoredAgent(state);
-  ASSERT_TRUE(state->AgentStreamer);
+  ASSERT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   // The pane's agent is offered its skills as tools; the step's agent, with no folder linked, none.
   EXPECT_EQ(Reply(*state, "Hello agent"), "agent: Hello agent");
   EXPECT_EQ(StepReply(state), "echo: step input");

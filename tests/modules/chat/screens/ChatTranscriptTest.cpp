@@ -296,6 +296,12 @@ std::string AttachedFile(std::size_t bytes) {
   return "Please read this.\n\n`notes.txt`:\n```\n" + file + "\n```";
 }
 
+// The same message as its bubble reads: the file under its name, without its fences.
+std::string Shown(const std::string& attached) {
+  const std::size_t head = std::string("Please read this.\n\n`notes.txt`:\n```\n").size();
+  return "Please read this.\n\nAttached: notes.txt\n" + attached.substr(head, attached.size() - head - 4);
+}
+
 // The bubble's own children: its text block and its buttons.
 template <class T>
 std::vector<T*> BubbleParts(const BubbleRow& row) {
@@ -322,9 +328,11 @@ TEST(ChatTranscriptTest, ALongAttachedTextShowsAPartAndOffersTheRest) {
   BubbleRow& row = *pane->Rows().at(0);
   const auto shownText = [&] { return BubbleParts<tirsane::TextBlock>(row).at(0)->Text(); };
   const std::string first = shownText();
+  // The file reads under its name, without the fences it is sent in.
+  const std::string shown = Shown(text);
   EXPECT_LT(first.size(), 20000u);
-  EXPECT_EQ(text.compare(0, first.size(), first), 0) << "the start of the text, as it stands";
-  EXPECT_EQ(text[first.size()], '\n') << "cut at the end of a line";
+  EXPECT_EQ(shown.compare(0, first.size(), first), 0) << "the start of the text, as it stands";
+  EXPECT_EQ(shown[first.size()], '\n') << "cut at the end of a line";
   EXPECT_LT(row.Bounds().Height(), 2500);
   EXPECT_EQ(row.TextForTest(), text) << "the find bar still searches all of it";
 
@@ -369,7 +377,7 @@ TEST(ChatTranscriptTest, ALongAttachedTextShowsAPartAndOffersTheRest) {
   }
   EXPECT_GE(presses, 3);
   EXPECT_LT(presses, 20);
-  EXPECT_EQ(BubbleParts<tirsane::TextBlock>(shorter).at(0)->Text(), fewer);
+  EXPECT_EQ(BubbleParts<tirsane::TextBlock>(shorter).at(0)->Text(), Shown(fewer));
 }
 
 // A text within the first part is shown whole, without the button.
@@ -378,7 +386,7 @@ TEST(ChatTranscriptTest, AShortUserTextIsShownWhole) {
   pane->LoadTranscript({{ChatRole::User, AttachedFile(2000), nullptr}});
   LayOut(*pane, 1024, 700);
   BubbleRow& row = *pane->Rows().at(0);
-  EXPECT_EQ(BubbleParts<tirsane::TextBlock>(row).at(0)->Text(), AttachedFile(2000));
+  EXPECT_EQ(BubbleParts<tirsane::TextBlock>(row).at(0)->Text(), Shown(AttachedFile(2000)));
   EXPECT_TRUE(BubbleParts<tirsane::Button>(row).empty());
 }
 
