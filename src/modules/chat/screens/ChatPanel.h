@@ -323,6 +323,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<HoldButton>& DictateButton() const { return dictate_; }
   const std::shared_ptr<tirsane::Button>& SendButton() const { return send_; }
   const std::shared_ptr<tirsane::StackPanel>& FolderBadges() const { return badges_; }
+  // The files the next send takes, by name, each with its remove button.
+  const std::shared_ptr<tirsane::StackPanel>& PendingBadges() const { return pendingBadges_; }
+  static constexpr float PendingRowHeight = 30;
   const std::shared_ptr<tirsane::HyperlinkButton>& StatusLink() const { return statusLink_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& StagedLink() const { return stagedLink_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& SettingsLink() const { return settingsLink_; }
@@ -370,6 +373,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void RunCommand(const std::string& name);
   void OpenDrawer(std::vector<DrawerItem> items);
   void DismissDrawer();
+  bool DrawerHasKeys() const;
   // Takes another pane's change to the shared store, if any.
   void SyncStaged();
   void SaveStaged();
@@ -469,6 +473,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::Button> link_;
   std::shared_ptr<HoldButton> dictate_;
   std::shared_ptr<tirsane::StackPanel> badges_;
+  std::shared_ptr<tirsane::StackPanel> pendingBadges_;
   std::shared_ptr<tirsane::TextArea> composer_;
   std::shared_ptr<tirsane::Button> send_;
   std::shared_ptr<tirsane::HyperlinkButton> statusLink_;

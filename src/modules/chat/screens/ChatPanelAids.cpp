@@ -219,14 +219,21 @@ void ChatPanel::RunCommand(const std::string& name) {
 
 void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {
   CheckDrawThread();
+  // Read before the rows go: the row chosen by the keys is one of them.
+  const bool hadKeys = DrawerHasKeys();
   commandDrawer_->Open(std::move(items));
-  // A row chosen by the keys that closes the drawer hands the keys back to the composer.
+  // A row chosen by the keys hands them back to the composer, whether the drawer closes or shows others.
+  if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
   if (!commandDrawer_->IsOpen()) DismissDrawer();
+}
+
+bool ChatPanel::DrawerHasKeys() const {
+  return Scene() && tirsane::UiScene::IsInSubtree(commandDrawer_.get(), Scene()->Focused());
 }
 
 void ChatPanel::DismissDrawer() {
   CheckDrawThread();
-  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(commandDrawer_.get(), Scene()->Focused());
+  const bool hadKeys = DrawerHasKeys();
   commandDrawer_->Close();
   commandDrawer_->SetIsVisible(false);
   if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
@@ -421,8 +428,9 @@ void ChatPanel::SyncFolderBadges() {
   if (folderKey_ && *folderKey_ == key) return;
   folderKey_ = key;
   // A removed badge that held the keys hands them to the composer, not to whatever Tab finds next.
-  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(badges_.get(), Scene()->Focused());
+  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(pendingBadges_.get(), Scene()->Focused());
   badges_->ClearChildren();
+  pendingBadges_->ClearChildren();
   for (const auto& folder : folders) {
     auto badge = std::make_shared<FolderBadge>(folder.Path.value_or(""), folder.Write);
     badge->Unlink.Subscribe([this, path = badge->Path()] { UnlinkFolderRequested.Invoke(path); });
@@ -435,7 +443,7 @@ void ChatPanel::SyncFolderBadges() {
       const std::vector<std::string> now = PendingNames();
       if (i < now.size() && now[i] == name) RemovePending(i);
     });
-    badges_->AddChild(badge);
+    pendingBadges_->AddChild(badge);
   }
   if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
 }

@@ -96,6 +96,9 @@ void ChatPanel::BuildChrome() {
   badges_ = std::make_shared<tirsane::StackPanel>();
   badges_->SetOrientation(tirsane::Orientation::Horizontal);
   badges_->SetSpacing(6);
+  pendingBadges_ = std::make_shared<tirsane::StackPanel>();
+  pendingBadges_->SetOrientation(tirsane::Orientation::Horizontal);
+  pendingBadges_->SetSpacing(6);
   composer_ = std::make_shared<tirsane::TextArea>();
   composer_->SetFontSize(13);
   composer_->SetWordWrap(true);
@@ -119,10 +122,10 @@ void ChatPanel::BuildChrome() {
   lightbox_ = std::make_shared<Lightbox>();
 
   for (auto child : std::initializer_list<std::shared_ptr<tirsane::UiElement>>{
-           modelPicker_, start_,      serverOutput_, transcript_,    emptyHint_, stage_,
-           add_,         link_,       dictate_,      badges_,        composer_,  send_,
-           statusLink_,  agentLink_,  stagedLink_,   settingsLink_,  modeLink_,  findLink_,
-           figures_,     noticeCard_, stagedDrawer_, commandDrawer_, findBar_,   lightbox_})
+           modelPicker_,  start_,         serverOutput_, transcript_,    emptyHint_, stage_,   add_,
+           link_,         dictate_,       badges_,       pendingBadges_, composer_,  send_,    statusLink_,
+           agentLink_,    stagedLink_,    settingsLink_, modeLink_,      findLink_,  figures_, noticeCard_,
+           stagedDrawer_, commandDrawer_, findBar_,      lightbox_})
     AddChild(child);
 
   transcript_->UserScrolled.Subscribe([this] {
@@ -237,11 +240,17 @@ void ChatPanel::Layout() {
     top = b.Top + 40;
     if (!serverOutput_->Text().empty()) top = serverOutput_->Bounds().Bottom;
   }
-  const float t = b.Bottom - 100 - (showFooter_ ? 34 : 0);
+  // Files attached to the next message take a line of their own above the composer's toolbar.
+  const float pending = pendingBadges_->Children().empty() ? 0.0f : PendingRowHeight;
+  const float t = b.Bottom - 100 - (showFooter_ ? 34 : 0) - pending;
   LayoutNotice(b, t, inset);
   LayoutTranscript(b, top, t, inset);
-  LayoutComposer(b, t, inset);
-  LayoutFooter(b, t, inset);
+  const float left = b.Left + Gutter + inset;
+  pendingBadges_->SetIsVisible(pending > 0);
+  Place(*pendingBadges_,
+        pending > 0 ? Rect::FromLTRB(left, t + 4, std::max(left, b.Right - 10), t + 28) : Rect{});
+  LayoutComposer(b, t + pending, inset);
+  LayoutFooter(b, t + pending, inset);
   LayoutOverlays(b, t);
   // The transcript was laid out above, at its place: a second pass over its rows would only repeat it.
   for (const auto& child : Children())

@@ -5,12 +5,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "modules/chat/screens/BubbleRow.h"
@@ -151,8 +153,20 @@ TEST_F(ComposerInScene, TheSlashDrawersRowsAreReachedAndRunByKeysAndNothingReach
   EXPECT_TRUE(ComposerHasKeys());
   EXPECT_EQ(Sent(), 0u);
 
-  // A message that only begins with a slash is a message.
+  // A row whose action shows other rows, and one of those that closes the drawer: the keys come back to
+  // the composer each time.
   pane_->Composer()->SetText({});
+  Type(u"/mo");
+  Press(Key::Enter);
+  EXPECT_EQ(pane_->Drawer()->Labels(), (std::vector<std::string>{"No model source connected"}));
+  EXPECT_TRUE(ComposerHasKeys());
+  Press(Key::Down);
+  Press(Key::Enter);
+  EXPECT_FALSE(pane_->Drawer()->IsOpen());
+  EXPECT_TRUE(ComposerHasKeys());
+  EXPECT_EQ(Sent(), 0u);
+
+  // A message that only begins with a slash is a message.
   Type(u"/agents are what?");
   Press(Key::Enter);
   ASSERT_TRUE(FramesUntilIdle(*pane_));
@@ -163,13 +177,13 @@ TEST_F(ComposerInScene, TheSlashDrawersRowsAreReachedAndRunByKeysAndNothingReach
 // The badges beside the composer, by their names; and their remove buttons.
 std::vector<std::string> BadgeNames(const ChatPanel& pane) {
   std::vector<std::string> names;
-  for (const auto& child : pane.FolderBadges()->Children())
+  for (const auto& child : pane.PendingBadges()->Children())
     if (const auto* badge = dynamic_cast<const FolderBadge*>(child.get())) names.push_back(badge->Path());
   return names;
 }
 
 const tirsane::UiElement* RemoveButtonOf(const ChatPanel& pane, const std::string& name) {
-  for (const auto& child : pane.FolderBadges()->Children())
+  for (const auto& child : pane.PendingBadges()->Children())
     if (const auto* badge = dynamic_cast<const FolderBadge*>(child.get()); badge && badge->Path() == name)
       for (const auto& part : badge->Children())
         if (dynamic_cast<const tirsane::Button*>(part.get())) return part.get();
@@ -187,6 +201,12 @@ TEST_F(ComposerInScene, PendingFilesShowByNameAndOneRemovedByMouseOrByKeysIsNotS
     dialogs_->paths.push_back((folder / name).string());
     Click(*pane_->AddButton());
   }
+  // Each file is read off the frame and lands on a later one.
+  for (int i = 0; i < 500 && pane_->PendingNames().size() < 3; ++i) {
+    Frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  Frame();
   fs::remove_all(folder);
   EXPECT_EQ(BadgeNames(*pane_), (std::vector<std::string>{"keep.txt", "mouse.md", "keys.log"}));
 
@@ -195,11 +215,12 @@ TEST_F(ComposerInScene, PendingFilesShowByNameAndOneRemovedByMouseOrByKeysIsNotS
   Click(*byMouse);
   EXPECT_EQ(BadgeNames(*pane_), (std::vector<std::string>{"keep.txt", "keys.log"}));
 
-  // Tab from Add reaches the badge's remove button; Enter on it takes the file off.
+  // The files' line stands above the toolbar: Shift+Tab from Add reaches the last one's remove button,
+  // and Enter on it takes the file off.
   const tirsane::UiElement* byKeys = RemoveButtonOf(*pane_, "keys.log");
   ASSERT_NE(byKeys, nullptr);
   scene_.SetFocusByKeyboard(pane_->AddButton().get());
-  for (int i = 0; i < 8 && scene_.Focused() != byKeys; ++i) Press(Key::Tab);
+  for (int i = 0; i < 8 && scene_.Focused() != byKeys; ++i) Press(Key::Tab, KeyModifiers::Shift);
   ASSERT_EQ(scene_.Focused(), byKeys);
   Press(Key::Enter);
   EXPECT_EQ(BadgeNames(*pane_), (std::vector<std::string>{"keep.txt"}));
