@@ -290,6 +290,10 @@ std::map<std::string, std::string> HaulvaneAppComposition::WriteBackMirroredKeys
       // The profile's environment is set once and is locked from then on.
       store.Set(key, hostSettings.Get(key), SettingScope::User);
       refused[std::string(key)] = e.Message();
+    } catch (const base::IOException& e) {
+      // The file could not be written (a full disk, a profile moved from under the window): the value
+      // shows, and the row says it was not kept, rather than the window ending.
+      refused[std::string(key)] = e.Message();
     }
   }
   return refused;
