@@ -131,6 +131,13 @@ FileLock::~FileLock() {
   Release();
 }
 
+bool FileLock::Names(const std::filesystem::path& path) const {
+  struct stat held {};
+  struct stat named {};
+  return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 void FileLock::Release() noexcept {
   if (fd_ < 0) return;
   ::flock(fd_, LOCK_UN);

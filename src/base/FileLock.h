@@ -63,6 +63,10 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
   FileLock& operator=(FileLock&& other) noexcept;
 
+  // Whether `path` names the file or folder this lock is held on (the same device and inode): false
+  // once it was moved away and something else was put at that path.
+  bool Names(const std::filesystem::path& path) const;
+
  private:
   explicit FileLock(int fd) : fd_(fd) {}
   void Release() noexcept;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -161,20 +162,42 @@ std::optional<int> OpenBounded(const std::filesystem::path& path, struct stat& i
 std::mutex gScratchMutex;
 std::vector<std::string> gScratchFolders;
 
+std::mutex gCheckMutex;
+std::string gCheckedFolder;
+std::shared_ptr<const std::function<void()>> gFolderCheck;
+
+std::string AbsoluteName(const std::filesystem::path& path) {
+  std::error_code unresolved;
+  return std::filesystem::absolute(path, unresolved).lexically_normal().string();
+}
+
+bool Inside(const std::string& name, const std::string& folder) {
+  return name.size() > folder.size() && name.starts_with(folder) && name[folder.size()] == '/';
+}
+
 // Whether `path` lies in a folder marked as scratch, judged by its absolute, normal name.
 bool InScratchFolder(const std::filesystem::path& path) {
   std::lock_guard lock(gScratchMutex);
   if (gScratchFolders.empty()) return false;
-  std::error_code unresolved;
-  const std::string name = std::filesystem::absolute(path, unresolved).lexically_normal().string();
+  const std::string name = AbsoluteName(path);
   for (const std::string& folder : gScratchFolders)
-    if (name.size() > folder.size() && name.starts_with(folder) && name[folder.size()] == '/') return true;
+    if (Inside(name, folder)) return true;
   return false;
 }
 
+// Runs the folder check set for the folder `path` lies in, outside the lock (it may take its time).
+void CheckFolderOf(const std::filesystem::path& path) {
+  std::shared_ptr<const std::function<void()>> check;
+  {
+    std::lock_guard lock(gCheckMutex);
+    if (!gFolderCheck || !Inside(AbsoluteName(path), gCheckedFolder)) return;
+    check = gFolderCheck;
+  }
+  (*check)();
+}
+
 std::string ScratchName(const std::filesystem::path& folder) {
-  std::error_code unresolved;
-  std::string name = std::filesystem::absolute(folder, unresolved).lexically_normal().string();
+  std::string name = AbsoluteName(folder);
   while (name.size() > 1 && name.back() == '/') name.pop_back();
   return name;
 }
@@ -195,6 +218,7 @@ std::filesystem::path UserTarget(const std::filesystem::path& path) {
 void WriteThroughTemporary(const std::filesystem::path& asked, std::string_view text, Files::Access access,
                            bool flush) {
   const std::filesystem::path path = access == Files::Access::AsBefore ? UserTarget(asked) : asked;
+  CheckFolderOf(path);
   flush = flush && !InScratchFolder(path);
   // A name of this write's own, created exclusively: writers of one target, in this process or another,
   // never share a temporary, so each rename moves one whole version into place.
@@ -229,6 +253,20 @@ void WriteThroughTemporary(const std::filesystem::path& asked, std::string_view 
 
 void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
   WriteThroughTemporary(path, text, access, true);
+}
+
+void Files::SetFolderCheck(const std::filesystem::path& folder, std::function<void()> check) {
+  if (!check) throw ArgumentNullException("check");
+  std::lock_guard lock(gCheckMutex);
+  gCheckedFolder = ScratchName(folder);
+  gFolderCheck = std::make_shared<const std::function<void()>>(std::move(check));
+}
+
+void Files::ForgetFolderCheck(const std::filesystem::path& folder) {
+  std::lock_guard lock(gCheckMutex);
+  if (gCheckedFolder != ScratchName(folder)) return;
+  gCheckedFolder.clear();
+  gFolderCheck.reset();
 }
 
 void Files::AddScratchFolder(const std::filesystem::path& folder) {

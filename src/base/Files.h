@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,12 @@ class Files {
   // ForgetScratchFolder.
   static void AddScratchFolder(const std::filesystem::path& folder);
   static void ForgetScratchFolder(const std::filesystem::path& folder);
+
+  // A check every write under `folder` passes first; it throws an IOException to refuse the write. The
+  // profile's lock sets one, so that nothing is written into a folder put in the place of the one it
+  // locked. One folder at a time, until ForgetFolderCheck.
+  static void SetFolderCheck(const std::filesystem::path& folder, std::function<void()> check);
+  static void ForgetFolderCheck(const std::filesystem::path& folder);
 
   // The temporary file a write of `path` goes through: ".<name>.<32 hexadecimal digits>.tmp" beside it,
   // a fresh name every time (a name near the length limit is cut to fit).

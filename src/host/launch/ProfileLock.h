@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "base/Event.h"
 #include "base/FileLock.h"
 
 namespace host {
@@ -27,7 +29,15 @@ class ProfileLock {
   // made (a read-only or full disk) holds the folder's lock alone; one on a file system without locks,
   // or whose folder cannot be made, opens without one: the start-up says what it cannot read or write,
   // and such a profile keeps nothing a second window could overwrite.
+  //
+  // A third lock is taken on the path itself (a file named after it in the user's runtime folder): a
+  // folder moved away under a running window and a copy put in its place keeps a second start out all
+  // the same, until the first window closes. And from then on every write of the program's files under
+  // the path first asks that it still names the folder locked: one that no longer does is refused
+  // (MovedSentence), and Moved is raised once, so that the window says so rather than write its saves
+  // into another folder.
   explicit ProfileLock(const std::filesystem::path& dataDir);
+  ~ProfileLock();
   ProfileLock(const ProfileLock&) = delete;
   ProfileLock& operator=(const ProfileLock&) = delete;
 
@@ -36,10 +46,19 @@ class ProfileLock {
 
   // The sentence a start on a profile in use ends with.
   static std::string InUseSentence(const std::filesystem::path& dataDir);
+  // What a write refused because the profile was moved says.
+  static std::string MovedSentence(const std::filesystem::path& dataDir);
+  // Raised (on the writing thread) with the profile's path the first time a write finds it moved.
+  static base::Event<std::string>& Moved();
 
  private:
+  void CheckStillThere();
+
+  std::filesystem::path dataDir_;
+  std::optional<base::FileLock> path_;
   std::optional<base::FileLock> folder_;
   std::optional<base::FileLock> file_;
+  std::atomic<bool> saidMoved_ = false;
 };
 
 }  // namespace host

@@ -22,6 +22,7 @@
 #include "host/home/HomeHostedModule.h"
 #include "host/home/HomeShell.h"
 #include "host/install/InstallConnectionStore.h"
+#include "host/launch/ProfileLock.h"
 #include "host/root/ProfileWriteCheck.h"
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/HostSettingsContributor.h"
@@ -81,6 +82,23 @@ base::Task<> InitializeSignInAsync(base::ServiceProvider& services) {
     if (session->State() != SignInState::SignedIn) return session->InitializeAsync();
   }
   return {};
+}
+
+// A profile moved from under the window refuses every save from then on (its lock's check): the notice
+// bar says so once, on the frame thread, over any other notice of the profile's.
+void SayWhenTheProfileMoves(const std::shared_ptr<HaulvaneApp>& app) {
+  std::weak_ptr<HaulvaneApp> weak = app;
+  ProfileLock::Moved().Subscribe([weak](const std::string& profile) {
+    auto running = weak.lock();
+    if (!running || !running->Dispatcher()) return;
+    running->Dispatcher()->Post([weak, profile] {
+      auto shown = weak.lock();
+      if (!shown) return;
+      shown->SetProfileNotice(
+          EnvironmentNotice{"This profile was moved", ProfileLock::MovedSentence(profile)});
+      shown->RefreshLoadState();
+    });
+  });
 }
 
 }  // namespace
@@ -272,6 +290,10 @@ std::map<std::string, std::string> HaulvaneAppComposition::WriteBackMirroredKeys
       // The profile's environment is set once and is locked from then on.
       store.Set(key, hostSettings.Get(key), SettingScope::User);
       refused[std::string(key)] = e.Message();
+    } catch (const base::IOException& e) {
+      // The file could not be written (a full disk, a profile moved from under the window): the value
+      // shows, and the row says it was not kept, rather than the window ending.
+      refused[std::string(key)] = e.Message();
     }
   }
   return refused;
@@ -304,6 +326,7 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
   }
   // Said over a damaged file: nothing the user changes is kept until the profile can be written.
   if (unwritable) app->SetProfileNotice(unwritable);
+  SayWhenTheProfileMoves(app);
   if (!app->OfflineReason()) {
     if (!relay && services) relay = services->GetService<application::RelayClient>();
     if (relay) {

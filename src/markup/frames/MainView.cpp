@@ -273,7 +273,9 @@ void MainView::BindRecord(const Row& row) {
   const std::string title = MainViewContract::Fill(
       blade.Title, [this, &row](std::string_view token) { return records_->Cell(row, token); });
   frame_->ShowBlade(title, records_->Status(row), records_->Summary(row));
-  if (bladeFigure_) frame_->ShowBladeFigure(bladeFigure_(row));
+  // Called through a copy: a figure may rebind the view (the mini maps do once their pins arrive), which
+  // would otherwise free the function while it runs.
+  if (const FigureFunction figure = bladeFigure_) frame_->ShowBladeFigure(figure(row));
 
   std::vector<BladeSection> sections;
   for (const MainViewSection& section : blade.Sections) {
@@ -313,7 +315,9 @@ BladeSection MainView::Section(const Row& row, const MainViewSection& section) c
     result = BladeSection(SectionLabel(section.Label, static_cast<std::int64_t>(rows.size()), cell),
                           BladeSectionKind::Component, section.Open);
     if (Registered(section)) {
-      result.Content = components_->Create(*section.Component, row, section);
+      // Held for the call: a builder may hand the view another factory.
+      const std::shared_ptr<IBladeComponentFactory> components = components_;
+      result.Content = components->Create(*section.Component, row, section);
     } else {
       result.Note = section.Component.value_or("(none)") +
                     " is not drawn: this host registers no blade component of that name.";

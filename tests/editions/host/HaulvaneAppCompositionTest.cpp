@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "application/PendingWork.h"
 #include "application/relay/RelayException.h"
@@ -247,6 +249,24 @@ TEST_F(HaulvaneAppCompositionTest, AnUnsetEnvironmentIsWrittenOnceAndABadOneLeav
   store->Set("host.environment", std::string("stg2"), SettingScope::User);
   HaulvaneAppComposition::WriteBackMirroredKeys(*store, *hostSettings);
   EXPECT_EQ(hostSettings->Get("host.environment"), "stg2");
+}
+
+// A write of the host settings file that fails (here a folder in its place) is said on the row; it
+// never ends the window, whose frame the edit runs on.
+TEST_F(HaulvaneAppCompositionTest, AHostSettingThatCannotBeWrittenIsRefusedOnItsRow) {
+  auto provider = HaulvaneAppComposition::BuildServices(editions::HaulvaneApps::Admin(), Options(), home_)
+                      .BuildServiceProvider();
+  auto hostSettings = provider->GetRequiredService<IHostSettingsStore>();
+  auto store = HaulvaneAppComposition::BuildSettingsStore(
+      *HaulvaneAppComposition::BuildSettingsCatalog(*provider), *provider);
+  std::filesystem::create_directories(std::filesystem::path(Options().DataDir) /
+                                      ProfileHostSettings::FileName / "in-the-way");
+  store->Set("host.environment", std::string("stg2"), SettingScope::User);
+  std::map<std::string, std::string> refused;
+  ASSERT_NO_THROW(refused = HaulvaneAppComposition::WriteBackMirroredKeys(*store, *hostSettings));
+  ASSERT_EQ(refused.count("host.environment"), 1u);
+  EXPECT_NE(refused["host.environment"].find("Could not write"), std::string::npos)
+      << refused["host.environment"];
 }
 
 // The environment is set once per profile: once its box stored a value it is read-only, there and after

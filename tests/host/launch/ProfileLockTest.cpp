@@ -14,8 +14,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "host/TestFolder.h"
 #include "support/HostileFile.h"
 
@@ -178,6 +180,42 @@ TEST(ProfileLockTest, ALockFileChangedUnderAHolderLetsNoSecondWindowIn) {
   }
   EXPECT_EQ(Refusal(profile), std::nullopt);
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lockFile)));
+}
+
+// The profile folder moved away under a running window and a copy put at its path: a second start on
+// the copy is refused while the first runs, and the first writes nothing into the copy, says so once,
+// and keeps its own saves where they were. Once the first has closed, the copy opens and takes saves.
+TEST(ProfileLockTest, AProfileMovedAndReplacedUnderAWindowTakesNoSaveAndNoSecondWindow) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  const fs::path settings = profile / "settings.json";
+  std::optional<ProfileLock> first(std::in_place, profile);
+  base::Files::WriteAllTextAtomic(settings, "before");
+  std::vector<std::string> said;
+  const auto moved =
+      ProfileLock::Moved().SubscribeScoped([&](const std::string& path) { said.push_back(path); });
+  fs::rename(profile, folder.Path() / "moved");
+  fs::copy(folder.Path() / "moved", profile, fs::copy_options::recursive);
+
+  EXPECT_EQ(Refusal(profile), ProfileLock::InUseSentence(profile));
+  for (const char* text : {"after", "again"}) {
+    try {
+      base::Files::WriteAllTextAtomic(settings, text);
+      ADD_FAILURE() << "a save went into the copy";
+    } catch (const base::IOException& refused) {
+      EXPECT_EQ(refused.Message(), ProfileLock::MovedSentence(fs::absolute(profile)));
+    }
+  }
+  EXPECT_EQ(said, (std::vector<std::string>{fs::absolute(profile).string()}));
+  EXPECT_EQ(base::Files::ReadAllText(settings), "before");
+  EXPECT_EQ(base::Files::ReadAllText(folder.Path() / "moved" / "settings.json"), "before");
+  // Files outside the profile are written as ever.
+  base::Files::WriteAllTextAtomic(folder.Path() / "elsewhere.json", "x");
+
+  first.reset();
+  std::optional<ProfileLock> second(std::in_place, profile);
+  base::Files::WriteAllTextAtomic(settings, "saved");
+  EXPECT_EQ(base::Files::ReadAllText(settings), "saved");
 }
 
 }  // namespace

@@ -223,6 +223,43 @@ TEST(MainViewTest, BladeReadsTheSelectedOrderThroughTheContract) {
   EXPECT_EQ(view.NotDrawn().size(), notDrawn - 1);
 }
 
+// A blade figure or a component builder may rebind the view it is called through (the mini maps do once
+// their pins arrive): the one running stays alive until it returns. The probes are statics so that the
+// handlers read them, not their own captures, after the rebinding.
+TEST(MainViewTest, AHandlerThatReplacesItselfRunsToItsEnd) {
+  static std::weak_ptr<int> probe;
+  static std::vector<bool> aliveAfterRebinding;
+  aliveAfterRebinding.clear();
+  const auto none = [](const tirsane::Item&) { return std::shared_ptr<tirsane::UiElement>(); };
+  auto view = std::make_shared<MainView>(Orders(), std::make_shared<OrderRecords>());
+  const auto rows = OrderRows(3);
+  view->Show(&rows);
+  MainView* raw = view.get();
+
+  auto kept = std::make_shared<int>(1);
+  probe = kept;
+  view->SetBladeFigure([kept = std::move(kept), raw, none](const tirsane::Item&) {
+    raw->SetBladeFigure(none);
+    aliveAfterRebinding.push_back(!probe.expired());
+    return std::shared_ptr<tirsane::UiElement>(std::make_shared<tirsane::Label>());
+  });
+  view->List()->SetSelectedItem(rows[1]);
+  EXPECT_TRUE(probe.expired());
+
+  auto factory = std::make_shared<BladeComponentFactory>();
+  auto owned = std::make_shared<int>(2);
+  probe = owned;
+  factory->Register("RouteMap",
+                    [owned = std::move(owned), raw](const tirsane::Item&, const MainViewSection&) {
+                      raw->SetComponents(std::make_shared<BladeComponentFactory>());
+                      aliveAfterRebinding.push_back(!probe.expired());
+                      return std::shared_ptr<tirsane::UiElement>(std::make_shared<tirsane::Label>());
+                    });
+  view->SetComponents(std::move(factory));
+  EXPECT_TRUE(probe.expired());
+  EXPECT_EQ(aliveAfterRebinding, (std::vector<bool>{true, true}));
+}
+
 TEST(MainViewTest, ActionsRefusedByAReadOnlyContractAndDefaultGlyphs) {
   auto contract = Parsed(R"({"readOnly": true, "readOnlyNote": "This board is read-only.",
       "blade": {"actions": [{"label": "Open", "first": true}, {"label": "Remove", "last": true}]}})");

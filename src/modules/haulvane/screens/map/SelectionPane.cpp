@@ -25,7 +25,8 @@ SelectionPane::SelectionPane()
   button_->SetFontSize(12);
   button_->SetIsVisible(false);
   button_->Clicked.Subscribe([this] {
-    if (action_) action_();
+    // Through a copy: an action that shows the selection again sets the next action while it runs.
+    if (const std::function<void()> action = action_) action();
   });
   AddChild(title_);
   AddChild(kind_);

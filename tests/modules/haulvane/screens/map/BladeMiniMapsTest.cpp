@@ -119,6 +119,27 @@ TEST_F(MiniMaps, ThePinsArriveOnTheFrameThreadAndOnlyTheStartingListIsRebound) {
   EXPECT_EQ(work.size(), 1u);
 }
 
+// A port that answers at once binds the pins inside the first selection's figure call, on each of the
+// three lists; the rebinding must not free the figure that is running (it crashed here).
+TEST_F(MiniMaps, PinsReadAtOnceRebindInsideTheFirstSelection) {
+  CityView miami;
+  miami.City = ServiceAreaCity{};
+  miami.City->Latitude = 25.7617;
+  miami.City->Longitude = -80.1918;
+  const std::vector<markup::MainView::Rows> lists{{tirsane::Item(PlaceOf("USMIA"))},
+                                                  {tirsane::Item(TerminalRowAt(25.77, -80.16))},
+                                                  {tirsane::Item(miami)}};
+  for (const auto& rows : lists) {
+    auto once = std::make_shared<BladeMiniMaps>(port);
+    auto list = MiniMapList(rows);
+    once->Attach(list, Collect(), ui);
+    list->List()->SetSelectedItem(list->Source()[0]);
+    EXPECT_TRUE(once->Loaded());
+    EXPECT_TRUE(Shown(*list)) << rows[0].ToString().value_or("");
+  }
+  EXPECT_EQ(work.size(), 3u);
+}
+
 TEST_F(MiniMaps, AFailedLoadLeavesTheBladesWithoutAFigure) {
   port->Unreachable = "gone";
   auto cities = MiniMapList({tirsane::Item(CityView{})});

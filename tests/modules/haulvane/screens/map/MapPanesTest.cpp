@@ -91,6 +91,25 @@ TEST_F(MapPanes, TheActionButtonShowsOnlyWithALabelAndAnAction) {
   EXPECT_EQ(pane.ActionButton()->Variant(), tirsane::ButtonVariant::Primary);
   pane.ActionButton()->Clicked.Invoke();
   EXPECT_EQ(runs, 1);
+
+  // An action that shows the selection again sets the next one while it runs (the service area's
+  // Include and Exclude do): the one running stays alive until it returns. Statics, not captures, are
+  // read after the replacement.
+  static std::weak_ptr<int> probe;
+  static bool aliveAfterReplacing = false;
+  auto kept = std::make_shared<int>(1);
+  probe = kept;
+  pane.SetAction(
+      "Include",
+      [kept = std::move(kept), &pane] {
+        pane.SetAction(
+            "Exclude", [] {}, false);
+        aliveAfterReplacing = !probe.expired();
+      },
+      true);
+  pane.ActionButton()->Clicked.Invoke();
+  EXPECT_TRUE(aliveAfterReplacing);
+  EXPECT_TRUE(probe.expired());
   pane.Show(std::nullopt, "", "", &none);
   EXPECT_FALSE(pane.ActionButton()->IsVisible());
   EXPECT_TRUE(pane.Hint()->IsVisible());
