@@ -68,6 +68,8 @@ struct OpenedWorkflow {
   std::shared_ptr<WorkflowDocument> Validated;
   base::wire::List<AgentRunData> Runs;
   std::optional<std::vector<WorkflowLibraryRow>> Rows;
+  // What the read moved to keep the designer's cards bounded (connection orders past a step's outputs).
+  std::optional<std::string> Bounded;
 };
 
 base::Task<OpenedWorkflow> ReadOpeningAsync(std::shared_ptr<IChatStore> store,

@@ -8,6 +8,7 @@
 
 #include "base/Guid.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/scene/UiScene.h"
@@ -371,7 +372,8 @@ std::optional<WorkflowPortRef> WorkflowCanvas::PortAt(Point content) const {
     const WorkflowGraphNode& step = **it;
     const Rect card = WorkflowNodeMetrics::RectOf(step);
     for (WorkflowPortSide side : {WorkflowPortSide::Out, WorkflowPortSide::In}) {
-      const std::int32_t count = side == WorkflowPortSide::Out ? step.OutPortCount : step.InPortCount;
+      const std::int32_t count =
+          WorkflowOrderBound::Shown(side == WorkflowPortSide::Out ? step.OutPortCount : step.InPortCount);
       for (std::int32_t i = 0; i < count; ++i) {
         if (near(WorkflowNodeMetrics::PortCentre(card, side, i, count)))
           return WorkflowPortRef{step.Id, side, i};
@@ -790,11 +792,12 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::ConnectItems(
   CheckDrawThread();
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
-  for (std::int32_t i = 0; i < step->OutPortCount; ++i) {
+  const std::int32_t outputs = WorkflowOrderBound::Shown(step->OutPortCount);
+  for (std::int32_t i = 0; i < outputs; ++i) {
     const WorkflowPortRef from{step->Id, WorkflowPortSide::Out, i};
     auto connect = std::make_shared<tirsane::MenuItem>(
-        step->OutPortCount == 1 ? std::string("Connect to\u2026")
-                                : "Connect output " + std::to_string(i + 1) + " to\u2026");
+        outputs == 1 ? std::string("Connect to\u2026")
+                     : "Connect output " + std::to_string(i + 1) + " to\u2026");
     connect->IsEnabled = !KeyTargets(from).empty();
     connect->ShortcutText = connect->IsEnabled ? "arrows pick, Enter connects" : "no step can follow";
     connect->Clicked.Subscribe([self, from] {

@@ -253,6 +253,8 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
     std::uint64_t Connections = 0;
     // Input ports looked at to mark those that would take the connection being drawn.
     std::uint64_t Ports = 0;
+    // Port dots drawn on cards.
+    std::uint64_t PortDots = 0;
   };
   DrawnCounts drawn_;
   std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;

@@ -6,6 +6,7 @@
 
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -62,9 +63,10 @@ void WorkflowCanvas::GridStep(std::uint32_t index) {
   CheckDrawThread();
   const WorkflowGraphNode& step = *graph_.Nodes[index];
   const Rect card = WorkflowNodeMetrics::RectOf(step);
-  const auto inPorts = static_cast<std::uint32_t>(step.IsStart ? 0 : step.InPortCount);
-  const auto outPorts =
-      static_cast<std::uint32_t>(step.Kind == WorkflowStepKind::Output ? 0 : step.OutPortCount);
+  const auto inPorts =
+      static_cast<std::uint32_t>(step.IsStart ? 0 : WorkflowOrderBound::Shown(step.InPortCount));
+  const auto outPorts = static_cast<std::uint32_t>(
+      step.Kind == WorkflowStepKind::Output ? 0 : WorkflowOrderBound::Shown(step.OutPortCount));
   stepGrid_.Place(index, StepBox(step),
                   WorkflowCanvasGrid::Look{{card.Left, card.Top, card.Right, card.Bottom},
                                            (static_cast<std::uint64_t>(outPorts) << 32) | inPorts});
@@ -149,7 +151,7 @@ Point WorkflowCanvas::PortCentreOf(const WorkflowGraphNode* node, const Workflow
   if (!node) return {};
   const std::int32_t count = port.Side == WorkflowPortSide::Out ? node->OutPortCount : node->InPortCount;
   return WorkflowNodeMetrics::PortCentre(WorkflowNodeMetrics::RectOf(*node), port.Side, port.Index,
-                                         std::max<std::int32_t>(1, count));
+                                         std::max<std::int32_t>(1, WorkflowOrderBound::Shown(count)));
 }
 
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {

@@ -9,7 +9,9 @@
 #include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "modules/chat/workflows/WorkflowShapes.h"
+#include "tirsane/controls/MenuItem.h"
 #include "tirsane/gfx/DrawRecorder.h"
 
 namespace modules::chat {
@@ -98,6 +100,26 @@ TEST(WorkflowCanvasBoundsTest, AFrameCostsWhatIsInViewNotTheDocument) {
         EXPECT_LT(large.Done.Steps, 80u);
         EXPECT_LT(large.Runs, 300u);
       }
+}
+
+// A graph may say a step has any number of ports (a draft or an undo step written before the load
+// bounded orders): a card draws, picks and lists at most the outputs a step may have.
+TEST(WorkflowCanvasBoundsTest, ACardShowsAndListsABoundedNumberOfPorts) {
+  WorkflowGraph graph = canvas_test::FourSteps();
+  graph.Nodes[0]->OutPortCount = 100001;
+  graph.Nodes[0]->InPortCount = 100001;
+  CanvasScene s(std::move(graph));
+  WorkflowCanvasTestApi api(*s.Canvas);
+  const std::uint64_t before = api.Done().PortDots;
+  s.Frame();
+  EXPECT_LE(api.Done().PortDots - before, 2u * WorkflowOrderBound::MostOutputs + 8);
+  const auto& step = *s.Canvas->Graph().Nodes[0];
+  EXPECT_LE(WorkflowNodeMetrics::RectOf(step).Height(),
+            WorkflowNodeMetrics::HeightFor(WorkflowOrderBound::MostOutputs));
+  std::size_t connects = 0;
+  for (const auto& item : api.NodeMenu("a"))
+    if (item->Text.rfind("Connect", 0) == 0) ++connects;
+  EXPECT_EQ(connects, static_cast<std::size_t>(WorkflowOrderBound::MostOutputs));
 }
 
 }  // namespace

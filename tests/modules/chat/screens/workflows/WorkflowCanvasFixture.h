@@ -35,9 +35,11 @@ class WorkflowCanvasTestApi {
     std::uint64_t Steps = 0;
     std::uint64_t Connections = 0;
     std::uint64_t Ports = 0;
+    std::uint64_t PortDots = 0;
   };
   Work Done() const {
-    return {CullVisits(), canvas_.drawn_.Steps, canvas_.drawn_.Connections, canvas_.drawn_.Ports};
+    return {CullVisits(), canvas_.drawn_.Steps, canvas_.drawn_.Connections, canvas_.drawn_.Ports,
+            canvas_.drawn_.PortDots};
   }
 
  private:
