@@ -41,6 +41,8 @@ std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s);
 std::vector<WorkflowReferenceOption> ToolOptions(const WorkflowsState& state);
 std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s);
 
+WorkflowDocument DocumentOf(const WorkflowGraph& graph, std::string name, const std::string& description,
+                            const WorkflowDocument* previous);
 WorkflowDocument CanvasDocument(ChatCompositionState& s);
 WorkflowGraph GraphCopyOf(const WorkflowGraph& graph);
 void KeepDraft(ChatCompositionState& s, std::optional<std::string> snapshot = std::nullopt);
