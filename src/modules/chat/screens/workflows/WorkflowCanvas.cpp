@@ -651,10 +651,16 @@ bool WorkflowCanvas::DeleteSelection() {
            steps.Contains(edge->To.NodeId);
   };
   auto removesStep = [&](const std::shared_ptr<WorkflowGraphNode>& step) { return steps.Contains(step->Id); };
+  std::vector<std::uint32_t> goneEdges;
+  std::vector<std::uint32_t> goneSteps;
+  for (std::uint32_t i = 0; i < graph_.Edges.size(); ++i)
+    if (removesEdge(graph_.Edges[i])) goneEdges.push_back(i);
+  for (std::uint32_t i = 0; i < graph_.Nodes.size(); ++i)
+    if (removesStep(graph_.Nodes[i])) goneSteps.push_back(i);
   const auto m = static_cast<int>(std::erase_if(graph_.Edges, removesEdge));
   const auto n = static_cast<int>(std::erase_if(graph_.Nodes, removesStep));
   if (n + m == 0) return false;
-  gridStale_ = true;
+  CloseGrid(goneSteps, goneEdges);
   ClearSelection();
   Edited.Invoke(WorkflowEdit{
       .Kind = WorkflowEditKind::Delete, .CoalesceKey = "delete", .Summary = DeleteSummary(n, m)});

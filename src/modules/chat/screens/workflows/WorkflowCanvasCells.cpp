@@ -120,6 +120,36 @@ void WorkflowCanvas::Regrid() {
   for (std::uint32_t i = 0; i < graph_.Edges.size(); ++i) AttachEdge(i);
 }
 
+void WorkflowCanvas::CloseGrid(const std::vector<std::uint32_t>& steps,
+                               const std::vector<std::uint32_t>& edges) {
+  CheckDrawThread();
+  // Out of step already: the next frame grids the graph anew anyway.
+  if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() + steps.size() ||
+      griddedEdges_.size() != graph_.Edges.size() + edges.size() ||
+      edgesOfStep_.size() != griddedSteps_.size()) {
+    gridStale_ = true;
+    return;
+  }
+  stepGrid_.Close(steps);
+  edgeGrid_.Close(edges);
+  WorkflowCanvasGrid::EraseAt(griddedSteps_, steps);
+  WorkflowCanvasGrid::EraseAt(griddedEdges_, edges);
+  WorkflowCanvasGrid::EraseAt(edgesOfStep_, steps);
+  for (auto& attached : edgesOfStep_) {
+    std::erase_if(attached,
+                  [&](std::uint32_t edge) { return std::binary_search(edges.begin(), edges.end(), edge); });
+    for (std::uint32_t& edge : attached) edge = WorkflowCanvasGrid::After(edge, edges);
+  }
+  for (auto it = stepIndex_.begin(); it != stepIndex_.end();) {
+    if (std::binary_search(steps.begin(), steps.end(), it->second)) {
+      it = stepIndex_.erase(it);
+    } else {
+      it->second = WorkflowCanvasGrid::After(it->second, steps);
+      ++it;
+    }
+  }
+}
+
 void WorkflowCanvas::EnsureGrid() {
   CheckDrawThread();
   // A theme of another text size draws conditions of another width.
