@@ -6,15 +6,18 @@
 // little each frame, where no shape repeats and every frame is drawn from scratch. Then the same frames
 // over documents of 1,000, 10,000 and 100,000 steps of which the same corner is in view, laid out or
 // all stacked at one spot: a frame costs what is in view, so each tenfold of the document may cost the
-// frame little more.
+// frame little more. Last, the frame's share of a Delete, an undo and a Save at 100,000 steps.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
+#include "modules/chat/screens/ChatWorkflowsWiringParts.h"
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
+#include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "modules/chat/workflows/WorkflowShapes.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
@@ -147,6 +150,61 @@ BENCHMARK(BM_CanvasFrameOfADocument)
     ->ArgNames({"steps", "stacked", "connecting"})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Edits of a 100,000-step workflow, the frame's share: a Delete (the removal and the frame after it),
+// an undo (the history's snapshot read into a graph, put on the canvas and drawn) and a Save (the copy
+// of the graph it takes; the document and the snapshot are made on the pool, what the last one times).
+chat::WorkflowGraph HundredThousandSteps() {
+  return chat::WorkflowDocumentMapper::ToGraph(
+      chat::workflow_shapes::LaidOut(chat::workflow_shapes::Chain(100000)));
+}
+
+void BM_DeleteFrame(benchmark::State& state) {
+  CanvasFrame view(1, HundredThousandSteps());
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto& step = view.canvas->Graph().Nodes[next++ % 20];
+    view.canvas->SetSelection(chat::WorkflowSelection{.NodeIds = {step->Id}, .EdgeIds = {}});
+    if (!view.canvas->OnKeyDown({tirsane::Key::Delete, tirsane::KeyModifiers::None}))
+      state.SkipWithError("nothing deleted");
+    view.Frame();
+  }
+}
+BENCHMARK(BM_DeleteFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+void BM_UndoFrame(benchmark::State& state) {
+  CanvasFrame view(1, HundredThousandSteps());
+  chat::WorkflowHistory history;
+  history.Reset(chat::WorkflowGraphSnapshot::Write(view.canvas->Graph()));
+  chat::WorkflowGraph moved = chat::workflows_wiring::GraphCopyOf(view.canvas->Graph());
+  moved.Nodes[3]->X += 300;
+  history.Record(chat::WorkflowGraphSnapshot::Write(moved), "move");
+  for (auto _ : state) {
+    const auto text = history.Undo() ? history.Current() : *history.Redo();
+    view.canvas->SetGraph(chat::WorkflowGraphSnapshot::Read(text));
+    view.canvas->SetSelection(chat::WorkflowSelection::Empty());
+    view.Frame();
+  }
+}
+BENCHMARK(BM_UndoFrame)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+void BM_SaveFrame(benchmark::State& state) {
+  const chat::WorkflowGraph graph = HundredThousandSteps();
+  for (auto _ : state) benchmark::DoNotOptimize(chat::workflows_wiring::GraphCopyOf(graph));
+}
+BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_SaveDocumentAndSnapshotOnThePool(benchmark::State& state) {
+  const chat::WorkflowGraph graph = HundredThousandSteps();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(chat::WorkflowDocumentMapper::ToDocument(graph, "Large"));
+    benchmark::DoNotOptimize(chat::WorkflowGraphSnapshot::Write(graph));
+  }
+}
+BENCHMARK(BM_SaveDocumentAndSnapshotOnThePool)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

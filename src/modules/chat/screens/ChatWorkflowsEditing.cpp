@@ -21,16 +21,6 @@
 namespace modules::chat::workflows_wiring {
 namespace {
 
-// The canvas as a document: the steps and connections drawn, the name and description the page shows,
-// and from the document last opened or saved what the canvas does not show (each step's other settings,
-// the inputs).
-WorkflowDocument DocumentOf(const WorkflowGraph& graph, std::string name, const std::string& description,
-                            const WorkflowDocument* previous) {
-  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, std::move(name), previous);
-  if (previous) document.Description = description;
-  return document;
-}
-
 // What the pool makes a large canvas's document from: its graph copied on the frame (a few milliseconds
 // at 100,000 steps, where making the document takes tens; the edit's snapshot is written from the same
 // copy), with the page's name and description and the document last opened or saved, which is never
@@ -72,6 +62,16 @@ base::Task<> ValidateOffTheFrame(std::shared_ptr<WorkflowDocument> document,
 }
 
 }  // namespace
+
+// The canvas as a document: the steps and connections drawn, the name and description the page shows,
+// and from the document last opened or saved what the canvas does not show (each step's other settings,
+// the inputs).
+WorkflowDocument DocumentOf(const WorkflowGraph& graph, std::string name, const std::string& description,
+                            const WorkflowDocument* previous) {
+  WorkflowDocument document = WorkflowDocumentMapper::ToDocument(graph, std::move(name), previous);
+  if (previous) document.Description = description;
+  return document;
+}
 
 WorkflowDocument CanvasDocument(ChatCompositionState& s) {
   const auto& page = *s.WorkflowsPage;
@@ -138,7 +138,8 @@ void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::st
   auto& canvas = *s.WorkflowsPage->Canvas();
   canvas.SetGraph(WorkflowGraphSnapshot::Read(snapshot));
   canvas.SetSelection(WorkflowSelection::Empty());
-  workflows_wiring::KeepDraft(s);
+  // The canvas is that snapshot now: not written out again.
+  workflows_wiring::KeepDraft(s, snapshot);
   RevalidateWorkflow(s);
   CountOpenSteps(s);
 }

@@ -26,6 +26,7 @@
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "modules/chat/workflows/WorkflowJson.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
@@ -116,6 +117,7 @@ base::Task<OpenedWorkflow> ReadOpeningAsync(std::shared_ptr<IChatStore> store,
   if (chosen != stored.end() && chosen->Id) {
     opening.Id = *chosen->Id;
     opening.Document = workflows->Read(*chosen);
+    if (opening.Document) opening.Bounded = WorkflowOrderBound::Clamp(*opening.Document);
   }
   if (opening.Document) {
     counts->Remember(*chosen, static_cast<std::int32_t>(opening.Document->Nodes.size()));
@@ -170,7 +172,13 @@ void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibr
   }
   ShowDocument(s, opening.Id, std::move(*opening.Document), opening.Name, std::move(opening.Graph));
   s.WorkflowEdits->Reset(opening.Snapshot);
+  const std::string earlier = page.Status()->Text();
   RestoreDraft(s, std::move(opening.Snapshot), opening.Draft, std::move(opening.DraftGraph));
+  // Said before what the draft's restore says, if it said anything.
+  if (opening.Bounded) {
+    const std::string& draft = page.Status()->Text();
+    page.Status()->SetText(draft != earlier ? *opening.Bounded + " " + draft : *opening.Bounded);
+  }
   Revalidate(s, std::move(opening.Validated));
   if (opening.Rows) ApplyLibraryRows(s, *opening.Rows);
 }

@@ -18,6 +18,7 @@
 #include "modules/chat/screens/workflows/WorkflowEditWrites.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
+#include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/services/WorkflowSaveResult.h"
 #include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
@@ -44,13 +45,29 @@ std::string CopiedStatus(const WorkflowGraph& graph) {
 struct CommittedWorkflow {
   WorkflowSaveResult Result;
   std::shared_ptr<WorkflowDocument> Document;
+  // The snapshot of the canvas saved.
+  std::string Snapshot;
+};
+
+// What a save takes of the canvas on the frame: a copy of its graph (a few milliseconds at 100,000
+// steps), its name and description and the document last opened or saved; the document and the
+// snapshot are made of them on the pool, as each costs the frame as much as the workflow's size.
+struct SavedCanvas {
+  std::optional<std::string> Id;
+  std::shared_ptr<const WorkflowGraph> Graph;
+  std::string Name;
+  std::string Description;
+  std::shared_ptr<const WorkflowDocument> Previous;
 };
 
 base::Task<CommittedWorkflow> CommitAndReadBackAsync(std::shared_ptr<WorkflowService> workflows,
-                                                     std::optional<std::string> id,
-                                                     WorkflowDocument document) {
-  auto committing = workflows->CommitAsync(std::move(id), std::move(document));
+                                                     SavedCanvas canvas) {
+  WorkflowDocument document =
+      DocumentOf(*canvas.Graph, canvas.Name, canvas.Description, canvas.Previous.get());
+  std::string snapshot = WorkflowGraphSnapshot::Write(*canvas.Graph);
+  auto committing = workflows->CommitAsync(std::move(canvas.Id), std::move(document));
   CommittedWorkflow committed;
+  committed.Snapshot = std::move(snapshot);
   committed.Result = co_await std::move(committing);
   if (committed.Result.Saved && committed.Result.Saved->Document) try {
       committed.Document =
@@ -138,6 +155,7 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
   // The store's own failure (a disk that refused the write), beside the refusal the page shows.
   std::exception_ptr unwritten;
   bool stored = false;
+  const std::uint64_t revision = state->WorkflowEdits ? state->WorkflowEdits->Revision() : 0;
   try {
     // Inside: a canvas the store's document cannot hold (a step placed out of range) is refused too.
     const auto& nodes = state->WorkflowsPage->Canvas()->Graph().Nodes;
@@ -145,21 +163,24 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
                     [](const auto& node) { return !std::isfinite(node->X) || !std::isfinite(node->Y); }))
       throw base::InvalidOperationException(
           "a step stands out of the canvas's range. Undo, or move it back, and save again.");
-    WorkflowDocument document = CanvasDocument(*state);
-    saving = WorkflowGraphSnapshot::Write(state->WorkflowsPage->Canvas()->Graph());
+    const auto& page = *state->WorkflowsPage;
+    SavedCanvas canvas{state->OpenWorkflowId,
+                       std::make_shared<const WorkflowGraph>(GraphCopyOf(page.Canvas()->Graph())),
+                       page.Name(), page.Description(), state->OpenWorkflowDocument};
     base::Task<CommittedWorkflow> committing =
-        base::Run([workflows = state->Workflows, id = state->OpenWorkflowId, document = std::move(document)] {
-          return CommitAndReadBackAsync(workflows, id, document);
+        base::Run([workflows = state->Workflows, canvas = std::move(canvas)] {
+          return CommitAndReadBackAsync(workflows, canvas);
         });
     stored = true;
     result = co_await committing;
+    saving = std::move(result.Snapshot);
   } catch (const std::exception& error) {
     // A store that could not write is a refusal the user hears of, like any other.
     result = CommittedWorkflow{};
     result.Result.Refusal = error.what();
     if (stored) unwritten = std::current_exception();
   }
-  state->Dispatcher->Post([state, committed = std::move(result), saving = std::move(saving)] {
+  state->Dispatcher->Post([state, committed = std::move(result), saving = std::move(saving), revision] {
     const WorkflowSaveResult& result = committed.Result;
     auto& page = *state->WorkflowsPage;
     const auto problems = result.Problems ? *result.Problems : std::vector<WorkflowProblem>{};
@@ -170,7 +191,10 @@ base::Task<> SaveWorkflowAsync(WorkflowsState state) {
         state->WorkflowDrafts->Forget(*state->OpenWorkflowId);
       state->OpenWorkflowId = result.Saved->Id;
       state->OpenWorkflowSnapshot = saving;
-      KeepDraft(*state);
+      // Edits made while the store wrote keep a draft: those still being written when they land, the
+      // others now, from the history, which holds the canvas as they left it.
+      if (state->WorkflowEdits && state->WorkflowEdits->Revision() != revision)
+        KeepDraft(*state, state->WorkflowEdits->Current());
       if (committed.Document) state->OpenWorkflowDocument = committed.Document;
       page.Status()->SetText("Saved");
     } else {

@@ -80,11 +80,11 @@ void ChatWorkflowsWiring::Attach(const std::shared_ptr<ChatCompositionState>& st
   ChatCompositionState* raw = &s;
   // Written once: the history and the draft keep the same text. Held weakly, as a write off the frame
   // may land after the module is gone.
-  const auto recordEdit = [weak](std::string snapshot, const std::string& key) {
+  const auto recordEdit = [weak](WorkflowHistory::Cut snapshot, const std::string& key) {
     auto held = weak.lock();
     if (!held) return;
     held->WorkflowEdits->Record(snapshot, key);
-    workflows_wiring::KeepDraft(*held, std::move(snapshot));
+    workflows_wiring::KeepDraft(*held, std::move(snapshot.Text));
   };
   s.WorkflowEditSnapshots =
       std::make_shared<WorkflowEditWrites>(s.Dispatcher, recordEdit, [work = s.Work](base::Task<> writing) {
@@ -101,7 +101,7 @@ void ChatWorkflowsWiring::Attach(const std::shared_ptr<ChatCompositionState>& st
     } else {
       // After the edits still being written, in their order.
       raw->WorkflowEditSnapshots->Settle();
-      recordEdit(WorkflowGraphSnapshot::Write(graph), edit.CoalesceKey);
+      recordEdit(WorkflowHistory::CutOf(WorkflowGraphSnapshot::Write(graph)), edit.CoalesceKey);
       RevalidateWorkflow(*raw);
     }
     ChatWorkflowsWiring::CountOpenSteps(*raw);

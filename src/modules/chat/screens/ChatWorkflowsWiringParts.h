@@ -41,6 +41,8 @@ std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s);
 std::vector<WorkflowReferenceOption> ToolOptions(const WorkflowsState& state);
 std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s);
 
+WorkflowDocument DocumentOf(const WorkflowGraph& graph, std::string name, const std::string& description,
+                            const WorkflowDocument* previous);
 WorkflowDocument CanvasDocument(ChatCompositionState& s);
 WorkflowGraph GraphCopyOf(const WorkflowGraph& graph);
 void KeepDraft(ChatCompositionState& s, std::optional<std::string> snapshot = std::nullopt);
@@ -68,6 +70,8 @@ struct OpenedWorkflow {
   std::shared_ptr<WorkflowDocument> Validated;
   base::wire::List<AgentRunData> Runs;
   std::optional<std::vector<WorkflowLibraryRow>> Rows;
+  // What the read moved to keep the designer's cards bounded (connection orders past a step's outputs).
+  std::optional<std::string> Bounded;
 };
 
 base::Task<OpenedWorkflow> ReadOpeningAsync(std::shared_ptr<IChatStore> store,

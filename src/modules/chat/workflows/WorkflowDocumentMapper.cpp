@@ -9,6 +9,7 @@
 
 #include "base/Text.h"
 #include "modules/chat/contracts/WorkflowNodeKind.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 
 namespace modules::chat {
 namespace {
@@ -59,7 +60,8 @@ std::unordered_map<std::string_view, std::int32_t> PortsPastOrders(const Workflo
 }
 
 std::int32_t PortsOf(WorkflowStepKind kind, std::int32_t pastOrders) {
-  return kind == WorkflowStepKind::Output ? 0 : std::max<std::int32_t>(1, pastOrders);
+  return kind == WorkflowStepKind::Output ? 0
+                                          : std::max<std::int32_t>(1, WorkflowOrderBound::Shown(pastOrders));
 }
 
 }  // namespace

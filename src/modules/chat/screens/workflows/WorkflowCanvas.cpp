@@ -8,6 +8,7 @@
 
 #include "base/Guid.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/scene/UiScene.h"
@@ -371,7 +372,8 @@ std::optional<WorkflowPortRef> WorkflowCanvas::PortAt(Point content) const {
     const WorkflowGraphNode& step = **it;
     const Rect card = WorkflowNodeMetrics::RectOf(step);
     for (WorkflowPortSide side : {WorkflowPortSide::Out, WorkflowPortSide::In}) {
-      const std::int32_t count = side == WorkflowPortSide::Out ? step.OutPortCount : step.InPortCount;
+      const std::int32_t count =
+          WorkflowOrderBound::Shown(side == WorkflowPortSide::Out ? step.OutPortCount : step.InPortCount);
       for (std::int32_t i = 0; i < count; ++i) {
         if (near(WorkflowNodeMetrics::PortCentre(card, side, i, count)))
           return WorkflowPortRef{step.Id, side, i};
@@ -649,10 +651,16 @@ bool WorkflowCanvas::DeleteSelection() {
            steps.Contains(edge->To.NodeId);
   };
   auto removesStep = [&](const std::shared_ptr<WorkflowGraphNode>& step) { return steps.Contains(step->Id); };
+  std::vector<std::uint32_t> goneEdges;
+  std::vector<std::uint32_t> goneSteps;
+  for (std::uint32_t i = 0; i < graph_.Edges.size(); ++i)
+    if (removesEdge(graph_.Edges[i])) goneEdges.push_back(i);
+  for (std::uint32_t i = 0; i < graph_.Nodes.size(); ++i)
+    if (removesStep(graph_.Nodes[i])) goneSteps.push_back(i);
   const auto m = static_cast<int>(std::erase_if(graph_.Edges, removesEdge));
   const auto n = static_cast<int>(std::erase_if(graph_.Nodes, removesStep));
   if (n + m == 0) return false;
-  gridStale_ = true;
+  CloseGrid(goneSteps, goneEdges);
   ClearSelection();
   Edited.Invoke(WorkflowEdit{
       .Kind = WorkflowEditKind::Delete, .CoalesceKey = "delete", .Summary = DeleteSummary(n, m)});
@@ -790,11 +798,12 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::ConnectItems(
   CheckDrawThread();
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
-  for (std::int32_t i = 0; i < step->OutPortCount; ++i) {
+  const std::int32_t outputs = WorkflowOrderBound::Shown(step->OutPortCount);
+  for (std::int32_t i = 0; i < outputs; ++i) {
     const WorkflowPortRef from{step->Id, WorkflowPortSide::Out, i};
     auto connect = std::make_shared<tirsane::MenuItem>(
-        step->OutPortCount == 1 ? std::string("Connect to\u2026")
-                                : "Connect output " + std::to_string(i + 1) + " to\u2026");
+        outputs == 1 ? std::string("Connect to\u2026")
+                     : "Connect output " + std::to_string(i + 1) + " to\u2026");
     connect->IsEnabled = !KeyTargets(from).empty();
     connect->ShortcutText = connect->IsEnabled ? "arrows pick, Enter connects" : "no step can follow";
     connect->Clicked.Subscribe([self, from] {

@@ -162,6 +162,9 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   // (another graph, steps added or removed from outside) and kept in step with its own moves.
   void EnsureGrid();
   void Regrid();
+  // After a deletion removed the steps and connections at these positions (ascending): what follows them
+  // is numbered down, and nothing is placed again.
+  void CloseGrid(const std::vector<std::uint32_t>& steps, const std::vector<std::uint32_t>& edges);
   tirsane::gfx::Rect StepBox(const WorkflowGraphNode& step) const;
   tirsane::gfx::Rect EdgeBox(const WorkflowGraphEdge& edge, tirsane::gfx::Point start,
                              tirsane::gfx::Point end) const;
@@ -253,6 +256,8 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
     std::uint64_t Connections = 0;
     // Input ports looked at to mark those that would take the connection being drawn.
     std::uint64_t Ports = 0;
+    // Port dots drawn on cards.
+    std::uint64_t PortDots = 0;
   };
   DrawnCounts drawn_;
   std::vector<std::pair<std::string, tirsane::gfx::Point>> moveOrigins_;

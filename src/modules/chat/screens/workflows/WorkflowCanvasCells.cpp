@@ -6,6 +6,7 @@
 
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -62,9 +63,10 @@ void WorkflowCanvas::GridStep(std::uint32_t index) {
   CheckDrawThread();
   const WorkflowGraphNode& step = *graph_.Nodes[index];
   const Rect card = WorkflowNodeMetrics::RectOf(step);
-  const auto inPorts = static_cast<std::uint32_t>(step.IsStart ? 0 : step.InPortCount);
-  const auto outPorts =
-      static_cast<std::uint32_t>(step.Kind == WorkflowStepKind::Output ? 0 : step.OutPortCount);
+  const auto inPorts =
+      static_cast<std::uint32_t>(step.IsStart ? 0 : WorkflowOrderBound::Shown(step.InPortCount));
+  const auto outPorts = static_cast<std::uint32_t>(
+      step.Kind == WorkflowStepKind::Output ? 0 : WorkflowOrderBound::Shown(step.OutPortCount));
   stepGrid_.Place(index, StepBox(step),
                   WorkflowCanvasGrid::Look{{card.Left, card.Top, card.Right, card.Bottom},
                                            (static_cast<std::uint64_t>(outPorts) << 32) | inPorts});
@@ -118,6 +120,36 @@ void WorkflowCanvas::Regrid() {
   for (std::uint32_t i = 0; i < graph_.Edges.size(); ++i) AttachEdge(i);
 }
 
+void WorkflowCanvas::CloseGrid(const std::vector<std::uint32_t>& steps,
+                               const std::vector<std::uint32_t>& edges) {
+  CheckDrawThread();
+  // Out of step already: the next frame grids the graph anew anyway.
+  if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() + steps.size() ||
+      griddedEdges_.size() != graph_.Edges.size() + edges.size() ||
+      edgesOfStep_.size() != griddedSteps_.size()) {
+    gridStale_ = true;
+    return;
+  }
+  stepGrid_.Close(steps);
+  edgeGrid_.Close(edges);
+  WorkflowCanvasGrid::EraseAt(griddedSteps_, steps);
+  WorkflowCanvasGrid::EraseAt(griddedEdges_, edges);
+  WorkflowCanvasGrid::EraseAt(edgesOfStep_, steps);
+  for (auto& attached : edgesOfStep_) {
+    std::erase_if(attached,
+                  [&](std::uint32_t edge) { return std::binary_search(edges.begin(), edges.end(), edge); });
+    for (std::uint32_t& edge : attached) edge = WorkflowCanvasGrid::After(edge, edges);
+  }
+  for (auto it = stepIndex_.begin(); it != stepIndex_.end();) {
+    if (std::binary_search(steps.begin(), steps.end(), it->second)) {
+      it = stepIndex_.erase(it);
+    } else {
+      it->second = WorkflowCanvasGrid::After(it->second, steps);
+      ++it;
+    }
+  }
+}
+
 void WorkflowCanvas::EnsureGrid() {
   CheckDrawThread();
   // A theme of another text size draws conditions of another width.
@@ -149,7 +181,7 @@ Point WorkflowCanvas::PortCentreOf(const WorkflowGraphNode* node, const Workflow
   if (!node) return {};
   const std::int32_t count = port.Side == WorkflowPortSide::Out ? node->OutPortCount : node->InPortCount;
   return WorkflowNodeMetrics::PortCentre(WorkflowNodeMetrics::RectOf(*node), port.Side, port.Index,
-                                         std::max<std::int32_t>(1, count));
+                                         std::max<std::int32_t>(1, WorkflowOrderBound::Shown(count)));
 }
 
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {

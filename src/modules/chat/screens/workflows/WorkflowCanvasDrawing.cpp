@@ -3,6 +3,7 @@
 
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/PathEffect.h"
 #include "tirsane/text/GlyphFallback.h"
@@ -231,9 +232,11 @@ void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraph
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Paint fill = tirsane::gfx::FillPaint(colors.TextMuted);
   const Paint outline = tirsane::gfx::StrokePaint(colors.AppBackground, 1 / Zoom());
-  auto side = [&](WorkflowPortSide which, std::int32_t count) {
+  auto side = [&](WorkflowPortSide which, std::int32_t stored) {
+    const std::int32_t count = WorkflowOrderBound::Shown(stored);
     const std::int32_t spread = std::max<std::int32_t>(1, count);
     for (std::int32_t i = 0; i < count; ++i) {
+      ++drawn_.PortDots;
       const Point centre = WorkflowNodeMetrics::PortCentre(card, which, i, spread);
       tirsane::gfx::Path dot;
       dot.AddOval(Rect::FromLTRB(centre.X - kPortRadius, centre.Y - kPortRadius, centre.X + kPortRadius,
@@ -265,10 +268,11 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas,
   const Paint accepting = tirsane::gfx::FillPaint(colors.Accent);
   for (const WorkflowGraphNode* step : drawn) {
     const Rect card = WorkflowNodeMetrics::RectOf(*step);
-    for (std::int32_t i = 0; i < step->InPortCount; ++i) {
+    const std::int32_t inPorts = WorkflowOrderBound::Shown(step->InPortCount);
+    for (std::int32_t i = 0; i < inPorts; ++i) {
       ++drawn_.Ports;
       if (!connectTargets_->Accepts({step->Id, WorkflowPortSide::In, i})) continue;
-      const Point centre = WorkflowNodeMetrics::PortCentre(card, WorkflowPortSide::In, i, step->InPortCount);
+      const Point centre = WorkflowNodeMetrics::PortCentre(card, WorkflowPortSide::In, i, inPorts);
       tirsane::gfx::Path dot;
       dot.AddOval(Rect::FromLTRB(centre.X - kAcceptingPortRadius, centre.Y - kAcceptingPortRadius,
                                  centre.X + kAcceptingPortRadius, centre.Y + kAcceptingPortRadius));

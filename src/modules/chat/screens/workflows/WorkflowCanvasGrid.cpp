@@ -139,6 +139,7 @@ void WorkflowCanvasGrid::Remove(std::uint32_t index) {
 }
 
 void WorkflowCanvasGrid::Place(std::uint32_t index, const Rect& box, std::optional<Look> look) {
+  ++places_;
   Remove(index);
   if (!IsFiniteBox(box)) return;
   if (index >= items_.size()) items_.resize(static_cast<std::size_t>(index) + 1);
@@ -157,6 +158,25 @@ void WorkflowCanvasGrid::Place(std::uint32_t index, const Rect& box, std::option
     items_[index].Pile = std::exchange(items_[*alike].Pile, NoPile);
     Bury(*alike, index);
   }
+}
+
+std::uint32_t WorkflowCanvasGrid::After(std::uint32_t index, const std::vector<std::uint32_t>& removed) {
+  return index - static_cast<std::uint32_t>(std::lower_bound(removed.begin(), removed.end(), index) -
+                                            removed.begin());
+}
+
+void WorkflowCanvasGrid::Close(const std::vector<std::uint32_t>& removed) {
+  if (removed.empty()) return;
+  for (const std::uint32_t index : removed) Remove(index);
+  const auto renumber = [&](std::uint32_t& index) { index = After(index, removed); };
+  for (auto& [key, indices] : cells_)
+    for (std::uint32_t& index : indices) renumber(index);
+  for (std::uint32_t& index : wide_) renumber(index);
+  for (Pile& pile : piles_) {
+    renumber(pile.Top);
+    for (std::uint32_t& index : pile.Beneath) renumber(index);
+  }
+  EraseAt(items_, removed);
 }
 
 std::vector<std::uint32_t> WorkflowCanvasGrid::Near(const Rect& view) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "tirsane/gfx/Rect.h"
@@ -35,11 +37,31 @@ class WorkflowCanvasGrid {
   // nothing outside the content's range is drawn. Without a look the item is listed on its own.
   void Place(std::uint32_t index, const tirsane::gfx::Rect& box, std::optional<Look> look = std::nullopt);
   void Remove(std::uint32_t index);
+  // Removes the items at `removed` (ascending) and numbers those after them down, as erasing them from
+  // the graph's list does: the others keep their cells, so nothing is placed again.
+  void Close(const std::vector<std::uint32_t>& removed);
+  // A position past removed ones (ascending), numbered down by how many came before it.
+  static std::uint32_t After(std::uint32_t index, const std::vector<std::uint32_t>& removed);
+  // Erases the entries at `at` (ascending) in one pass, as Close does to its own.
+  template <class T>
+  static void EraseAt(std::vector<T>& list, const std::vector<std::uint32_t>& at) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0, next = 0; i < list.size(); ++i) {
+      if (next < at.size() && at[next] == i) {
+        ++next;
+        continue;
+      }
+      list[kept++] = std::move(list[i]);
+    }
+    list.resize(kept);
+  }
   // The items whose box meets `view` (edges included), in ascending order, each once.
   std::vector<std::uint32_t> Near(const tirsane::gfx::Rect& view) const;
   // How many items the queries have looked at so far, the same item in several cells counted each
   // time: the work a frame does to cull.
   std::uint64_t Visits() const { return visits_; }
+  // How many items have been placed so far: the work of keeping the grid.
+  std::uint64_t Places() const { return places_; }
 
  private:
   static constexpr std::uint32_t NoPile = UINT32_MAX;
@@ -79,6 +101,7 @@ class WorkflowCanvasGrid {
   std::vector<Pile> piles_;
   std::vector<std::uint32_t> freePiles_;
   mutable std::uint64_t visits_ = 0;
+  std::uint64_t places_ = 0;
 };
 
 }  // namespace modules::chat

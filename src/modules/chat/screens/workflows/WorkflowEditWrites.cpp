@@ -28,7 +28,7 @@ void WorkflowEditWrites::Settle() {
   while (!shared_->waiting.empty()) {
     const std::shared_ptr<const Edit> edit = std::move(shared_->waiting.front());
     shared_->waiting.pop_front();
-    shared_->land(WorkflowGraphSnapshot::Write(*edit->Graph), edit->Key);
+    shared_->land(WorkflowHistory::CutOf(WorkflowGraphSnapshot::Write(*edit->Graph)), edit->Key);
   }
 }
 
@@ -41,11 +41,11 @@ base::Task<> WorkflowEditWrites::WriteInOrder(std::shared_ptr<Shared> shared) {
   std::exception_ptr failed;
   while (!shared->waiting.empty()) {
     const std::shared_ptr<const Edit> edit = shared->waiting.front();
-    std::string snapshot;
+    WorkflowHistory::Cut snapshot;
     bool written = false;
     try {
-      base::Task<std::string> writing =
-          base::Run([graph = edit->Graph] { return WorkflowGraphSnapshot::Write(*graph); });
+      base::Task<WorkflowHistory::Cut> writing = base::Run(
+          [graph = edit->Graph] { return WorkflowHistory::CutOf(WorkflowGraphSnapshot::Write(*graph)); });
       snapshot = co_await writing.Take();
       written = true;
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Task.h"
+#include "modules/chat/services/WorkflowHistory.h"
 
 namespace tirsane {
 class FrameDispatcher;
@@ -22,8 +23,8 @@ class WorkflowGraph;
 // come back to.
 class WorkflowEditWrites {
  public:
-  // On the frame: the snapshot of one edit, with the edit's coalescing key.
-  using Landing = std::function<void(std::string snapshot, const std::string& key)>;
+  // On the frame: the snapshot of one edit, cut for the history, with the edit's coalescing key.
+  using Landing = std::function<void(WorkflowHistory::Cut snapshot, const std::string& key)>;
   using Tracker = std::function<void(base::Task<>)>;
 
   WorkflowEditWrites(std::shared_ptr<tirsane::FrameDispatcher> dispatcher, Landing land, Tracker track = {});

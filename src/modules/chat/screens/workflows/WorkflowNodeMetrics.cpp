@@ -7,6 +7,7 @@
 
 #include "base/Exceptions.h"
 #include "modules/chat/contracts/WorkflowGraph.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 
 namespace modules::chat {
 
@@ -30,7 +31,9 @@ float WorkflowNodeMetrics::HeightFor(std::int32_t ports) {
 }
 
 Rect WorkflowNodeMetrics::RectOf(Point topLeft, std::int32_t inPorts, std::int32_t outPorts) {
-  const float height = std::max(HeightFor(inPorts), HeightFor(outPorts));
+  // However many ports a graph says, a card is as tall as the most it shows.
+  const float height =
+      std::max(HeightFor(WorkflowOrderBound::Shown(inPorts)), HeightFor(WorkflowOrderBound::Shown(outPorts)));
   return Rect::FromLTRB(topLeft.X, topLeft.Y, topLeft.X + CardWidth, topLeft.Y + height);
 }
 
@@ -202,7 +205,8 @@ Point WorkflowNodeMetrics::PortCentre(const WorkflowGraph& graph, const Workflow
   const auto node = graph.Node(port.NodeId);
   if (!node) return {};
   const std::int32_t count = port.Side == WorkflowPortSide::Out ? node->OutPortCount : node->InPortCount;
-  return PortCentre(RectOf(*node), port.Side, port.Index, std::max<std::int32_t>(1, count));
+  return PortCentre(RectOf(*node), port.Side, port.Index,
+                    std::max<std::int32_t>(1, WorkflowOrderBound::Shown(count)));
 }
 
 }  // namespace modules::chat

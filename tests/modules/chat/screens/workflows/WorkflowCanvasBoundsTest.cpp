@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "modules/chat/screens/ChatWorkflowsWiringParts.h"
 #include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
+#include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "modules/chat/workflows/WorkflowShapes.h"
+#include "tirsane/controls/MenuItem.h"
 #include "tirsane/gfx/DrawRecorder.h"
 
 namespace modules::chat {
@@ -98,6 +101,60 @@ TEST(WorkflowCanvasBoundsTest, AFrameCostsWhatIsInViewNotTheDocument) {
         EXPECT_LT(large.Done.Steps, 80u);
         EXPECT_LT(large.Runs, 300u);
       }
+}
+
+// A graph may say a step has any number of ports (a draft or an undo step written before the load
+// bounded orders): a card draws, picks and lists at most the outputs a step may have.
+TEST(WorkflowCanvasBoundsTest, ACardShowsAndListsABoundedNumberOfPorts) {
+  WorkflowGraph graph = canvas_test::FourSteps();
+  graph.Nodes[0]->OutPortCount = 100001;
+  graph.Nodes[0]->InPortCount = 100001;
+  CanvasScene s(std::move(graph));
+  WorkflowCanvasTestApi api(*s.Canvas);
+  const std::uint64_t before = api.Done().PortDots;
+  s.Frame();
+  EXPECT_LE(api.Done().PortDots - before, 2u * WorkflowOrderBound::MostOutputs + 8);
+  const auto& step = *s.Canvas->Graph().Nodes[0];
+  EXPECT_LE(WorkflowNodeMetrics::RectOf(step).Height(),
+            WorkflowNodeMetrics::HeightFor(WorkflowOrderBound::MostOutputs));
+  std::size_t connects = 0;
+  for (const auto& item : api.NodeMenu("a"))
+    if (item->Text.rfind("Connect", 0) == 0) ++connects;
+  EXPECT_EQ(connects, static_cast<std::size_t>(WorkflowOrderBound::MostOutputs));
+}
+
+// A Delete numbers the grid's entries down past what it removed and places nothing again, laid out or
+// with every card stacked on one spot (the one drawn on top going); what the next frames draw is what a
+// canvas given the same graph afresh draws.
+TEST(WorkflowCanvasBoundsTest, ADeletePlacesNoUntouchedStepAgain) {
+  for (const bool stacked : {false, true}) {
+    SCOPED_TRACE(stacked ? "stacked" : "laid out");
+    WorkflowDocument document = workflow_shapes::Chain(2000);
+    CanvasScene s(WorkflowDocumentMapper::ToGraph(stacked ? workflow_shapes::Stacked(std::move(document))
+                                                          : workflow_shapes::LaidOut(std::move(document))));
+    s.Canvas->SetZoom(1);
+    s.Canvas->SetPan({-100, -100});
+    s.Frame();
+    WorkflowCanvasTestApi api(*s.Canvas);
+    const std::size_t steps = s.Canvas->Graph().Nodes.size();
+    for (const std::size_t at : {std::size_t{1}, std::size_t{0}, std::size_t{1500}}) {
+      const auto& nodes = s.Canvas->Graph().Nodes;
+      s.Select({(stacked ? nodes[nodes.size() - 1 - at] : nodes[at])->Id});
+      const std::uint64_t placed = api.Placed();
+      ASSERT_TRUE(s.Canvas->OnKeyDown({tirsane::Key::Delete, tirsane::KeyModifiers::None}));
+      const FrameWork after = MeasureFrame(s);
+      EXPECT_LE(api.Placed() - placed, 2u);
+      CanvasScene fresh(workflows_wiring::GraphCopyOf(s.Canvas->Graph()));
+      fresh.Canvas->SetZoom(1);
+      fresh.Canvas->SetPan({-100, -100});
+      fresh.Frame();
+      const FrameWork expected = MeasureFrame(fresh);
+      EXPECT_EQ(after.Done.Steps, expected.Done.Steps);
+      EXPECT_EQ(after.Done.Connections, expected.Done.Connections);
+      EXPECT_EQ(after.Runs, expected.Runs);
+    }
+    EXPECT_EQ(s.Canvas->Graph().Nodes.size(), steps - 3);
+  }
 }
 
 }  // namespace

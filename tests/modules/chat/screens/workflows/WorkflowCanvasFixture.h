@@ -29,15 +29,19 @@ class WorkflowCanvasTestApi {
   }
   // Steps and connections the frames have looked at to find what they draw.
   std::uint64_t CullVisits() const { return canvas_.stepGrid_.Visits() + canvas_.edgeGrid_.Visits(); }
+  // Steps and connections placed in the grid so far.
+  std::uint64_t Placed() const { return canvas_.stepGrid_.Places() + canvas_.edgeGrid_.Places(); }
   // What the frames so far have drawn, and looked at to find it.
   struct Work {
     std::uint64_t Visits = 0;
     std::uint64_t Steps = 0;
     std::uint64_t Connections = 0;
     std::uint64_t Ports = 0;
+    std::uint64_t PortDots = 0;
   };
   Work Done() const {
-    return {CullVisits(), canvas_.drawn_.Steps, canvas_.drawn_.Connections, canvas_.drawn_.Ports};
+    return {CullVisits(), canvas_.drawn_.Steps, canvas_.drawn_.Connections, canvas_.drawn_.Ports,
+            canvas_.drawn_.PortDots};
   }
 
  private:
