@@ -10,6 +10,7 @@
 #include "base/NumberFormat.h"
 #include "base/TimeProvider.h"
 #include "base/logging/ILogger.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/communications/contracts/ChannelRules.h"
 #include "modules/communications/contracts/IChannelCommands.h"
@@ -32,6 +33,7 @@
 #include "modules/communications/services/OverviewService.h"
 #include "modules/communications/services/ReportingService.h"
 #include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -68,8 +70,9 @@ const std::vector<CommunicationsHostedModule::Placeholder>& CommunicationsHosted
   static const std::vector<Placeholder> placeholders = {
       {"Compose", "Write a message, pick an audience and a channel, preflight it, then send. Not built yet."},
       {"Directory", "Audiences and the people in them, with CSV import. Not built yet."},
-      {"Settings",
-       "Communications' settings are on the host's Settings surface. This host has not mounted one."}};
+      // As a host without a Settings surface says it; a module the host composed says what is true of
+      // its host once the page is opened.
+      {"Settings", host::SettingsNavigator::WhereSettingsAre(nullptr, "Communications'")}};
   return placeholders;
 }
 
@@ -81,7 +84,8 @@ CommunicationsHostedModule::CommunicationsHostedModule(
     std::shared_ptr<const tirsane::ShellDescription> shellDescription,
     std::shared_ptr<tirsane::IFileDialogService> fileDialogs, std::shared_ptr<ISettingsStore> moduleSettings,
     std::shared_ptr<ISettingsCommands> settingsCommands, std::shared_ptr<host::SettingsStore> hostSettings,
-    std::shared_ptr<base::ILogger> logger, std::shared_ptr<base::TimeProvider> clock)
+    std::shared_ptr<base::ILogger> logger, std::shared_ptr<base::TimeProvider> clock,
+    std::shared_ptr<host::SettingsNavigator> settingsNavigator)
     : fileDialogs_(std::move(fileDialogs)),
       overview_(Required(std::move(overview), "overview")),
       messages_(Required(std::move(messages), "messages")),
@@ -97,6 +101,15 @@ CommunicationsHostedModule::CommunicationsHostedModule(
     binding_ = std::make_unique<CommunicationsSettingsBinding>(
         std::move(hostSettings), std::move(moduleSettings), std::move(settingsCommands), app_.Pending);
 
+  // The host attaches its Settings surface once every module is made: the page says what is true when
+  // it is opened.
+  subscriptions_.push_back(app_.Shell->Nav()->SelectionChanged().SubscribeScoped(
+      [this, settingsNavigator = std::move(settingsNavigator)](std::int32_t) {
+        if (app_.Shell->SelectedDestination() != "Settings") return;
+        auto page = std::dynamic_pointer_cast<StubPage>(app_.Pages.at("Settings"));
+        page->TextBlock()->SetText(
+            host::SettingsNavigator::WhereSettingsAre(settingsNavigator.get(), "Communications'"));
+      }));
   // Nobody listens yet, so this loads nothing; LoadAsync reads the switch.
   app_.Overview->PeriodSwitch()->SetSelectedIndex(static_cast<int>(Period::Week));
   auto& page = *app_.MessageLog;
