@@ -327,15 +327,10 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
     page.ShowExportNotice("Export needs a host that can ask where to save a file.", true);
     co_return;
   }
-  // The window goes on drawing while the dialog stands; its answer comes back here on the frame.
-  tirsane::IFileDialogService::Answer asking = dialogs->SaveFileAsync(
-      "Export message log", SuggestedFileName(base::DateTimeOffset::FromSystemClock(clock_->GetUtcNow())),
-      {});
-  const std::optional<std::string> path = co_await std::move(asking);
-  if (!path || path->empty()) co_return;
-
-  // The whole file is written once the roster is in, beside the target and renamed over it, so a
-  // failure leaves a file that was there as it was, and success is told only once the file is whole.
+  // The roster is read first: a log that cannot be read (an offline profile) says so at once rather than
+  // after asking for a file name it would not use. The whole file is written once the roster is in,
+  // beside the target and renamed over it, so a failure leaves a file that was there as it was, and
+  // success is told only once the file is whole.
   auto lines = std::make_shared<ExportLines>();
   base::Task<std::int32_t> exporting =
       log_->ExportAsync(page.FilterState(), page.SearchText(), lines, std::move(cancellation));
@@ -346,14 +341,21 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
   } catch (const base::OperationCanceledException&) {
     throw;
   } catch (...) {
-    // An install that cannot be reached (an offline profile) or that refused the roster: said on the
-    // page, since the press is the user's and nothing else tells them nothing was written.
+    // An install that cannot be reached or that refused the roster: said on the page, since the press
+    // is the user's and nothing else tells them nothing was written.
     failure = "the messages could not be read. " + application::FailureSentence(std::current_exception());
   }
   if (failure) {
     page.ShowExportNotice("Nothing was exported: " + *failure, true);
     co_return;
   }
+  // The window goes on drawing while the dialog stands; its answer comes back here on the frame.
+  tirsane::IFileDialogService::Answer asking = dialogs->SaveFileAsync(
+      "Export message log", SuggestedFileName(base::DateTimeOffset::FromSystemClock(clock_->GetUtcNow())),
+      {});
+  const std::optional<std::string> path = co_await std::move(asking);
+  if (!path || path->empty()) co_return;
+
   try {
     // Where the user chose: the folder's usual permissions, not a profile file's.
     base::Files::WriteAllTextAtomic(*path, lines->Text(), base::Files::Access::AsBefore);
