@@ -325,8 +325,16 @@ void ChatWorkbench::RenameSession(const std::string& id, const std::string& titl
   const std::string trimmed = base::Trim(title);
   found->Title = trimmed;
   if (SessionRenamed) SessionRenamed(id, trimmed);
+  // The keys were in the title's box, which goes: they go on from the renamed chat's row.
+  const tirsane::UiScene* scene = Scene();
+  const bool typedHere =
+      scene && scene->Focused() && tirsane::UiScene::IsInSubtree(sessionList_.get(), scene->Focused());
   renamingId_.reset();
   RebuildRows();
+  if (!typedHere) return;
+  const auto shown =
+      std::find_if(shown_.begin(), shown_.end(), [&](std::size_t i) { return sessions_[i].Id == id; });
+  if (shown != shown_.end()) FocusShown(shown - shown_.begin());
 }
 
 void ChatWorkbench::StartRename(const std::string& id) {

@@ -549,6 +549,13 @@ TEST(ChatWorkbench, TheMenuKeyAndShiftF10OpenEveryChatRowsMenu) {
   box->SetText("Better");
   w.scene.KeyDown({Key::Enter});
   EXPECT_EQ(w.b.renamed, (std::vector<std::pair<std::string, std::string>>{{"s2", "Better"}}));
+  // The keys go on from the renamed chat's row, whose menu the menu key opens again.
+  w.Render();
+  const auto* renamed = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(renamed->Text(), "Better");
+  w.scene.KeyDown({Key::Menu});
+  EXPECT_EQ(w.scene.Popups().size(), 1u);
 }
 
 TEST(ChatWorkbench, LongTitlesAreCutAfterTwentySixCharacters) {
