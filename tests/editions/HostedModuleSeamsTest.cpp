@@ -2,22 +2,27 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/ServiceCollection.h"
 #include "editions/ProbeModule.h"
 #include "host/TestFolder.h"
 #include "host/composition/HaulvaneApp.h"
+#include "host/composition/IHostedModule.h"
 #include "host/settings/SettingRow.h"
 #include "host/settings/SettingsRows.h"
 #include "host/settings/SettingsStore.h"
 #include "host/settings/SettingsSurface.h"
 #include "host/shell/HaulvaneHostShell.h"
+#include "markup/frames/PlaceholderPage.h"
 #include "support/ScriptedInstall.h"
 #include "support/editions/AdminEdition.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/ModuleShell.h"
 #include "tirsane/shell/NavigationView.h"
 
 namespace editions_tests {
@@ -94,6 +99,23 @@ TEST_F(HostedModuleSeamsTest, TheSettingsBindingGetsTheStoreTheSurfaceEdits) {
   auto greetings = log_->GreetingsCopy();
   ASSERT_FALSE(greetings.empty());
   EXPECT_EQ(greetings.back(), "hello there");
+}
+
+// Monitor and Communications keep their settings on the host's Settings surface; this host mounts one,
+// so their own Settings pages say where the settings are and nothing about a surface that is missing.
+TEST_F(HostedModuleSeamsTest, AModuleSettingsPageSaysNothingFalseOfAHostThatMountsTheSurface) {
+  Compose();
+  const std::pair<const char*, std::string> cases[] = {
+      {"monitor", "Monitor's settings are on the host's Settings surface."},
+      {"communications", "Communications' settings are on the host's Settings surface."}};
+  for (const auto& [key, sentence] : cases) {
+    ASSERT_TRUE(shell_->Show(key)) << key;
+    const auto moduleShell = shell_->CurrentModule()->Shell();
+    ASSERT_TRUE(moduleShell->SelectDestination("Settings")) << key;
+    auto page = std::dynamic_pointer_cast<markup::PlaceholderPage>(moduleShell->CurrentPage());
+    ASSERT_NE(page, nullptr) << key;
+    EXPECT_EQ(page->LineBlock(0)->Text(), sentence) << key;
+  }
 }
 
 TEST_F(HostedModuleSeamsTest, ShortcutsReachOnlyTheShownModuleThatTakesThem) {

@@ -20,6 +20,14 @@ class SettingsNavigator {
   // True when the surface is shown with `category` selected.
   bool Open(const std::string& category) const { return opener_ && opener_(category); }
 
+  // What a module's own Settings page says of where its settings are ("Monitor's"): on the host's
+  // surface, and, where no surface is attached (none, or not yet), that this host has none.
+  static std::string WhereSettingsAre(const SettingsNavigator* navigator, const std::string& whose) {
+    std::string sentence = whose + " settings are on the host's Settings surface.";
+    if (!navigator || !navigator->IsAttached()) sentence += " This host has not mounted one.";
+    return sentence;
+  }
+
  private:
   Opener opener_;
 };

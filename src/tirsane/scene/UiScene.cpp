@@ -280,6 +280,10 @@ void UiScene::Advance(float dt) {
   for (auto& entry : dialogs) entry.Element->Layout();
   popups = popups_;
   for (auto& entry : popups) entry.Element->Layout();
+  if (auto target = focusAfterLayout_.lock()) {
+    focusAfterLayout_.reset();
+    FocusInto(*target);
+  }
   // Layout shows and hides as much as the handlers do; the ring is drawn where the keys now go.
   MoveFocusOffHidden(true);
 }
@@ -576,6 +580,21 @@ void UiScene::MoveFocusOffHidden(bool laidOut) {
   const bool ringed = focusRingShown_;
   SetFocus(next);
   focusRingShown_ = ringed && next && focused_.get() == next;
+}
+
+void UiScene::FocusInto(UiElement& target) {
+  UiElement* root = InteractiveRoot();
+  if (!root || !IsInSubtree(root, &target) || !IsShown(target, true)) return;
+  if (focused_ && IsInSubtree(&target, focused_.get()) && IsShown(*focused_, true)) return;
+  FocusWalk walk;
+  CollectFocusable(target, nullptr, true, walk);
+  if (walk.Stops.empty()) return;
+  const bool ringed = focusRingShown_;
+  UiElement* next = walk.Stops.front();
+  if (ringed)
+    SetFocusByKeyboard(next);
+  else
+    SetFocus(next);
 }
 
 void UiScene::SetFocusByKeyboard(UiElement* element) {

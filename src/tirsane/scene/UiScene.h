@@ -161,6 +161,10 @@ class UiScene {
   void SetFocus(UiElement* element);
   // Focus moved by a key other than Tab (an arrow within a group of choices): rung as Tab rings it.
   void SetFocusByKeyboard(UiElement* element);
+  // For a link that opens another page: once the next layout has placed the page, the keys go to
+  // `target` when it is a Tab stop, else to the first Tab stop inside it, ringed as the focus was. Focus
+  // already inside it stays; a target not shown by then is dropped.
+  void FocusAfterLayout(std::weak_ptr<UiElement> target) { focusAfterLayout_ = std::move(target); }
 
   // Input entries, called by the window host between frames.
   void PointerMove(gfx::Point point);
@@ -198,6 +202,7 @@ class UiScene {
   void CycleFocus(bool backwards);
   UiElement* NextTabStop(UiElement& tree, bool backwards) const;
   void MoveFocusOffHidden(bool laidOut);
+  void FocusInto(UiElement& target);
   bool OfferToTopMenu(const KeyEvent& e);
   bool OfferToAncestors(UiElement& focused, const KeyEvent& e);
   bool OpenContextMenuAtCentre(UiElement& element);
@@ -222,6 +227,7 @@ class UiScene {
 
   std::shared_ptr<UiElement> focused_;
   bool focusRingShown_ = false;
+  std::weak_ptr<UiElement> focusAfterLayout_;
   std::shared_ptr<UiElement> hovered_;
   std::shared_ptr<UiElement> captured_;
   std::vector<PopupEntry> popups_;

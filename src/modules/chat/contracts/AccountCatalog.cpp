@@ -29,8 +29,19 @@ std::string AccountCatalog::ModelOf(const ChatSettingsData& settings, const std:
 
 AccountCatalog::Accounts AccountCatalog::Upsert(const Accounts& accounts, const ProviderAccount& account) {
   if (account.Id == ProviderAccount::LudrinId) return accounts;
-  Accounts updated = Remove(accounts, TextOf(account.Id));
-  updated.push_back(account);
+  // An account saved or switched away from keeps its place: the list is the order the user made, and a
+  // card that moved would put another account's buttons under the pointer.
+  Accounts updated;
+  bool placed = false;
+  for (const ProviderAccount& listed : accounts) {
+    if (listed.Id != account.Id) {
+      updated.push_back(listed);
+    } else if (!placed) {
+      updated.push_back(account);
+      placed = true;
+    }
+  }
+  if (!placed) updated.push_back(account);
   return updated;
 }
 

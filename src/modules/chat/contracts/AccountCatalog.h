@@ -17,11 +17,12 @@ class AccountCatalog {
   static Accounts All(const ChatSettingsData& settings, const std::string& builtInBaseUrl);
   // The listed account of the active id; else the built-in account.
   static ProviderAccount Active(const ChatSettingsData& settings, const std::string& builtInBaseUrl);
-  // Without the account's id, then the account appended; the built-in id leaves the list as it is.
   // The model the account was last saved with: the default model for the active account, else the one
   // the settings remember for it; empty when it has none yet (its server's first model is taken).
   static std::string ModelOf(const ChatSettingsData& settings, const std::string& builtInBaseUrl,
                              const std::string& id);
+  // The account in the place of the first entry of its id (any later ones dropped), or appended when
+  // the list has none; the built-in id leaves the list as it is.
   static Accounts Upsert(const Accounts& accounts, const ProviderAccount& account);
   static Accounts Remove(const Accounts& accounts, const std::string& id);
 };

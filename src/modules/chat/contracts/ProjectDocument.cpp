@@ -3,12 +3,15 @@
 #include <string_view>
 
 #include "base/Base64.h"
+#include "base/NumberFormat.h"
 
 namespace modules::chat {
 
 std::string ProjectDocument::TooLargeSentence(std::string_view files) {
-  return std::string(files) + " cap at " + std::to_string(MaxBytes / (1024 * 1024)) +
-         " MB \u2014 link a folder for bigger files.";
+  // The cap is binary: "1 MB" would read as a million bytes, less than is taken.
+  return std::string(files) + " cap at " + std::to_string(MaxBytes / (1024 * 1024)) + " MiB (" +
+         base::Format(static_cast<std::uint64_t>(MaxBytes), "N0") +
+         " bytes) \u2014 link a folder for bigger files.";
 }
 
 std::optional<ProjectDocument> ProjectDocument::FromFile(std::string name,

@@ -21,7 +21,7 @@ struct ProjectDocument {
   static constexpr std::size_t MaxBytes = 1'048'576;
 
   // What a file over MaxBytes is refused with, for the files a request carries whole: "<files> cap at 1
-  // MB — link a folder for bigger files." ("Project documents", "Attachments").
+  // MiB (1,048,576 bytes) — link a folder for bigger files." ("Project documents", "Attachments").
   static std::string TooLargeSentence(std::string_view files);
 
   // Nothing when the file is larger than MaxBytes; the caller says so to the user.

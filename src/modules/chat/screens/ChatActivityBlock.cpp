@@ -60,10 +60,14 @@ ChatActivityBlock::ChatActivityBlock()
 bool ChatActivityBlock::OnKeyDown(const tirsane::KeyEvent& e) {
   CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
-      e.Modifiers != tirsane::KeyModifiers::None)
+      e.Modifiers != tirsane::KeyModifiers::None || !HasDetail())
     return tirsane::Panel::OnKeyDown(e);
   ToggleRequested.Invoke();
   return true;
+}
+
+bool ChatActivityBlock::HasDetail() const {
+  return !Tasks.empty() || (Running && (!Step.empty() || !LogLines.empty()));
 }
 
 void ChatActivityBlock::BeginRun(std::string title) {
@@ -175,7 +179,9 @@ void ChatActivityBlock::Layout() {
   chevron_->SetGlyph(Expanded ? tirsane::IconGlyph::ChevronUp : tirsane::IconGlyph::ChevronDown);
   SyncTaskRows();
   MarkRunEnded();
-  Place(*chevron_, Rect::FromXYWH(b.Right - 28, b.Top + 16, 14, 14));
+  const bool expandable = HasDetail();
+  SetIsFocusable(expandable);
+  Place(*chevron_, expandable ? Rect::FromXYWH(b.Right - 28, b.Top + 16, 14, 14) : Rect{});
 
   const float limit = b.Right - 36 - RightReserve;
   const float x = b.Left + 30;

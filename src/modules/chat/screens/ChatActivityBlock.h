@@ -26,6 +26,8 @@ namespace modules::chat {
 // The collapsible card of a run's live activity: a pulsing dot, a title, one summary line and, when
 // expanded, the tasks, the current step and the latest log lines. It only shows what its owner sets;
 // a click, or Enter or Space while it has the keys (it is a Tab stop), asks the owner to flip Expanded.
+// A run with nothing under the fold (no tasks, and no step or log while it runs) offers no expansion:
+// no chevron, no Tab stop, and a press asks nothing.
 class ChatActivityBlock : public tirsane::Panel {
  public:
   class TaskRow;
@@ -63,6 +65,8 @@ class ChatActivityBlock : public tirsane::Panel {
   float ChevronLeftX() const { return Bounds().Right - 28; }
   // The height the last layout gave the block.
   float BlockHeight() const { return height_; }
+  // Whether expanding shows anything: tasks, or while running a step or log lines.
+  bool HasDetail() const;
 
   // "999", "1k", "2.5M": the summary's token count.
   static std::string CompactTokens(std::int64_t tokens);
@@ -83,7 +87,7 @@ class ChatActivityBlock : public tirsane::Panel {
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
   void OnClick() override {
     CheckDrawThread();
-    ToggleRequested.Invoke();
+    if (HasDetail()) ToggleRequested.Invoke();
   }
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
 

@@ -213,6 +213,12 @@ base::Task<> RestoreLatestChatAsync(std::shared_ptr<ChatCompositionState> state)
   ChatPaneDressing::ResumeAgent(state, *latest, std::move(agent));
 }
 
+// A link that opens another page takes the keys there, to the control it names or the page's first:
+// Tab then goes on through that page rather than starting again at the rail.
+void FocusOpened(ChatCompositionState& s, std::shared_ptr<tirsane::UiElement> target = nullptr) {
+  if (auto* scene = s.Shell->Scene()) scene->FocusAfterLayout(target ? target : s.Shell->CurrentPage());
+}
+
 // Where the home page's links lead.
 HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
   std::weak_ptr<ChatCompositionState> weak = state;
@@ -222,6 +228,7 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
       if (!s) return;
       s->Route(s->RailIndex(key));
       s->Rail->SetSelectedIndex(s->RailIndex(key));
+      FocusOpened(*s);
     };
   };
   HomeRoutes routes;
@@ -230,17 +237,25 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
     if (auto s = weak.lock()) s->Workbench->FocusSidebar();
   };
   routes.ShowRuns = [weak] {
-    if (auto s = weak.lock()) ChatRunsWiring::ShowRuns(s);
+    auto s = weak.lock();
+    if (!s) return;
+    ChatRunsWiring::ShowRuns(s);
+    FocusOpened(*s);
   };
   routes.ShowProjects = [weak] {
-    if (auto s = weak.lock()) ChatProjectsWiring::ShowProjects(s);
+    auto s = weak.lock();
+    if (!s) return;
+    ChatProjectsWiring::ShowProjects(s);
+    FocusOpened(*s);
   };
   routes.ShowAgents = show("Agents");
+  // A link naming a category ("add one": Accounts) lands on that category's first control.
   routes.ShowSettings = [weak, show = show("Settings")](std::optional<ChatSettingsCategory> category) {
     auto s = weak.lock();
     if (!s) return;
     if (category && s->SettingsPage) s->SettingsPage->SetSelectedCategory(*category);
     show();
+    if (category && s->SettingsPage) FocusOpened(*s, s->SettingsPage->ContentPanel());
   };
   routes.OpenAgentEditor = [weak](std::optional<std::string> id) {
     if (auto s = weak.lock()) ChatAgentsWiring::OpenAgentEditor(s, std::move(id));

@@ -30,6 +30,11 @@ using Element = std::shared_ptr<tirsane::UiElement>;
 
 constexpr float MaxColumn = 820;
 constexpr const char* ComposerPlaceholder = "Ask anything…";
+// The footer's first link is a bare word: the pointer reads what a press does.
+constexpr const char* ProbeTooltip =
+    "Show the active account's model server; the remote chat store reconnects on its next use";
+constexpr const char* AddAccountTooltip =
+    "Add a model-server account in Chat \u203a Settings \u203a Accounts";
 
 std::shared_ptr<tirsane::Label> HomeText(std::string text, float size,
                                          std::optional<tirsane::gfx::Color> color, bool bold = false) {
@@ -181,6 +186,7 @@ ChatHomePage::ChatHomePage() {
   emptyHint_ = HomeText("Chats save themselves; projects, agents and runs appear here once they exist.", 12,
                         colors.TextDisabled);
   probeLink_ = HomeLink("probe", 11);
+  probeLink_->SetTooltip(ProbeTooltip);
   settingsLink_ = HomeLink("settings", 11);
   modeLink_ = HomeLink("mode: manual", 11);
   statusText_ = HomeText("", 11, colors.TextDisabled);
@@ -398,6 +404,7 @@ void ChatHomePage::ShowAccountPresent(bool present) {
   accountPresent_ = present;
   const std::string text = present ? "probe" : "no account yet \u00b7 add one";
   if (probeLink_->Text() != text) probeLink_->SetText(text);
+  probeLink_->SetTooltip(present ? ProbeTooltip : AddAccountTooltip);
 }
 
 void ChatHomePage::ApplyContentChrome() {

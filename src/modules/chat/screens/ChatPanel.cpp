@@ -340,6 +340,9 @@ void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
     shared_->remembered.clear();
   }
   codeWrap_ = false;
+  // The last reply's figures were the conversation's that is leaving: a new or another chat has none yet.
+  lastReplyElapsed_ = std::chrono::milliseconds(0);
+  lastReplyChars_ = 0;
   // No row is built here: the layout builds and measures those it shows, the rest stand at an estimate.
   messages_ = messages;
   rows_.resize(messages_.size());

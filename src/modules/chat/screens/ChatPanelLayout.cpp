@@ -527,9 +527,13 @@ void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
     x += width + 14;
   }
   const float room = right - x;
-  const float figuresWidth = std::min(ChatTextWidth(figures_->Text(), 10.5f), room);
+  const float textWidth = ChatTextWidth(figures_->Text(), 10.5f);
+  const float figuresWidth = std::min(textWidth, room);
   const bool withFigures = shown && figuresWidth > 1;
   figures_->SetIsVisible(withFigures);
+  // Figures cut to the room left after the links are read whole under the pointer.
+  figures_->SetTooltip(textWidth > figuresWidth + 0.5f ? std::optional<std::string>(figures_->Text())
+                                                       : std::nullopt);
   figures_->SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   Place(*figures_, withFigures ? Rect::FromXYWH(right - figuresWidth, y, figuresWidth, 24) : Rect{});
 }

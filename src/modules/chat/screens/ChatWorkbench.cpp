@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/MenuItem.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
@@ -80,6 +82,18 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
     title_->Clicked.Subscribe([&owner, id = id_] { owner.OpenSession(id); });
     rename_->Clicked.Subscribe([&owner, id = id_] { owner.StartRename(id); });
     delete_->Clicked.Subscribe([&owner, id = id_] { owner.DeleteSession(id); });
+    // Every row's actions, not only the active row's buttons: by a right click, the menu key or
+    // Shift+F10 on its title, as the other lists' rows.
+    auto entry = [](const char* text, std::function<void()> action) {
+      auto item = std::make_shared<tirsane::MenuItem>(text);
+      item->Clicked.Subscribe(std::move(action));
+      return item;
+    };
+    auto remove = entry("Delete", [&owner, id = id_] { owner.DeleteSession(id); });
+    remove->TextColor = tirsane::Theme::Current()->Colors.StatusFail;
+    SetContextMenu({entry("Open", [&owner, id = id_] { owner.OpenSession(id); }),
+                    entry("Rename", [&owner, id = id_] { owner.StartRename(id); }),
+                    tirsane::MenuItem::Separator(), remove});
   }
 
   const std::string& Id() const { return id_; }
@@ -311,13 +325,23 @@ void ChatWorkbench::RenameSession(const std::string& id, const std::string& titl
   const std::string trimmed = base::Trim(title);
   found->Title = trimmed;
   if (SessionRenamed) SessionRenamed(id, trimmed);
+  // The keys were in the title's box, which goes: they go on from the renamed chat's row.
+  const tirsane::UiScene* scene = Scene();
+  const bool typedHere =
+      scene && scene->Focused() && tirsane::UiScene::IsInSubtree(sessionList_.get(), scene->Focused());
   renamingId_.reset();
   RebuildRows();
+  if (!typedHere) return;
+  const auto shown =
+      std::find_if(shown_.begin(), shown_.end(), [&](std::size_t i) { return sessions_[i].Id == id; });
+  if (shown != shown_.end()) FocusShown(shown - shown_.begin());
 }
 
 void ChatWorkbench::StartRename(const std::string& id) {
   CheckDrawThread();
   renamingId_ = id;
+  // The title's box takes the keys: the row that had them is gone, and the rename is typed.
+  focusRename_ = true;
   RebuildRows();
 }
 
@@ -499,6 +523,7 @@ void ChatWorkbench::RebuildRows() {
       shown_.size(), [](std::size_t) { return SessionRowHeight; },
       [this](std::size_t i,
              std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
         const ChatSessionSummary& summary = sessions_[shown_[i]];
         if (renamingId_ == summary.Id) {
           auto box = std::make_shared<tirsane::TextBox>();
@@ -507,6 +532,8 @@ void ChatWorkbench::RebuildRows() {
           box->SetBounds(Rect::FromXYWH(0, 0, 0, SessionRowHeight));
           box->Submitted.Subscribe(
               [this, id = summary.Id](const std::string& text) { RenameSession(id, text); });
+          if (focusRename_) focusRequest_ = box;
+          focusRename_ = false;
           return box;
         }
         auto row = std::dynamic_pointer_cast<SessionRow>(previous);

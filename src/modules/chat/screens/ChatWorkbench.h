@@ -230,6 +230,8 @@ class ChatWorkbench : public tirsane::Panel {
   // Where the keys go at the next layout, once the element is shown (a page is laid out before its
   // first frame).
   std::weak_ptr<tirsane::UiElement> focusRequest_;
+  // A rename just started: its box, once made, takes the keys.
+  bool focusRename_ = false;
   bool updatedOnce_ = false;
 };
 

@@ -31,12 +31,16 @@ namespace modules::chat::workflows_wiring {
 namespace {
 
 // What the header says of a copy of the sample just made; a blank one's status is the page's own.
-std::string CopiedStatus(const WorkflowGraph& graph) {
+// The copy's agents are the user's to see and remove: the status says they came with it.
+std::string CopiedStatus(const WorkflowGraph& graph, std::size_t agentsAdded) {
   const auto start =
       std::find_if(graph.Nodes.begin(), graph.Nodes.end(), [](const auto& node) { return node->IsStart; });
   std::string text = std::to_string(graph.Nodes.size()) + (graph.Nodes.size() == 1 ? " step" : " steps") +
                      " copied from the sample";
   if (start != graph.Nodes.end()) text += ", starting at \u201c" + (*start)->Title + "\u201d";
+  if (agentsAdded > 0)
+    text +=
+        "; " + std::to_string(agentsAdded) + (agentsAdded == 1 ? " agent" : " agents") + " added to Agents";
   return text + ".";
 }
 
@@ -253,7 +257,8 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
   }
   if (!state->WorkflowsPage) co_return;
   const WorkflowGraph& shown = state->WorkflowsPage->Canvas()->Graph();
-  if (!shown.Nodes.empty()) state->WorkflowsPage->Status()->SetText(workflows_wiring::CopiedStatus(shown));
+  if (!shown.Nodes.empty())
+    state->WorkflowsPage->Status()->SetText(workflows_wiring::CopiedStatus(shown, broughtAgents.size()));
 }
 
 }  // namespace modules::chat

@@ -52,7 +52,8 @@ base::Task<HomeColumns> HomeService::ColumnsAsync(base::CancellationToken cancel
       const auto chats = std::count_if(
           sessions.begin(), sessions.end(),
           [&project](const ChatSessionHeader& s) { return project.Id && s.ProjectId == project.Id; });
-      projects.push_back(HomeProjectItem{TextOf(project.Id), project.Name, std::to_string(chats) + " chats"});
+      projects.push_back(HomeProjectItem{TextOf(project.Id), project.Name,
+                                         std::to_string(chats) + (chats == 1 ? " chat" : " chats")});
     }
   }
   SortByName(projects);

@@ -10,6 +10,7 @@
 #include "base/NumberFormat.h"
 #include "base/TimeProvider.h"
 #include "base/logging/ILogger.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/communications/contracts/ChannelRules.h"
 #include "modules/communications/contracts/IChannelCommands.h"
@@ -32,6 +33,7 @@
 #include "modules/communications/services/OverviewService.h"
 #include "modules/communications/services/ReportingService.h"
 #include "tirsane/controls/SegmentedControl.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -68,8 +70,9 @@ const std::vector<CommunicationsHostedModule::Placeholder>& CommunicationsHosted
   static const std::vector<Placeholder> placeholders = {
       {"Compose", "Write a message, pick an audience and a channel, preflight it, then send. Not built yet."},
       {"Directory", "Audiences and the people in them, with CSV import. Not built yet."},
-      {"Settings",
-       "Communications' settings are on the host's Settings surface. This host has not mounted one."}};
+      // As a host without a Settings surface says it; a module the host composed says what is true of
+      // its host once the page is opened.
+      {"Settings", host::SettingsNavigator::WhereSettingsAre(nullptr, "Communications'")}};
   return placeholders;
 }
 
@@ -81,7 +84,8 @@ CommunicationsHostedModule::CommunicationsHostedModule(
     std::shared_ptr<const tirsane::ShellDescription> shellDescription,
     std::shared_ptr<tirsane::IFileDialogService> fileDialogs, std::shared_ptr<ISettingsStore> moduleSettings,
     std::shared_ptr<ISettingsCommands> settingsCommands, std::shared_ptr<host::SettingsStore> hostSettings,
-    std::shared_ptr<base::ILogger> logger, std::shared_ptr<base::TimeProvider> clock)
+    std::shared_ptr<base::ILogger> logger, std::shared_ptr<base::TimeProvider> clock,
+    std::shared_ptr<host::SettingsNavigator> settingsNavigator)
     : fileDialogs_(std::move(fileDialogs)),
       overview_(Required(std::move(overview), "overview")),
       messages_(Required(std::move(messages), "messages")),
@@ -97,6 +101,15 @@ CommunicationsHostedModule::CommunicationsHostedModule(
     binding_ = std::make_unique<CommunicationsSettingsBinding>(
         std::move(hostSettings), std::move(moduleSettings), std::move(settingsCommands), app_.Pending);
 
+  // The host attaches its Settings surface once every module is made: the page says what is true when
+  // it is opened.
+  subscriptions_.push_back(app_.Shell->Nav()->SelectionChanged().SubscribeScoped(
+      [this, settingsNavigator = std::move(settingsNavigator)](std::int32_t) {
+        if (app_.Shell->SelectedDestination() != "Settings") return;
+        auto page = std::dynamic_pointer_cast<StubPage>(app_.Pages.at("Settings"));
+        page->TextBlock()->SetText(
+            host::SettingsNavigator::WhereSettingsAre(settingsNavigator.get(), "Communications'"));
+      }));
   // Nobody listens yet, so this loads nothing; LoadAsync reads the switch.
   app_.Overview->PeriodSwitch()->SetSelectedIndex(static_cast<int>(Period::Week));
   auto& page = *app_.MessageLog;
@@ -314,15 +327,10 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
     page.ShowExportNotice("Export needs a host that can ask where to save a file.", true);
     co_return;
   }
-  // The window goes on drawing while the dialog stands; its answer comes back here on the frame.
-  tirsane::IFileDialogService::Answer asking = dialogs->SaveFileAsync(
-      "Export message log", SuggestedFileName(base::DateTimeOffset::FromSystemClock(clock_->GetUtcNow())),
-      {});
-  const std::optional<std::string> path = co_await std::move(asking);
-  if (!path || path->empty()) co_return;
-
-  // The whole file is written once the roster is in, beside the target and renamed over it, so a
-  // failure leaves a file that was there as it was, and success is told only once the file is whole.
+  // The roster is read first: a log that cannot be read (an offline profile) says so at once rather than
+  // after asking for a file name it would not use. The whole file is written once the roster is in,
+  // beside the target and renamed over it, so a failure leaves a file that was there as it was, and
+  // success is told only once the file is whole.
   auto lines = std::make_shared<ExportLines>();
   base::Task<std::int32_t> exporting =
       log_->ExportAsync(page.FilterState(), page.SearchText(), lines, std::move(cancellation));
@@ -333,14 +341,21 @@ base::Task<> CommunicationsHostedModule::ExportAsync(base::CancellationToken can
   } catch (const base::OperationCanceledException&) {
     throw;
   } catch (...) {
-    // An install that cannot be reached (an offline profile) or that refused the roster: said on the
-    // page, since the press is the user's and nothing else tells them nothing was written.
+    // An install that cannot be reached or that refused the roster: said on the page, since the press
+    // is the user's and nothing else tells them nothing was written.
     failure = "the messages could not be read. " + application::FailureSentence(std::current_exception());
   }
   if (failure) {
     page.ShowExportNotice("Nothing was exported: " + *failure, true);
     co_return;
   }
+  // The window goes on drawing while the dialog stands; its answer comes back here on the frame.
+  tirsane::IFileDialogService::Answer asking = dialogs->SaveFileAsync(
+      "Export message log", SuggestedFileName(base::DateTimeOffset::FromSystemClock(clock_->GetUtcNow())),
+      {});
+  const std::optional<std::string> path = co_await std::move(asking);
+  if (!path || path->empty()) co_return;
+
   try {
     // Where the user chose: the folder's usual permissions, not a profile file's.
     base::Files::WriteAllTextAtomic(*path, lines->Text(), base::Files::Access::AsBefore);

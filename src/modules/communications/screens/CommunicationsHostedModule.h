@@ -22,8 +22,9 @@ class ILogger;
 class TimeProvider;
 }  // namespace base
 namespace host {
+class SettingsNavigator;
 class SettingsStore;
-}
+}  // namespace host
 namespace tirsane {
 class IFileDialogService;
 struct ShellDescription;
@@ -52,7 +53,7 @@ class CommunicationsHostedModule : public host::IHostedModule,
   // The placeholders' rail labels and texts, in order.
   struct Placeholder {
     const char* Label;
-    const char* Text;
+    std::string Text;
   };
   static const std::vector<Placeholder>& Placeholders();
 
@@ -69,7 +70,8 @@ class CommunicationsHostedModule : public host::IHostedModule,
       std::shared_ptr<ISettingsStore> moduleSettings = nullptr,
       std::shared_ptr<ISettingsCommands> settingsCommands = nullptr,
       std::shared_ptr<host::SettingsStore> hostSettings = nullptr,
-      std::shared_ptr<base::ILogger> logger = nullptr, std::shared_ptr<base::TimeProvider> clock = nullptr);
+      std::shared_ptr<base::ILogger> logger = nullptr, std::shared_ptr<base::TimeProvider> clock = nullptr,
+      std::shared_ptr<host::SettingsNavigator> settingsNavigator = nullptr);
   ~CommunicationsHostedModule() override;
 
   // The shell and the pages, with the rail wired to the pages map and the overview shown.

@@ -7,6 +7,7 @@
 #include "base/logging/ILoggerFactory.h"
 #include "host/composition/IHostedModule.h"
 #include "host/settings/ISettingsContributor.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/communications/contracts/IChannelCommands.h"
 #include "modules/communications/contracts/IChannelStore.h"
@@ -40,7 +41,8 @@ base::ServiceCollection& CommunicationsModuleRegistration::AddCommunicationsModu
             provider.GetService<ReportingService>(), provider.GetService<tirsane::ShellDescription>(),
             provider.GetService<tirsane::IFileDialogService>(), provider.GetService<ISettingsStore>(),
             provider.GetService<ISettingsCommands>(), provider.GetService<host::SettingsStore>(),
-            std::move(logger), provider.GetService<base::TimeProvider>());
+            std::move(logger), provider.GetService<base::TimeProvider>(),
+            provider.GetService<host::SettingsNavigator>());
       });
   services.TryAddEnumerable<host::ISettingsContributor, CommunicationsSettingsContributor>();
   services.TryAddSingleton<CommunicationsHostedModule>([](base::ServiceProvider& provider) {

@@ -9,6 +9,7 @@
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "base/TimeProvider.h"
+#include "host/settings/SettingsNavigator.h"
 #include "modules/monitor/contracts/AlertThreshold.h"
 #include "modules/monitor/contracts/FaultQuery.h"
 #include "modules/monitor/contracts/FaultRules.h"
@@ -21,6 +22,7 @@
 #include "modules/monitor/screens/OverviewPage.h"
 #include "modules/monitor/screens/OverviewSurface.h"
 #include "modules/monitor/screens/StubPage.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
@@ -32,8 +34,6 @@ namespace modules::monitor {
 namespace {
 
 constexpr std::int32_t OccurrencesTaken = 50;
-constexpr const char* SettingsText =
-    "Monitor's settings are on the host's Settings surface. This host has not mounted one.";
 
 std::vector<std::string> Names(const TextList& apps) {
   std::vector<std::string> names;
@@ -80,7 +80,8 @@ MonitorHostedModule::MonitorHostedModule(std::shared_ptr<IFaultStoreReads> fault
                                          std::shared_ptr<const tirsane::ShellDescription> shellDescription,
                                          std::shared_ptr<IFaultRetention> retention,
                                          std::shared_ptr<host::SettingsStore> hostSettings,
-                                         std::optional<AlertsSummary> alerts)
+                                         std::optional<AlertsSummary> alerts,
+                                         std::shared_ptr<host::SettingsNavigator> settingsNavigator)
     : faults_(std::move(faults)), commands_(std::move(commands)), clock_(std::move(clock)) {
   if (!faults_) throw base::ArgumentNullException("faults");
   if (!commands_) throw base::ArgumentNullException("commands");
@@ -93,7 +94,8 @@ MonitorHostedModule::MonitorHostedModule(std::shared_ptr<IFaultStoreReads> fault
       {"Overview", overview},
       {"Faults", faultsPage},
       {"Alerts", std::make_shared<StubPage>("Alerts", AlertsNote(alerts))},
-      {"Settings", std::make_shared<StubPage>("Settings", SettingsText)}};
+      {"Settings", std::make_shared<StubPage>("Settings", host::SettingsNavigator::WhereSettingsAre(
+                                                              settingsNavigator.get(), "Monitor's"))}};
 
   MonitorShell* shellView = shell.get();
   subscriptions_.push_back(
@@ -120,6 +122,15 @@ MonitorHostedModule::MonitorHostedModule(std::shared_ptr<IFaultStoreReads> fault
         const auto label = LabelAt(*shellView->Nav(), index);
         if (label == "Overview" || label == "Faults")
           parts_.Pending->Track(LoadAsync(base::CancellationToken()));
+      }));
+  // The host attaches its Settings surface once every module is made: the page says what is true when
+  // it is opened.
+  subscriptions_.push_back(shell->Nav()->SelectionChanged().SubscribeScoped(
+      [this, shellView, settingsNavigator](std::int32_t index) {
+        if (LabelAt(*shellView->Nav(), index) != "Settings") return;
+        auto page = std::dynamic_pointer_cast<StubPage>(parts_.Pages.at("Settings"));
+        page->Body()->SetText(
+            host::SettingsNavigator::WhereSettingsAre(settingsNavigator.get(), "Monitor's"));
       }));
   subscriptions_.push_back(faultsPage->FilterChanged.SubscribeScoped(
       [this](bool) { parts_.Pending->Track(ShowFaultsAsync(base::CancellationToken())); }));

@@ -23,8 +23,9 @@ namespace base {
 class TimeProvider;
 }
 namespace host {
+class SettingsNavigator;
 class SettingsStore;
-}
+}  // namespace host
 namespace tirsane {
 struct ShellDescription;
 class UiElement;
@@ -62,7 +63,8 @@ class MonitorHostedModule : public host::IHostedModule,
                       std::shared_ptr<const tirsane::ShellDescription> shellDescription = nullptr,
                       std::shared_ptr<IFaultRetention> retention = nullptr,
                       std::shared_ptr<host::SettingsStore> hostSettings = nullptr,
-                      std::optional<AlertsSummary> alerts = std::nullopt);
+                      std::optional<AlertsSummary> alerts = std::nullopt,
+                      std::shared_ptr<host::SettingsNavigator> settingsNavigator = nullptr);
   ~MonitorHostedModule() override;
 
   std::string Key() const override { return "monitor"; }

@@ -6,6 +6,7 @@
 #include "base/TimeProvider.h"
 #include "host/composition/IHostedModule.h"
 #include "host/settings/ISettingsContributor.h"
+#include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/monitor/contracts/IFaultCommands.h"
 #include "modules/monitor/contracts/IFaultRetention.h"
@@ -22,7 +23,8 @@ base::ServiceCollection& MonitorModuleRegistration::AddMonitorModule(base::Servi
         return std::make_shared<MonitorHostedModule>(
             provider.GetRequiredService<IFaultStoreReads>(), provider.GetRequiredService<IFaultCommands>(),
             provider.GetRequiredService<base::TimeProvider>(), nullptr,
-            provider.GetService<IFaultRetention>(), provider.GetService<host::SettingsStore>());
+            provider.GetService<IFaultRetention>(), provider.GetService<host::SettingsStore>(), std::nullopt,
+            provider.GetService<host::SettingsNavigator>());
       });
   services.TryAddEnumerable<host::ISettingsContributor, MonitorSettingsContributor>();
   services.TryAddSingleton<MonitorHostedModule>(

@@ -139,7 +139,7 @@ TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
   OneFileDialog overCap;
   overCap.path = Write("over-cap.txt", std::string(AttachmentPicker::MaxBytes + 1, 'x')).string();
   EXPECT_FALSE(PickedBy(&overCap, &refusal));
-  EXPECT_EQ(refusal, "Attachments cap at 1 MB \u2014 link a folder for bigger files.");
+  EXPECT_EQ(refusal, "Attachments cap at 1 MiB (1,048,576 bytes) \u2014 link a folder for bigger files.");
 
   ChatPanel pane;
   AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("a.md", "# hi").string()));

@@ -8,6 +8,7 @@
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
+#include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/CommandDrawer.h"
 #include "modules/chat/screens/FindBar.h"
 #include "modules/chat/screens/FolderBadge.h"
@@ -293,6 +294,28 @@ TEST(ChatComposerTest, FooterFiguresAndDictation) {
   pane->AcceptDictation("sent", true);
   EXPECT_EQ(pane->Messages().size(), 2u);
   EXPECT_EQ(FolderBadge::Shown(std::string(30, 'x')), "…" + std::string(21, 'x'));
+
+  // The last reply's figures are its conversation's: a new chat (an empty transcript) has none.
+  pane_test::ScriptedStreamer script{{pane_test::Text("a reply")}};
+  pane->SetStreamer(script.AsStreamer());
+  pane->Send("again");
+  ASSERT_TRUE(pane_test::FramesUntilIdle(*pane));
+  pane->Update(0);
+  ASSERT_NE(pane->FooterFigures()->Text().find("last reply "), std::string::npos)
+      << pane->FooterFigures()->Text();
+  pane->LoadTranscript({});
+  pane->Update(0);
+  EXPECT_EQ(pane->FooterFigures()->Text(), "qwen  ·  local");
+  // Figures cut to the room left after the links are read whole in their tooltip.
+  for (const float width : {900.0f, 300.0f}) {
+    tirsane::UiElement::Place(*pane, tirsane::gfx::Rect::FromXYWH(0, 0, width, 600));
+    pane->Layout();
+    const bool cut =
+        pane->FooterFigures()->Bounds().Width() + 0.5f < ChatTextWidth(pane->FooterFigures()->Text(), 10.5f);
+    EXPECT_EQ(pane->FooterFigures()->Tooltip(),
+              cut ? std::optional<std::string>("qwen  ·  local") : std::nullopt)
+        << width;
+  }
 }
 
 }  // namespace

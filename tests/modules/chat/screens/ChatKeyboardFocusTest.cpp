@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/HomeListRow.h"
+#include "modules/chat/screens/settings/ChatAccountsSettings.h"
+#include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/editor/TextArea.h"
@@ -105,6 +108,44 @@ TEST_F(ChatNewChatFocusTest, ANewChatIsTypedIntoAtOnceHoweverItWasStarted) {
     Frame();
     EXPECT_EQ(composer->Text(), "hi");
     composer->SetText("");
+  }
+}
+
+// A link on Home that opens another page takes the keys there: to the control it names ("add one": the
+// Accounts category's Add account) or to the page's first control, ringed as Enter left it, and Tab goes
+// on through that page rather than starting again at the rail.
+TEST_F(ChatNewChatFocusTest, ALinkThatOpensAPageTakesTheKeysThere) {
+  Build();
+  struct Case {
+    const char* Name;
+    std::function<tirsane::HyperlinkButton*()> Link;
+    std::function<const tirsane::UiElement*()> Page;
+    std::function<const tirsane::UiElement*()> Named;  // none: the page's first Tab stop
+  };
+  ChatCompositionState& s = *state_;
+  const auto settingsPage = [&s] { return s.Shell->SettingsHost().get(); };
+  const Case cases[] = {
+      {"no account yet \u00b7 add one", [&s] { return s.Shell->HomePage()->ProbeLink().get(); }, settingsPage,
+       [&s] { return s.SettingsPage->AccountsCategory().AddAccountButton().get(); }},
+      {"settings", [&s] { return s.Shell->HomePage()->SettingsLink().get(); }, settingsPage, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Select("Home");
+    ASSERT_EQ(c.Link()->Text(), c.Name);
+    Scene().SetFocusByKeyboard(c.Link());
+    Press(Key::Enter);
+    Frame();
+    const tirsane::UiElement* focused = Scene().Focused();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(tirsane::UiScene::IsInSubtree(c.Page(), focused));
+    if (c.Named) {
+      EXPECT_EQ(focused, c.Named());
+    }
+    EXPECT_TRUE(Scene().IsFocusRingShown());
+    Press(Key::Tab);
+    EXPECT_TRUE(tirsane::UiScene::IsInSubtree(c.Page(), Scene().Focused()));
+    EXPECT_NE(Scene().Focused(), state_->Rail.get());
   }
 }
 

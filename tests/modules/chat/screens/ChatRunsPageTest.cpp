@@ -14,6 +14,7 @@
 #include "tirsane/controls/MenuItem.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/icons/Icon.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -263,33 +264,56 @@ TEST(ChatRunsPage, RowsRaiseThePageEventsWithTheirIds) {
   EXPECT_FLOAT_EQ(live.Bounds().Height(), live.Block()->BlockHeight());
 }
 
-// A run's block is a Tab stop: Enter or Space on it folds or unfolds it, as a click does.
-TEST(ChatRunsPage, TabReachesARunsBlockAndEnterOrSpaceFoldsIt) {
-  auto page = std::make_shared<ChatRunsPage>();
-  ChatRunRow done = RunRowOf("r1", "Auditor", ChatRunOutcome::Done);
-  done.Finished = "May 4 03:00";
-  page->SetRuns({done});
-  page->Rebuild();
-  tirsane::UiScene scene;
-  scene.SetRoot(page);
-  auto surface = tirsane::gfx::Surface::Create(1024, 700);
-  LayRunsPage(*page, 1024);
-  scene.Render(surface->Canvas(), 0.016f);
-  ChatActivityBlock* block = nullptr;
-  for (const auto& child : page->List()->Children())
-    if (auto row = std::dynamic_pointer_cast<RunRowView>(child)) block = row->Block().get();
-  ASSERT_NE(block, nullptr);
-  const bool folded = block->Expanded;
-  bool reached = false;
-  for (int i = 0; i < 40 && !reached; ++i) {
-    scene.KeyDown({tirsane::Key::Tab});
-    reached = scene.Focused() == block;
+// A run's block with tasks is a Tab stop: Enter or Space on it folds or unfolds it, as a click does. A
+// run with nothing under the fold offers no fold: no chevron, no Tab stop, and Enter or a click on it
+// changes nothing.
+TEST(ChatRunsPage, TabReachesARunsBlockAndEnterOrSpaceFoldsItWhenItHasTasks) {
+  struct Case {
+    const char* name;
+    std::vector<ChatActivityTask> tasks;
+    bool foldable;
+  };
+  const Case cases[] = {
+      {"a run with tasks", {{"Read the lanes", 2, 1200, true, false}}, true},
+      {"a run with no tasks", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto page = std::make_shared<ChatRunsPage>();
+    ChatRunRow done = RunRowOf("r1", "Auditor", ChatRunOutcome::Done);
+    done.Finished = "May 4 03:00";
+    done.Tasks = c.tasks;
+    page->SetRuns({done});
+    page->Rebuild();
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    auto surface = tirsane::gfx::Surface::Create(1024, 700);
+    LayRunsPage(*page, 1024);
+    scene.Render(surface->Canvas(), 0.016f);
+    ChatActivityBlock* block = nullptr;
+    for (const auto& child : page->List()->Children())
+      if (auto row = std::dynamic_pointer_cast<RunRowView>(child)) block = row->Block().get();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->HasDetail(), c.foldable);
+    bool chevron = false;
+    for (const auto& child : block->Children())
+      if (std::dynamic_pointer_cast<tirsane::Icon>(child)) chevron = !child->Bounds().IsEmpty();
+    EXPECT_EQ(chevron, c.foldable);
+    const bool folded = block->Expanded;
+    bool reached = false;
+    for (int i = 0; i < 40 && !reached; ++i) {
+      scene.KeyDown({tirsane::Key::Tab});
+      reached = scene.Focused() == block;
+    }
+    EXPECT_EQ(reached, c.foldable);
+    scene.SetFocusByKeyboard(block);
+    scene.KeyDown({tirsane::Key::Enter});
+    EXPECT_EQ(block->Expanded != folded, c.foldable);
+    scene.KeyDown({tirsane::Key::Space});
+    EXPECT_EQ(block->Expanded, folded);
+    block->OnClick();
+    EXPECT_EQ(block->Expanded != folded, c.foldable);
   }
-  ASSERT_TRUE(reached);
-  scene.KeyDown({tirsane::Key::Enter});
-  EXPECT_NE(block->Expanded, folded);
-  scene.KeyDown({tirsane::Key::Space});
-  EXPECT_EQ(block->Expanded, folded);
 }
 
 TEST(ChatRunsPage, ChipsAndFilterButtonsHideFromTheFirstThatDoesNotFit) {

@@ -231,6 +231,22 @@ TEST(ChatAccountsSettings, TilesProvidersAndTheEditorsHeight) {
   EXPECT_EQ(ProviderTile::TitleFor("OpenAI-compatible"), "OpenAI-\ncompatible");
   EXPECT_EQ(ProviderTile::TitleFor("LM Studio"), "LM Studio");
   EXPECT_EQ(ProviderTile::TitleFor("Azure OpenAI"), "Azure OpenAI");
+  // A tile too narrow for a name wraps it by words (the 1280 window's tiles are about 70 wide for it).
+  const struct {
+    const char* name;
+    float width;
+    std::vector<std::string> lines;
+  } wraps[] = {
+      {"OpenAI-compatible", 200, {"OpenAI-", "compatible"}},
+      {"OpenAI-compatible", 70, {"OpenAI-", "compatible"}},
+      {"Azure OpenAI", 200, {"Azure OpenAI"}},
+      {"Azure OpenAI", 70, {"Azure", "OpenAI"}},
+      {"LM Studio", 70, {"LM Studio"}},
+      {"A very long provider name", 1, {"A", "very long provider name"}},
+  };
+  for (const auto& wrap : wraps)
+    EXPECT_EQ(ProviderTile::WrapTitle(ProviderTile::TitleFor(wrap.name), wrap.width), wrap.lines)
+        << wrap.name << " in " << wrap.width;
 
   std::vector<std::string> picked;
   page->ProviderPicked.Subscribe([&](const std::string& id) { picked.push_back(id); });

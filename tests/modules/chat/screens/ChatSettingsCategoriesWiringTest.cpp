@@ -887,6 +887,41 @@ TEST(ChatAccountsWiring, TabFollowsTheReadingOrderOfTheAccountsPage) {
   EXPECT_TRUE(h.host.app.Scene->IsFocusRingShown());
 }
 
+// Make active on the middle card of three: the card stays where it was, so a second press at the same
+// point lands on the same account (now active, with nothing to press there) rather than on the one that
+// would have slid under the pointer; the stored order is the order the user made.
+TEST(ChatAccountsWiring, MakeActiveOnTheMiddleCardLeavesEveryCardInItsPlace) {
+  ChatSettingsData stored = TwoAccounts();
+  stored.ActiveAccountId.reset();
+  AccountsHost h(stored);
+  const auto order = [&h] {
+    std::vector<std::string> ids;
+    for (const auto& card : h.Accounts().Cards()) ids.push_back(card->Row().Id);
+    return ids;
+  };
+  const std::vector<std::string> before{"ludrin", "home", "lab"};
+  ASSERT_EQ(order(), before);
+  auto activate = h.Accounts().Cards()[1]->ActivateButton();
+  ASSERT_NE(activate, nullptr);
+  h.Frame();
+  const tirsane::gfx::Point at{activate->Bounds().MidX(), activate->Bounds().MidY()};
+  for (int press = 0; press < 2; ++press) {
+    h.host.app.Scene->PointerMove(at);
+    h.host.app.Scene->PointerDown({at});
+    h.host.app.Scene->PointerUp({at});
+    h.Frame();
+    EXPECT_EQ(h.Saved().ActiveAccountId, "home") << "press " << press;
+    EXPECT_EQ(order(), before) << "press " << press;
+    EXPECT_EQ(h.Accounts().Cards()[1]->StatusChip()->Text(), "active") << "press " << press;
+  }
+  const ChatSettingsData saved = h.Saved();
+  ASSERT_TRUE(saved.Accounts);
+  std::vector<std::string> ids;
+  for (const auto& account : *saved.Accounts) ids.push_back(TextOf(account.Id));
+  EXPECT_EQ(ids, (std::vector<std::string>{"home", "lab"}));
+  h.Save("chat-settings-accounts-make-active-middle.png");
+}
+
 TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {
   AccountsHost h;
   h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);

@@ -18,6 +18,8 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/MenuPopup.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
@@ -496,6 +498,64 @@ TEST(ChatWorkbench, TheArrowsHomeAndEndWalkTheChats) {
     EXPECT_GE(link->Bounds().Top, list.Top - 0.5f);
     EXPECT_LE(link->Bounds().Bottom, list.Bottom + 0.5f);
   }
+}
+
+// Every chat row's menu opens by the menu key and Shift+F10 on its title, as a right click opens it, the
+// active row's and the others' alike; Rename from it by the keys gives the keys to the title's box.
+TEST(ChatWorkbench, TheMenuKeyAndShiftF10OpenEveryChatRowsMenu) {
+  using tirsane::Key;
+  using tirsane::KeyModifiers;
+  struct Case {
+    const char* Name;
+    tirsane::KeyEvent Key;
+    std::string Title;
+  };
+  const Case cases[] = {
+      {"the menu key on another chat", {Key::Menu}, "Chat 2"},
+      {"Shift+F10 on another chat", {Key::F10, KeyModifiers::Shift}, "Chat 3"},
+      {"the menu key on the open chat", {Key::Menu}, "Chat 1"},
+  };
+  SmallestWindow w(3);
+  w.b.bench->OpenSession("s1");
+  w.Render();
+  w.Render();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    tirsane::HyperlinkButton* link = TitleLink(*w.b.bench, c.Title);
+    ASSERT_TRUE(link);
+    w.scene.SetFocusByKeyboard(link);
+    w.scene.KeyDown(c.Key);
+    w.Render();
+    ASSERT_EQ(w.scene.Popups().size(), 1u);
+    auto menu = std::dynamic_pointer_cast<tirsane::MenuPopup>(w.scene.Popups().back().Element);
+    ASSERT_TRUE(menu);
+    std::vector<std::string> offered;
+    for (const auto& item : menu->Items()) offered.push_back(item->Text);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Open", "Rename", "", "Delete"}));
+    w.scene.KeyDown({Key::Escape});
+    w.Render();
+    EXPECT_TRUE(w.scene.Popups().empty());
+  }
+  // Down to Rename, Enter: the title is typed over in its box, and Enter there keeps it.
+  w.scene.SetFocusByKeyboard(TitleLink(*w.b.bench, "Chat 2"));
+  for (const Key key : {Key::Menu, Key::Down, Key::Down, Key::Enter}) {
+    w.scene.KeyDown({key});
+    w.Render();
+  }
+  EXPECT_EQ(w.b.bench->RenamingId(), "s2");
+  auto* box = dynamic_cast<tirsane::TextBox*>(w.scene.Focused());
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->Text(), "Chat 2");
+  box->SetText("Better");
+  w.scene.KeyDown({Key::Enter});
+  EXPECT_EQ(w.b.renamed, (std::vector<std::pair<std::string, std::string>>{{"s2", "Better"}}));
+  // The keys go on from the renamed chat's row, whose menu the menu key opens again.
+  w.Render();
+  const auto* renamed = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
+  ASSERT_TRUE(renamed);
+  EXPECT_EQ(renamed->Text(), "Better");
+  w.scene.KeyDown({Key::Menu});
+  EXPECT_EQ(w.scene.Popups().size(), 1u);
 }
 
 TEST(ChatWorkbench, LongTitlesAreCutAfterTwentySixCharacters) {

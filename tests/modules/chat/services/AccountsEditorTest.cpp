@@ -32,7 +32,8 @@ TEST_F(AccountsEditorTest, TheBuiltInAccountIsAlwaysFirstAndCannotBeClaimed) {
   EXPECT_EQ(rows[0].Id, "ludrin");
   EXPECT_TRUE(rows[0].IsActive);
   EXPECT_FALSE(rows[0].CanRemove);
-  EXPECT_EQ(rows[0].Detail, "ludrin.local:8443 \u00B7 pinned cert \u00B7 agent mode \u00B7 tools \u00B7 images");
+  EXPECT_EQ(rows[0].Detail,
+            "ludrin.local:8443 \u00B7 pinned cert \u00B7 agent mode \u00B7 tools \u00B7 images");
 
   ProviderAccount impostor = Account("ludrin");
   impostor.DisplayName = "fake";
@@ -84,8 +85,9 @@ TEST_F(AccountsEditorTest, SavingAnExistingAccountWithMakeActiveOffKeepsTheActiv
   EXPECT_FALSE(save.Created);
   EXPECT_EQ(save.ActiveAccountId, "ludrin");
   ASSERT_EQ(save.Accounts.size(), 2u);
-  EXPECT_EQ(save.Accounts[1].Id, "a1");  // a saved account moves to the end
-  EXPECT_EQ(save.Accounts[1].DisplayName, "Renamed");
+  EXPECT_EQ(save.Accounts[0].Id, "a1");  // a saved account keeps its place
+  EXPECT_EQ(save.Accounts[0].DisplayName, "Renamed");
+  EXPECT_EQ(save.Accounts[1].Id, "a2");
   EXPECT_EQ(save.KeyToSave, std::make_pair(std::string("a1"), std::string("sk-1")));
 
   // The built-in account cannot be edited.
@@ -129,6 +131,50 @@ TEST_F(AccountsEditorTest, MakeActiveOnASaveMakesTheSelectedAccountActiveBothWay
     EXPECT_EQ(save.ActiveAccountId, c.expected == "draft" ? draftId : c.expected) << c.name;
     EXPECT_EQ(save.Created, c.select == "draft") << c.name;
   }
+}
+
+// The stored order is the order the user made: saving, switching away from or activating an account
+// leaves every account where it was.
+TEST_F(AccountsEditorTest, AccountsKeepTheirPlacesWhenSavedSwitchedFromOrMadeActive) {
+  const auto ids = [](const std::vector<ProviderAccount>& accounts) {
+    std::vector<std::string> listed;
+    for (const ProviderAccount& account : accounts) listed.push_back(TextOf(account.Id));
+    return listed;
+  };
+  const std::vector<std::string> abc{"a", "b", "c"};
+  struct Case {
+    const char* name;
+    std::vector<ProviderAccount> list;
+    ProviderAccount account;
+    std::vector<std::string> expected;
+  };
+  const Case upserts[] = {
+      {"the first", {Account("a"), Account("b"), Account("c")}, Account("a"), abc},
+      {"the middle", {Account("a"), Account("b"), Account("c")}, Account("b"), abc},
+      {"the last", {Account("a"), Account("b"), Account("c")}, Account("c"), abc},
+      {"a new one is appended", {Account("a"), Account("b")}, Account("c"), abc},
+      {"a repeated id keeps its first place",
+       {Account("a"), Account("b"), Account("a")},
+       Account("a"),
+       {"a", "b"}},
+  };
+  for (const Case& c : upserts) {
+    ProviderAccount edited = c.account;
+    edited.DisplayName = "edited";
+    const auto updated = AccountCatalog::Upsert(c.list, edited);
+    EXPECT_EQ(ids(updated), c.expected) << c.name;
+    for (const ProviderAccount& account : updated)
+      EXPECT_EQ(account.DisplayName == "edited", account.Id == edited.Id) << c.name;
+  }
+
+  Store({Account("a"), Account("b"), Account("c")});
+  AccountsEditor editor = Editor();
+  ASSERT_TRUE(editor.Select("a", ProviderAccount{}));
+  ASSERT_TRUE(editor.Select("b", Account("a")));
+  EXPECT_EQ(ids(editor.Catalog()), (std::vector<std::string>{"ludrin", "a", "b", "c"}));
+  const AccountsSave save = editor.Save(Account("b"), "", true);
+  EXPECT_EQ(save.ActiveAccountId, "b");
+  EXPECT_EQ(ids(save.Accounts), abc);
 }
 
 TEST_F(AccountsEditorTest, Removing) {

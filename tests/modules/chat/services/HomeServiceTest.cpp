@@ -85,7 +85,7 @@ TEST_F(HomeServiceTest, ProjectsAndAgentsInReadingOrderWithChatCounts) {
   const HomeColumns columns = service_.ColumnsAsync().Result();
   EXPECT_THAT(*columns.Projects, ElementsAre(HomeProjectItem{"p3", "Alpha", "7 chats"},
                                              HomeProjectItem{"p2", "\u00e9mile", "0 chats"},
-                                             HomeProjectItem{"p1", "Zeta", "1 chats"}));
+                                             HomeProjectItem{"p1", "Zeta", "1 chat"}));
   EXPECT_THAT(*columns.Agents, ElementsAre(HomeAgentItem{"a3", std::nullopt}, HomeAgentItem{"a1", "Alpha"},
                                            HomeAgentItem{"a2", "beta"}));
   EXPECT_EQ(columns.AgentLabel("a2"), "beta");

@@ -444,10 +444,10 @@ class OfflineCommsTransport final : public application::IRelayTransport {
   }
 };
 
-// The module over an offline profile's relay, its Export answered by a save dialog at `path`.
+// The module over an offline profile's relay, its Export answered by the save dialog.
 std::shared_ptr<CommunicationsHostedModule> OfflineModule(base::ServiceProvider& p,
-                                                          const std::filesystem::path& path) {
-  return ModuleOver(p, std::make_shared<SaveDialog>(path.string()));
+                                                          std::shared_ptr<SaveDialog> dialog) {
+  return ModuleOver(p, std::move(dialog));
 }
 
 std::shared_ptr<base::ServiceProvider> OfflineServices() {
@@ -463,13 +463,14 @@ std::shared_ptr<base::ServiceProvider> OfflineServices() {
 }
 
 // On an offline profile nothing can be read, so nothing is written: the page says so, in the profile's
-// words, above the empty state.
+// words, above the empty state, without first asking for a file name it would not use.
 TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
   MarkupInstalled catalogue;
   auto provider = OfflineServices();
   host_tests::TestFolder folder;
   const auto path = folder.Path() / "log.csv";
-  auto module = OfflineModule(*provider, path);
+  auto dialog = std::make_shared<SaveDialog>(path.string());
+  auto module = OfflineModule(*provider, dialog);
   Drawn drawn(*module);
   const FrameTexts texts(*module->App().MessageLog);
   ASSERT_EQ(texts.EmptyTitle(), "No message selected");
@@ -480,6 +481,7 @@ TEST(ExportOfflineTest, NothingIsWrittenAndThePageSaysWhy) {
   EXPECT_TRUE(modules::communications::Placement::Shown(*texts.Notice()));
   EXPECT_EQ(texts.EmptyTitle(), "No message selected");
   EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_TRUE(dialog->Asked.empty());
 }
 
 // A load that could read nothing leaves the Overview and the Message log saying, in their own bodies,
@@ -488,7 +490,7 @@ TEST(ExportOfflineTest, AnOfflineLoadLeavesOverviewAndLogSayingWhyTheyAreEmpty) 
   MarkupInstalled catalogue;
   auto provider = OfflineServices();
   host_tests::TestFolder folder;
-  auto module = OfflineModule(*provider, folder.Path() / "log.csv");
+  auto module = OfflineModule(*provider, std::make_shared<SaveDialog>((folder.Path() / "log.csv").string()));
   Drawn drawn(*module);
   EXPECT_ANY_THROW(module->LoadAsync({}).GetResult());
   drawn.scene.Render(drawn.surface->Canvas(), 0.016f);

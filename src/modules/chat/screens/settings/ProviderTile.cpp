@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/chat/screens/ChatTextWidth.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/icons/IconRenderer.h"
 #include "tirsane/theme/Theme.h"
@@ -16,18 +17,13 @@ ProviderTile::ProviderTile(ChatProviderPreset preset)
   SetCornerRadius(8);
   SetBorderWidth(1);
   SetElevated(false);
-  // One eliding label per title line: a narrow tile shortens a line rather than breaking a word onto the
-  // note below it.
-  const std::string title = TitleFor(preset_.Name);
-  for (std::size_t start = 0; start <= title.size() && titleLines_.size() < 2;) {
-    const std::size_t end =
-        titleLines_.empty() ? std::min(title.find('\n', start), title.size()) : title.size();
+  // Two labels for the title's lines: a narrow tile wraps the name by words, and only a word wider than
+  // the tile is shortened, rather than breaking onto the note below it.
+  for (int i = 0; i < 2; ++i) {
     auto line = std::make_shared<tirsane::Label>();
-    line->SetText(title.substr(start, end - start));
     line->SetFontSize(13);
     AddChild(line);
     titleLines_.push_back(std::move(line));
-    start = end + 1;
   }
   note_->SetFontSize(11.5f);
   AddChild(note_);
@@ -44,15 +40,63 @@ std::string ProviderTile::TitleFor(const std::string& name) {
   return title;
 }
 
+std::vector<std::string> ProviderTile::WrapTitle(const std::string& title, float width) {
+  // Break points: each line break of the title, and the spaces where the words no longer fit.
+  std::vector<std::string> lines;
+  std::string line;
+  std::string word;
+  const auto fits = [width](const std::string& text) { return ChatTextWidth(text, 13) <= width; };
+  const auto addWord = [&] {
+    if (word.empty()) return;
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (line.empty() || fits(joined)) {
+      line = joined;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+    word.clear();
+  };
+  for (char c : title) {
+    if (c != ' ' && c != '\n') {
+      word += c;
+      continue;
+    }
+    addWord();
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    }
+  }
+  addWord();
+  lines.push_back(line);
+  // Two lines show: the second holds the rest, shortened by its label.
+  while (lines.size() > 2) {
+    lines[lines.size() - 2] += (lines[lines.size() - 2].ends_with('-') ? "" : " ") + lines.back();
+    lines.pop_back();
+  }
+  return lines;
+}
+
 void ProviderTile::Layout() {
   CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
   const float width = std::max(0.0f, b.Width() - 28);
+  // The title may run nearer the right border than the glyph stands from the left one.
+  const float titleWidth = std::max(0.0f, b.Width() - 14 - TitleRightInset);
+  const std::vector<std::string> lines = WrapTitle(TitleFor(preset_.Name), titleWidth);
   float lineTop = b.Top + 40;
-  for (const auto& line : titleLines_) {
-    line->SetColor(colors.Text);
-    Place(*line, Rect::FromXYWH(b.Left + 14, lineTop, width, TitleLineHeight));
+  for (std::size_t i = 0; i < titleLines_.size(); ++i) {
+    tirsane::Label& line = *titleLines_[i];
+    const std::string text = i < lines.size() ? lines[i] : std::string();
+    if (line.Text() != text) line.SetText(text);
+    line.SetColor(colors.Text);
+    if (text.empty()) {
+      Place(line, Rect{});
+      continue;
+    }
+    Place(line, Rect::FromXYWH(b.Left + 14, lineTop, titleWidth, TitleLineHeight));
     lineTop += TitleLineHeight;
   }
   note_->SetText(isSelected_ ? "selected" : preset_.Note);

@@ -21,6 +21,9 @@ class ProviderTile : public tirsane::Card {
 
   // A long name with hyphens breaks after each of them ("OpenAI-" over "compatible").
   static std::string TitleFor(const std::string& name);
+  // The title's lines in a width, two at most: its own breaks, then words wrapped where they no longer
+  // fit; the second line holds whatever is left.
+  static std::vector<std::string> WrapTitle(const std::string& title, float width);
 
   const ChatProviderPreset& Preset() const { return preset_; }
   bool IsSelected() const { return isSelected_; }
@@ -28,7 +31,7 @@ class ProviderTile : public tirsane::Card {
     CheckDrawThread();
     isSelected_ = value;
   }
-  // The title's lines, two at most, each elided to the tile.
+  // The title's two lines (the second empty for a title of one), each elided to the tile.
   const std::vector<std::shared_ptr<tirsane::Label>>& TitleLines() const { return titleLines_; }
   const std::shared_ptr<tirsane::Label>& Note() const { return note_; }
 
@@ -44,6 +47,7 @@ class ProviderTile : public tirsane::Card {
   ChatProviderPreset preset_;
   bool isSelected_ = false;
   static constexpr float TitleLineHeight = 17;
+  static constexpr float TitleRightInset = 8;
   std::vector<std::shared_ptr<tirsane::Label>> titleLines_;
   std::shared_ptr<tirsane::Label> note_;
 };

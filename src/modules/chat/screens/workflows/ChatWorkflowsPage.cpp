@@ -4,6 +4,7 @@
 
 #include "base/NumberFormat.h"
 #include "modules/chat/contracts/WorkflowSelection.h"
+#include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
@@ -267,13 +268,17 @@ void ChatWorkflowsPage::Layout() {
                                                             (pw > 0 ? pw + 8 : 0))
                                        : std::min(160.0f, C),
                                 26));
+  // A status longer than the header's room is said whole along the canvas's top edge, as when narrow.
+  bool statusBelow = narrow;
   if (narrow) {
     Place(*name_, Rect{});
   } else {
     const float E = std::max(0.0f, C - 168 - s - f - z - 32);
     const float n = std::min(200.0f, E);
     Place(*name_, Rect::FromXYWH(x0 + 168, y0 + 3, n, 20));
-    Place(*status_, Rect::FromXYWH(x0 + 168 + n + 8, y0 + 3, std::max(0.0f, E - n - 8), 20));
+    const float room = std::max(0.0f, E - n - 8);
+    statusBelow = ChatTextWidth(status_->Text(), 11.5f) > room;
+    Place(*status_, statusBelow ? Rect{} : Rect::FromXYWH(x0 + 168 + n + 8, y0 + 3, room, 20));
   }
 
   const float top = b.Top + HeaderBottom;
@@ -295,8 +300,7 @@ void ChatWorkflowsPage::Layout() {
       std::min(footer_->PreferredHeight(middleRight - middleLeft), std::max(0.0f, b.Bottom - top));
   Place(*footer_, Rect{middleLeft, b.Bottom - footerHeight, middleRight, b.Bottom});
   Place(*canvas_, Rect{middleLeft, top, middleRight, std::max(top, b.Bottom - footerHeight)});
-  // The header has no room for the status when narrow: it is said along the canvas's top edge instead.
-  if (narrow)
+  if (statusBelow)
     Place(*status_, status_->Text().empty() ? Rect{}
                                             : Rect{middleLeft + 12, top + 6,
                                                    std::max(middleLeft + 12, middleRight - 12), top + 26});

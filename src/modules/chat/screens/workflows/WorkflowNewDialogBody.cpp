@@ -55,9 +55,10 @@ WorkflowNewDialogBody::WorkflowNewDialogBody()
       blank_(std::make_shared<tirsane::RadioButton>()),
       blankHint_(ChoiceHint("An empty canvas \u2014 right-click (or Shift+F10) to add the first step.")),
       sample_(std::make_shared<tirsane::RadioButton>()),
-      sampleHint_(
-          ChoiceHint("A COPY of the built-in sample (10 steps \u00b7 condition, fan-out, approval). Your "
-                     "document from the first save \u2014 the sample itself never opens.")) {
+      sampleHint_(ChoiceHint(
+          "A COPY of the built-in sample (10 steps \u00b7 condition, fan-out, approval); its two agents are "
+          "added to Agents where missing. Your document from the first save \u2014 the sample itself never "
+          "opens.")) {
   // The placeholder goes with the first letter typed: the label keeps saying what the box is for.
   nameLabel_->SetText("Name");
   nameLabel_->SetFontSize(11.5f);

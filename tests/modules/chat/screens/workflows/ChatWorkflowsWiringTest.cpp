@@ -78,8 +78,9 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   Create(*state, "Triage", true);
   EXPECT_FALSE(page.NothingOpen());
   EXPECT_EQ(page.Name(), "Triage");
-  // What is true of the sample's copy; a blank one is told how to begin.
-  EXPECT_EQ(page.Status()->Text(), "10 steps copied from the sample, starting at \u201cClassify\u201d.");
+  // What is true of the sample's copy, the agents it brought too; a blank one is told how to begin.
+  EXPECT_EQ(page.Status()->Text(),
+            "10 steps copied from the sample, starting at \u201cClassify\u201d; 2 agents added to Agents.");
   EXPECT_EQ(page.FilePath(), "Workflows/Triage.workflow.json");
   const WorkflowGraph& graph = page.Canvas()->Graph();
   EXPECT_EQ(graph.Nodes.size(), 10u);
@@ -96,6 +97,11 @@ TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATak
   EXPECT_NE(page.Status()->Text(), "Add a step \u2014 the first one becomes the start.");
   EXPECT_FALSE(page.Status()->Text().empty());
   EXPECT_EQ(page.Library()->Rows().size(), 1u);
+
+  // A second copy finds its agents there already and adds none.
+  Create(*state, "Triage again", true);
+  EXPECT_EQ(page.Status()->Text(), "10 steps copied from the sample, starting at \u201cClassify\u201d.");
+  EXPECT_EQ(page.Library()->Rows().size(), 2u);
 }
 
 // Runs are stored by the workflow's id: its Run tab finds the last one after a rename, and one that never
