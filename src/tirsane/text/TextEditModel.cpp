@@ -67,9 +67,13 @@ std::size_t TextEditModel::Utf8Offset(int index) const {
   return base::Utf16IndexToUtf8Offset(text_, index);
 }
 
-void TextEditModel::Splice(int at, int removed, std::u16string_view inserted, int caret, int anchor) {
+void TextEditModel::Splice(int at, int removed, std::u16string_view inserted, int caret, int anchor,
+                           std::optional<std::string_view> inserted8) {
   const std::size_t from = Utf8Offset(at), to = Utf8Offset(at + removed);
-  text_.replace(from, to - from, base::Utf16ToUtf8(inserted));
+  if (inserted8)
+    text_.replace(from, to - from, *inserted8);
+  else
+    text_.replace(from, to - from, base::Utf16ToUtf8(inserted));
   text16_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), inserted);
   change_ = {at, removed, static_cast<int>(inserted.size())};
   caret_ = Clamp(caret);
@@ -78,10 +82,14 @@ void TextEditModel::Splice(int at, int removed, std::u16string_view inserted, in
 }
 
 void TextEditModel::Insert(std::u16string_view value) {
+  Insert(value, std::nullopt);
+}
+
+void TextEditModel::Insert(std::u16string_view value, std::optional<std::string_view> value8) {
   if (value.empty()) return;
   const int at = SelectionStart();
   const int caret = at + static_cast<int>(value.size());
-  Splice(at, SelectionEnd() - at, value, caret, caret);
+  Splice(at, SelectionEnd() - at, value, caret, caret, value8);
 }
 
 void TextEditModel::DeleteSelection() {
@@ -107,7 +115,12 @@ void TextEditModel::DeleteForward() {
 }
 
 void TextEditModel::Paste(std::string_view pasted, bool keepLines) {
-  Insert(CleanPasted(base::Utf8ToUtf16(pasted), keepLines));
+  std::u16string units = base::Utf8ToUtf16(pasted);
+  const std::size_t read = units.size();
+  units = CleanPasted(std::move(units), keepLines);
+  // Valid UTF-8 that lost nothing to the cleaning is its own UTF-8 form: no conversion back.
+  const bool asPasted = units.size() == read && base::IsValidUtf8(pasted);
+  Insert(units, asPasted ? std::optional(pasted) : std::nullopt);
 }
 
 std::u16string TextEditModel::TakeTyped(char16_t unit, const std::function<bool(char16_t)>& refuse) {

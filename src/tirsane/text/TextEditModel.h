@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,7 +75,10 @@ class TextEditModel {
  private:
   // Replaces [at, at + removed) with `inserted` in both forms in place, so that an edit costs what it
   // changes rather than a copy of a text of megabytes; then places caret and anchor and calls `edited`.
-  void Splice(int at, int removed, std::u16string_view inserted, int caret, int anchor);
+  void Insert(std::u16string_view value, std::optional<std::string_view> value8);
+  // `inserted8`, when given, is the inserted text's UTF-8 form.
+  void Splice(int at, int removed, std::u16string_view inserted, int caret, int anchor,
+              std::optional<std::string_view> inserted8 = std::nullopt);
   std::size_t Utf8Offset(int index) const;
 
   std::function<void()> edited_;
