@@ -36,11 +36,19 @@ TEST(ImageDecode, BrokenBytesAreRefusedWithoutEndingTheProcess) {
       "GIF89a", "\x89PNG\r\n\x1A\n", jpeg.substr(0, 40),
       corrupt,
   };
-  for (const std::string& bytes : cases) {
+  std::vector<std::string> all(std::begin(cases), std::end(cases));
+  // And every cut of a PNG, through the decoder that shrinks while it reads.
+  const auto png = Image::FromPixels(40, 30, std::vector<uint32_t>(40 * 30, 0xFF3366CC))->EncodePng();
+  for (size_t cut = 0; cut < png.size(); cut += 7) all.emplace_back(png.begin(), png.begin() + cut);
+  for (const std::string& bytes : all) {
     auto image = Image::FromEncoded(Bytes(bytes));
     // libjpeg may make something of a damaged body.
     if (image) {
       EXPECT_GT(image->Width(), 0);
+    }
+    auto fitted = Image::FromEncodedFitting(Bytes(bytes), 16, 16);
+    if (fitted) {
+      EXPECT_LE(fitted->Width(), 16);
     }
   }
   EXPECT_FALSE(Image::FromEncoded(Bytes("GIF89a")));
