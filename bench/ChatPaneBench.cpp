@@ -5,7 +5,10 @@
 // Then a loaded conversation of 100 to 100,000 messages (about 100 bytes each): the first frame after
 // loading it, a settled frame, and frames scrolling up through it a wheel step at a time. And a short
 // delta into a reply of 10 KB to 1 MB, timed as the window's frame. And the same frames for a stored chat
-// whose message carries an attached text of 10 KB to 10 MB.
+// whose message carries an attached text of 10 KB to 10 MB. And a stored chat whose reply is one fenced
+// code block of 10 KB or 2 MB (the frame that opens it again, settled and scrolling frames), and one
+// whose message carries a PNG of 1, 100 or 256 megapixels: what the frames pay while it is decoded off
+// them, how long the decode takes, and the pixels the thumbnail keeps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,10 +19,16 @@
 #include <thread>
 #include <vector>
 
+#include <zlib.h>
+
 #include "base/Task.h"
+#include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/StickScrollView.h"
+#include "modules/chat/screens/Thumbnail.h"
+#include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace {
@@ -309,6 +318,104 @@ BENCHMARK(BM_AttachedText)
     ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+void BM_CodeBlockReply(benchmark::State& state) {
+  const std::string line = "    public double Km { get; init; } = 12.5; // distance of the leg in km\n";
+  std::string code;
+  while (code.size() < static_cast<std::size_t>(state.range(0))) code += line;
+  LoadedFrames(state, {{chat::ChatRole::User, "Show me the file.", nullptr},
+                       {chat::ChatRole::Assistant, "Here it is:\n\n```csharp\n" + code + "```\n", nullptr}});
+}
+BENCHMARK(BM_CodeBlockReply)->Arg(10 << 10)->Arg(2 << 20)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void AppendChunk(std::string& png, const char* type, const std::string& data) {
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((data.size() >> shift) & 0xFF);
+  std::string body = std::string(type, 4) + data;
+  png += body;
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((crc >> shift) & 0xFF);
+}
+
+// A square RGB PNG of about `megapixels`, a gradient deflated row by row: a few hundred kilobytes that
+// state a picture of up to a gigabyte, as a user's screenshot of a large plan can.
+std::string SquarePng(int side) {
+  std::string png("\x89PNG\r\n\x1A\n", 8);
+  std::string header;
+  for (int value : {side, side})
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>((value >> shift) & 0xFF);
+  header += std::string("\x08\x02\x00\x00\x00", 5);
+  AppendChunk(png, "IHDR", header);
+  z_stream z{};
+  deflateInit(&z, 6);
+  std::string compressed;
+  std::vector<unsigned char> row(static_cast<std::size_t>(side) * 3 + 1);
+  std::vector<unsigned char> out(1 << 20);
+  for (int y = 0; y <= side; ++y) {
+    if (y < side) {
+      row[0] = 0;
+      for (int x = 0; x < side; ++x) {
+        row[1 + x * 3] = static_cast<unsigned char>(x * 255 / side);
+        row[2 + x * 3] = static_cast<unsigned char>(y * 255 / side);
+        row[3 + x * 3] = 0x80;
+      }
+      z.next_in = row.data();
+      z.avail_in = static_cast<uInt>(row.size());
+    }
+    const int flush = y == side ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      z.next_out = out.data();
+      z.avail_out = static_cast<uInt>(out.size());
+      deflate(&z, flush);
+      compressed.append(reinterpret_cast<char*>(out.data()), out.size() - z.avail_out);
+    } while (z.avail_out == 0 || (flush == Z_FINISH && z.avail_in > 0));
+  }
+  deflateEnd(&z);
+  AppendChunk(png, "IDAT", compressed);
+  AppendChunk(png, "IEND", {});
+  return png;
+}
+
+// Argument: the picture's side in pixels (1,000; 10,000; 16,000).
+void BM_AttachedImage(benchmark::State& state) {
+  const std::string png = SquarePng(static_cast<int>(state.range(0)));
+  auto bytes = std::make_shared<const std::vector<std::uint8_t>>(png.begin(), png.end());
+  std::vector<double> firsts, decodes, worst;
+  auto since = [](std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  int keptWidth = 0;
+  for (auto _ : state) {
+    auto pane = std::make_shared<chat::ChatPanel>();
+    pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+    tirsane::UiScene scene;
+    scene.SetDispatcher(std::make_shared<tirsane::FrameDispatcher>());
+    scene.SetRoot(pane);
+    auto target = tirsane::gfx::Surface::Create(900, 700);
+    scene.Render(target->Canvas(), 0.016f);
+    const auto start = std::chrono::steady_clock::now();
+    pane->LoadTranscript({{chat::ChatRole::User, "What is on this plan?",
+                           base::wire::MakeList(std::vector<chat::ChatImage>{{bytes, "image/png"}})}});
+    scene.Render(target->Canvas(), 0.016f);
+    firsts.push_back(since(start));
+    const auto thumbnail = pane->Rows()[0]->Thumbnails()[0];
+    double longest = 0;
+    while (!thumbnail->HasImage() && since(start) < 60000) {
+      const auto frame = std::chrono::steady_clock::now();
+      scene.Render(target->Canvas(), 0.016f);
+      longest = std::max(longest, since(frame));
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    decodes.push_back(since(start));
+    worst.push_back(longest);
+    keptWidth = thumbnail->HasImage() ? thumbnail->Bitmap()->Width() : 0;
+  }
+  state.counters["first_frame_ms"] = Median(firsts);
+  state.counters["decoded_after_ms"] = Median(decodes);
+  state.counters["longest_frame_while_decoding_ms"] = Median(worst);
+  state.counters["file_kb"] = static_cast<double>(png.size()) / 1024;
+  state.counters["thumbnail_width"] = keptWidth;
+}
+BENCHMARK(BM_AttachedImage)->Arg(1000)->Arg(10000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // Syntax colouring and the JSON viewer over a megabyte of text: tokenizing C# and JSON, setting a
-// JSON view's text, and a scrolled frame of that view (update, layout, drawing). Run with
-// --benchmark_repetitions to read the median.
+// JSON view's text, and a scrolled frame of that view (update, layout, drawing). Then a reply holding
+// one fenced C# block of 10 KB or 2 MB in a 640 × 800 scroll view: the frame that shows it anew (the
+// reply's Markdown set and drawn, as a chat opened again builds its rows), with wrap off and on, and a
+// frame scrolled a wheel step. Run with --benchmark_repetitions to read the median.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 #include "tirsane/editor/JsonView.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/markdown/MarkdownView.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/text/code/CodeLexers.h"
 
@@ -81,6 +84,68 @@ void BM_JsonViewScrollFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JsonViewScrollFrame)->Unit(benchmark::kMillisecond);
+
+std::string CodeReply(std::size_t bytes) {
+  std::string text = CSharpText();
+  while (text.size() < bytes) text += text;
+  text.resize(bytes);
+  text.resize(text.rfind('\n') + 1);
+  return "Here is the file:\n\n```csharp\n" + text + "```\n\nThat is all.\n";
+}
+
+struct CodeReplyView {
+  CodeReplyView() {
+    scroll->SetContent(view);
+    scroll->SetBounds(gfx::Rect::FromXYWH(0, 0, 640, 800));
+    scene.SetRoot(scroll);
+  }
+  std::shared_ptr<gfx::Surface> target = gfx::Surface::Create(640, 800);
+  UiScene scene;
+  std::shared_ptr<ScrollView> scroll = std::make_shared<ScrollView>();
+  std::shared_ptr<MarkdownView> view = std::make_shared<MarkdownView>();
+};
+
+// Arguments: bytes, then wrap (1) or not (0).
+void BM_CodeReplyShown(benchmark::State& state) {
+  const std::string text = CodeReply(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto reply = std::make_unique<CodeReplyView>();
+    reply->view->SetCodeWrapDefault(state.range(1) == 1);
+    reply->scene.Render(reply->target->Canvas(), 0.016f);
+    state.ResumeTiming();
+    reply->view->SetMarkdown(text);
+    reply->scene.Render(reply->target->Canvas(), 0.016f);
+    state.PauseTiming();
+    reply.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CodeReplyShown)
+    ->Args({10 << 10, 0})
+    ->Args({2 << 20, 0})
+    ->Args({10 << 10, 1})
+    ->Args({2 << 20, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_CodeReplyScrollFrame(benchmark::State& state) {
+  CodeReplyView reply;
+  reply.view->SetCodeWrapDefault(state.range(1) == 1);
+  reply.view->SetMarkdown(CodeReply(static_cast<std::size_t>(state.range(0))));
+  reply.scene.Render(reply.target->Canvas(), 0.016f);
+  float offset = 0;
+  for (auto _ : state) {
+    offset += 40;
+    if (offset > reply.scroll->MaxOffset()) offset = 0;
+    reply.scroll->SetScrollOffset(offset);
+    reply.scene.Render(reply.target->Canvas(), 0.016f);
+  }
+}
+BENCHMARK(BM_CodeReplyScrollFrame)
+    ->Args({10 << 10, 0})
+    ->Args({2 << 20, 0})
+    ->Args({2 << 20, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,15 +1,19 @@
 // A 2,000-line text (about 100 KB) in a 900 × 700 editor with word wrap, line numbers and a highlighter
 // that colours every word: the cost of one keystroke (the edit and the frame after it) and of a frame
-// where nothing changed. Run with --benchmark_repetitions to read the median.
+// where nothing changed. Then the chat composer's editor (word wrap, 13 px, 900 × 120): a paste of 2 or
+// 20 MB through Ctrl+V and the frame after it, and a letter typed after such a paste with its frame. Run
+// with --benchmark_repetitions to read the median.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "tirsane/gfx/Surface.h"
-#include "tirsane/scene/UiScene.h"
 #include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/IClipboard.h"
+#include "tirsane/scene/UiScene.h"
 
 namespace {
 
@@ -88,6 +92,61 @@ void BM_TextAreaIdleFrame(benchmark::State& state) {
   for (auto _ : state) editor.Scene.Render(editor.Target->Canvas(), 0.016f);
 }
 BENCHMARK(BM_TextAreaIdleFrame)->Unit(benchmark::kMillisecond);
+
+struct HeldClipboard : IClipboard {
+  std::string Held;
+  std::optional<std::string> GetText() override { return Held; }
+  void SetText(const std::string& text) override { Held = text; }
+};
+
+struct Composer {
+  std::unique_ptr<gfx::Surface> Target = gfx::Surface::Create(900, 120);
+  UiScene Scene;
+  std::shared_ptr<TextArea> Area = std::make_shared<TextArea>();
+  std::shared_ptr<HeldClipboard> Clipboard = std::make_shared<HeldClipboard>();
+
+  explicit Composer(std::size_t bytes) {
+    Area->SetBounds(gfx::Rect::FromXYWH(0, 0, 900, 120));
+    Area->SetFontSize(13);
+    Area->SetWordWrap(true);
+    Scene.SetRoot(Area);
+    Scene.SetFocus(Area.get());
+    Scene.SetClipboard(Clipboard);
+    const std::string text = MakeText();
+    while (Clipboard->Held.size() < bytes) Clipboard->Held += text;
+    Clipboard->Held.resize(bytes);
+    Scene.Render(Target->Canvas(), 0.016f);
+  }
+  void Paste() {
+    Scene.KeyDown({Key::V, KeyModifiers::Control});
+    Scene.KeyUp({Key::V, KeyModifiers::Control});
+    Scene.Render(Target->Canvas(), 0.016f);
+  }
+};
+
+void BM_ComposerPaste(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto composer = std::make_unique<Composer>(static_cast<std::size_t>(state.range(0)));
+    state.ResumeTiming();
+    composer->Paste();
+    state.PauseTiming();
+    composer.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ComposerPaste)->Arg(2 << 20)->Arg(20 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_ComposerLetterAfterPaste(benchmark::State& state) {
+  Composer composer(static_cast<std::size_t>(state.range(0)));
+  composer.Paste();
+  int typed = 0;
+  for (auto _ : state) {
+    composer.Area->OnTextInput(static_cast<char16_t>(u'a' + typed++ % 26));
+    composer.Scene.Render(composer.Target->Canvas(), 0.016f);
+  }
+}
+BENCHMARK(BM_ComposerLetterAfterPaste)->Arg(2 << 20)->Arg(20 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -104,12 +104,27 @@ int Utf16Length(std::string_view text) {
 }
 
 std::u16string Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+  // Runs of ASCII, most of any text, widen unit by unit without decoding; a text of megabytes (a paste)
+  // converts in a few milliseconds.
+  std::u16string out(text.size(), u'\0');
+  std::size_t written = 0;
   std::size_t offset = 0;
   while (offset < text.size()) {
-    AppendUtf16(out, DecodeUtf8(text, offset));
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (byte < 0x80) {
+      out[written++] = byte;
+      ++offset;
+      continue;
+    }
+    const char32_t codePoint = DecodeUtf8(text, offset);
+    if (codePoint >= 0x10000) {
+      out[written++] = HighSurrogateOf(codePoint);
+      out[written++] = LowSurrogateOf(codePoint);
+    } else {
+      out[written++] = static_cast<char16_t>(codePoint);
+    }
   }
+  out.resize(written);
   return out;
 }
 

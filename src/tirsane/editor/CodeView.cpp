@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "base/Utf16.h"
 #include "tirsane/gfx/Canvas.h"
@@ -26,7 +28,24 @@ std::string Displayed(std::string_view text) {
   return out;
 }
 
-float Measure(const gfx::Font& font, std::string_view text) {
+// Printable ASCII and tabs take the fixed pitch's one advance a column, so their width is counted, not
+// shaped: a block of megabytes wraps and draws without shaping what is out of view. Anything else is
+// measured by the font.
+std::optional<std::size_t> Columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (const char c : text) {
+    if (c == '\t')
+      columns += 4;
+    else if (c >= 0x20 && c < 0x7F)
+      ++columns;
+    else
+      return std::nullopt;
+  }
+  return columns;
+}
+
+float Measure(const gfx::Font& font, float column, std::string_view text) {
+  if (const auto columns = Columns(text)) return static_cast<float>(*columns) * column;
   return text.find('\t') == std::string_view::npos ? font.MeasureText(text)
                                                    : font.MeasureText(Displayed(text));
 }
@@ -34,7 +53,9 @@ float Measure(const gfx::Font& font, std::string_view text) {
 // How many leading bytes of `text` fit into `width`, at whole code points (a pair of surrogates
 // is one code point here, so it is never split). Advances grow with the prefix, so a binary search
 // over the code point boundaries finds the longest prefix that fits.
-std::size_t BytesThatFit(const gfx::Font& font, std::string_view text, float width) {
+std::size_t BytesThatFit(const gfx::Font& font, float column, std::string_view text, float width) {
+  if (const auto columns = Columns(text); columns && *columns == text.size())
+    return std::min(text.size(), static_cast<std::size_t>(std::max(0.0f, std::floor(width / column))));
   std::vector<std::size_t> ends;
   for (std::size_t i = 0; i < text.size();) {
     i += code_scan::SizeAt(text, i);
@@ -43,12 +64,29 @@ std::size_t BytesThatFit(const gfx::Font& font, std::string_view text, float wid
   std::size_t lo = 0, hi = ends.size();
   while (lo < hi) {
     const std::size_t mid = (lo + hi + 1) / 2;
-    if (Measure(font, text.substr(0, ends[mid - 1])) <= width)
+    if (Measure(font, column, text.substr(0, ends[mid - 1])) <= width)
       lo = mid;
     else
       hi = mid - 1;
   }
   return lo == 0 ? 0 : ends[lo - 1];
+}
+
+float ColumnWidth(const gfx::Font& font) {
+  return font.MeasureText("x");
+}
+
+// The leading part of `text` that can reach `columns` columns: every code point is at least a column
+// wide in the fixed pitch but for marks that join the one before, so twice as many, at whole code
+// points, is all that can show; the rest lies beyond the clip. A short text stays whole.
+std::string_view VisiblePart(std::string_view text, float columns) {
+  const float wanted = std::max(0.0f, columns) * 2 + 16;
+  if (static_cast<float>(text.size()) <= wanted) return text;
+  const auto limit = static_cast<std::size_t>(wanted);
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size() && count < limit; ++count)
+    end += code_scan::SizeAt(text, end);
+  return text.substr(0, end);
 }
 
 std::size_t CodePointCount(std::string_view text, std::size_t atMost) {
@@ -88,6 +126,7 @@ void CodeView::EnsureWrapped(float width) {
     return;
   }
   const gfx::Font font = typography.FixedPitchFont(fontSize_);
+  const float column = ColumnWidth(font);
   const float space = width - 2 * Padding;
   CodeLines rows;
   for (const auto& line : lines_) {
@@ -96,13 +135,13 @@ void CodeView::EnsureWrapped(float width) {
     for (const auto& span : line) {
       std::string_view rest = span.Text;
       while (!rest.empty()) {
-        const float measured = Measure(font, rest);
+        const float measured = Measure(font, column, rest);
         if (x + measured <= space || CodePointCount(rest, 2) < 2) {
           row.push_back({span.Kind, std::string(rest)});
           x += measured;
           break;
         }
-        std::size_t take = BytesThatFit(font, rest, space - x);
+        std::size_t take = BytesThatFit(font, column, rest, space - x);
         if (take == 0 && !row.empty()) {
           rows.push_back(std::move(row));
           row = {};
@@ -160,6 +199,7 @@ void CodeView::OnDraw(gfx::Canvas& canvas) {
   const auto theme = Theme::Current();
   const gfx::Font font = theme->Typography.FixedPitchFont(fontSize_);
   const gfx::FontMetrics metrics = font.Metrics();
+  const float column = ColumnWidth(font);
   const float rowHeight = lineHeight_ * theme->Typography.Scale;
   const gfx::Rect b = Bounds();
   gfx::Paint paint;
@@ -167,19 +207,29 @@ void CodeView::OnDraw(gfx::Canvas& canvas) {
   canvas.Save();
   // Nothing here scrolls: a line the box cuts is cut.
   canvas.ClipRect(b);
+  // Only the rows and the part of each row the clip lets through are shaped: a block of a hundred
+  // thousand lines inside a scrolled transcript shows a screenful of them.
+  gfx::Rect visible = b;
+  if (const auto inverse = canvas.TotalMatrix().Invert())
+    visible = inverse->MapRect(canvas.DeviceClipBounds()).Intersect(b);
   const auto& rows = wrapped_ ? *wrapped_ : lines_;
-  float y = b.Top + VerticalPadding;
-  for (const auto& row : rows) {
-    if (y > b.Bottom) break;
+  const float top = b.Top + VerticalPadding;
+  std::size_t first = 0;
+  if (rowHeight > 0 && visible.Top > top)
+    first = static_cast<std::size_t>(std::min<double>(std::floor((visible.Top - top) / rowHeight), 1e15));
+  for (std::size_t i = first; i < rows.size(); ++i) {
+    const float y = top + static_cast<float>(i) * rowHeight;
+    if (y > visible.Bottom || y > b.Bottom) break;
     const float baseline = y + rowHeight / 2 - (metrics.Ascent + metrics.Descent) / 2;
     float x = b.Left + Padding;
-    for (const auto& span : row) {
+    for (const auto& span : rows[i]) {
+      if (x > visible.Right) break;
       paint.Color = ColorOf(span.Kind, theme->IsLight);
-      const std::string shown = Displayed(span.Text);
-      canvas.DrawText(shown, x, baseline, font, paint);
-      x += font.MeasureText(shown);
+      const std::string_view shown = VisiblePart(span.Text, (visible.Right - x) / column);
+      const std::string drawn = Displayed(shown);
+      canvas.DrawText(drawn, x, baseline, font, paint);
+      x += Measure(font, column, drawn);
     }
-    y += rowHeight;
   }
   canvas.Restore();
 }

@@ -78,8 +78,15 @@ int TextArea::LineEnd(int line) const {
 void TextArea::OnEdited() {
   CheckDrawThread();
   blink_ = 0;
-  lineStarts_ = TextRowLayout::LineStarts(model_.Text16());
+  // The lines and rows the edit touched are made again, the rest only move: a keystroke in a text of
+  // megabytes costs what it changed. Rows made for another width or font are left to be made whole.
+  const TextEditModel::Change& change = model_.LastChange();
+  const gfx::Font font = EditorFont();
+  const bool rowsCurrent = rows_.Revision == revision_ && RowsMatch(font);
+  TextRowLayout::Patch(model_.Text16(), change.At, change.Removed, change.Inserted, lineStarts_,
+                       rowsCurrent ? &rows_.Rows : nullptr, wordWrap_ ? &font : nullptr, rows_.Width);
   ++revision_;
+  if (rowsCurrent) rows_.Revision = revision_;
   followCaret_ = true;
   TextChanged.Invoke(model_.Text());
 }

@@ -206,6 +206,8 @@ class TextArea : public UiElement {
   float GutterWidth(const gfx::Font& font) const;
   float TextX(const gfx::Font& font) const;
   float TextColumnWidth(const gfx::Font& font) const;
+  // The cached rows were made for this font and the current width and wrap.
+  bool RowsMatch(const gfx::Font& font) const;
   const std::vector<TextRow>& EnsureRows(const gfx::Font& font) const;
   const std::vector<TextSpan>& EnsureSpans() const;
   float ContentHeight(const gfx::Font& font) const;

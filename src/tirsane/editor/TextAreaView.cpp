@@ -105,13 +105,17 @@ float TextArea::TextColumnWidth(const gfx::Font& font) const {
   return Bounds().Width() - 2 * kPadding - GutterWidth(font);
 }
 
+bool TextArea::RowsMatch(const gfx::Font& font) const {
+  const std::uint32_t typefaceId = font.Typeface() ? font.Typeface()->UniqueId() : 0;
+  return rows_.Wrapped == wordWrap_ &&
+         (!wordWrap_ || (std::abs(rows_.Width - TextColumnWidth(font)) <= 0.5f &&
+                         rows_.FontSize == font.Size() && rows_.TypefaceId == typefaceId));
+}
+
 const std::vector<TextRow>& TextArea::EnsureRows(const gfx::Font& font) const {
   const float width = TextColumnWidth(font);
   const std::uint32_t typefaceId = font.Typeface() ? font.Typeface()->UniqueId() : 0;
-  const bool current = rows_.Revision == revision_ && rows_.Wrapped == wordWrap_ &&
-                       (!wordWrap_ || (std::abs(rows_.Width - width) <= 0.5f &&
-                                       rows_.FontSize == font.Size() && rows_.TypefaceId == typefaceId));
-  if (current) return rows_.Rows;
+  if (rows_.Revision == revision_ && RowsMatch(font)) return rows_.Rows;
   rows_.Rows = TextRowLayout::Build(model_.Text16(), lineStarts_, wordWrap_ ? &font : nullptr, width);
   rows_.Revision = revision_;
   rows_.Wrapped = wordWrap_;

@@ -1,15 +1,16 @@
 #include "tirsane/gfx/Image.h"
 
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "base/Exceptions.h"
+#include "base/Files.h"
+#include "base/NumberFormat.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
+#include "tirsane/gfx/detail/FittedDecoder.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
 #include "tirsane/gfx/detail/JpegDecoder.h"
+#include "tirsane/gfx/detail/RowShrinker.h"
 
 namespace tirsane::gfx {
 
@@ -79,13 +80,57 @@ std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> bytes) 
 }
 
 std::shared_ptr<const Image> Image::FromFile(const std::string& path) {
-  // Only a regular file: the stream fails inside the library on a folder, and reads a device for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return nullptr;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return FromEncoded(bytes);
+  // The one road of the file readers: a FIFO or a device put in the file's place is refused unopened.
+  std::optional<std::string> bytes;
+  try {
+    bytes = base::Files::ReadRegularFile(path, FileLimit);
+  } catch (const base::IOException&) {
+    return nullptr;
+  }
+  if (!bytes) return nullptr;
+  return FromEncoded(std::span(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+}
+
+std::optional<Image::Size> Image::EncodedSize(std::span<const uint8_t> bytes) {
+  const auto size = detail::EncodedPixelSize(bytes);
+  if (!size) return std::nullopt;
+  return Size{size->Width, size->Height};
+}
+
+std::optional<std::string> Image::PixelLimitSentence(Size size) {
+  if (static_cast<std::uint64_t>(size.Width) * static_cast<std::uint64_t>(size.Height) <= MaxPixels)
+    return std::nullopt;
+  return "The image is " + base::Format(static_cast<std::int32_t>(size.Width), "N0") + " \u00D7 " +
+         base::Format(static_cast<std::int32_t>(size.Height), "N0") + " pixels, more than the " +
+         std::to_string(MaxPixels / 1000000) + " megapixels an image may have.";
+}
+
+std::shared_ptr<const Image> Image::FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
+                                                       int maxHeight) {
+  const auto size = EncodedSize(bytes);
+  if (!size) return FromEncoded(bytes);
+  if (auto sentence = PixelLimitSentence(*size)) throw base::IOException(*sentence);
+  cairo_surface_t* surface = detail::DecodeFitting(bytes, {maxWidth, maxHeight});
+  if (!surface) return nullptr;
+  return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(surface));
+}
+
+std::shared_ptr<const Image> Image::ShrunkToFit(const std::shared_ptr<const Image>& image, int maxWidth,
+                                                int maxHeight) {
+  if (!image) return nullptr;
+  const detail::PixelSize source{image->Width(), image->Height()};
+  const detail::PixelSize out = detail::FitInside(source, {std::max(1, maxWidth), std::max(1, maxHeight)});
+  if (out.Width == source.Width && out.Height == source.Height) return image;
+  cairo_surface_t* from = image->impl_->Surface;
+  cairo_surface_flush(from);
+  const unsigned char* data = cairo_image_surface_get_data(from);
+  const int stride = cairo_image_surface_get_stride(from);
+  detail::RowShrinker shrinker(source.Width, source.Height, out.Width, out.Height);
+  if (!shrinker.Ready()) return nullptr;
+  for (int y = 0; y < source.Height; ++y)
+    shrinker.AddPremultipliedRow(y,
+                                 reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride));
+  return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(shrinker.Finish()));
 }
 
 int Image::Width() const {

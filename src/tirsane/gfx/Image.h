@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,30 @@ class Image {
   // Decodes PNG or JPEG bytes; null when they are neither or do not decode, as a failed download or
   // asset is ordinary.
   static std::shared_ptr<const Image> FromEncoded(std::span<const uint8_t> bytes);
-  // Null when the file is missing or does not decode.
+  // Null when the file is missing, is not a regular file, is larger than FileLimit or does not decode.
   static std::shared_ptr<const Image> FromFile(const std::string& path);
+
+  // The most pixels a picture a user hands in may state: a small file can state a picture of gigabytes.
+  static constexpr std::uint64_t MaxPixels = 16384ull * 16384ull;
+  static constexpr std::uintmax_t FileLimit = 64ull * 1024 * 1024;
+  struct Size {
+    int Width = 0;
+    int Height = 0;
+  };
+  // The width and height a PNG's or JPEG's header states, read without decoding; nullopt for neither.
+  static std::optional<Size> EncodedSize(std::span<const uint8_t> bytes);
+  // "The image is 20,000 × 20,000 pixels, more than the 268 megapixels an image may have." for a size
+  // over MaxPixels; nullopt within it.
+  static std::optional<std::string> PixelLimitSentence(Size size);
+  // Decodes PNG or JPEG bytes shrunk while they are read to fit inside maxWidth × maxHeight (the aspect
+  // kept, never enlarged), so only the result is held. Null as FromEncoded; an IOException with
+  // PixelLimitSentence when the header states more than MaxPixels. Slow for a large picture: off the
+  // frame.
+  static std::shared_ptr<const Image> FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
+                                                         int maxHeight);
+  // The image's pixels averaged down to fit inside maxWidth × maxHeight; the image itself when it fits.
+  static std::shared_ptr<const Image> ShrunkToFit(const std::shared_ptr<const Image>& image, int maxWidth,
+                                                  int maxHeight);
 
   int Width() const;
   int Height() const;

@@ -53,6 +53,7 @@ void TextEditModel::MoveHorizontally(bool right, bool extend) {
 }
 
 void TextEditModel::Replace(std::u16string text, int caret, int anchor) {
+  change_ = {0, Length(), static_cast<int>(text.size())};
   text16_ = std::move(text);
   text_ = base::Utf16ToUtf8(text16_);
   caret_ = Clamp(caret);
@@ -60,22 +61,41 @@ void TextEditModel::Replace(std::u16string text, int caret, int anchor) {
   if (edited_) edited_();
 }
 
+std::size_t TextEditModel::Utf8Offset(int index) const {
+  // Both forms are as long only when every unit is ASCII.
+  if (text_.size() == text16_.size()) return static_cast<std::size_t>(index);
+  return base::Utf16IndexToUtf8Offset(text_, index);
+}
+
+void TextEditModel::Splice(int at, int removed, std::u16string_view inserted, int caret, int anchor,
+                           std::optional<std::string_view> inserted8) {
+  const std::size_t from = Utf8Offset(at), to = Utf8Offset(at + removed);
+  if (inserted8)
+    text_.replace(from, to - from, *inserted8);
+  else
+    text_.replace(from, to - from, base::Utf16ToUtf8(inserted));
+  text16_.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(removed), inserted);
+  change_ = {at, removed, static_cast<int>(inserted.size())};
+  caret_ = Clamp(caret);
+  anchor_ = Clamp(anchor);
+  if (edited_) edited_();
+}
+
 void TextEditModel::Insert(std::u16string_view value) {
+  Insert(value, std::nullopt);
+}
+
+void TextEditModel::Insert(std::u16string_view value, std::optional<std::string_view> value8) {
   if (value.empty()) return;
   const int at = SelectionStart();
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(at), static_cast<std::size_t>(SelectionEnd() - at));
-  text.insert(static_cast<std::size_t>(at), value);
   const int caret = at + static_cast<int>(value.size());
-  Replace(std::move(text), caret, caret);
+  Splice(at, SelectionEnd() - at, value, caret, caret, value8);
 }
 
 void TextEditModel::DeleteSelection() {
   if (!HasSelection()) return;
   const int from = SelectionStart();
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(SelectionEnd() - from));
-  Replace(std::move(text), from, from);
+  Splice(from, SelectionEnd() - from, {}, from, from);
 }
 
 void TextEditModel::Backspace() {
@@ -83,9 +103,7 @@ void TextEditModel::Backspace() {
   if (caret_ == 0) return;
   const int count =
       caret_ >= 2 && base::IsLowSurrogate(text16_[static_cast<std::size_t>(caret_ - 1)]) ? 2 : 1;
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(caret_ - count), static_cast<std::size_t>(count));
-  Replace(std::move(text), caret_ - count, caret_ - count);
+  Splice(caret_ - count, count, {}, caret_ - count, caret_ - count);
 }
 
 void TextEditModel::DeleteForward() {
@@ -93,13 +111,16 @@ void TextEditModel::DeleteForward() {
   if (caret_ >= Length()) return;
   const int count =
       caret_ + 1 < Length() && base::IsHighSurrogate(text16_[static_cast<std::size_t>(caret_)]) ? 2 : 1;
-  std::u16string text = text16_;
-  text.erase(static_cast<std::size_t>(caret_), static_cast<std::size_t>(count));
-  Replace(std::move(text), caret_, caret_);
+  Splice(caret_, count, {}, caret_, caret_);
 }
 
 void TextEditModel::Paste(std::string_view pasted, bool keepLines) {
-  Insert(CleanPasted(base::Utf8ToUtf16(pasted), keepLines));
+  std::u16string units = base::Utf8ToUtf16(pasted);
+  const std::size_t read = units.size();
+  units = CleanPasted(std::move(units), keepLines);
+  // Valid UTF-8 that lost nothing to the cleaning is its own UTF-8 form: no conversion back.
+  const bool asPasted = units.size() == read && base::IsValidUtf8(pasted);
+  Insert(units, asPasted ? std::optional(pasted) : std::nullopt);
 }
 
 std::u16string TextEditModel::TakeTyped(char16_t unit, const std::function<bool(char16_t)>& refuse) {
@@ -120,18 +141,19 @@ void TextEditModel::Leave() {
   anchor_ = caret_;
 }
 
-std::u16string TextEditModel::CleanPasted(std::u16string_view text, bool keepLines) {
-  std::u16string kept;
-  kept.reserve(text.size());
+std::u16string TextEditModel::CleanPasted(std::u16string text, bool keepLines) {
+  // In place: a paste of megabytes is cleaned without a second copy of it.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char16_t c = text[i];
     if (keepLines && c == u'\r') {
       if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
       c = u'\n';
     }
-    if ((keepLines && c == u'\n') || IsAccepted(c)) kept.push_back(c);
+    if ((keepLines && c == u'\n') || IsAccepted(c)) text[kept++] = c;
   }
-  return kept;
+  text.resize(kept);
+  return text;
 }
 
 }  // namespace tirsane

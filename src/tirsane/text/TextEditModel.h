@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,15 @@ class TextEditModel {
   // not extended collapses onto its end in that direction instead.
   void MoveHorizontally(bool right, bool extend);
 
+  // Where the last edit changed the text, in code units: [At, At + Removed) of the text before became
+  // [At, At + Inserted) of the text after. A replacement of the whole text names it whole.
+  struct Change {
+    int At = 0;
+    int Removed = 0;
+    int Inserted = 0;
+  };
+  const Change& LastChange() const { return change_; }
+
   // Replaces the text and places caret and anchor (clamped), then calls `edited`.
   void Replace(std::u16string text, int caret, int anchor);
   // Replaces the selection (or inserts at the caret); nothing for an empty value.
@@ -60,10 +70,19 @@ class TextEditModel {
   static bool IsAccepted(char16_t c) { return c >= 0x20 && c != 0x7F; }
   // Pasted text without what typing could not give; with `keepLines`, line breaks of any form become
   // "\n", otherwise they go too.
-  static std::u16string CleanPasted(std::u16string_view text, bool keepLines);
+  static std::u16string CleanPasted(std::u16string text, bool keepLines);
 
  private:
+  // Replaces [at, at + removed) with `inserted` in both forms in place, so that an edit costs what it
+  // changes rather than a copy of a text of megabytes; then places caret and anchor and calls `edited`.
+  void Insert(std::u16string_view value, std::optional<std::string_view> value8);
+  // `inserted8`, when given, is the inserted text's UTF-8 form.
+  void Splice(int at, int removed, std::u16string_view inserted, int caret, int anchor,
+              std::optional<std::string_view> inserted8 = std::nullopt);
+  std::size_t Utf8Offset(int index) const;
+
   std::function<void()> edited_;
+  Change change_;
   std::string text_;
   std::u16string text16_;
   int caret_ = 0;

@@ -68,24 +68,63 @@ int TextRowLayout::LineEnd(const std::vector<int>& lineStarts, int line, int tex
   return textLength;
 }
 
+namespace {
+
+// The rows of lines [first, last] of the text, wrapped as Build wraps them.
+void AppendRows(std::u16string_view text, const std::vector<int>& lineStarts, int first, int last,
+                const gfx::Font* wrapFont, float width, std::vector<TextRow>& rows) {
+  const int length = static_cast<int>(text.size());
+  if (!wrapFont || !(width > 0)) {
+    for (int line = first; line <= last; ++line)
+      rows.push_back({line, lineStarts[static_cast<std::size_t>(line)],
+                      TextRowLayout::LineEnd(lineStarts, line, length), false});
+    return;
+  }
+  detail::CodePointAdvances advances(*wrapFont);
+  for (int line = first; line <= last; ++line)
+    WrapLine(text, line, lineStarts[static_cast<std::size_t>(line)],
+             TextRowLayout::LineEnd(lineStarts, line, length), width, advances, rows);
+}
+
+}  // namespace
+
+void TextRowLayout::Patch(std::u16string_view text, int at, int removed, int inserted,
+                          std::vector<int>& lineStarts, std::vector<TextRow>* rows, const gfx::Font* wrapFont,
+                          float width) {
+  const int delta = inserted - removed;
+  const int first = LineOf(lineStarts, at);
+  const int lastBefore = LineOf(lineStarts, at + removed);
+  // Starts after a removed "\n" go, later ones move, and every inserted "\n" starts a line.
+  std::vector<int> added;
+  for (int i = at; i < at + inserted; ++i)
+    if (text[static_cast<std::size_t>(i)] == u'\n') added.push_back(i + 1);
+  const auto begin = lineStarts.begin() + first + 1;
+  const auto end = lineStarts.begin() + lastBefore + 1;
+  for (auto it = end; it != lineStarts.end(); ++it) *it += delta;
+  lineStarts.insert(lineStarts.erase(begin, end), added.begin(), added.end());
+  const int lastAfter = first + static_cast<int>(added.size());
+  if (!rows) return;
+  auto byLine = [](const TextRow& row, int line) { return row.Line < line; };
+  const auto from = std::lower_bound(rows->begin(), rows->end(), first, byLine);
+  const auto to = std::lower_bound(from, rows->end(), lastBefore + 1, byLine);
+  std::vector<TextRow> wrapped;
+  AppendRows(text, lineStarts, first, lastAfter, wrapFont, width, wrapped);
+  const auto after = rows->erase(from, to) - rows->begin();
+  rows->insert(rows->begin() + after, wrapped.begin(), wrapped.end());
+  const int lineShift = lastAfter - lastBefore;
+  for (auto it = rows->begin() + after + static_cast<std::ptrdiff_t>(wrapped.size()); it != rows->end();
+       ++it) {
+    it->Line += lineShift;
+    it->Start += delta;
+    it->End += delta;
+  }
+}
+
 std::vector<TextRow> TextRowLayout::Build(std::u16string_view text, const std::vector<int>& lineStarts,
                                           const gfx::Font* wrapFont, float width) {
   std::vector<TextRow> rows;
   rows.reserve(lineStarts.size());
-  const int length = static_cast<int>(text.size());
-  const int lines = static_cast<int>(lineStarts.size());
-  if (!wrapFont || !(width > 0)) {
-    for (int line = 0; line < lines; ++line) {
-      rows.push_back(
-          {line, lineStarts[static_cast<std::size_t>(line)], LineEnd(lineStarts, line, length), false});
-    }
-    return rows;
-  }
-  detail::CodePointAdvances advances(*wrapFont);
-  for (int line = 0; line < lines; ++line) {
-    WrapLine(text, line, lineStarts[static_cast<std::size_t>(line)], LineEnd(lineStarts, line, length), width,
-             advances, rows);
-  }
+  AppendRows(text, lineStarts, 0, static_cast<int>(lineStarts.size()) - 1, wrapFont, width, rows);
   return rows;
 }
 

@@ -25,6 +25,12 @@ class TextRowLayout {
   // characters that fit.
   static std::vector<TextRow> Build(std::u16string_view text, const std::vector<int>& lineStarts,
                                     const gfx::Font* wrapFont, float width);
+  // Brings `lineStarts` and `rows` (as Build made them for the text before) to the text after an edit
+  // that made [at, at + removed) of it the `inserted` units now at `at` of `text`: the lines the edit
+  // touched are wrapped again, and the rows and starts after them only move, so an edit costs what it
+  // changed and a shift of the indices after it, not a wrap of the whole text.
+  static void Patch(std::u16string_view text, int at, int removed, int inserted, std::vector<int>& lineStarts,
+                    std::vector<TextRow>* rows, const gfx::Font* wrapFont, float width);
   // The last row whose start is at most `index`; 0 when none. An index at a wrap point belongs to the
   // next row.
   static int RowOf(const std::vector<TextRow>& rows, int index);

@@ -3,6 +3,7 @@
 #include "base/Utf16.h"
 #include "tirsane/controls/ControlHarness.h"
 #include "tirsane/editor/CodeView.h"
+#include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/text/code/CodeLexers.h"
 #include "tirsane/theme/Theme.h"
 
@@ -139,6 +140,52 @@ TEST(CodeViewTest, TabsShowAsBlanks) {
     }
   }
   EXPECT_TRUE(xDrawn);
+}
+
+// A block of any length costs a frame what the clip shows: the rows in view, and of a long line the part
+// that can reach the right edge.
+TEST(CodeViewTest, DrawsOnlyWhatTheClipShows) {
+  ControlHarness h(800, 600);
+  auto view = h.Add<CodeView>(gfx::Rect::FromXYWH(0, 0, 800, 0));
+  CodeLines lines;
+  lines.reserve(100000);
+  for (int i = 0; i < 100000; ++i) lines.push_back({CodeSpan{CodeKind::Plain, "line " + std::to_string(i)}});
+  view->SetLines(std::move(lines));
+  struct Case {
+    float top;
+    std::string firstShown;
+  };
+  // 19 px rows below a padding of 10: the row at y 0 is (0 - top - 10) / 19.
+  for (const Case& c : {Case{0, "line 0"}, Case{-1000000, "line 52631"}}) {
+    view->SetBounds(gfx::Rect::FromXYWH(0, c.top, 800, 0));
+    h.Frame();
+    gfx::DrawRecorder recorder;
+    h.surface->Canvas().SetRecorder(&recorder);
+    h.Frame();
+    h.surface->Canvas().SetRecorder(nullptr);
+    ASSERT_FALSE(recorder.Runs().empty()) << c.top;
+    EXPECT_LE(recorder.Runs().size(), 600u / 19 + 2) << c.top;
+    EXPECT_EQ(recorder.Runs().front().Text, c.firstShown);
+  }
+
+  view->SetBounds(gfx::Rect::FromXYWH(0, 0, 800, 0));
+  view->SetLines({{CodeSpan{CodeKind::String, std::string(2 << 20, 'x')}, CodeSpan{CodeKind::Number, "1"}}});
+  gfx::DrawRecorder recorder;
+  h.surface->Canvas().SetRecorder(&recorder);
+  h.Frame();
+  h.surface->Canvas().SetRecorder(nullptr);
+  ASSERT_EQ(recorder.Runs().size(), 1u);  // the span past the edge is not drawn
+  const float column = Theme::Current()->Typography.FixedPitchFont(12.5f).MeasureText("x");
+  EXPECT_GE(recorder.Runs()[0].Text.size(), static_cast<std::size_t>(788 / column));
+  EXPECT_LE(recorder.Runs()[0].Text.size(), static_cast<std::size_t>(2 * 788 / column + 17));
+}
+
+// Printable ASCII is counted in the fixed pitch's columns rather than shaped; the font agrees.
+TEST(CodeViewTest, ColumnsOfPrintableAsciiAreTheFontsWidth) {
+  const gfx::Font font = Theme::Current()->Typography.FixedPitchFont(12.5f);
+  std::string all;
+  for (char c = 0x20; c < 0x7F; ++c) all += c;
+  EXPECT_NEAR(font.MeasureText(all), static_cast<float>(all.size()) * font.MeasureText("x"), 0.01f);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/Utf16.h"
 #include "tirsane/controls/ControlHarness.h"
 #include "tirsane/controls/TextTestSupport.h"
 #include "tirsane/editor/TextAreaTestAccess.h"
+#include "tirsane/text/TextRowLayout.h"
 
 namespace tirsane {
 namespace {
@@ -249,6 +252,14 @@ TEST(TextAreaTest, TabLeavesTheEditor) {
   EXPECT_EQ(first->Text(), "");
 }
 
+// A monospace editor with room for exactly ten characters a row.
+void WrapAtTenColumns(TextAreaEditor& e) {
+  e.area->SetMonospace(true);
+  e.area->SetWordWrap(true);
+  const float cell = TextAreaTestAccess::Font(*e.area).MeasureText("M");
+  e.area->SetBounds(gfx::Rect::FromXYWH(20, 20, 10 * cell + 20 + 0.1f, 200));
+}
+
 TEST(TextAreaTest, WordWrapCutsAtSpacesOrBetweenCharacters) {
   struct Case {
     const char* text;
@@ -264,14 +275,55 @@ TEST(TextAreaTest, WordWrapCutsAtSpacesOrBetweenCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     TextAreaEditor e;
-    e.area->SetMonospace(true);
-    e.area->SetWordWrap(true);
-    const float cell = TextAreaTestAccess::Font(*e.area).MeasureText("M");
-    // Room for exactly ten characters.
-    e.area->SetBounds(gfx::Rect::FromXYWH(20, 20, 10 * cell + 20 + 0.1f, 200));
+    WrapAtTenColumns(e);
     e.area->SetText(c.text);
     e.h.Frame();
     EXPECT_EQ(TextAreaTestAccess::Rows(*e.area), c.rows);
+  }
+}
+
+// An edit wraps again only the lines it touched and moves the rows after them: the rows it leaves are
+// those a whole wrap of the new text gives, and no whole wrap is left for the next frame.
+TEST(TextAreaTest, EditsPatchTheRowsTheyTouch) {
+  struct Case {
+    const char* name;
+    int caret;
+    std::function<void(TextAreaEditor&)> edit;
+  };
+  const std::string start = "one two three four\n\nabcdefghijklmnopqrstuvwxyz\nlast line here";
+  const Case cases[] = {
+      {"letter", 5, [](TextAreaEditor& e) { e.Type(u"x"); }},
+      {"letter at the end", 60, [](TextAreaEditor& e) { e.Type(u"yz"); }},
+      {"line break", 3, [](TextAreaEditor& e) { e.Key(Key::Enter); }},
+      {"backspace joins lines", 20, [](TextAreaEditor& e) { e.Key(Key::Backspace); }},
+      {"delete joins lines", 18, [](TextAreaEditor& e) { e.Key(Key::Delete); }},
+      {"paste of lines", 8,
+       [](TextAreaEditor& e) {
+         e.clipboard->SetText("first pasted\nsecond\n\nthird long enough to wrap twice over");
+         e.Key(Key::V, kControl);
+       }},
+      {"selection across lines replaced", 2,
+       [](TextAreaEditor& e) {
+         for (int i = 0; i < 30; ++i) e.Key(Key::Right, kShifted);
+         e.Type(u"Q");
+       }},
+      {"pair", 25, [](TextAreaEditor& e) { e.Type(u"\U0001F600"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextAreaEditor e;
+    WrapAtTenColumns(e);
+    e.area->SetText(start);
+    e.area->SetCaretIndex(c.caret);
+    e.h.Frame();
+    c.edit(e);
+    EXPECT_TRUE(TextAreaTestAccess::RowsCurrent(*e.area));
+    const auto text16 = base::Utf8ToUtf16(e.area->Text());
+    const auto starts = TextRowLayout::LineStarts(text16);
+    EXPECT_EQ(TextAreaTestAccess::LineStarts(*e.area), starts);
+    const gfx::Font font = TextAreaTestAccess::Font(*e.area);
+    EXPECT_EQ(TextAreaTestAccess::Rows(*e.area),
+              TextRowLayout::Build(text16, starts, &font, TextAreaTestAccess::TextColumnWidth(*e.area)));
   }
 }
 

@@ -16,6 +16,10 @@ class TextAreaTestAccess {
   static float TextColumnWidth(const TextArea& area) { return area.TextColumnWidth(area.EditorFont()); }
   static float RowHeight(const TextArea& area) { return area.RowHeight(area.EditorFont()); }
   static gfx::Font Font(const TextArea& area) { return area.EditorFont(); }
+  // The cached rows already stand for the current text: an edit patched them rather than leaving a
+  // whole wrap to the next frame.
+  static bool RowsCurrent(const TextArea& area) { return area.rows_.Revision == area.revision_; }
+  static const std::vector<int>& LineStarts(const TextArea& area) { return area.lineStarts_; }
 };
 
 }  // namespace tirsane

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "tirsane/gfx/ColorMatrix.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
@@ -35,15 +36,92 @@ TEST(ImageDecode, BrokenBytesAreRefusedWithoutEndingTheProcess) {
       "GIF89a", "\x89PNG\r\n\x1A\n", jpeg.substr(0, 40),
       corrupt,
   };
-  for (const std::string& bytes : cases) {
+  std::vector<std::string> all(std::begin(cases), std::end(cases));
+  // And every cut of a PNG, through the decoder that shrinks while it reads.
+  const auto png = Image::FromPixels(40, 30, std::vector<uint32_t>(40 * 30, 0xFF3366CC))->EncodePng();
+  for (size_t cut = 0; cut < png.size(); cut += 7) all.emplace_back(png.begin(), png.begin() + cut);
+  for (const std::string& bytes : all) {
     auto image = Image::FromEncoded(Bytes(bytes));
     // libjpeg may make something of a damaged body.
     if (image) {
       EXPECT_GT(image->Width(), 0);
     }
+    auto fitted = Image::FromEncodedFitting(Bytes(bytes), 16, 16);
+    if (fitted) {
+      EXPECT_LE(fitted->Width(), 16);
+    }
   }
   EXPECT_FALSE(Image::FromEncoded(Bytes("GIF89a")));
   EXPECT_FALSE(Image::FromEncoded(Bytes(jpeg.substr(0, 40))));
+}
+
+// A PNG that is only its signature and header: what a file states before a byte of its pixels.
+std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height) {
+  std::vector<uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (uint32_t value : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<uint8_t>(value >> shift));
+  for (uint8_t rest : {8, 6, 0, 0, 0, 0, 0, 0, 0}) bytes.push_back(rest);
+  return bytes;
+}
+
+TEST(ImageDecode, HeaderSizeAndPixelLimit) {
+  EXPECT_EQ(Image::EncodedSize(PngHeader(20000, 300))->Width, 20000);
+  EXPECT_EQ(Image::EncodedSize(PngHeader(20000, 300))->Height, 300);
+  const auto jpeg = Image::EncodedSize(Bytes(maps::tests::JpegTile(0x3366CC, 48)));
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->Width, 48);
+  EXPECT_EQ(jpeg->Height, 48);
+  for (const std::string& neither : {std::string(), std::string("GIF89a"), std::string("\x89PNG\r\n\x1A\n")})
+    EXPECT_FALSE(Image::EncodedSize(Bytes(neither))) << neither.size();
+
+  EXPECT_FALSE(Image::PixelLimitSentence({16384, 16384}));
+  EXPECT_TRUE(Image::PixelLimitSentence({16384, 16385}));
+  // Refused from its header, before anything is allocated for its pixels.
+  try {
+    Image::FromEncodedFitting(PngHeader(20000, 20000), 100, 100);
+    ADD_FAILURE() << "a picture over the limit was decoded";
+  } catch (const base::IOException& e) {
+    EXPECT_STREQ(e.what(),
+                 "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have.");
+  }
+}
+
+// Shrunk as it is read, to fit the box with its aspect kept; each pixel the mean of those it stands for.
+TEST(ImageDecode, FittingShrinksWhileReading) {
+  std::vector<uint32_t> halves(400 * 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 400; ++x)
+      halves[static_cast<size_t>(y * 400 + x)] = x < 200 ? 0xFFFF0000 : 0x800000FF;
+  const auto png = Image::FromPixels(400, 100, halves)->EncodePng(1);
+  const std::string jpeg = maps::tests::JpegTile(0x3366CC, 64);
+  struct Case {
+    std::vector<uint8_t> bytes;
+    int maxWidth, maxHeight, width, height;
+  };
+  for (const Case& c : {Case{png, 100, 100, 100, 25}, Case{png, 1000, 1000, 400, 100}, Case{png, 40, 1, 4, 1},
+                        Case{Bytes(jpeg), 16, 16, 16, 16}, Case{Bytes(jpeg), 5, 50, 5, 5}}) {
+    const auto image = Image::FromEncodedFitting(c.bytes, c.maxWidth, c.maxHeight);
+    ASSERT_TRUE(image) << c.maxWidth;
+    EXPECT_EQ(image->Width(), c.width) << c.maxWidth;
+    EXPECT_EQ(image->Height(), c.height) << c.maxWidth;
+  }
+  const auto shrunk = Image::FromEncodedFitting(png, 100, 100);
+  EXPECT_EQ(shrunk->GetPixel(10, 10), Color(0xFFFF0000));
+  const Color blue = shrunk->GetPixel(90, 10);
+  EXPECT_EQ(blue.Alpha(), 0x80);
+  EXPECT_NEAR(blue.Blue(), 0xFF, 2);
+  const Color tile = Image::FromEncodedFitting(Bytes(jpeg), 8, 8)->GetPixel(1, 1);  // clear of its cross
+  EXPECT_NEAR(tile.Red(), 0x33, 6);
+  EXPECT_NEAR(tile.Blue(), 0xCC, 6);
+
+  const auto whole = Image::FromEncoded(png);
+  EXPECT_EQ(Image::ShrunkToFit(whole, 1000, 1000), whole);
+  const auto small = Image::ShrunkToFit(whole, 40, 40);
+  EXPECT_EQ(small->Width(), 40);
+  EXPECT_EQ(small->Height(), 10);
+  EXPECT_EQ(small->GetPixel(5, 5), Color(0xFFFF0000));
+  EXPECT_EQ(small->GetPixel(35, 5).Alpha(), 0x80);
+  EXPECT_FALSE(Image::FromEncodedFitting(Bytes("GIF89a"), 10, 10));
 }
 
 TEST(ColorMatrix, TransformsStraightColour) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "base/ErrorSentence.h"
@@ -12,6 +13,7 @@
 #include "base/Text.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "tirsane/controls/MessageBox.h"
+#include "tirsane/gfx/Image.h"
 #include "tirsane/scene/IFileDialogService.h"
 
 namespace modules::chat {
@@ -84,6 +86,9 @@ AttachmentPicker::Picked AttachmentPicker::Read(const std::string& path) {
     return picked;
   }
   picked.Bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes->begin(), bytes->end());
+  // A small file can state a picture of gigabytes: the header says how many pixels, before any decode.
+  if (const auto size = tirsane::gfx::Image::EncodedSize(std::span(*picked.Bytes)))
+    if (auto sentence = tirsane::gfx::Image::PixelLimitSentence(*size)) throw base::IOException(*sentence);
   picked.Mime =
       EndsWithIgnoringCase(path, ".jpg") || EndsWithIgnoringCase(path, ".jpeg") ? "image/jpeg" : "image/png";
   return picked;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/ApprovalView.h"
@@ -18,6 +19,7 @@
 #include "tirsane/gfx/Image.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/IClipboard.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -27,9 +29,11 @@ namespace {
 
 using tirsane::gfx::Rect;
 
-std::shared_ptr<const tirsane::gfx::Image> Decode(const Bytes& bytes) {
-  if (!bytes || bytes->empty()) return nullptr;
-  return tirsane::gfx::Image::FromEncoded(*bytes);
+// A picture is decoded on the pool and lands on the pane's frame; the pane's work tracks it.
+std::shared_ptr<Thumbnail> Decoding(ChatPanel& pane, const Bytes& bytes) {
+  ChatPanel* tracker = &pane;
+  return Thumbnail::Decoding(bytes, tirsane::FrameOf(pane),
+                             [tracker](base::Task<> task) { tracker->Working.Invoke(std::move(task)); });
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
     ShowUserText(BubbleText::ShownStep);
     if (message_.Images) {
       for (const auto& image : *message_.Images) {
-        auto thumbnail = std::make_shared<Thumbnail>(Decode(image.Data));
+        auto thumbnail = Decoding(*pane_, image.Data);
         thumbnail->Opened.Subscribe([pane](auto shown) { pane->ShowImage(std::move(shown)); });
         thumbnails_.push_back(thumbnail);
         AddChild(thumbnail);
@@ -183,11 +187,10 @@ void BubbleRow::ApplyToolLine(const ChatToolEvent& event) {
 void BubbleRow::ShowToolImage(const ChatToolEvent& event) {
   CheckDrawThread();
   if (!body_) return;
-  auto image = Decode(event.ImagePng);
-  if (!image) return;
-  auto thumbnail = std::make_shared<Thumbnail>(image);
-  const float width =
-      image->Height() > 0 ? std::min(260.0f, std::max(70.0f, 130 * thumbnail->Aspect())) : 169.0f;
+  // Bytes whose header names no picture do not decode; the rest are decoded off the frame.
+  if (!event.ImagePng || !tirsane::gfx::Image::EncodedSize(std::span(*event.ImagePng))) return;
+  auto thumbnail = Decoding(*pane_, event.ImagePng);
+  const float width = std::min(260.0f, std::max(70.0f, 130 * thumbnail->Aspect()));
   thumbnail->SetBounds(Rect::FromXYWH(0, 0, width, 130));
   thumbnail->SetHorizontalAlignment(tirsane::Alignment::Start);
   ChatPanel* pane = pane_;

@@ -164,7 +164,9 @@ void ChatPanel::SetSendKey(const std::optional<std::string>& key) {
 
 void ChatPanel::OnComposerTextChanged(const std::string& text) {
   CheckDrawThread();
-  if (base::StartsWith(text, "/")) {
+  // The composer's text is valid UTF-8, so its first byte tells; the general test checks the whole text
+  // first, a pass over every byte of a long paste at each keystroke.
+  if (text.starts_with('/')) {
     OpenDrawer(MatchingCommands(text));
   } else if (commandDrawer_->IsOpen()) {
     commandDrawer_->Close();

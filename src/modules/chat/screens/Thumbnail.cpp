@@ -1,5 +1,10 @@
 #include "modules/chat/screens/Thumbnail.h"
 
+#include <span>
+
+#include "application/FrameReads.h"
+#include "base/ErrorSentence.h"
+#include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/theme/Theme.h"
@@ -15,6 +20,60 @@ Thumbnail::Thumbnail(std::shared_ptr<const tirsane::gfx::Image> image) {
   SetBitmap(std::move(image));
 }
 
+Thumbnail::Decoded Thumbnail::Decode(const Bytes& bytes) {
+  Decoded decoded;
+  if (!bytes || bytes->empty()) return decoded;
+  try {
+    decoded.Opened = tirsane::gfx::Image::FromEncodedFitting(std::span(*bytes), OpenedSide, OpenedSide);
+  } catch (const base::IOException&) {
+    decoded.Refusal = base::ErrorSentence::Of(std::current_exception());
+    return decoded;
+  }
+  decoded.Shown = tirsane::gfx::Image::ShrunkToFit(decoded.Opened, ShownWidth, ShownHeight);
+  return decoded;
+}
+
+std::shared_ptr<Thumbnail> Thumbnail::Decoding(const Bytes& bytes,
+                                               std::shared_ptr<base::SynchronizationContext> frame,
+                                               const std::function<void(base::Task<>)>& track) {
+  auto thumbnail = std::make_shared<Thumbnail>(nullptr);
+  const auto size = bytes ? tirsane::gfx::Image::EncodedSize(std::span(*bytes)) : std::nullopt;
+  if (!size) return thumbnail;
+  thumbnail->aspect_ = static_cast<float>(size->Width) / static_cast<float>(size->Height);
+  if (auto sentence = tirsane::gfx::Image::PixelLimitSentence(*size)) {
+    thumbnail->Show({nullptr, nullptr, std::move(*sentence)});
+    return thumbnail;
+  }
+  if (!frame) {
+    thumbnail->Show(Decode(bytes));
+    return thumbnail;
+  }
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  thumbnail->decoding_ = turn;
+  base::Task<Decoded> work = base::Run([bytes] { return Decode(bytes); });
+  std::weak_ptr<Thumbnail> weak = thumbnail;
+  application::LandOnFrame(std::move(frame), turn, work, [weak](const base::Task<Decoded>& done) {
+    auto self = weak.lock();
+    if (!self) return;
+    try {
+      self->Show(done.Result());
+    } catch (...) {
+      self->Show({nullptr, nullptr, base::ErrorSentence::Of(std::current_exception())});
+    }
+  });
+  if (track) track(application::Settled(work));
+  return thumbnail;
+}
+
+void Thumbnail::Show(Decoded decoded) {
+  CheckDrawThread();
+  decoding_.reset();
+  opened_ = std::move(decoded.Opened);
+  refusal_ = std::move(decoded.Refusal);
+  if (!refusal_.empty()) SetTooltip(refusal_);
+  SetBitmap(std::move(decoded.Shown));
+}
+
 void Thumbnail::OnDraw(tirsane::gfx::Canvas& canvas) {
   CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
@@ -26,7 +85,7 @@ void Thumbnail::OnDraw(tirsane::gfx::Canvas& canvas) {
 
 void Thumbnail::OnClick() {
   CheckDrawThread();
-  if (Bitmap()) Opened.Invoke(Bitmap());
+  if (Bitmap()) Opened.Invoke(opened_ ? opened_ : Bitmap());
 }
 
 }  // namespace modules::chat

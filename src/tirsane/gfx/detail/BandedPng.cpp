@@ -71,7 +71,8 @@ void FilterRow(const unsigned char* source, int width, std::uint8_t* straight, s
   out[0] = 1;  // SUB
   const std::size_t bytes = pixels * 4;
   for (std::size_t i = 0; i < 4 && i < bytes; ++i) out[1 + i] = straight[i];
-  for (std::size_t i = 4; i < bytes; ++i) out[1 + i] = static_cast<std::uint8_t>(straight[i] - straight[i - 4]);
+  for (std::size_t i = 4; i < bytes; ++i)
+    out[1 + i] = static_cast<std::uint8_t>(straight[i] - straight[i - 4]);
 }
 
 // The fixed Huffman codes of deflate, bit-reversed for an LSB-first stream: literals and lengths, and
@@ -98,8 +99,9 @@ struct FixedCodes {
       return Code{reversed(0xC0 + s - 280, 8), 8};
     };
     for (int s = 0; s <= 256; ++s) Literals[s] = symbol(s);
-    static constexpr std::array<int, 29> base = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr std::array<int, 29> base = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                 15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                 67, 83, 99, 115, 131, 163, 195, 227, 258};
     static constexpr std::array<int, 29> extra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                   2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
     for (int length = 3; length <= 258; ++length) {
@@ -154,7 +156,8 @@ std::size_t RunOf(const std::uint8_t* at, std::size_t limit, std::uint8_t value)
   for (; n + 8 <= limit; n += 8) {
     std::uint64_t v;
     std::memcpy(&v, at + n, 8);
-    if (const std::uint64_t differ = v ^ pattern) return n + static_cast<std::size_t>(__builtin_ctzll(differ) >> 3);
+    if (const std::uint64_t differ = v ^ pattern)
+      return n + static_cast<std::size_t>(__builtin_ctzll(differ) >> 3);
   }
   while (n < limit && at[n] == value) ++n;
   return n;
@@ -180,7 +183,8 @@ void RunLengthBand(const unsigned char* data, int width, int stride, bool last, 
   bool first = true;
   std::uint8_t previous = 0;
   for (int r = 0; r < band.Rows; ++r) {
-    FilterRow(data + static_cast<std::size_t>(band.FirstRow + r) * stride, width, straight.data(), row.data());
+    FilterRow(data + static_cast<std::size_t>(band.FirstRow + r) * stride, width, straight.data(),
+              row.data());
     band.Adler = adler32(band.Adler, row.data(), static_cast<uInt>(rowBytes));
     for (std::size_t i = 0; i < rowBytes;) {
       if (!first) {
@@ -221,7 +225,8 @@ void CompressBand(const unsigned char* data, int width, int stride, int level, b
   std::vector<std::uint8_t> straight(static_cast<std::size_t>(width) * 4);
   std::vector<std::uint8_t> row(rowBytes);
   for (int r = 0; r < band.Rows && band.Error.empty(); ++r) {
-    FilterRow(data + static_cast<std::size_t>(band.FirstRow + r) * stride, width, straight.data(), row.data());
+    FilterRow(data + static_cast<std::size_t>(band.FirstRow + r) * stride, width, straight.data(),
+              row.data());
     band.Adler = adler32(band.Adler, row.data(), static_cast<uInt>(rowBytes));
     z.next_in = row.data();
     z.avail_in = static_cast<uInt>(rowBytes);

@@ -140,6 +140,13 @@ TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
   overCap.path = Write("over-cap.txt", std::string(AttachmentPicker::MaxBytes + 1, 'x')).string();
   EXPECT_FALSE(PickedBy(&overCap, &refusal));
   EXPECT_EQ(refusal, "Attachments cap at 1 MiB (1,048,576 bytes) \u2014 link a folder for bigger files.");
+  // A picture is asked its pixels from its header: one that states more than the limit is refused.
+  std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+  OneFileDialog overPixels;
+  overPixels.path = Write("huge.png", header + std::string(4, '\0')).string();
+  EXPECT_FALSE(PickedBy(&overPixels, &refusal));
+  EXPECT_EQ(refusal,
+            "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have.");
 
   ChatPanel pane;
   AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("a.md", "# hi").string()));

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/TimeProvider.h"
@@ -18,6 +19,7 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
@@ -31,6 +33,16 @@ Bytes PngOf(int width, int height) {
   surface->Canvas().Clear(tirsane::gfx::Color(0xFF3574F0));
   auto png = surface->EncodePng();
   return std::make_shared<const std::vector<std::uint8_t>>(png.begin(), png.end());
+}
+
+// Only a PNG's signature and header: a picture as large as the header says, with no pixels to decode.
+Bytes PngHeader(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+  for (std::uint32_t value : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (std::uint8_t rest : {8, 6, 0, 0, 0, 0, 0, 0, 0}) bytes.push_back(rest);
+  return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
 }
 
 std::vector<ChatToolLine*> ToolLines(const BubbleRow& row) {
@@ -132,6 +144,42 @@ TEST(ChatTranscriptTest, UserImagesShrinkByCount) {
   EXPECT_LT(thumbnails[0]->Bounds().Height(), 92);
   EXPECT_LE(thumbnails[2]->Bounds().Right,
             pane->Rows()[0]->Bounds().Left + 0.86f * pane->Rows()[0]->Bounds().Width());
+}
+
+// A picture is decoded on the pool, not on the frame that builds its row, and shrunk as it is read: the
+// thumbnail holds what it shows and the opened view a bounded picture. One that states more pixels than
+// the limit is refused from its header, saying so.
+TEST(ChatTranscriptTest, PicturesAreDecodedOffTheFrameAndBounded) {
+  auto pane = std::make_shared<ChatPanel>();
+  tirsane::UiScene scene;
+  scene.SetDispatcher(std::make_shared<tirsane::FrameDispatcher>());
+  scene.SetRoot(pane);
+  pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+  auto target = tirsane::gfx::Surface::Create(900, 700);
+  scene.Render(target->Canvas(), 0.016f);
+  std::vector<ChatImage> images{{PngOf(4000, 500), "image/png"}, {PngHeader(20000, 20000), "image/png"}};
+  pane->LoadTranscript({{ChatRole::User, "look", base::wire::MakeList(images)}});
+  const auto thumbnails = pane->Rows()[0]->Thumbnails();
+  ASSERT_EQ(thumbnails.size(), 2u);
+  EXPECT_FALSE(thumbnails[0]->HasImage());
+  EXPECT_FLOAT_EQ(thumbnails[0]->Aspect(), 8);  // from the header, before any pixel
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!thumbnails[0]->HasImage() && std::chrono::steady_clock::now() < deadline) {
+    scene.Render(target->Canvas(), 0.016f);
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  ASSERT_TRUE(thumbnails[0]->HasImage());
+  EXPECT_EQ(thumbnails[0]->Bitmap()->Width(), Thumbnail::ShownWidth);
+  EXPECT_EQ(thumbnails[0]->Bitmap()->Height(), Thumbnail::ShownWidth / 8);
+  std::shared_ptr<const tirsane::gfx::Image> opened;
+  thumbnails[0]->Opened.Subscribe([&](auto image) { opened = std::move(image); });
+  thumbnails[0]->OnClick();
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->Width(), Thumbnail::OpenedSide);
+
+  EXPECT_FALSE(thumbnails[1]->HasImage());
+  EXPECT_EQ(thumbnails[1]->Refusal(),
+            "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have.");
 }
 
 TEST(ChatTranscriptTest, ActivityNumbersAndCounts) {
