@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "base/Environment.h"
 #include "base/Exceptions.h"
 #include "support/HostileFile.h"
+#include "support/InChild.h"
 #include "support/RunProgram.h"
 
 namespace base {
@@ -196,29 +196,14 @@ TEST_F(FilesTest, AReplacedFileKeepsItsOwnerOrSaysItCouldNot) {
 
   // An unprivileged writer (a child process as nobody) in a folder it may write to.
   fs::permissions(dir_, fs::perms::all);
-  int pipe[2];
-  ASSERT_EQ(::pipe(pipe), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(pipe[0]);
-    std::string note = "(no note)";
-    if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-      try {
-        note = Files::WriteAllTextAtomic(path, "nobody's", Files::Access::AsBefore).Note;
-      } catch (const IOException& e) {
-        note = e.Message();
-      }
-    }
-    ::ssize_t ignored = ::write(pipe[1], note.data(), note.size());
-    (void)ignored;
-    ::_exit(0);
-  }
-  ::close(pipe[1]);
-  std::string note;
-  char buffer[512];
-  for (::ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;) note.append(buffer, n);
-  ::close(pipe[0]);
-  ::waitpid(child, nullptr, 0);
+  const std::string note = test_support::InChild([&](const auto& say) {
+                             if (::setgid(65534) != 0 || ::setuid(65534) != 0) return say("(still root)");
+                             try {
+                               say(Files::WriteAllTextAtomic(path, "nobody's", Files::Access::AsBefore).Note);
+                             } catch (const IOException& e) {
+                               say(e.Message());
+                             }
+                           }).Said;
   EXPECT_EQ(note, "'" + path.string() +
                       "' now belongs to you: its owner (user 4321) and group (group 4322) " +
                       "could not be kept.");
