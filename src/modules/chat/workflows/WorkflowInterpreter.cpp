@@ -1,5 +1,6 @@
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 
+#include "base/Exceptions.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
@@ -104,7 +105,11 @@ class InterpreterWiring {
       cancellation_.ThrowIfCancellationRequested();
       if (node.Kind != WorkflowNodeKind::FanIn) continue;
       std::vector<std::shared_ptr<WorkflowExecutor>> sources;
-      for (const WorkflowEdge* edge : EdgesTo(node.Id)) sources.push_back(Source(edge->From));
+      for (const WorkflowEdge* edge : EdgesTo(node.Id)) {
+        // A merge of a hundred thousand branches takes a while to gather.
+        if (sources.size() % 4096 == 0) cancellation_.ThrowIfCancellationRequested();
+        sources.push_back(Source(edge->From));
+      }
       builder.AddFanInEdge(sources, Lookup(node.Id));
     }
   }
@@ -246,7 +251,7 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
   InterpreterWiring wiring(index, Bind(document, context, *registry, cancellation), cancellation,
                            context.Note);
   WorkflowBuilder builder(wiring.Entry());
-  builder.WithName(document.Name).WithDescription(document.Description);
+  builder.WithName(document.Name).WithDescription(document.Description).WithCancellation(cancellation);
   wiring.WireApprovals(builder);
   wiring.WireFanIns(builder);
   wiring.WireEdges(builder);
@@ -254,6 +259,8 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
   cancellation.ThrowIfCancellationRequested();
   try {
     return std::move(builder).Build(true);
+  } catch (const base::OperationCanceledException&) {
+    throw;
   } catch (...) {
     throw WorkflowBuildException(
         "internal: the interpreter produced a graph the framework refused. This is a Workflows bug, not a "
