@@ -8,6 +8,20 @@
 
 namespace test_support {
 
+// Whether a sanitizer runs: it maps address space of its own and ends the process on an allocation that
+// fails, so a test of what the program says when memory runs out cannot run under it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+inline constexpr bool Sanitized = true;
+#else
+inline constexpr bool Sanitized = false;
+#endif
+#else
+inline constexpr bool Sanitized = false;
+#endif
+
 // The address space the process has mapped, in bytes, from the kernel's own count.
 inline std::uint64_t MappedBytes() {
   unsigned long long pages = 0;

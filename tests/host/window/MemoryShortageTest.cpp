@@ -40,6 +40,7 @@ TEST(MemoryShortage, NamesTheMemoryOnlyWhenLittleIsLeftUnderTheLimit) {
 // A start-up that stalls with its address space used up ends naming the memory, not the display the
 // watchdog was told it waited on.
 TEST(MemoryShortage, AStartUpStalledOutOfMemoryEndsSayingSo) {
+  if (test_support::Sanitized) GTEST_SKIP() << "the sanitizers take address space of their own";
   const auto outcome = test_support::InChild([](const auto& say) {
     test_support::CapAddressSpace(32 * MB);
     DisplayWatchdog watchdog(":99", std::chrono::milliseconds(20),

@@ -23,6 +23,7 @@ namespace {
 
 // A surface the memory cannot hold is said to be a want of memory, as the program says it everywhere.
 TEST(Surface, OneTheMemoryCannotHoldIsSaidToBeWantOfMemory) {
+  if (test_support::Sanitized) GTEST_SKIP() << "the sanitizers take address space of their own";
   const auto outcome = test_support::InChild([](const auto& say) {
     if (!test_support::CapAddressSpace(64 * 1024 * 1024)) return say("(not capped)");
     try {
