@@ -1,6 +1,8 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -202,11 +204,14 @@ std::string ScratchName(const std::filesystem::path& folder) {
   return name;
 }
 
-// Where a write the user aimed at `path` lands: the path itself, or the file a link there names. A
-// folder, a FIFO or a device there is refused; it is asked without being opened.
-std::filesystem::path UserTarget(const std::filesystem::path& path) {
+// Where a write the user aimed at `path` lands: the path itself, or the file a link there names (when
+// links are followed). A folder, a FIFO or a device there is refused; it is asked without being opened.
+std::filesystem::path UserTarget(const std::filesystem::path& path, Files::Link link) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return path;
+  if (::lstat(path.c_str(), &info) != 0) return path;
+  if (S_ISLNK(info.st_mode) && link == Files::Link::Refused)
+    throw IOException("Could not write the file '" + path.string() + "': it is a symbolic link.");
+  if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0) return path;
   if (!S_ISREG(info.st_mode))
     throw IOException("Could not write the file '" + path.string() + "': it is not a regular file.");
   std::error_code unresolved;
@@ -215,9 +220,48 @@ std::filesystem::path UserTarget(const std::filesystem::path& path) {
   return unresolved ? path : named;
 }
 
-void WriteThroughTemporary(const std::filesystem::path& asked, std::string_view text, Files::Access access,
-                           bool flush) {
-  const std::filesystem::path path = access == Files::Access::AsBefore ? UserTarget(asked) : asked;
+std::string UserName(uid_t uid) {
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->pw_name;
+  return "user " + std::to_string(uid);
+}
+
+std::string GroupName(gid_t gid) {
+  struct group entry {};
+  struct group* found = nullptr;
+  char buffer[4096];
+  if (::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found) return found->gr_name;
+  return "group " + std::to_string(gid);
+}
+
+// Gives the temporary the replaced file's owner and group, then its permission bits (a change of owner
+// clears set-user-ID bits, so the bits come second). Only a privileged process may give a file to
+// another user, or to a group it is not in: what could not be kept is said, not refused, as the text
+// itself is written. The errno of a failing step, or 0.
+int KeepOwnerAndBits(int fd, const std::filesystem::path& path, const struct stat& target,
+                     Files::Written& written) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return errno;
+  if ((made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
+      ::fchown(fd, target.st_uid, target.st_gid) != 0) {
+    if (errno != EPERM) return errno;
+    // The group alone may still be kept (one of the writer's own groups).
+    if (made.st_gid != target.st_gid && ::fchown(fd, static_cast<uid_t>(-1), target.st_gid) == 0)
+      made.st_gid = target.st_gid;
+    std::string lost;
+    if (made.st_uid != target.st_uid) lost = "owner (" + UserName(target.st_uid) + ")";
+    if (made.st_gid != target.st_gid)
+      lost += (lost.empty() ? "" : " and ") + std::string("group (") + GroupName(target.st_gid) + ")";
+    written.Note = "'" + path.string() + "' now belongs to you: its " + lost + " could not be kept.";
+  }
+  return ::fchmod(fd, target.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+Files::Written WriteThroughTemporary(const std::filesystem::path& asked, std::string_view text,
+                                     Files::Access access, Files::Link link, bool flush) {
+  const std::filesystem::path path = access == Files::Access::AsBefore ? UserTarget(asked, link) : asked;
   CheckFolderOf(path);
   flush = flush && !InScratchFolder(path);
   // A name of this write's own, created exclusively: writers of one target, in this process or another,
@@ -235,24 +279,27 @@ void WriteThroughTemporary(const std::filesystem::path& asked, std::string_view 
   };
 
   // Before any byte is written, so a private file never sits readable by others, even as a temporary.
+  Files::Written written;
   struct stat target {};
   if (ownerOnly) {
     if (::fchmod(file.Get(), 0600) != 0) fail(errno);
-  } else if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
-             ::fchmod(file.Get(), target.st_mode & 07777) != 0) {
-    fail(errno);
+  } else if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+    if (int error = KeepOwnerAndBits(file.Get(), path, target, written)) fail(error);
   }
   if (int error = WriteAll(file.Get(), text)) fail(error);
+  // Flushed before the rename: a crash after it must find the new text, not an empty file, in place.
   if (flush && ::fsync(file.Get()) != 0) fail(errno);
   if (int error = file.Close()) fail(error);
   if (::rename(temporary.c_str(), path.c_str()) != 0) fail(errno);
   if (flush) SyncDirectoryOf(path);
+  return written;
 }
 
 }  // namespace
 
-void Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text, Access access) {
-  WriteThroughTemporary(path, text, access, true);
+Files::Written Files::WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                         Access access, Link link) {
+  return WriteThroughTemporary(path, text, access, link, true);
 }
 
 void Files::SetFolderCheck(const std::filesystem::path& folder, std::function<void()> check) {
@@ -297,8 +344,9 @@ std::filesystem::path Files::TemporaryPathFor(const std::filesystem::path& path)
   return path.parent_path() / ("." + name + "." + Guid::NewGuid().ToString("N") + ".tmp");
 }
 
-void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text, Access access) {
-  WriteThroughTemporary(path, text, access, false);
+Files::Written Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text,
+                                            Access access) {
+  return WriteThroughTemporary(path, text, access, Link::Followed, false);
 }
 
 std::string Files::ReadAllText(const std::filesystem::path& path) {

@@ -49,20 +49,38 @@ class Files {
   // The most a profile or connection file may hold; they hold a few kilobytes.
   static constexpr std::uintmax_t ProfileFileLimit = 4 * 1024 * 1024;
 
+  // What a link at the target of a write where the user chose (AsBefore) means.
+  enum class Link : std::uint8_t {
+    // The file it names gets the text and the link stays.
+    Followed,
+    // Refused: "Could not write the file '<path>': it is a symbolic link." For a write that must land
+    // where its path says (a folder shared with an agent), not wherever a link there leads.
+    Refused,
+  };
+
+  // What a write that replaced a file where the user chose (AsBefore) could not keep of it.
+  struct Written {
+    // Empty, or the sentence a caller adds to its own: the replaced file belonged to another user or
+    // group, which only a privileged process may give a file to, so the new one is the writer's.
+    std::string Note;
+  };
+
   // Writes `text` to a sibling temporary file of its own (TemporaryPathFor), flushes it to disk and
   // renames it over `path`, so a reader sees either the old file or the new one, never a part, however
-  // many threads or processes write the same path at once (the last rename wins). On failure the target
-  // is untouched and the temporary is removed. A target where the user chose (AsBefore) is asked what it
-  // is first, without opening it: anything but a regular file there (a folder, a FIFO, a device, or a
-  // link to one) is an IOException "Could not write the file '<path>': it is not a regular file.", and a
-  // link to a file is written through, so the link stays and the file it names gets the text.
-  static void WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
-                                 Access access = Access::OwnerOnly);
+  // many threads or processes write the same path at once (the last rename wins), and a full disk or a
+  // kill midway leaves the old one whole. On failure the target is untouched and the temporary is
+  // removed. A target where the user chose (AsBefore) is asked what it is first, without opening it:
+  // anything but a regular file there (a folder, a FIFO, a device, or a link to one) is an IOException
+  // "Could not write the file '<path>': it is not a regular file.", and a link to a file is dealt with
+  // as `link` says. The replaced file's permission bits, owner and group are kept where the process may
+  // set them (Written says what it could not); its other names (hard links) keep the old text.
+  static Written WriteAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                    Access access = Access::OwnerOnly, Link link = Link::Followed);
   // As WriteAllTextAtomic, but nothing is flushed to disk: a reader still sees the old file or the new
   // one, while a crash soon after may leave the old one or an empty one. For files made again at will
   // (pictures of screens), where the two flushes would cost more than the write.
-  static void WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text,
-                                    Access access = Access::AsBefore);
+  static Written WriteAllTextReplacing(const std::filesystem::path& path, std::string_view text,
+                                       Access access = Access::AsBefore);
 
   // Marks a folder the process removes before it ends (the screen walk's copy of a profile): atomic
   // writes under it skip their flushes to disk, which only make a write outlast a crash, and cost a

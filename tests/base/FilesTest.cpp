@@ -22,6 +22,7 @@
 #include "base/Environment.h"
 #include "base/Exceptions.h"
 #include "support/HostileFile.h"
+#include "support/InChild.h"
 #include "support/RunProgram.h"
 
 namespace base {
@@ -174,6 +175,40 @@ TEST_F(FilesTest, WhatTheProgramKeepsIsOwnerOnly) {
   WriteRaw(dir_ / "file", "x");
   EXPECT_EQ(MessageOf([&] { Files::CreateFolder(dir_ / "file" / "sub", "chat folder"); }),
             "Could not create the chat folder '" + (dir_ / "file" / "sub").string() + "': not a directory.");
+}
+
+// A file replaced where the user chose keeps its owner, its group and its bits; a process that may not
+// give it back to its owner writes it anyway and says so.
+TEST_F(FilesTest, AReplacedFileKeepsItsOwnerOrSaysItCouldNot) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs a privileged process";
+  const fs::path path = dir_ / "export.json";
+  const auto owner = [&] {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0);
+    return std::make_tuple(info.st_uid, info.st_gid, info.st_mode & 07777);
+  };
+  WriteRaw(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  EXPECT_EQ(Files::WriteAllTextAtomic(path, "new", Files::Access::AsBefore).Note, "");
+  EXPECT_EQ(owner(), std::make_tuple(4321u, 4322u, 0664u));
+  EXPECT_EQ(Files::ReadAllText(path), "new");
+
+  // An unprivileged writer (a child process as nobody) in a folder it may write to.
+  fs::permissions(dir_, fs::perms::all);
+  const std::string note = test_support::InChild([&](const auto& say) {
+                             if (::setgid(65534) != 0 || ::setuid(65534) != 0) return say("(still root)");
+                             try {
+                               say(Files::WriteAllTextAtomic(path, "nobody's", Files::Access::AsBefore).Note);
+                             } catch (const IOException& e) {
+                               say(e.Message());
+                             }
+                           }).Said;
+  EXPECT_EQ(note, "'" + path.string() +
+                      "' now belongs to you: its owner (user 4321) and group (group 4322) " +
+                      "could not be kept.");
+  EXPECT_EQ(owner(), std::make_tuple(65534u, 65534u, 0664u));
+  EXPECT_EQ(Files::ReadAllText(path), "nobody's");
 }
 
 TEST_F(FilesTest, ConcurrentWritersOfOnePathNeverMix) {

@@ -12,6 +12,7 @@
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "host/window/DisplayPatience.h"
+#include "host/window/MemoryShortage.h"
 
 namespace host {
 namespace {
@@ -98,9 +99,11 @@ void DisplayWatchdog::Abandon(const std::string& sentence) {
 void DisplayWatchdog::Watch() {
   std::unique_lock lock(mutex_);
   if (changed_.wait_until(lock, deadline_, [this] { return done_; })) return;
-  const std::string sentence = sentence_;
+  const std::string waited = sentence_;
   lock.unlock();
-  Abandon(sentence);
+  // Out of address space, the display's drawing cannot start its threads and the start-up stalls in a
+  // library that says nothing: the display only waited for it.
+  Abandon(MemoryShortage::Sentence().value_or(waited));
 }
 
 }  // namespace host

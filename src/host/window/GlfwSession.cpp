@@ -12,6 +12,7 @@
 #include "base/NumberFormat.h"
 #include "host/window/DisplayProbe.h"
 #include "host/window/DisplayWatchdog.h"
+#include "host/window/MemoryShortage.h"
 
 namespace host {
 namespace {
@@ -138,7 +139,9 @@ GLFWwindow* GlfwSession::CreateWindow(const std::string& title, int width, int h
   glfwWindowHint(GLFW_STENCIL_BITS, 8);
   glfwWindowHint(GLFW_SAMPLES, 0);
   GLFWwindow* window = glfwCreateWindow(placement.Width, placement.Height, title.c_str(), nullptr, nullptr);
-  if (!window) throw base::InvalidOperationException("The window could not be created: " + LastError());
+  if (!window)
+    throw base::InvalidOperationException(
+        MemoryShortage::Sentence().value_or("The window could not be created: " + LastError()));
   glfwSetWindowPos(window, placement.X, placement.Y);
   return window;
 }

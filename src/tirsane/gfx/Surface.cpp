@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <new>
+
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
@@ -30,8 +32,10 @@ Surface::~Surface() {
 std::unique_ptr<Surface> Surface::Create(int width, int height) {
   detail::CheckSurfaceSize(width, height);
   cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
+  if (const cairo_status_t status = cairo_surface_status(target); status != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(target);
+    // Said as what it is: a window's first frame under an address-space limit ends here.
+    if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     throw base::InvalidOperationException("The surface could not be allocated.");
   }
   return std::unique_ptr<Surface>(new Surface(std::make_unique<detail::SurfaceImpl>(target)));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -87,17 +87,19 @@ std::optional<TileBytes> TileDiskCache::TryRead(std::string_view sourceId, const
   auto found = index_.find(path);
   if (found == index_.end()) return std::nullopt;
   auto entry = found->second;
-  std::error_code error;
-  // Only a regular file: the stream fails inside the library on a folder put in a tile's place.
-  const bool regular = fs::is_regular_file(path, error);
-  std::ifstream file;
-  if (regular) file.open(path, std::ios::binary);
-  TileBytes bytes;
-  if (file) bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (!regular || !file || file.bad()) {
+  // Only a regular file no larger than the whole cache, opened without blocking: a folder, a FIFO or a
+  // device put in a tile's place is forgotten, never waited on.
+  std::optional<std::string> read;
+  try {
+    read = base::Files::ReadRegularFile(path, static_cast<std::uintmax_t>(budget_));
+  } catch (const base::FileRefusedException&) {
+  }
+  if (!read) {
     Forget(entry);
     return std::nullopt;
   }
+  TileBytes bytes(read->begin(), read->end());
+  std::error_code error;
   recency_.splice(recency_.begin(), recency_, entry);
   fs::last_write_time(path, fs::file_time_type::clock::now(), error);
   if (error) {

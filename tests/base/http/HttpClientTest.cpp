@@ -19,8 +19,10 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "base/Environment.h"
 #include "base/ThreadPool.h"
 #include "base/http/CurlHttpHandler.h"
 #include "base/http/Uri.h"
@@ -214,6 +216,60 @@ TEST(HttpClient, NetworkFailuresAreRequestExceptions) {
   EXPECT_THROW(client.GetAsync("relative/without/base").Result(), InvalidOperationException);
   EXPECT_THROW(client.SetBaseAddress("not an address"), ArgumentException);
   EXPECT_THROW(client.SetTimeout(0ms), ArgumentOutOfRangeException);
+}
+
+// The proxy named by the environment for one test, and no exceptions to it but the program's own.
+class ProxyInEnvironment {
+ public:
+  explicit ProxyInEnvironment(const std::string& proxy) {
+    for (const char* name : Names) saved_.emplace_back(name, Environment::GetEnvironmentVariable(name));
+    Environment::SetEnvironmentVariable("http_proxy", proxy);
+    Environment::SetEnvironmentVariable("HTTP_PROXY", proxy);
+    Environment::SetEnvironmentVariable("no_proxy", std::nullopt);
+    Environment::SetEnvironmentVariable("NO_PROXY", std::nullopt);
+  }
+  ~ProxyInEnvironment() {
+    for (const auto& [name, value] : saved_) Environment::SetEnvironmentVariable(name, value);
+  }
+
+ private:
+  static constexpr const char* Names[] = {"http_proxy", "HTTP_PROXY", "no_proxy", "NO_PROXY"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A request to this machine, where a key may travel in clear, never reaches a proxy the environment
+// names, whichever loopback address it is written with; a request elsewhere goes through it.
+TEST(HttpClient, NoRequestToThisMachineGoesThroughAProxy) {
+  FakeServer proxy;
+  const std::string port = std::to_string(proxy.Port());
+  struct Case {
+    std::string address;
+    bool throughProxy;
+  };
+  const Case cases[] = {
+      {"http://127.0.0.2:" + port + "/v1/models", false},
+      {"http://127.1.2.3:" + port + "/v1/chat/completions", false},
+      {"http://127.255.255.254:" + port + "/", false},
+      {"http://127.0.0.1:1/v1/models", false},
+      {"http://localhost:1/v1/models", false},
+      {"http://[::1]:1/v1/models", false},
+      {"http://LocalHost:1/", false},
+      {"http://192.0.2.1:9/v1/models", true},
+  };
+  ProxyInEnvironment environment(proxy.BaseAddress());
+  HttpClient client;
+  client.SetTimeout(5s);
+  client.DefaultRequestHeaders().emplace_back("Authorization", "Bearer sk-test");
+  std::size_t expected = 0;
+  for (const Case& c : cases) {
+    try {
+      client.GetAsync(c.address).Result();
+    } catch (const HttpRequestException&) {
+      // Nothing listens at most of these addresses; only where the request went matters.
+    }
+    expected += c.throughProxy ? 1 : 0;
+    EXPECT_EQ(proxy.Requests().size(), expected) << c.address;
+  }
 }
 
 TEST(HttpClient, VerifiesTlsAgainstTheTrustedCertificates) {

@@ -11,12 +11,30 @@
 #include <utility>
 #include <vector>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "support/AddressSpace.h"
+#include "support/InChild.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Shader.h"
 
 namespace tirsane::gfx {
 namespace {
+
+// A surface the memory cannot hold is said to be a want of memory, as the program says it everywhere.
+TEST(Surface, OneTheMemoryCannotHoldIsSaidToBeWantOfMemory) {
+  if (test_support::Sanitized) GTEST_SKIP() << "the sanitizers take address space of their own";
+  const auto outcome = test_support::InChild([](const auto& say) {
+    if (!test_support::CapAddressSpace(64 * 1024 * 1024)) return say("(not capped)");
+    try {
+      Surface::Create(8192, 8192);
+      say("(allocated)");
+    } catch (...) {
+      say(base::ErrorSentence::Of(std::current_exception()));
+    }
+  });
+  EXPECT_EQ(outcome.Said, "The program stopped what it was doing: there was not enough memory for it.");
+}
 
 // Every zlib level writes the picture that decodes to the same straight pixels as the default encoding,
 // half-transparent ones and a gradient included; a tall picture, whose rows the fast levels compress in

@@ -1,5 +1,6 @@
 #include "base/http/curl/Transfer.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,17 +92,6 @@ void CollectHeaderLine(Transfer* transfer, std::string_view line) {
   }
 }
 
-// Anything not plainly an http address is held to https redirects. The address is absolute here, so its
-// scheme is what comes before the first colon; reading only that spares every request a second parse.
-bool IsPlainHttp(std::string_view address) {
-  auto colon = address.find(':');
-  if (colon != 4) return false;
-  constexpr std::string_view kHttp = "http";
-  for (std::size_t i = 0; i < 4; ++i)
-    if ((address[i] | 0x20) != kHttp[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 Transfer::~Transfer() {
@@ -113,7 +103,6 @@ Transfer::~Transfer() {
 // The options every request of a handler shares, set once on a new handle.
 void ConfigureShared(CURL* e, const CurlHttpHandler::Options& options) {
   Curl().EasySetopt(e, CURLOPT_NOSIGNAL, 1L);
-  Curl().EasySetopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
   Curl().EasySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
   Curl().EasySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
   Curl().EasySetopt(e, CURLOPT_MAXREDIRS, 50L);
@@ -130,8 +119,15 @@ void Configure(Transfer& t) {
   CURL* e = t.easy;
   const auto& r = t.request;
   Curl().EasySetopt(e, CURLOPT_URL, r.RequestUri.c_str());
-  // Like browsers, never follow a secure request to a plain address.
-  Curl().EasySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, IsPlainHttp(r.RequestUri) ? "http,https" : "https");
+  const std::optional<Uri> address = Uri::TryParse(r.RequestUri);
+  // Like browsers, never follow a secure request to a plain address; anything not plainly an http
+  // address is held to https redirects.
+  const bool plain = address && address->Scheme == "http";
+  Curl().EasySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, plain ? "http,https" : "https");
+  // A key may travel in clear to this machine only, and the same test keeps every proxy out of such a
+  // request, whatever the environment names: a proxy would receive it in clear. Elsewhere the
+  // environment's proxy and no_proxy hold.
+  Curl().EasySetopt(e, CURLOPT_NOPROXY, address && address->IsLoopback() ? "*" : nullptr);
   Curl().EasySetopt(e, CURLOPT_ERRORBUFFER, t.error);
   Curl().EasySetopt(e, CURLOPT_WRITEDATA, &t);
   Curl().EasySetopt(e, CURLOPT_HEADERDATA, &t);

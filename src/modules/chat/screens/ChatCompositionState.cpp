@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CancellationToken.h"
+#include "base/ErrorSentence.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/screens/ChatAppShell.h"
@@ -93,9 +94,12 @@ void ChatCompositionState::OpenExternal(const std::string& target) const {
   if (!Launcher) return;
   try {
     Launcher->Open(target);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     tirsane::UiScene* scene = Shell ? Shell->Scene() : nullptr;
-    if (scene) tirsane::MessageBox::Show(*scene, "Couldn't open it", target + "\n\n" + e.what(), {}, {"OK"});
+    if (scene)
+      tirsane::MessageBox::Show(*scene, "Couldn't open it",
+                                target + "\n\n" + base::ErrorSentence::Of(std::current_exception()), {},
+                                {"OK"});
   }
 }
 

@@ -12,6 +12,7 @@
 #include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/AccountCatalog.h"
@@ -129,10 +130,8 @@ std::optional<std::string> SaveRefusal(const std::exception_ptr& error) {
     std::rethrow_exception(error);
   } catch (const base::OperationCanceledException&) {
     return std::nullopt;
-  } catch (const std::exception& e) {
-    return std::string("This conversation could not be saved: ") + e.what();
   } catch (...) {
-    return std::string("This conversation could not be saved.");
+    return base::ErrorSentence::Of("This conversation could not be saved", error);
   }
 }
 

@@ -63,13 +63,13 @@ void Replace(ChatCompositionState& s, ChatSettingsData edited) {
 base::Task<> ExportAsync(std::weak_ptr<ChatCompositionState> weak,
                          std::shared_ptr<SettingsMaintenanceService> maintenance,
                          std::shared_ptr<tirsane::FrameDispatcher> frame, std::string path) {
-  base::Task<std::int32_t> exporting = maintenance->ExportSessionsAsync(path);
+  base::Task<SettingsMaintenanceService::Exported> exporting = maintenance->ExportSessionsAsync(path);
   std::string sentence;
   bool exported = false;
   try {
-    const std::int32_t count = co_await std::move(exporting);
-    sentence =
-        "Exported " + std::to_string(count) + (count == 1 ? " session" : " sessions") + " to '" + path + "'.";
+    const SettingsMaintenanceService::Exported done = co_await std::move(exporting);
+    sentence = "Exported " + std::to_string(done.Count) + (done.Count == 1 ? " session" : " sessions") +
+               " to '" + path + "'." + (done.Note.empty() ? "" : " " + done.Note);
     exported = true;
   } catch (const std::exception&) {
     sentence = base::ErrorSentence::Of(std::current_exception());

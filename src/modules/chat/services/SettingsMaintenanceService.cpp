@@ -57,7 +57,7 @@ std::int64_t SettingsMaintenanceService::ClearAttachmentCache(const fs::path& ch
   }
 }
 
-base::Task<std::int32_t> SettingsMaintenanceService::ExportSessionsAsync(
+base::Task<SettingsMaintenanceService::Exported> SettingsMaintenanceService::ExportSessionsAsync(
     fs::path path, base::CancellationToken cancellation) {
   base::Task<IChatStore::List<ChatSessionHeader>> listing = store_->ListSessionsAsync(cancellation);
   const IChatStore::List<ChatSessionHeader> headers = co_await std::move(listing);
@@ -76,12 +76,12 @@ base::Task<std::int32_t> SettingsMaintenanceService::ExportSessionsAsync(
   // The target is the user's: it may be anything, and writing every session takes a while. Written on
   // the pool through a temporary beside it, never in place on the asker's thread.
   auto writing = base::Run([file, path] {
-    Files::WriteAllTextAtomic(path, SessionExportJsonContext::Default().Serialize(*file),
-                              Files::Access::AsBefore);
-    return file->Count;
+    const Files::Written written = Files::WriteAllTextAtomic(
+        path, SessionExportJsonContext::Default().Serialize(*file), Files::Access::AsBefore);
+    return Exported{file->Count, written.Note};
   });
-  const std::int32_t written = co_await std::move(writing);
-  co_return written;
+  Exported exported = co_await std::move(writing);
+  co_return exported;
 }
 
 }  // namespace modules::chat

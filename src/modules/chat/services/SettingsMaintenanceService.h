@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "base/CancellationToken.h"
 #include "base/DateTime.h"
@@ -28,11 +29,19 @@ class SettingsMaintenanceService {
   // stay. Links are removed as links and never followed, so nothing outside the cache is touched.
   static std::int64_t ClearAttachmentCache(const std::filesystem::path& chatDataFolder);
 
+  // What an export wrote.
+  struct Exported {
+    std::int32_t Count = 0;
+    // Empty, or the sentence saying what the replaced file could not keep (another user's owner).
+    std::string Note;
+  };
+
   // Writes every session the store can load to one file at `path` and gives how many it wrote. The file
-  // is written on the pool through a temporary beside it and moved over `path`; a folder, a FIFO or a
-  // device there is an IOException naming it, and the target stays as it was.
-  base::Task<std::int32_t> ExportSessionsAsync(std::filesystem::path path,
-                                               base::CancellationToken cancellation = {});
+  // is written on the pool through a temporary beside it and moved over `path`, keeping the replaced
+  // file's bits and, where the process may, its owner; a folder, a FIFO or a device there is an
+  // IOException naming it, and the target stays as it was.
+  base::Task<Exported> ExportSessionsAsync(std::filesystem::path path,
+                                           base::CancellationToken cancellation = {});
 
  private:
   std::shared_ptr<IChatStore> store_;

@@ -1,5 +1,8 @@
 #include "modules/chat/workflows/WorkflowInterpreter.h"
 
+#include <cstddef>
+
+#include "base/Exceptions.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 #include "modules/chat/contracts/WorkflowDocument.h"
@@ -17,6 +20,9 @@ namespace {
 bool IsBlankCondition(const std::optional<std::string>& when) {
   return !when || base::IsBlank(*when);
 }
+
+// How many connections of one step are wired between two looks at the token.
+constexpr std::size_t ConnectionsBetweenLooks = 4096;
 
 // Wires one document into a builder; the bindings are looked up directly, so a missing one surfaces as
 // KeyNotFoundException. Steps and connections are indexed once by id, so wiring is linear in the
@@ -104,7 +110,11 @@ class InterpreterWiring {
       cancellation_.ThrowIfCancellationRequested();
       if (node.Kind != WorkflowNodeKind::FanIn) continue;
       std::vector<std::shared_ptr<WorkflowExecutor>> sources;
-      for (const WorkflowEdge* edge : EdgesTo(node.Id)) sources.push_back(Source(edge->From));
+      for (const WorkflowEdge* edge : EdgesTo(node.Id)) {
+        // A merge of a hundred thousand branches takes a while to gather.
+        if (sources.size() % ConnectionsBetweenLooks == 0) cancellation_.ThrowIfCancellationRequested();
+        sources.push_back(Source(edge->From));
+      }
       builder.AddFanInEdge(sources, Lookup(node.Id));
     }
   }
@@ -117,7 +127,10 @@ class InterpreterWiring {
       if (WorkflowNodeKind::IsRouting(node.Kind)) continue;
       const auto& source = Source(node.Id);
       std::set<std::string_view> switched;
+      std::size_t wired = 0;
       for (const WorkflowEdge* edge : EdgesFrom(node.Id)) {
+        // A start that fans out to a hundred thousand steps is one step of many connections.
+        if (++wired % ConnectionsBetweenLooks == 0) cancellation_.ThrowIfCancellationRequested();
         const WorkflowNode* target = Node(edge->To);
         const std::string_view kind = target ? std::string_view(target->Kind) : std::string_view();
         if (kind == WorkflowNodeKind::FanIn) continue;
@@ -246,7 +259,7 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
   InterpreterWiring wiring(index, Bind(document, context, *registry, cancellation), cancellation,
                            context.Note);
   WorkflowBuilder builder(wiring.Entry());
-  builder.WithName(document.Name).WithDescription(document.Description);
+  builder.WithName(document.Name).WithDescription(document.Description).WithCancellation(cancellation);
   wiring.WireApprovals(builder);
   wiring.WireFanIns(builder);
   wiring.WireEdges(builder);
@@ -254,6 +267,8 @@ std::shared_ptr<const Workflow> WorkflowInterpreter::Build(const WorkflowDocumen
   cancellation.ThrowIfCancellationRequested();
   try {
     return std::move(builder).Build(true);
+  } catch (const base::OperationCanceledException&) {
+    throw;
   } catch (...) {
     throw WorkflowBuildException(
         "internal: the interpreter produced a graph the framework refused. This is a Workflows bug, not a "

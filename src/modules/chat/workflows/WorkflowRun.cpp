@@ -64,7 +64,7 @@ class Drain {
  public:
   // Steps are looked up once per event: through an index, so that a run of many steps stays linear.
   Drain(std::shared_ptr<const Plan> plan, std::shared_ptr<DeltaChannel> channel)
-      : plan_(std::move(plan)), index_(plan_->Document), channel_(std::move(channel)) {}
+      : plan_(std::move(plan)), index_(*plan_->Document), channel_(std::move(channel)) {}
 
   static base::Task<> RunAsync(std::shared_ptr<Drain> self, std::shared_ptr<const Workflow> workflow,
                                WorkflowMessage first, base::CancellationToken stop) {
@@ -88,7 +88,7 @@ class Drain {
     bool cancelled = false;
     try {
       if (sink) {
-        base::Task<> started = sink->StartAsync(plan_->WorkflowId, plan_->Document.Name, stop);
+        base::Task<> started = sink->StartAsync(plan_->WorkflowId, plan_->Document->Name, stop);
         co_await started;
       }
       const int maxWork = WorkCap(*workflow);
@@ -115,7 +115,7 @@ class Drain {
     co_await stopped;
     if (failure) {
       const std::string message = MessageOf(failure);
-      channel_->Write(ToolDelta(failed_.value_or(plan_->Document.Name), message, ChatToolPhase::Failed));
+      channel_->Write(ToolDelta(failed_.value_or(plan_->Document->Name), message, ChatToolPhase::Failed));
       channel_->Write(TextDelta("The workflow stopped: " + message));
     }
     if (sink) {
@@ -229,7 +229,7 @@ class Drain {
                                                        base::CancellationToken stop) {
     const auto* asked = std::any_cast<WorkflowApprovalRequest>(&request.Data);
     const std::string question =
-        asked ? WorkflowRun::Question(*asked, plan_->Document) : "Approve this step?";
+        asked ? WorkflowRun::Question(*asked, *plan_->Document) : "Approve this step?";
     std::optional<StepRef> step;
     if (asked) step = StepOf(index_, asked->NodeId);
     if (plan_->Sink && step) {
@@ -290,8 +290,8 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
   // sink: every yield is followed by a look at the token.
   const base::CancellationToken stop = co_await base::ObservedEnumeratorCancellation;
   auto channel = std::make_shared<DeltaChannel>();
-  std::optional<std::string> refusal = WorkflowRun::PlanRefusal(plan->Document, plan->Mode);
-  if (!refusal) refusal = WorkflowRun::CapabilityRefusal(plan->Document);
+  std::optional<std::string> refusal = WorkflowRun::PlanRefusal(*plan->Document, plan->Mode);
+  if (!refusal) refusal = WorkflowRun::CapabilityRefusal(*plan->Document);
   std::shared_ptr<const Workflow> workflow;
   if (!refusal) {
     WorkflowBuildContext context = plan->Context;
@@ -302,7 +302,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
     };
     if (plan->Sink) context.Note = [sink = plan->Sink](std::string text) { sink->Remark(std::move(text)); };
     try {
-      workflow = WorkflowInterpreter::Build(plan->Document, context, plan->Registry, nullptr, stop);
+      workflow = WorkflowInterpreter::Build(*plan->Document, context, plan->Registry, nullptr, stop);
     } catch (const WorkflowBuildException& refused) {
       refusal = refused.Message().empty() ? std::string("This workflow cannot run.") : refused.Message();
     }
@@ -343,7 +343,7 @@ base::AsyncGenerator<ChatDelta> Stream(std::shared_ptr<const Plan> plan, ChatReq
 WorkflowRun::WorkflowRun(WorkflowDocument document, WorkflowBuildContext context,
                          std::shared_ptr<IWorkflowRunSink> sink,
                          std::shared_ptr<const WorkflowRegistry> registry) {
-  plan_.Document = std::move(document);
+  plan_.Document = std::make_shared<const WorkflowDocument>(std::move(document));
   plan_.Context = std::move(context);
   plan_.Sink = std::move(sink);
   plan_.Registry = std::move(registry);

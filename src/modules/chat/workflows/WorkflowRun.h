@@ -26,7 +26,9 @@ struct WorkflowRunPlan {
   static constexpr int DefaultMaxSteps = 200;
   static constexpr int DefaultMaxWork = 10'000;
 
-  WorkflowDocument Document;
+  // Shared by every run of it: a run's plan is taken when its reply is made, and a document of many steps
+  // copied then would hold up a Stop that came meanwhile, which nothing can cut short.
+  std::shared_ptr<const WorkflowDocument> Document;
   // Its Narrate is replaced for the run.
   WorkflowBuildContext Context;
   std::shared_ptr<IWorkflowRunSink> Sink;

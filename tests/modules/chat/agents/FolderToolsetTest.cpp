@@ -1,10 +1,16 @@
 #include "modules/chat/agents/toolsets/FolderToolset.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ScratchFolder.h"
 #include "base/Exceptions.h"
@@ -14,10 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The sentence a refused or failed call raised.
 std::string RefusalOf(const std::function<void()>& call) {
   try {
     call();
-  } catch (const base::InvalidOperationException& e) {
+  } catch (const base::Exception& e) {
     return e.Message();
   }
   return "(not refused)";
@@ -96,11 +103,92 @@ TEST_F(FolderTools, ListingReadingAndWriting) {
 
   base_.Write("work/big.txt", std::string(307'200, 'x'));
   EXPECT_EQ(tools.ReadFile("big.txt"), std::string(262'144, 'x') + "\n… (truncated at 256 KB of 300 KB)");
+}
 
-  // A link placed where the file goes is not followed, even one that stays inside the root.
+// Writes `text` in a child process and kills it once the write has begun.
+void KillMidWrite(const FolderToolset& tools, const std::string& name, const std::string& text,
+                  const fs::path& folder, std::uintmax_t oldSize) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      tools.WriteFile(name, text);
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  ASSERT_GT(child, 0);
+  // Begun: a temporary beside the file, or the file itself changing size.
+  for (bool begun = false; !begun;) {
+    std::error_code ignored;
+    begun = fs::file_size(folder / name, ignored) != oldSize;
+    for (const auto& entry : fs::directory_iterator(folder))
+      begun = begun || entry.path().extension() == ".tmp";
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) return;
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+// The user's file is replaced whole or not at all: a full disk, a kill midway, its bits, a name it
+// shares outside the folder, a link put where it lies.
+TEST_F(FolderTools, WriteReplacesTheUsersFileWholeOrNotAtAll) {
+  FolderToolset tools({{base_ / "work", true}});
+  const std::string old(300 * 1024, 'o');
+  const std::string text(1024 * 1024, 'n');
+
+  // A disk that fills at 512 KB, as far as this process can tell.
+  base_.Write("work/full.txt", old);
+  struct rlimit before {};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  const struct rlimit full = {512 * 1024, before.rlim_max};
+  auto* const handler = ::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &full);
+  const std::string failure = RefusalOf([&] { tools.WriteFile("full.txt", text); });
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  ::signal(SIGXFSZ, handler);
+  EXPECT_EQ(failure, "Could not write the file '" + (base_ / "work/full.txt") + "': file too large.");
+  const std::string kept = test::ScratchFolder::Read(base_ / "work/full.txt");
+  EXPECT_TRUE(kept == old) << kept.size() << " bytes";
+
+  // Killed while writing: the old text or the new one, whole.
+  base_.Write("work/killed.txt", old);
+  const std::string large(64 * 1024 * 1024, 'k');
+  KillMidWrite(tools, "killed.txt", large, base_.Path() / "work", old.size());
+  const std::string left = test::ScratchFolder::Read(base_ / "work/killed.txt");
+  EXPECT_TRUE(left == old || left == large) << left.size() << " bytes";
+
+  // Its permission bits, and (where the process may give them) its owner and group, stay.
+  base_.Write("work/kept.txt", "old");
+  fs::permissions(base_ / "work/kept.txt", fs::perms(0640));
+  const bool privileged = ::geteuid() == 0;
+  if (privileged) {
+    ASSERT_EQ(::chown((base_ / "work/kept.txt").c_str(), 4321, 4322), 0);
+  }
+  EXPECT_EQ(tools.WriteFile("kept.txt", "new"), "Wrote 3 bytes to " + (base_ / "work/kept.txt"));
+  struct stat info {};
+  ASSERT_EQ(::stat((base_ / "work/kept.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  if (privileged) {
+    EXPECT_EQ(std::make_pair(info.st_uid, info.st_gid), std::make_pair(4321u, 4322u));
+  }
+
+  // A hard link to a file outside every linked folder: the outside name keeps its text.
+  fs::create_hard_link(base_ / "outside/secret.txt", base_ / "work/shared.txt");
+  EXPECT_EQ(tools.WriteFile("shared.txt", "new"), "Wrote 3 bytes to " + (base_ / "work/shared.txt"));
+  EXPECT_EQ(test::ScratchFolder::Read(base_ / "outside/secret.txt"), "secret");
+  EXPECT_EQ(test::ScratchFolder::Read(base_ / "work/shared.txt"), "new");
+
+  // A link where the file goes is never followed, even one that stays inside the folder.
+  base_.Write("work/b.txt", "b");
   fs::create_symlink(base_ / "work/b.txt", base_ / "work/alias.txt");
-  EXPECT_THROW(tools.WriteFile("alias.txt", "x"), base::IOException);
+  fs::create_symlink(base_ / "outside/secret.txt", base_ / "work/away.txt");
+  EXPECT_EQ(RefusalOf([&] { tools.WriteFile("alias.txt", "x"); }),
+            "Could not write the file '" + (base_ / "work/alias.txt") + "': it is a symbolic link.");
+  EXPECT_EQ(RefusalOf([&] { tools.WriteFile("away.txt", "x"); }), "'away.txt' escapes the linked folders.");
   EXPECT_EQ(test::ScratchFolder::Read(base_ / "work/b.txt"), "b");
+  EXPECT_EQ(test::ScratchFolder::Read(base_ / "outside/secret.txt"), "secret");
+  EXPECT_TRUE(fs::is_symlink(base_ / "work/alias.txt"));
 }
 
 TEST_F(FolderTools, TheToolsTheModelSees) {

@@ -88,7 +88,7 @@ TEST_F(ChatFileKinds, EveryRoadAsksWhatAFileIsFirst) {
       {"the export's target",
        [&](const fs::path& path) {
          SettingsMaintenanceService service(store);
-         return "exported " + std::to_string(service.ExportSessionsAsync(path).Result());
+         return "exported " + std::to_string(service.ExportSessionsAsync(path).Result().Count);
        },
        [](const fs::path& path, HostileKind kind) -> std::string {
          if (kind == HostileKind::Huge || kind == HostileKind::Unreadable) return "exported 0";

@@ -60,7 +60,7 @@ class SessionExportTest : public ::testing::Test {
  protected:
   base::JsonValue Export(int expectedCount) {
     SettingsMaintenanceService service(store_, test_support::HeldClock::At(Utc(9, 5)));
-    EXPECT_EQ(service.ExportSessionsAsync(path_).Result(), expectedCount);
+    EXPECT_EQ(service.ExportSessionsAsync(path_).Result().Count, expectedCount);
     text_ = base::Files::ReadAllText(path_);
     return base::JsonReader::Parse(text_);
   }

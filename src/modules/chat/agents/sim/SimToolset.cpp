@@ -1,13 +1,15 @@
 #include "modules/chat/agents/sim/SimToolset.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
 
 #include "base/ChildProcess.h"
 #include "base/Crypto.h"
 #include "base/Exceptions.h"
+#include "base/Files.h"
 #include "base/Text.h"
 #include "base/Utf16.h"
 
@@ -22,12 +24,15 @@ using application::AgentToolParameter;
 using application::AgentToolParameterKind;
 using application::AgentToolResult;
 
+// A screen's picture; anything larger is no baseline of ours.
+constexpr std::uintmax_t BaselineLimit = 64 * 1024 * 1024;
+
+// Nothing when there is no baseline; one that is there but no regular file (a FIFO or a folder in its
+// place), too large or unreadable is a FileRefusedException naming it, never waited on.
 Bytes ReadBaselineFile(const fs::path& file) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return nullptr;
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  const std::optional<std::string> read = base::Files::ReadRegularFile(file, BaselineLimit);
+  if (!read) return nullptr;
+  return std::make_shared<const std::vector<std::uint8_t>>(read->begin(), read->end());
 }
 
 }  // namespace

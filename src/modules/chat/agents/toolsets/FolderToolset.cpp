@@ -1,15 +1,9 @@
 #include "modules/chat/agents/toolsets/FolderToolset.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 
-#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -151,39 +145,13 @@ std::string FolderToolset::ReadFile(const std::string& path) const {
 std::string FolderToolset::WriteFile(const std::string& path, const std::string& text) const {
   const std::string file = Resolve(path, true);
   fs::create_directories(fs::path(file).parent_path());
-  const auto notAFile = [&] {
-    return base::IOException("'" + path + "' is not a regular file; it was not written.");
-  };
-  // Asked first, so a device is never opened; opened without blocking, so a FIFO put there meanwhile
-  // cannot hold the open waiting for a reader. The last component is never followed: a link put there
-  // does not carry the write elsewhere.
-  struct stat info {};
-  if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throw notAFile();
-  const int fd =
-      ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    const int reason = errno;
-    if (reason == ELOOP) throw base::IOException("'" + path + "' is a symbolic link; it was not written.");
-    if (reason == ENXIO) throw notAFile();
-    throw base::IOException("Could not write '" + file + "': " + base::ErrorSentence::Reason(reason) + ".");
-  }
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    throw notAFile();
-  }
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(fd, rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int reason = errno;
-      ::close(fd);
-      throw base::IOException("Could not write '" + file + "': " + base::ErrorSentence::Reason(reason) + ".");
-    }
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-  if (::close(fd) != 0) throw base::IOException("Could not write '" + file + "'.");
-  return "Wrote " + std::to_string(text.size()) + " bytes to " + file;
+  // Replaced through a temporary beside it, so a full disk or a kill leaves the old text whole. A link
+  // there is refused rather than followed, and a name the file shares elsewhere (a hard link, perhaps
+  // outside every linked folder) keeps its old text: only the name inside the folder gets the new one.
+  const base::Files::Written written =
+      base::Files::WriteAllTextAtomic(file, text, base::Files::Access::AsBefore, base::Files::Link::Refused);
+  return "Wrote " + std::to_string(text.size()) + " bytes to " + file +
+         (written.Note.empty() ? "" : ". " + written.Note);
 }
 
 bool FolderToolset::Provides(std::string_view toolName) {

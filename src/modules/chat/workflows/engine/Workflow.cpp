@@ -1,10 +1,18 @@
 #include "modules/chat/workflows/engine/Workflow.h"
 
+#include <cstddef>
 #include <unordered_set>
+#include <utility>
 
 #include "base/Exceptions.h"
 
 namespace modules::chat {
+namespace {
+
+// How many sources or steps a long loop of the build takes between two looks at its token.
+constexpr std::size_t CancellationStride = 4096;
+
+}  // namespace
 
 std::shared_ptr<WorkflowExecutor> Workflow::Executor(std::string_view id) const {
   auto found = executors_.find(id);
@@ -41,6 +49,11 @@ const std::string& WorkflowBuilder::Register(const std::shared_ptr<WorkflowExecu
     throw base::InvalidOperationException("Two different executors are bound to the id '" + executor->Id() +
                                           "'.");
   return at->first;
+}
+
+WorkflowBuilder& WorkflowBuilder::WithCancellation(base::CancellationToken cancellation) {
+  cancellation_ = std::move(cancellation);
+  return *this;
 }
 
 WorkflowBuilder& WorkflowBuilder::WithName(std::string name) {
@@ -90,8 +103,9 @@ WorkflowBuilder& WorkflowBuilder::AddFanInEdge(const std::vector<std::shared_ptr
   // their keys in the executor map, one string per id, so a merge of many branches stays linear.
   std::unordered_set<const std::string*> seen;
   seen.reserve(sources.size());
-  for (const auto& source : sources) {
-    const std::string& from = Register(source);
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    if (i % CancellationStride == 0) cancellation_.ThrowIfCancellationRequested();
+    const std::string& from = Register(sources[i]);
     if (!seen.insert(&from).second) continue;
     WorkflowRoute route;
     route.Type = WorkflowRoute::Kind::FanIn;
@@ -149,7 +163,8 @@ void WorkflowBuilder::CheckOrphans() const {
   // Views of the ids the workflow holds: a large graph is walked without copying one.
   std::unordered_set<std::string_view> reached{workflow_->startId_};
   std::vector<std::string_view> next{workflow_->startId_};
-  while (!next.empty()) {
+  for (std::size_t walked = 0; !next.empty(); ++walked) {
+    if (walked % CancellationStride == 0) cancellation_.ThrowIfCancellationRequested();
     const std::string_view id = next.back();
     next.pop_back();
     for (const WorkflowRoute& route : workflow_->RoutesFrom(id))

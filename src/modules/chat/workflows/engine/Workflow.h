@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "modules/chat/workflows/engine/WorkflowExecutor.h"
 
 namespace modules::chat {
@@ -84,6 +85,9 @@ class WorkflowBuilder {
 
   WorkflowBuilder& WithName(std::string name);
   WorkflowBuilder& WithDescription(std::string description);
+  // Looked at while a step of many connections is put together and while the graph is walked, so that a
+  // large build ends soon after a Stop: OperationCanceledException.
+  WorkflowBuilder& WithCancellation(base::CancellationToken cancellation);
   // Without a condition the edge always carries the message; a second such edge between the same two
   // executors is refused with InvalidOperationException.
   WorkflowBuilder& AddEdge(const std::shared_ptr<WorkflowExecutor>& source,
@@ -123,6 +127,7 @@ class WorkflowBuilder {
   std::shared_ptr<Workflow> workflow_ = std::make_shared<Workflow>();
   // By the ids' keys in the executor map, which are one string per id.
   std::set<std::pair<const std::string*, const std::string*>> plainEdges_;
+  base::CancellationToken cancellation_;
 };
 
 }  // namespace modules::chat

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/CancellationToken.h"
+#include "base/Exceptions.h"
 #include "modules/chat/workflows/engine/WorkflowStreamingRun.h"
 
 namespace modules::chat {
@@ -186,6 +188,19 @@ TEST(WorkflowEngine, PutsAMergeOfManyBranchesTogetherInLinearTime) {
   RecordProperty("fan_in_ms", std::to_string(ms));
   // Far above what the sanitizers make of the linear edge (a second or two), far below the quadratic one.
   EXPECT_LT(took, std::chrono::seconds(10)) << ms << " ms";
+}
+
+// A Stop reaches the build of a merge and the walk of the graph: each ends with the cancellation itself,
+// not with a refusal of the graph.
+TEST(WorkflowEngine, AStoppedBuildEndsWhileItPutsAMergeTogetherOrWalksTheGraph) {
+  auto start = AppendNode("start"), x = AppendNode("x"), y = AppendNode("y"), merge = AppendNode("merge");
+  base::CancellationTokenSource stop;
+  WorkflowBuilder merging(start);
+  merging.WithCancellation(stop.Token()).AddFanOutEdge(start, {x, y});
+  stop.Cancel();
+  EXPECT_THROW(merging.AddFanInEdge({x, y}, merge), base::OperationCanceledException);
+  EXPECT_TRUE(merging.Build(false));
+  EXPECT_THROW(merging.Build(true), base::OperationCanceledException);
 }
 
 // Sends `count` copies of the text it takes along its edges, and nothing of its own.
