@@ -275,6 +275,7 @@ TEST_F(ChatWorkflowsWiringTest, AnAgentCardNamesItsAgent) {
   EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("agent")), std::optional<std::string>("Probe agent"));
   state->Store->DeleteAgentAsync("probe-agent", {}).GetResult();
   ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+  wiring_test::Settle(*state);
   EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("agent")), std::optional<std::string>("probe-agent"));
 }
 
