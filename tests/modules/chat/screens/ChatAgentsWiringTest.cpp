@@ -23,6 +23,8 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatScheduleEditor.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
+#include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/workflows/IWorkflowAgentFactory.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
@@ -224,6 +226,25 @@ TEST(ChatAgentsWiring, OpeningThePageReadsTheAgentsOffTheFrame) {
   h.cache->FailWith(std::nullopt);
   EXPECT_EQ(h.Page().Count()->Text(), "The agents could not be read: the disk went away");
   EXPECT_EQ(h.Page().Rows().size(), 2u);
+}
+
+// Preparing a workflow run reads no agent file: the run's agents are read on the pool, once, when a step
+// first asks for one.
+TEST(ChatAgentsWiring, PreparingAWorkflowRunReadsNoAgentOnTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {})}, true);
+  h.cache->TakeReaders();
+  const auto agents = ChatStreamers::WorkflowAgentsForRun(h.state);
+  EXPECT_TRUE(h.cache->TakeReaders("ListAgents").empty());
+  for (const char* id : {"a1", "gone"}) {
+    try {
+      agents->CreateAsync(id, {}).Result();
+    } catch (const std::exception&) {
+      // No agent endpoint here, nor an agent of that id: the step is refused either way.
+    }
+  }
+  const auto readers = h.cache->TakeReaders("ListAgents");
+  ASSERT_EQ(readers.size(), 1u);
+  EXPECT_NE(readers[0], std::this_thread::get_id());
 }
 
 // A deletion's confirmation names the chats the agent is in: they are read on the pool, and the
