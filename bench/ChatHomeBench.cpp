@@ -1,10 +1,10 @@
 // Chat's Home and Agents pages, composed as the program composes them, over 100, 10,000 and 100,000
-// stored projects, chats and agents for Home, and as many agents beside ten projects and chats for the
-// Agents page (kept in memory: the benchmark times the frame thread, not the disk). For each page: what the
-// frame thread spends opening it (the rail's handler, then every frame until what was read off the frame has
-// landed: the handler's time, the longest of those frames and their sum), then frames with the pointer moving
-// over the page a few pixels at a time and frames of the wheel. Each tenfold of what is stored should cost
-// the frame at most twice.
+// stored projects, chats and agents for Home, and as many agents beside ten projects and chats (or as
+// many projects and chats) for the Agents page (kept in memory: the benchmark times the frame thread, not the
+// disk). For each page: what the frame thread spends opening it (the rail's handler, then every frame until
+// what was read off the frame has landed: the handler's time, the longest of those frames and their sum),
+// then frames with the pointer moving over the page a few pixels at a time and frames of the wheel. Each
+// tenfold of what is stored should cost the frame at most twice.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -142,7 +142,17 @@ void BM_Home(benchmark::State& state) {
 void BM_AgentsPage(benchmark::State& state) {
   BM_Page(state, "Agents", true);
 }
+// The Agents page over as many projects as agents: its scope panel ticks a row per project.
+void BM_AgentsPageWithProjects(benchmark::State& state) {
+  BM_Page(state, "Agents", false);
+}
 BENCHMARK(BM_Home)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AgentsPage)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AgentsPageWithProjects)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -208,13 +210,34 @@ void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
 
 namespace {
 
-// What the scope panel shows of one agent: the agent as stored, every project and every chat, whose
-// count per project the ticks show.
+// What the scope panel shows of one agent: the agent as stored, every project and every chat, and the
+// ticks made of them, whose chat count per project the panel shows.
 struct AgentScopeFound {
   std::optional<ChatAgentData> Agent;
   std::vector<ChatSessionHeader> Sessions;
   std::vector<ChatProjectData> Projects;
+  std::vector<ChatAgentProjectTick> Ticks;
 };
+
+// One pass over the chats and one over the projects, on the pool.
+std::vector<ChatAgentProjectTick> TicksOf(const AgentScopeFound& read) {
+  std::unordered_map<std::string, std::int32_t> chats;
+  for (const ChatSessionHeader& session : read.Sessions)
+    if (session.ProjectId) ++chats[*session.ProjectId];
+  std::unordered_set<std::string> ticked;
+  if (read.Agent)
+    for (const std::string& id : NamesOf(read.Agent->ProjectIds).value_or(std::vector<std::string>{}))
+      ticked.insert(id);
+  std::vector<ChatAgentProjectTick> ticks;
+  ticks.reserve(read.Projects.size());
+  for (const ChatProjectData& project : read.Projects) {
+    const std::string id = project.Id.value_or("");
+    const auto count = chats.find(id);
+    ticks.push_back(
+        {id, project.Name.value_or(""), count == chats.end() ? 0 : count->second, ticked.contains(id)});
+  }
+  return ticks;
+}
 
 base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
                                                 std::optional<std::string> agentId,
@@ -236,24 +259,13 @@ base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> stor
   auto listed = store->ListProjectsAsync(stop);
   const auto projects = co_await std::move(listed);
   if (projects) read.Projects.assign(projects->begin(), projects->end());
+  read.Ticks = TicksOf(read);
   co_return read;
 }
 
 void ShowAgentScope(ChatAgentsPage& page, const AgentScopeFound& read) {
-  const std::vector<std::string> projectIds =
-      read.Agent ? NamesOf(read.Agent->ProjectIds).value_or(std::vector<std::string>{})
-                 : std::vector<std::string>{};
-  std::vector<ChatAgentProjectTick> ticks;
-  for (const ChatProjectData& project : read.Projects) {
-    const std::string id = project.Id.value_or("");
-    const auto chats =
-        std::count_if(read.Sessions.begin(), read.Sessions.end(),
-                      [&](const ChatSessionHeader& session) { return session.ProjectId == id; });
-    ticks.push_back({id, project.Name.value_or(""), static_cast<std::int32_t>(chats),
-                     std::find(projectIds.begin(), projectIds.end(), id) != projectIds.end()});
-  }
   page.ShowScopeProblem(std::nullopt);
-  page.SetProjectTicks(std::move(ticks));
+  page.SetProjectTicks(read.Ticks);
   page.RebuildTicks();
 }
 
