@@ -183,7 +183,9 @@ void ChatAgentsPage::RebuildTicks() {
         break;
       }
   scopeHeading_->SetText(selectedAgentId_ ? "PROJECTS · " + base::ToUpperInvariant(name) : "PROJECTS");
-  for (const ChatAgentProjectTick& tick : ticks_) {
+  const std::size_t made = TickRowsMade();
+  for (std::size_t i = 0; i < made; ++i) {
+    const ChatAgentProjectTick& tick = ticks_[i];
     auto row = std::make_shared<ProjectTickRow>(tick);
     row->SetBounds(Rect::FromXYWH(0, 0, 1, 30));
     row->CheckedChanged.Subscribe([this, project = tick.Id](bool ticked) {
@@ -191,6 +193,11 @@ void ChatAgentsPage::RebuildTicks() {
     });
     tickList_->AddChild(row);
   }
+}
+
+std::size_t ChatAgentsPage::TickRowsMade() const {
+  const auto fit = static_cast<std::size_t>(std::max(0.0f, Bounds().Height()) / 30) + 2;
+  return std::min(ticks_.size(), std::max(MinTickRows, fit));
 }
 
 void ChatAgentsPage::ShowScopeProblem(std::optional<std::string> sentence) {
@@ -261,6 +268,8 @@ void ChatAgentsPage::LayoutScope(float px, float top, float p) {
   CheckDrawThread();
   Place(*scopeHeading_, Rect::FromLTRB(px, top, px + p, top + 16));
   top += 24;
+  // A page grown taller than the rows made has room for more of them.
+  if (!ticks_.empty() && tickList_->Children().size() < TickRowsMade()) RebuildTicks();
   const float box = std::max(30.0f, 30.0f * static_cast<float>(ticks_.size())) + 12;
   Place(*tickSurface_, Rect::FromLTRB(px, top, px + p, top + box));
   Place(*tickList_, Rect::FromLTRB(px, top + 6, px + p, top + box - 6));

@@ -78,6 +78,9 @@ class ChatAgentsPage : public tirsane::Panel {
   }
   const std::optional<std::string>& SelectedAgentId() const { return selectedAgentId_; }
   void SetSelectedAgentId(std::optional<std::string> id);
+  // The panel does not scroll: of the ticks, rows are made only for those the page's height can show
+  // (at least this many).
+  static constexpr std::size_t MinTickRows = 64;
   void RebuildTicks();
   // A sentence in the scope panel, in place of its note, when the panel's read failed; none clears it.
   void ShowScopeProblem(std::optional<std::string> sentence);
@@ -113,6 +116,7 @@ class ChatAgentsPage : public tirsane::Panel {
  private:
   void RebuildCards();
   void MountScopePanel(bool mount);
+  std::size_t TickRowsMade() const;
   void LayoutScope(float left, float top, float width);
 
   std::vector<ChatAgentRow> rows_;

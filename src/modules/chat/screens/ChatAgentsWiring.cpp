@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,7 +31,6 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
 #include "modules/chat/services/RunnerRegistry.h"
@@ -37,6 +38,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
@@ -67,15 +69,22 @@ base::Task<> Settle(base::Task<T> task) {
   co_await task;
 }
 
-std::vector<ChatAgentData> StoredAgents(const ChatCompositionState& s) {
-  auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
-  return agents ? std::vector<ChatAgentData>(agents->begin(), agents->end()) : std::vector<ChatAgentData>{};
+// The agents as the page's latest read found them: what its cards show, and what an action on a card
+// acts on. Reading them again here would read every agent file on the frame.
+std::optional<ChatAgentData> KnownAgent(const ChatCompositionState& s, const std::string& id) {
+  if (s.KnownAgents)
+    for (const ChatAgentData& agent : *s.KnownAgents)
+      if (agent.Id == id) return agent;
+  return std::nullopt;
 }
 
-std::optional<ChatAgentData> StoredAgent(const ChatCompositionState& s, const std::string& id) {
-  for (const ChatAgentData& agent : StoredAgents(s))
-    if (agent.Id == id) return agent;
-  return std::nullopt;
+// A change made here is what the next action builds on, before the page's next read lands.
+void KeepKnown(ChatCompositionState& s, const ChatAgentData& changed) {
+  if (!s.KnownAgents) return;
+  auto agents = std::make_shared<std::vector<ChatAgentData>>(*s.KnownAgents);
+  for (ChatAgentData& agent : *agents)
+    if (agent.Id == changed.Id) agent = changed;
+  s.KnownAgents = std::move(agents);
 }
 
 const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s) {
@@ -112,7 +121,7 @@ void ChatAgentsWiring::Attach(const State& state) {
   page->AgentActionRequested.Subscribe([weak](const std::string& id, ChatAgentAction action) {
     auto held = weak.lock();
     if (!held) return;
-    const std::optional<ChatAgentData> agent = StoredAgent(*held, id);
+    const std::optional<ChatAgentData> agent = KnownAgent(*held, id);
     if (!agent) return;
     switch (action) {
       case ChatAgentAction::Edit:
@@ -141,31 +150,94 @@ void ChatAgentsWiring::Attach(const State& state) {
   };
 }
 
+namespace {
+
+// Every stored agent and its card, made on the pool.
+struct AgentsListing {
+  std::shared_ptr<const std::vector<ChatAgentData>> Agents;
+  std::vector<ChatAgentRow> Rows;
+};
+
+base::Task<std::shared_ptr<const AgentsListing>> ReadAgentsListingAsync(std::shared_ptr<IChatStore> store,
+                                                                        std::vector<ChatToolGrant> grants,
+                                                                        base::CancellationToken stop) {
+  auto listing = store->ListAgentsAsync(stop);
+  const auto agents = co_await std::move(listing);
+  auto read = std::make_shared<AgentsListing>();
+  auto all = std::make_shared<std::vector<ChatAgentData>>();
+  if (agents) all->assign(agents->begin(), agents->end());
+  read->Rows.reserve(all->size());
+  for (const ChatAgentData& agent : *all) {
+    stop.ThrowIfCancellationRequested();
+    read->Rows.push_back(
+        {agent.Id.value_or(""), agent.Name.value_or(""), AgentCardText::Summary(agent.Instructions),
+         AgentCardText::Meta(agent.Model, NamesOf(agent.ToolGrants), agent.SolutionTools, agent.FolderTools,
+                             grants),
+         AgentCardText::Scope(agent.ProjectIds ? static_cast<std::int64_t>(agent.ProjectIds->size()) : 0),
+         agent.Enabled});
+  }
+  read->Agents = std::move(all);
+  co_return read;
+}
+
+}  // namespace
+
+// Every agent file is read and made a card on the pool; the cards land on the frame, the latest
+// refresh's winning. Until then the page shows what it had; a read that fails says why in its count.
 void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
   ChatCompositionState& s = *state;
   auto page = PageOf(s);
   if (!page) return;
-  std::vector<ChatAgentRow> rows;
-  for (const ChatAgentData& agent : StoredAgents(s))
-    rows.push_back(
-        {agent.Id.value_or(""), agent.Name.value_or(""), AgentCardText::Summary(agent.Instructions),
-         AgentCardText::Meta(agent.Model, NamesOf(agent.ToolGrants), agent.SolutionTools, agent.FolderTools,
-                             CatalogueGrants(s)),
-         AgentCardText::Scope(agent.ProjectIds ? static_cast<std::int64_t>(agent.ProjectIds->size()) : 0),
-         agent.Enabled});
-  page->SetRows(std::move(rows));
-  RefreshAgentScopePanel(state);
+  application::ReadThenLand<std::shared_ptr<const AgentsListing>>(
+      state, &ChatCompositionState::AgentsRead,
+      {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the agents"},
+      [store = s.Store, grants = CatalogueGrants(s)](base::CancellationToken stop) {
+        return ReadAgentsListingAsync(store, grants, stop);
+      },
+      [](const State& held, const base::Task<std::shared_ptr<const AgentsListing>>& landed) {
+        auto shown = held->Shell ? PageOf(*held) : nullptr;
+        if (!shown) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          shown->Count()->SetText(
+              base::ErrorSentence::Of("The agents could not be read", landed.Exception()));
+          return;
+        }
+        held->KnownAgents = landed.Result()->Agents;
+        shown->SetRows(landed.Result()->Rows);
+        RefreshAgentScopePanel(held);
+      });
 }
 
 namespace {
 
-// What the scope panel shows of one agent: the agent as stored, every project and every chat, whose
-// count per project the ticks show.
+// What the scope panel shows of one agent: the agent as stored, every project and every chat, and the
+// ticks made of them, whose chat count per project the panel shows.
 struct AgentScopeFound {
   std::optional<ChatAgentData> Agent;
   std::vector<ChatSessionHeader> Sessions;
   std::vector<ChatProjectData> Projects;
+  std::vector<ChatAgentProjectTick> Ticks;
 };
+
+// One pass over the chats and one over the projects, on the pool.
+std::vector<ChatAgentProjectTick> TicksOf(const AgentScopeFound& read) {
+  std::unordered_map<std::string, std::int32_t> chats;
+  for (const ChatSessionHeader& session : read.Sessions)
+    if (session.ProjectId) ++chats[*session.ProjectId];
+  std::unordered_set<std::string> ticked;
+  if (read.Agent)
+    for (const std::string& id : NamesOf(read.Agent->ProjectIds).value_or(std::vector<std::string>{}))
+      ticked.insert(id);
+  std::vector<ChatAgentProjectTick> ticks;
+  ticks.reserve(read.Projects.size());
+  for (const ChatProjectData& project : read.Projects) {
+    const std::string id = project.Id.value_or("");
+    const auto count = chats.find(id);
+    ticks.push_back(
+        {id, project.Name.value_or(""), count == chats.end() ? 0 : count->second, ticked.contains(id)});
+  }
+  return ticks;
+}
 
 base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
                                                 std::optional<std::string> agentId,
@@ -187,24 +259,13 @@ base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> stor
   auto listed = store->ListProjectsAsync(stop);
   const auto projects = co_await std::move(listed);
   if (projects) read.Projects.assign(projects->begin(), projects->end());
+  read.Ticks = TicksOf(read);
   co_return read;
 }
 
 void ShowAgentScope(ChatAgentsPage& page, const AgentScopeFound& read) {
-  const std::vector<std::string> projectIds =
-      read.Agent ? NamesOf(read.Agent->ProjectIds).value_or(std::vector<std::string>{})
-                 : std::vector<std::string>{};
-  std::vector<ChatAgentProjectTick> ticks;
-  for (const ChatProjectData& project : read.Projects) {
-    const std::string id = project.Id.value_or("");
-    const auto chats =
-        std::count_if(read.Sessions.begin(), read.Sessions.end(),
-                      [&](const ChatSessionHeader& session) { return session.ProjectId == id; });
-    ticks.push_back({id, project.Name.value_or(""), static_cast<std::int32_t>(chats),
-                     std::find(projectIds.begin(), projectIds.end(), id) != projectIds.end()});
-  }
   page.ShowScopeProblem(std::nullopt);
-  page.SetProjectTicks(std::move(ticks));
+  page.SetProjectTicks(read.Ticks);
   page.RebuildTicks();
 }
 
@@ -242,7 +303,7 @@ void ChatAgentsWiring::ShowAgents(const State& state) {
 void ChatAgentsWiring::ProjectAssignmentChanged(const State& state, const std::string& agentId,
                                                 const std::string& projectId, bool ticked) {
   ChatCompositionState& s = *state;
-  const std::optional<ChatAgentData> agent = StoredAgent(s, agentId);
+  const std::optional<ChatAgentData> agent = KnownAgent(s, agentId);
   if (!agent) return;
   const std::vector<ChatToolGrant>& contributed = CatalogueGrants(s);
   const std::vector<std::string> fallback = ChatToolPolicy::DefaultEnabledWith(contributed);
@@ -252,6 +313,7 @@ void ChatAgentsWiring::ProjectAssignmentChanged(const State& state, const std::s
     ChatAgentData changed =
         AgentScope::WithProject(agent, projectId, ticked, held.UtcNow(), fallback, grants);
     if (IsSelected(held, agent)) held.SelectedAgent = std::make_shared<const ChatAgentData>(changed);
+    KeepKnown(held, changed);
     held.Work->Track(held.Agents->CommitAsync(changed), "an agent");
     RefreshAgentsPage(state);
     ChatStreamers::RebuildAgent(state);
@@ -299,10 +361,28 @@ void ChatAgentsWiring::ToggleAgent(const State& state, const ChatAgentData& agen
   state->Work->Track(toggle(state, agent));
 }
 
-void ChatAgentsWiring::DuplicateAgent(const State& state, const ChatAgentData& agent) {
+namespace {
+
+// The names in use are every stored agent's: read with the copy's write, on the pool.
+base::Task<> DuplicateAmongStoredAsync(std::shared_ptr<IChatStore> store,
+                                       std::shared_ptr<AgentService> agents, ChatAgentData agent,
+                                       std::vector<ChatToolGrant> grants) {
+  auto listing = store->ListAgentsAsync({});
+  const auto stored = co_await std::move(listing);
   std::vector<std::string> names;
-  for (const ChatAgentData& stored : StoredAgents(*state)) names.push_back(stored.Name.value_or(""));
-  state->Work->Track(Settle(state->Agents->DuplicateAsync(agent, std::move(names), CatalogueGrants(*state))));
+  if (stored)
+    for (const ChatAgentData& each : *stored) names.push_back(each.Name.value_or(""));
+  auto copying = agents->DuplicateAsync(std::move(agent), std::move(names), std::move(grants));
+  co_await std::move(copying);
+}
+
+}  // namespace
+
+void ChatAgentsWiring::DuplicateAgent(const State& state, const ChatAgentData& agent) {
+  state->Work->Track(
+      base::Run([store = state->Store, agents = state->Agents, agent, grants = CatalogueGrants(*state)] {
+        return DuplicateAmongStoredAsync(store, agents, agent, grants);
+      }));
   RefreshAgentsPage(state);
 }
 
@@ -547,11 +627,36 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(
   return dialog;
 }
 
+// The picker offers every stored agent: they are read on the pool and the dialog shown when they land,
+// the latest request's.
 void ChatAgentsWiring::OpenAgentPicker(const State& state, const std::shared_ptr<ChatPanel>& pane) {
-  tirsane::UiScene* scene = pane ? pane->Scene() : nullptr;
-  if (!scene) return;
+  if (!pane || !pane->Scene()) return;
   ChatCompositionState& s = *state;
-  const std::vector<ChatAgentData> agents = StoredAgents(s);
+  std::weak_ptr<ChatPanel> weakPane = pane;
+  application::ReadThenLand<base::wire::List<ChatAgentData>>(
+      state, &ChatCompositionState::AgentPickerRead,
+      {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the agent picker's agents"},
+      [store = s.Store](base::CancellationToken stop) { return store->ListAgentsAsync(stop); },
+      [weakPane](const State& held, const base::Task<base::wire::List<ChatAgentData>>& landed) {
+        auto target = weakPane.lock();
+        tirsane::UiScene* scene = target ? target->Scene() : nullptr;
+        if (!scene || !held->Workbench) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          tirsane::MessageBox::Show(
+              *scene, "Agents", base::ErrorSentence::Of("The agents could not be read", landed.Exception()));
+          return;
+        }
+        const auto& listed = landed.Result();
+        ShowAgentPicker(held, *scene,
+                        listed ? std::vector<ChatAgentData>(listed->begin(), listed->end())
+                               : std::vector<ChatAgentData>{});
+      });
+}
+
+void ChatAgentsWiring::ShowAgentPicker(const State& state, tirsane::UiScene& shownOn,
+                                       const std::vector<ChatAgentData>& agents) {
+  tirsane::UiScene* scene = &shownOn;
+  ChatCompositionState& s = *state;
   const std::vector<ChatAgentData> offered = AgentScope::OfferedIn(agents, s.Workbench->ProjectScope());
   auto content = std::make_shared<tirsane::StackPanel>();
   content->SetOrientation(tirsane::Orientation::Vertical);

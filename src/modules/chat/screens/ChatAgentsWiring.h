@@ -44,6 +44,9 @@ class ChatAgentsWiring {
   // runners are read (off the frame thread). Nothing outside a scene.
   static void OpenAgentEditor(const State& state, std::optional<std::string> id);
   static void OpenAgentPicker(const State& state, const std::shared_ptr<ChatPanel>& pane);
+  // The picker over the agents its read found.
+  static void ShowAgentPicker(const State& state, tirsane::UiScene& scene,
+                              const std::vector<ChatAgentData>& agents);
   static void ProjectAssignmentChanged(const State& state, const std::string& agentId,
                                        const std::string& projectId, bool ticked);
   static void ConfirmDeleteAgent(const State& state, const ChatAgentData& agent,

@@ -81,6 +81,7 @@ class WorkflowEditWrites;
 class WorkflowSurfaceSink;
 class WorkflowStepCounts;
 struct WorkflowDocument;
+struct WorkflowReferenceOption;
 struct ChatAgentData;
 
 // What the chat module's build and every handler it subscribes share, for the module's lifetime. The
@@ -188,8 +189,12 @@ struct ChatCompositionState {
   std::string OpenWorkflowSnapshot;
   // The snapshots of a large canvas's edits on their way to the history and the draft.
   std::shared_ptr<WorkflowEditWrites> WorkflowEditSnapshots;
-  // Agent ids to names, as the store listed them last: agent steps' cards name their agent.
+  // Agent ids to names, and the enabled agents a step may name in the inspector's order, as the store
+  // listed them last (read off the frame thread, the next read dropping the one under way): agent steps'
+  // cards name their agent.
   std::map<std::string, std::string> WorkflowAgentNames;
+  std::shared_ptr<const std::vector<WorkflowReferenceOption>> WorkflowAgentChoices;
+  std::shared_ptr<base::CancellationTokenSource> WorkflowAgentsRead;
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // The canvas's validation under way off the frame thread, which the next revalidation cancels.
   std::shared_ptr<base::CancellationTokenSource> WorkflowValidation;
@@ -222,6 +227,12 @@ struct ChatCompositionState {
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.
   std::function<void()> RefreshAgentsPage;
+  // The agents as the agents page's latest read found them (its cards; what an action on one acts on),
+  // and that read under way off the frame thread, which the next refresh cancels; the agent picker's
+  // read before it shows.
+  std::shared_ptr<const std::vector<ChatAgentData>> KnownAgents;
+  std::shared_ptr<base::CancellationTokenSource> AgentsRead;
+  std::shared_ptr<base::CancellationTokenSource> AgentPickerRead;
   // The agents page's scope panel read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> AgentScopeRead;
   // What an agent's deletion would touch, read before its confirmation shows.

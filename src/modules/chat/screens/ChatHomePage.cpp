@@ -83,6 +83,12 @@ float ShowRowsThatFit(tirsane::StackPanel& list, float available) {
   return used;
 }
 
+// The rows of a column that fit whole in `room`, of `count`.
+std::size_t RowsThatFit(std::size_t count, float room) {
+  const float fit = std::floor(std::max(0.0f, room + 0.5f) / ChatHomePage::ListRowHeight);
+  return std::min(count, static_cast<std::size_t>(std::min(fit, static_cast<float>(count))));
+}
+
 // The height of every row of a list, as ShowRowsThatFit adds them up.
 float RowsHeight(const tirsane::StackPanel& list) {
   float used = 0;
@@ -231,7 +237,7 @@ ChatHomePage::ChatHomePage() {
     OpenScopeMenu(*modelButton_, names, std::nullopt, [this](std::optional<std::string> name) {
       if (!name) return;
       modelButton_->SetText(*name);
-      Layout();
+      Relayout();
     });
   });
   ApplyRunner();
@@ -289,7 +295,7 @@ void ChatHomePage::ScopeToProject(std::optional<std::string> id) {
     scopedAgentId_ = label ? fallback : std::nullopt;
     agentButton_->SetText(label.value_or("No agent"));
   }
-  Layout();
+  Relayout();
   ApplyContentChrome();
 }
 
@@ -313,36 +319,51 @@ void ChatHomePage::RebuildContent() {
 }
 
 bool ChatHomePage::HasContent() const {
-  return Shows(*awayHeader_) || !pickUpList_->Children().empty() || !projectList_->Children().empty() ||
+  return Shows(*awayHeader_) || !pickUpRows_.empty() || !projectRows_.empty() ||
          !agentChipsPanel_->Children().empty();
 }
 
+// The columns make their rows at layout, only those they have room for.
 void ChatHomePage::BuildPickUp() {
   CheckDrawThread();
   pickUpList_->ClearChildren();
-  for (const auto& row : PickUpRows) {
-    auto line = std::make_shared<HomeListRow>(tirsane::IconGlyph::None, row.Title, row.Detail);
-    line->SetBounds(Rect::FromXYWH(0, 0, 0, 30));
-    line->Clicked.Subscribe([this, id = row.Id] { SessionRequested.Invoke(id); });
-    pickUpList_->AddChild(line);
-  }
+  pickUpRows_ = PickUpRows;
 }
 
 void ChatHomePage::BuildProjects() {
   CheckDrawThread();
   projectList_->ClearChildren();
-  for (const auto& row : ProjectRows) {
-    auto line = std::make_shared<HomeListRow>(tirsane::IconGlyph::Folder, row.Name, row.Detail);
-    line->SetBounds(Rect::FromXYWH(0, 0, 0, 30));
-    line->Clicked.Subscribe([this, id = row.Id] { ProjectRequested.Invoke(id); });
-    projectList_->AddChild(line);
+  projectRows_ = ProjectRows;
+}
+
+void ChatHomePage::MakeRows(tirsane::StackPanel& list, std::size_t count) {
+  CheckDrawThread();
+  while (list.Children().size() > count) list.RemoveChild(list.Children().back().get());
+  const bool sessions = &list == pickUpList_.get();
+  for (std::size_t i = list.Children().size(); i < count; ++i) {
+    std::shared_ptr<HomeListRow> line;
+    if (sessions) {
+      const ChatHomeSessionRow& row = pickUpRows_[i];
+      line = std::make_shared<HomeListRow>(tirsane::IconGlyph::None, row.Title, row.Detail);
+      line->Clicked.Subscribe([this, id = row.Id] { SessionRequested.Invoke(id); });
+    } else {
+      const ChatHomeProjectRow& row = projectRows_[i];
+      line = std::make_shared<HomeListRow>(tirsane::IconGlyph::Folder, row.Name, row.Detail);
+      line->Clicked.Subscribe([this, id = row.Id] { ProjectRequested.Invoke(id); });
+    }
+    line->SetBounds(Rect::FromXYWH(0, 0, 0, ListRowHeight));
+    list.AddChild(line);
   }
 }
 
 void ChatHomePage::BuildAgentChips() {
   CheckDrawThread();
   agentChipsPanel_->ClearChildren();
-  for (const auto& chip : AgentChips) {
+  // The one chip line holds a handful: chips are made of the first agents only, the Library link
+  // leading to every one.
+  const std::size_t made = std::min(AgentChips.size(), ChipsMade);
+  for (std::size_t i = 0; i < made; ++i) {
+    const ChatHomeAgentChip& chip = AgentChips[i];
     auto button = std::make_shared<tirsane::Button>();
     button->SetText(chip.Name);
     button->SetGlyph(tirsane::IconGlyph::Agent);
@@ -376,7 +397,7 @@ void ChatHomePage::BuildAwayRuns() {
 void ChatHomePage::ShowAttachments(int count) {
   CheckDrawThread();
   addButton_->SetText(count > 0 ? "Add · " + std::to_string(count) : std::string("Add"));
-  Layout();
+  Relayout();
 }
 
 void ChatHomePage::SetSendKey(const std::optional<std::string>& key) {
@@ -416,17 +437,26 @@ void ChatHomePage::ApplyContentChrome() {
   for (const Element& element : ColumnElements()) Keep(element, content);
 }
 
+void ChatHomePage::Relayout() {
+  CheckDrawThread();
+  // A page the shell has taken out of its tree keeps its scene: shown is under the scene's root.
+  const tirsane::UiScene* scene = Scene();
+  const tirsane::UiElement* top = this;
+  while (top->Parent()) top = top->Parent();
+  if (scene && scene->Root().get() == top) Layout();
+}
+
 void ChatHomePage::SetDictation(DictationState state) {
   CheckDrawThread();
   dictation_ = state;
-  Layout();
+  Relayout();
 }
 
 void ChatHomePage::ShowDictationNotice(const std::string& text) {
   CheckDrawThread();
   dictationNotice_ = text;
   dictation_ = DictationState::Idle;
-  Layout();
+  Relayout();
 }
 
 void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
@@ -439,7 +469,7 @@ void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
   if (sendNow)
     Send();
   else
-    Layout();
+    Relayout();
 }
 
 void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
@@ -546,8 +576,12 @@ float ChatHomePage::LayoutScopeRow(float x0, float x1, float u, float e, float y
 float ChatHomePage::HeightBelowScopeRow() const {
   const float composer = 132 + 26;
   const float away = Shows(*awayHeader_) ? 28 + RowsHeight(*awayList_) + 24 : 0.0f;
-  // The right column holds the projects, then the agents' header, chips and New under them.
-  const float columns = std::max(22 + RowsHeight(*pickUpList_), 22 + RowsHeight(*projectList_) + 106);
+  // The right column holds the projects, then the agents' header, chips and New under them. Of a long
+  // column, room is asked for its first rows; its link leads to the rest.
+  const auto asked = [](std::size_t count) {
+    return static_cast<float>(std::min(count, AskedListRows)) * ListRowHeight;
+  };
+  const float columns = std::max(22 + asked(pickUpRows_.size()), 22 + asked(projectRows_.size()) + 106);
   const float footer = 12 + 30;
   return composer + away + columns + footer;
 }
@@ -650,12 +684,15 @@ void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
     const float width = LinkWidth(*link, 6);
     put(link, Rect::FromXYWH(right - width, top, width, 16));
   };
+  // A column holds the rows that fit whole in its room, the rest made only when there is room for them.
+  const auto column = [&](tirsane::StackPanel& list, std::size_t count, float x, float width, float room) {
+    MakeRows(list, RowsThatFit(count, room));
+    PlaceHomeList(list, Rect::FromXYWH(x, y + 22, width, ShowRowsThatFit(list, room)));
+  };
   headerPair(pickUpHeader_, allChatsLink_, x0, x0 + lw, y);
-  PlaceHomeList(*pickUpList_,
-                Rect::FromXYWH(x0, y + 22, lw, ShowRowsThatFit(*pickUpList_, std::max(0.0f, r - 22))));
+  column(*pickUpList_, pickUpRows_.size(), x0, lw, std::max(0.0f, r - 22));
   headerPair(projectsHeader_, manageLink_, rx, rx + rw, y);
-  PlaceHomeList(*projectList_,
-                Rect::FromXYWH(rx, y + 22, rw, ShowRowsThatFit(*projectList_, std::max(0.0f, r - 22 - 106))));
+  column(*projectList_, projectRows_.size(), rx, rw, std::max(0.0f, r - 22 - 106));
   const float p = projectList_->Bounds().Bottom;
   headerPair(agentsHeader_, libraryLink_, rx, rx + rw, p + 20);
   const bool chips = fits(p + 42, 28);

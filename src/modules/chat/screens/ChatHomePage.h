@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,12 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   bool HasRunner = false;
   std::string RunnerName;
   bool ShowDictate = true;
+  // A row of the pick-up and projects columns; the rows of a column the page asks room for (the
+  // column's links lead to the rest); the chips made of the agents, of which the one chip line shows
+  // what fits.
+  static constexpr float ListRowHeight = 30;
+  static constexpr std::size_t AskedListRows = 10;
+  static constexpr std::size_t ChipsMade = 48;
   // The chord that sends what the composer holds, as the conversation pane's: "enter" (Shift+Enter breaks
   // the line) or "cmdEnter" (Ctrl+Enter sends, Enter breaks the line).
   void SetSendKey(const std::optional<std::string>& key);
@@ -91,6 +98,9 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   void ShowAccountPresent(bool present);
   bool AccountPresent() const { return accountPresent_; }
   void ApplyContentChrome();
+  // What changes the page's layout: laid out now while it is shown; a page not shown is laid out by the
+  // scene when it is shown again, and not before.
+  void Relayout();
 
   DictationState Dictation() const override { return dictation_; }
   void SetDictation(DictationState state) override;
@@ -116,6 +126,8 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::Label>& StatusText() const { return statusText_; }
   const std::shared_ptr<tirsane::Label>& AwayHeader() const { return awayHeader_; }
   const std::shared_ptr<tirsane::StackPanel>& AwayList() const { return awayList_; }
+  // The pick-up and projects columns hold the rows they have room for, made as the room is known: a
+  // frame lays out and draws those whatever the number stored.
   const std::shared_ptr<tirsane::StackPanel>& PickUpList() const { return pickUpList_; }
   const std::shared_ptr<tirsane::HyperlinkButton>& AllChatsLink() const { return allChatsLink_; }
   const std::shared_ptr<tirsane::StackPanel>& ProjectList() const { return projectList_; }
@@ -147,6 +159,8 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   // reaches every section. A page placed directly keeps its rectangle and drops the rows that do not fit.
   void AskHeight(float height);
   void LayoutColumns(float x0, float u, float y, float footer);
+  // Makes the column hold the first `count` of its rows, keeping those it holds already.
+  void MakeRows(tirsane::StackPanel& list, std::size_t count);
   void LayoutFooter(float a, float b, float footer, float composerBottom);
 
   std::shared_ptr<tirsane::Label> title_;
@@ -182,6 +196,10 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::HyperlinkButton> settingsLink_;
   std::shared_ptr<tirsane::HyperlinkButton> modeLink_;
   std::shared_ptr<tirsane::Label> statusText_;
+
+  // The rows of the columns as last rebuilt, of which the columns make the ones they have room for.
+  std::vector<ChatHomeSessionRow> pickUpRows_;
+  std::vector<ChatHomeProjectRow> projectRows_;
 
   std::optional<std::string> scopedProjectId_;
   std::optional<std::string> scopedAgentId_;

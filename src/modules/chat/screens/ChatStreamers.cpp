@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include "base/Base64.h"
@@ -32,7 +34,6 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatSimHarness.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/WorkflowRunRecorder.h"
 #include "modules/chat/services/WorkflowService.h"
 #include "modules/chat/workflows/WorkflowAgentFactory.h"
@@ -300,11 +301,33 @@ void ChatStreamers::RebuildAgentFor(const State& state, const std::shared_ptr<Ch
   taken.Streamer = true;
 }
 
-std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& state,
-                                                                 const ChatAgentData* agent,
-                                                                 const ChatPanel* pane) {
+namespace {
+
+// The built-in tools of the moment, in the order an agent gets them, kept apart by the switch of the
+// agent's that offers them.
+struct BuiltInKit {
+  std::vector<application::AgentTool> Solution;
+  std::vector<application::AgentTool> Folder;
+  std::vector<application::AgentTool> Search;
+  std::vector<application::AgentTool> Simulation;
+
+  std::vector<application::AgentTool> For(bool folderOn, bool solutionOn) const {
+    std::vector<application::AgentTool> tools;
+    if (solutionOn) tools.insert(tools.end(), Solution.begin(), Solution.end());
+    if (folderOn) tools.insert(tools.end(), Folder.begin(), Folder.end());
+    tools.insert(tools.end(), Search.begin(), Search.end());
+    if (solutionOn) tools.insert(tools.end(), Simulation.begin(), Simulation.end());
+    return tools;
+  }
+};
+
+// What an agent may be offered now, from the settings, the project and the pane's chat (the primary
+// pane's without one): on the frame. The visual-test harness is looked for only when solution tools may
+// be offered.
+BuiltInKit BuiltInsOf(const ChatStreamers::State& state, bool withSolution, const ChatPanel* pane = nullptr) {
   ChatCompositionState& s = *state;
   if (!pane) pane = s.PrimaryPane.get();
+  BuiltInKit kit;
   const std::optional<ChatProjectData> project = CurrentProject(state);
   std::vector<std::pair<std::string, bool>> folders;
   if (project && project->Folders)
@@ -316,70 +339,96 @@ std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& st
       linked != s.PaneFolders.end() && s.Workbench->SessionOf(*pane))
     for (const LinkedFolder& folder : linked->second)
       folders.emplace_back(folder.Path.value_or(""), folder.Write);
-  const bool folderOn = agent ? agent->FolderTools : true;
-  const bool solutionOn = agent ? agent->SolutionTools : true;
-
-  std::vector<application::AgentTool> folderTools;
-  if (folderOn && !folders.empty()) folderTools = FolderToolset(folders).Tools();
-  std::vector<application::AgentTool> documentTools;
-  if (folderOn && project && project->Documents && !project->Documents->empty()) {
+  if (!folders.empty()) kit.Folder = FolderToolset(folders).Tools();
+  if (project && project->Documents && !project->Documents->empty()) {
     std::vector<std::pair<std::string, std::vector<std::uint8_t>>> documents;
     for (const ProjectDocument& document : *project->Documents) {
       const std::string bytes = base::Base64::Decode(document.Base64.value_or("")).value_or("");
       documents.emplace_back(document.Name.value_or(""),
                              std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     }
-    documentTools = DocumentToolset(std::move(documents)).Tools();
+    const std::vector<application::AgentTool> documentTools = DocumentToolset(std::move(documents)).Tools();
+    kit.Folder.insert(kit.Folder.end(), documentTools.begin(), documentTools.end());
+  }
+  if (s.Toolset) kit.Solution = s.Toolset->Tools();
+  if (s.Retrieve) kit.Search.push_back(DocsSearchTool(s.Retrieve));
+  // The visual-test tools, when the harness is found and its run store is usable.
+  const auto harness = withSolution ? ChatSimHarness::Find(s.SimHarnessBase) : std::nullopt;
+  if (harness && SimToolset::Available(harness->Path, s.SimRuns.get())) {
+    if (!s.SimTools) {
+      s.SimTools = std::make_shared<SimToolset>(harness->Path, harness->Directory, s.SimRuns);
+      std::weak_ptr<ChatCompositionState> weak = state;
+      s.SimTools->SetJudge([weak](std::string prompt, std::vector<Bytes> images,
+                                  base::CancellationToken token) -> base::Task<std::string> {
+        auto locked = weak.lock();
+        if (!locked) return base::FromResult(std::string());
+        return ChatStreamers::JudgeImages(locked, std::move(prompt), std::move(images), std::move(token));
+      });
+    }
+    kit.Simulation = s.SimTools->Tools();
+  }
+  return kit;
+}
+
+}  // namespace
+
+std::vector<application::AgentTool> ChatStreamers::AssembleTools(const State& state,
+                                                                 const ChatAgentData* agent,
+                                                                 const ChatPanel* pane) {
+  const bool folderOn = agent ? agent->FolderTools : true;
+  const bool solutionOn = agent ? agent->SolutionTools : true;
+  const BuiltInKit kit = BuiltInsOf(state, solutionOn, pane);
+  return state->Tools->Assemble(agent, EnabledGrants(state->Settings), kit.For(folderOn, solutionOn));
+}
+
+namespace {
+
+// The stored agents of one run, read once on the pool when its first agent step starts: preparing the
+// run reads nothing, and a run that names no agent reads nothing at all.
+class RunAgents {
+ public:
+  explicit RunAgents(std::shared_ptr<IChatStore> store) : store_(std::move(store)) {}
+
+  base::Task<base::wire::List<ChatAgentData>> Listing() {
+    std::lock_guard lock(mutex_);
+    if (!listing_) listing_ = base::Run([store = store_] { return store->ListAgentsAsync({}); });
+    return *listing_;
   }
 
-  std::vector<application::AgentTool> builtIns;
-  if (solutionOn && s.Toolset) builtIns = s.Toolset->Tools();
-  builtIns.insert(builtIns.end(), folderTools.begin(), folderTools.end());
-  builtIns.insert(builtIns.end(), documentTools.begin(), documentTools.end());
-  if (s.Retrieve) builtIns.push_back(DocsSearchTool(s.Retrieve));
-  // The visual-test tools, when solution tools are on, the harness is found and its run store is usable.
-  if (solutionOn) {
-    const auto harness = ChatSimHarness::Find(s.SimHarnessBase);
-    if (harness && SimToolset::Available(harness->Path, s.SimRuns.get())) {
-      if (!s.SimTools) {
-        s.SimTools = std::make_shared<SimToolset>(harness->Path, harness->Directory, s.SimRuns);
-        std::weak_ptr<ChatCompositionState> weak = state;
-        s.SimTools->SetJudge([weak](std::string prompt, std::vector<Bytes> images,
-                                    base::CancellationToken token) -> base::Task<std::string> {
-          auto locked = weak.lock();
-          if (!locked) return base::FromResult(std::string());
-          return JudgeImages(locked, std::move(prompt), std::move(images), std::move(token));
-        });
-      }
-      const std::vector<application::AgentTool>& simTools = s.SimTools->Tools();
-      builtIns.insert(builtIns.end(), simTools.begin(), simTools.end());
-    }
-  }
-  return s.Tools->Assemble(agent, EnabledGrants(s.Settings), builtIns);
+ private:
+  std::shared_ptr<IChatStore> store_;
+  std::mutex mutex_;
+  std::optional<base::Task<base::wire::List<ChatAgentData>>> listing_;
+};
+
+base::Task<std::optional<ChatAgentData>> FindRunAgentAsync(std::shared_ptr<RunAgents> agents,
+                                                           std::string id) {
+  base::Task<base::wire::List<ChatAgentData>> listing = agents->Listing();
+  const base::wire::List<ChatAgentData> stored = co_await std::move(listing);
+  if (stored)
+    for (const ChatAgentData& agent : *stored)
+      if (agent.Id == id) co_return agent;
+  co_return std::nullopt;
 }
+
+}  // namespace
 
 std::shared_ptr<IWorkflowAgentFactory> ChatStreamers::WorkflowAgentsForRun(const State& state) {
   ChatCompositionState& s = *state;
   if (s.WorkflowAgents) return s.WorkflowAgents;
   const ChatAgentEndpoint endpoint = ChatAgentEndpoint::Of(s);
-  struct Taken {
-    ChatAgentData Agent;
-    std::vector<application::AgentTool> Tools;
+  auto agents = std::make_shared<RunAgents>(s.Store);
+  auto find = [agents](const std::string& id) { return FindRunAgentAsync(agents, id); };
+  // Agents differ in what they are offered only by their two switches and their grants: the built-ins
+  // are taken here, on the frame, and each step's agent has its own applied on the run's thread.
+  WorkflowAgentFactory::ToolsLookup tools = [](const ChatAgentData&) {
+    return std::vector<application::AgentTool>{};
   };
-  auto agents = std::make_shared<std::map<std::string, Taken>>();
-  if (auto stored = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); }))
-    for (const ChatAgentData& agent : *stored)
-      if (agent.Id)
-        agents->emplace(*agent.Id, Taken{agent, endpoint.Tools ? AssembleTools(state, &agent)
-                                                               : std::vector<application::AgentTool>{}});
-  auto find = [agents](const std::string& id) -> std::optional<ChatAgentData> {
-    const auto found = agents->find(id);
-    return found == agents->end() ? std::nullopt : std::optional<ChatAgentData>(found->second.Agent);
-  };
-  auto tools = [agents](const ChatAgentData& agent) {
-    const auto found = agents->find(agent.Id.value_or(""));
-    return found == agents->end() ? std::vector<application::AgentTool>{} : found->second.Tools;
-  };
+  if (endpoint.Tools && s.Tools)
+    tools = [kit = std::make_shared<const BuiltInKit>(BuiltInsOf(state, true)), assembly = s.Tools,
+             enabled = EnabledGrants(s.Settings)](const ChatAgentData& agent) {
+      return assembly->Assemble(&agent, enabled, kit->For(agent.FolderTools, agent.SolutionTools));
+    };
   return std::make_shared<WorkflowAgentFactory>(
       [taken = endpoint.Endpoint] { return taken; }, ChatAgentEndpoint::MissingText, std::move(find),
       std::move(tools), [model = s.PrimaryPane->Model()] { return model; }, s.AgentChatClients);

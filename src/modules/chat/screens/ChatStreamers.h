@@ -57,9 +57,10 @@ class ChatStreamers {
   static std::vector<application::AgentTool> AssembleTools(const State& state, const ChatAgentData* agent,
                                                            const ChatPanel* pane = nullptr);
   // The agents of one workflow run's steps: the host's when it registered them; otherwise agents over
-  // the agent endpoint, the default model and each stored agent's tools as they stand now. Called on
-  // the interface thread when the run starts, so the run's own thread never reads the settings and
-  // panes this thread replaces; a change of account applies from the next run.
+  // the agent endpoint, the default model and each stored agent's tools. Called on the interface thread
+  // when the run starts, which takes the built-in tools of the moment there, so the run's own thread
+  // never reads the settings and panes this thread replaces; a change of account applies from the next
+  // run. The stored agents are read on the pool when the run's first agent step starts.
   static std::shared_ptr<IWorkflowAgentFactory> WorkflowAgentsForRun(const State& state);
   static Streamer WithWorkflowCommand(const State& state, const std::shared_ptr<ChatPanel>& pane,
                                       Streamer inner);

@@ -1,9 +1,12 @@
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
@@ -12,12 +15,12 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkflowsWiringParts.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
 #include "modules/chat/screens/workflows/WorkflowInspector.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowStepCounts.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::chat::workflows_wiring {
@@ -49,12 +52,30 @@ base::Task<> RefreshLibraryAsync(WorkflowsState state, std::shared_ptr<base::Can
   ApplyLibraryRows(*state, rows);
 }
 
-// The names agent steps' cards show; an agent the store no longer has shows its id.
-void RememberAgentNames(ChatCompositionState& s, const base::wire::List<ChatAgentData>& agents) {
-  s.WorkflowAgentNames.clear();
-  if (!agents) return;
-  for (const auto& agent : *agents)
-    if (agent.Id && agent.Name && !agent.Name->empty()) s.WorkflowAgentNames.emplace(*agent.Id, *agent.Name);
+// What the designer shows of the stored agents: the names agent steps' cards show (an agent the store
+// no longer has shows its id) and the enabled agents a step may name, by name.
+struct AgentNamesRead {
+  std::map<std::string, std::string> Names;
+  std::shared_ptr<const std::vector<WorkflowReferenceOption>> Choices;
+};
+
+base::Task<AgentNamesRead> ReadAgentNamesAsync(std::shared_ptr<IChatStore> store,
+                                               base::CancellationToken stop) {
+  auto listing = store->ListAgentsAsync(stop);
+  const base::wire::List<ChatAgentData> agents = co_await std::move(listing);
+  AgentNamesRead read;
+  std::vector<ChatAgentData> enabled;
+  if (agents)
+    for (const auto& agent : *agents) {
+      if (agent.Id && agent.Name && !agent.Name->empty()) read.Names.emplace(*agent.Id, *agent.Name);
+      if (agent.Enabled) enabled.push_back(agent);
+    }
+  std::stable_sort(enabled.begin(), enabled.end(),
+                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
+  auto choices = std::make_shared<std::vector<WorkflowReferenceOption>>();
+  for (const auto& agent : enabled) choices->push_back({agent.Id.value_or(""), agent.Name.value_or("")});
+  read.Choices = std::move(choices);
+  co_return read;
 }
 
 }  // namespace
@@ -85,8 +106,22 @@ void ApplyLibraryRows(ChatCompositionState& s, const std::vector<WorkflowLibrary
   ChatWorkflowsWiring::CountOpenSteps(s);
 }
 
-void RefreshAgentNames(ChatCompositionState& s) {
-  RememberAgentNames(s, OnTheSpot([&] { return s.Store->ListAgentsAsync({}); }));
+// Every agent file is read on the pool; the names and choices land on the frame, the latest read's.
+// Until then the cards and the inspector show what was had.
+void RefreshAgentNames(const WorkflowsState& state) {
+  ChatCompositionState& s = *state;
+  if (!s.WorkflowsPage) return;
+  application::ReadThenLand<AgentNamesRead>(
+      state, &ChatCompositionState::WorkflowAgentsRead,
+      {tirsane::FrameOf(*s.WorkflowsPage, s.Dispatcher), s.Work.get(), "the workflow steps' agents"},
+      [store = s.Store](base::CancellationToken stop) { return ReadAgentNamesAsync(store, stop); },
+      [](const WorkflowsState& held, const base::Task<AgentNamesRead>& landed) {
+        // A read that fails leaves the names as they were; its fault stays with the pending work.
+        if (!landed.IsCompletedSuccessfully() || !held->WorkflowsPage) return;
+        held->WorkflowAgentNames = landed.Result().Names;
+        held->WorkflowAgentChoices = landed.Result().Choices;
+        held->WorkflowsPage->Inspector()->RefillPicker();
+      });
 }
 
 // The library's refresh: the agents' names and the open workflow's row now, the rows when they have been
@@ -94,25 +129,15 @@ void RefreshAgentNames(ChatCompositionState& s) {
 // that whatever waits for the module's work sees the rows of what it did, except the start's: the
 // module's first idle does not wait on the frame for rows nothing asked for.
 base::Task<> StartLibraryRefresh(const WorkflowsState& state, bool tracked) {
-  RefreshAgentNames(*state);
+  RefreshAgentNames(state);
   state->WorkflowsPage->Library()->SetSelectedId(state->OpenWorkflowId.value_or(""));
   base::Task<> refreshing = RefreshLibraryAsync(state, TakeLibraryTurn(*state));
   if (tracked) state->Work->Track(refreshing);
   return refreshing;
 }
 
-std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s) {
-  const auto agents = OnTheSpot([&] { return s.Store->ListAgentsAsync({}); });
-  RememberAgentNames(s, agents);
-  std::vector<ChatAgentData> enabled;
-  if (agents)
-    std::copy_if(agents->begin(), agents->end(), std::back_inserter(enabled),
-                 [](const ChatAgentData& agent) { return agent.Enabled; });
-  std::stable_sort(enabled.begin(), enabled.end(),
-                   [](const auto& a, const auto& b) { return WorkflowLibraryNameLess(a.Name, b.Name); });
-  std::vector<WorkflowReferenceOption> options;
-  for (const auto& agent : enabled) options.push_back({agent.Id.value_or(""), agent.Name.value_or("")});
-  return options;
+std::vector<WorkflowReferenceOption> AgentOptions(const ChatCompositionState& s) {
+  return s.WorkflowAgentChoices ? *s.WorkflowAgentChoices : std::vector<WorkflowReferenceOption>{};
 }
 
 std::vector<WorkflowReferenceOption> ToolOptions(const WorkflowsState& state) {

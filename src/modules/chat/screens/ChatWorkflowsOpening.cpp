@@ -92,7 +92,6 @@ void ShowDocument(ChatCompositionState& s, const std::string& id, WorkflowDocume
   page.SetNothingOpen(false);
   page.SetDescription(s.OpenWorkflowDocument->Description);
   page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
-  RefreshAgentNames(s);
   page.SetGraph(std::move(graph), name);
   page.RunPane()->SetInputs(WorkflowDocumentMapper::ToInputFields(*s.OpenWorkflowDocument));
 }
@@ -245,6 +244,7 @@ base::Task<> ChatWorkflowsWiring::OpenWorkflowAsync(std::shared_ptr<ChatComposit
   if (turn->IsCancellationRequested() || !state->WorkflowsPage) co_return;
   if (libraryTurn->IsCancellationRequested()) opening.Rows.reset();
   workflows_wiring::ApplyOpening(*state, std::move(opening), true);
+  workflows_wiring::RefreshAgentNames(state);
 }
 
 }  // namespace modules::chat

@@ -74,6 +74,7 @@ void ChatWorkflowsWiring::Attach(const std::shared_ptr<ChatCompositionState>& st
                                    return workflows_wiring::ReadOpeningAsync(
                                        s.Store, s.Workflows, s.WorkflowDrafts, s.WorkflowCounts, std::nullopt,
                                        false);
+                                   workflows_wiring::RefreshAgentNames(state);
                                  }),
                                  false);
 

@@ -35,9 +35,9 @@ std::vector<WorkflowLibraryRow> LibraryRows(std::vector<WorkflowData> workflows,
 // Cancels the library's read under way: what lands after this turn began is newer.
 std::shared_ptr<base::CancellationTokenSource> TakeLibraryTurn(ChatCompositionState& s);
 void ApplyLibraryRows(ChatCompositionState& s, const std::vector<WorkflowLibraryRow>& rows);
-void RefreshAgentNames(ChatCompositionState& s);
+void RefreshAgentNames(const WorkflowsState& state);
 base::Task<> StartLibraryRefresh(const WorkflowsState& state, bool tracked = true);
-std::vector<WorkflowReferenceOption> AgentOptions(ChatCompositionState& s);
+std::vector<WorkflowReferenceOption> AgentOptions(const ChatCompositionState& s);
 std::vector<WorkflowReferenceOption> ToolOptions(const WorkflowsState& state);
 std::vector<WorkflowReferenceOption> WorkflowOptions(ChatCompositionState& s);
 

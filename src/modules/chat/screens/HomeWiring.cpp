@@ -16,10 +16,10 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/HomeRecords.h"
 #include "modules/chat/services/HomeService.h"
 #include "modules/chat/services/RunService.h"
@@ -77,7 +77,7 @@ void HomeWiring::Attach() {
     }
     if (self->routes_.ForgetRemote) self->routes_.ForgetRemote();
     home.StatusText()->SetText(HomeService::EndpointLabel(self->settings_()));
-    home.Layout();
+    home.Relayout();
   });
   page.SetUpRunnerRequested.Subscribe([self] {
     if (self->routes_.ShowSettings) self->routes_.ShowSettings(ChatSettingsCategory::AgentsTools);
@@ -144,13 +144,13 @@ void HomeWiring::Refresh() {
   const std::optional<std::vector<std::string>> accounts = AccountIds();
   ShowModel(accounts);
   page.ShowAccountPresent(accounts && !accounts->empty());
-  page.Layout();
+  page.Relayout();
   // The scope stays: "Link folders" keeps its project and the next message goes there too.
   page.ProjectButton()->SetText("No project");
-  page.Layout();
+  page.Relayout();
   page.HasRunner = false;
   page.ApplyRunner();
-  page.Layout();
+  page.Relayout();
   RefreshAway();
   RefreshColumns();
 }
@@ -182,7 +182,7 @@ void HomeWiring::FollowListedModels() {
   const auto& offered = pane.ModelPicker()->Items();
   if (caption != shownCaption_ && std::find(offered.begin(), offered.end(), caption) != offered.end()) return;
   ShowModel(AccountIds());
-  page.Layout();
+  page.Relayout();
 }
 
 // Home's columns and each project's default agent, read together on the pool.
@@ -245,14 +245,13 @@ void HomeWiring::RefreshColumns() {
 void HomeWiring::ShowColumns(const HomeColumnsRead& read) {
   ChatHomePage& page = *shell_->HomePage();
   const HomeColumns& columns = read.Columns;
+  // The three lists, then one rebuild: each rebuild goes over every row given.
   page.PickUpRows.clear();
   for (const HomeSessionItem& item : *columns.PickUp)
     page.PickUpRows.push_back({item.Id, item.Title, item.Detail});
-  page.RebuildContent();
   page.ProjectRows.clear();
   for (const HomeProjectItem& item : *columns.Projects)
     page.ProjectRows.push_back({item.Id, item.Name.value_or(""), item.Detail});
-  page.RebuildContent();
   page.AgentChips.clear();
   for (const HomeAgentItem& item : *columns.Agents)
     page.AgentChips.push_back({item.Id, item.Name.value_or("")});
@@ -315,47 +314,47 @@ void HomeWiring::Send(const std::string& text) {
   ChatHomePage& page = *shell_->HomePage();
   ChatWorkbench& workbench = *shell_->Workbench();
   if (page.ScopedProjectId() != workbench.ProjectScope()) workbench.ScopeToProject(page.ScopedProjectId());
-  // The project's memory is read off the frame: the message waits for it and never goes without it.
+  // The project's memory and the scoped agent (found among every agent file) are read off the frame:
+  // the message waits for them and never goes without them.
   base::Task<> context = routes_.ProjectContext ? routes_.ProjectContext() : base::CompletedTask();
+  Scoped agent = base::FromResult(std::shared_ptr<const ChatAgentData>());
+  if (const std::optional<std::string>& agentId = page.ScopedAgentId())
+    agent = base::Run(
+        [store = store_, id = *agentId] { return ChatPaneDressing::ReadStoredAgentAsync(store, id, {}); });
   auto frame = tirsane::FrameOf(page, dispatcher_);
-  if (context.IsCompleted() || !frame) {
-    SendWithContext(text, context);
+  base::Task<> both = base::Task<>::WhenAll({context, agent});
+  if (both.IsCompleted() || !frame) {
+    // Without a frame to come back to there is nothing to keep free.
+    both.Wait();
+    SendWithContext(text, context, agent);
     return;
   }
   std::weak_ptr<HomeWiring> weak = weak_from_this();
-  context.OnCompleted([frame, weak, text, context] {
-    frame->Post([weak, text, context] {
+  both.OnCompleted([frame, weak, text, context, agent] {
+    frame->Post([weak, text, context, agent] {
       auto self = weak.lock();
-      if (self && self->shell_) self->SendWithContext(text, context);
+      if (self && self->shell_) self->SendWithContext(text, context, agent);
     });
   });
 }
 
-void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& context) {
+void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& context, const Scoped& agent) {
   ChatHomePage& page = *shell_->HomePage();
   ChatWorkbench& workbench = *shell_->Workbench();
   if (context.IsCanceled()) return;  // the window is closing
-  if (!context.IsCompletedSuccessfully()) {
-    // What was typed stays on the page, to be sent once the project can be read.
+  if (!context.IsCompletedSuccessfully() || !agent.IsCompletedSuccessfully()) {
+    // What was typed stays on the page, to be sent once the project and the agent can be read.
     page.Composer()->SetText(text);
     if (tirsane::UiScene* scene = page.Scene())
       tirsane::MessageBox::Show(
           *scene, "Message not sent",
-          base::ErrorSentence::Of("The project could not be read", context.Exception()));
+          !context.IsCompletedSuccessfully()
+              ? base::ErrorSentence::Of("The project could not be read", context.Exception())
+              : base::ErrorSentence::Of("The agent could not be read", agent.Exception()));
     return;
   }
   workbench.NewChat();
-  if (const std::optional<std::string> agentId = page.ScopedAgentId()) {
-    auto agents = OnTheSpot([&] { return store_->ListAgentsAsync({}); });
-    std::shared_ptr<const ChatAgentData> chosen;
-    if (agents)
-      for (const ChatAgentData& agent : *agents)
-        if (agent.Id == *agentId) {
-          chosen = std::make_shared<const ChatAgentData>(agent);
-          break;
-        }
-    if (routes_.SelectAgent) routes_.SelectAgent(std::move(chosen));
-  }
+  if (page.ScopedAgentId() && routes_.SelectAgent) routes_.SelectAgent(agent.Result());
   ChatPanel& active = *workbench.ActivePane();
   active.TakeListedModels();
   if (auto model = HomeService::ExplicitModel(page.ModelButton()->Text());

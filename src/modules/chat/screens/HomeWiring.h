@@ -26,6 +26,7 @@ class FrameDispatcher;
 namespace modules::chat {
 
 class ChatAppShell;
+struct ChatAgentData;
 class HomeService;
 struct HomeColumnsRead;
 class IChatStore;
@@ -79,8 +80,9 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   // finished read to `apply` on the frame, unless a newer read took its place or the wiring was released.
   template <class T, class Start, class Apply>
   void ReadThenShow(Turn HomeWiring::*slot, Start start, const char* what, Apply apply);
-  // Send's second half, once the scoped project's context has settled.
-  void SendWithContext(const std::string& text, const base::Task<>& context);
+  // Send's second half, once the scoped project's context and the scoped agent's read have settled.
+  using Scoped = base::Task<std::shared_ptr<const ChatAgentData>>;
+  void SendWithContext(const std::string& text, const base::Task<>& context, const Scoped& agent);
 
   std::shared_ptr<ChatAppShell> shell_;
   std::shared_ptr<HomeService> home_;

@@ -27,29 +27,29 @@ WorkflowAgentFactory::WorkflowAgentFactory(EndpointSource endpoint, std::string 
       clientFactory_(std::move(clientFactory)) {}
 
 base::Task<Streamer> WorkflowAgentFactory::CreateAsync(std::string agentId, base::CancellationToken) {
-  try {
-    std::optional<ChatAgentData> agent = findAgent_ ? findAgent_(agentId) : std::nullopt;
-    if (!agent)
-      throw WorkflowBuildException("This workflow uses the agent '" + agentId +
-                                   "', which no longer exists. Open it on the Workflows page and pick an "
-                                   "agent for that step.");
-    std::optional<ModelEndpoint> endpoint = endpoint_ ? endpoint_() : std::nullopt;
-    if (!endpoint) throw WorkflowBuildException(missingText_);
-    std::string model = agent->Model.value_or("");
-    if (base::IsBlank(model)) model = defaultModel_ ? defaultModel_() : std::string();
-    std::vector<application::AgentTool> tools =
-        toolsFor_ ? toolsFor_(*agent) : std::vector<application::AgentTool>{};
-    AgentChat::Settings settings;
-    settings.Instructions = agent->Instructions.value_or("");
-    std::shared_ptr<AgentChat> chat =
-        AgentChat::Create(endpoint, std::move(model), tools, std::move(settings), nullptr, clientFactory_);
-    Streamer stream = [chat](ChatRequest request, base::CancellationToken token) {
-      return chat->StreamAsync(std::move(request), std::move(token));
-    };
-    return base::FromResult(std::move(stream));
-  } catch (...) {
-    return base::FromException<Streamer>(std::current_exception());
+  std::optional<ChatAgentData> agent;
+  if (findAgent_) {
+    base::Task<std::optional<ChatAgentData>> finding = findAgent_(agentId);
+    agent = co_await std::move(finding);
   }
+  if (!agent)
+    throw WorkflowBuildException("This workflow uses the agent '" + agentId +
+                                 "', which no longer exists. Open it on the Workflows page and pick an "
+                                 "agent for that step.");
+  std::optional<ModelEndpoint> endpoint = endpoint_ ? endpoint_() : std::nullopt;
+  if (!endpoint) throw WorkflowBuildException(missingText_);
+  std::string model = agent->Model.value_or("");
+  if (base::IsBlank(model)) model = defaultModel_ ? defaultModel_() : std::string();
+  std::vector<application::AgentTool> tools =
+      toolsFor_ ? toolsFor_(*agent) : std::vector<application::AgentTool>{};
+  AgentChat::Settings settings;
+  settings.Instructions = agent->Instructions.value_or("");
+  std::shared_ptr<AgentChat> chat =
+      AgentChat::Create(endpoint, std::move(model), tools, std::move(settings), nullptr, clientFactory_);
+  Streamer stream = [chat](ChatRequest request, base::CancellationToken token) {
+    return chat->StreamAsync(std::move(request), std::move(token));
+  };
+  co_return stream;
 }
 
 }  // namespace modules::chat

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application/agents/AgentTool.h"
+#include "base/Task.h"
 #include "modules/chat/agents/EndpointTrust.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
@@ -19,7 +20,8 @@ class IAgentChatClientFactory;
 // it names, over the agent endpoint of the moment.
 class WorkflowAgentFactory final : public IWorkflowAgentFactory {
  public:
-  using AgentLookup = std::function<std::optional<ChatAgentData>(const std::string& agentId)>;
+  // Asked once for each agent step as it starts; the answer may come from a read off this thread.
+  using AgentLookup = std::function<base::Task<std::optional<ChatAgentData>>(const std::string& agentId)>;
   using ToolsLookup = std::function<std::vector<application::AgentTool>(const ChatAgentData& agent)>;
   using ModelSource = std::function<std::string()>;
   // Read for every agent made, so that a changed account reaches the next step; none: there is no

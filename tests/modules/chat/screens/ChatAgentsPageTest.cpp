@@ -117,6 +117,22 @@ TEST(ChatAgentsPage, ScopePanelFoldsUnderTheListBelow900) {
   EXPECT_FLOAT_EQ(page.ScopeHeading()->Bounds().Top, 60 + 74 * 2 + 14);
 }
 
+// The scope panel does not scroll: of 10,000 projects it makes the rows the page's height can show, and
+// more once the page is taller.
+TEST(ChatAgentsPage, ManyProjectsMakeOnlyTheTickRowsThePageCanShow) {
+  ChatAgentsPage page;
+  std::vector<ChatAgentProjectTick> ticks;
+  for (int i = 0; i < 10000; ++i)
+    ticks.push_back({"p" + std::to_string(i), "Lane " + std::to_string(i), 0, false});
+  page.SetProjectTicks(std::move(ticks));
+  page.SetRows(TwoAgents());
+  LayAgents(page, 1280, 820);
+  EXPECT_EQ(page.TickList()->Children().size(), ChatAgentsPage::MinTickRows);
+  EXPECT_FLOAT_EQ(page.TickSurface()->Bounds().Height(), 30 * 10000 + 12);
+  LayAgents(page, 1280, 4000);
+  EXPECT_EQ(page.TickList()->Children().size(), 4000 / 30 + 2u);
+}
+
 TEST(ChatAgentsPage, SelectionSurvivesOnlyWhileItsRowDoes) {
   ChatAgentsPage page;
   std::vector<std::string> selected;

@@ -23,6 +23,8 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatScheduleEditor.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
+#include "modules/chat/screens/ChatStreamers.h"
+#include "modules/chat/workflows/IWorkflowAgentFactory.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
@@ -71,14 +73,15 @@ struct AgentsHost {
     Landed();
   }
   void Frame() { host.app.Scene->Render(surface->Canvas(), 0.016f); }
-  // Frames until the scope panel's read has landed, at most ten seconds.
+  // Frames until the agents' read and the scope panel's have landed, at most ten seconds.
   bool Landed() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (state->AgentScopeRead && std::chrono::steady_clock::now() < deadline) {
+    const auto reading = [&] { return state->AgentsRead || state->AgentScopeRead; };
+    while (reading() && std::chrono::steady_clock::now() < deadline) {
       Frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return !state->AgentScopeRead;
+    return !reading();
   }
   ChatAgentsPage& Page() {
     return *std::dynamic_pointer_cast<ChatAgentsPage>(state->Shell->AgentsHost()->Content());
@@ -197,6 +200,51 @@ TEST(ChatAgentsWiring, TheScopePanelIsReadOffTheFrame) {
   ChatAgentsWiring::RefreshAgentScopePanel(h.state);
   ASSERT_TRUE(h.Landed());
   EXPECT_EQ(h.Page().ScopeProblem(), std::nullopt);
+}
+
+// Opening the page reads every agent file: on the pool, the cards landing on the frame, the page showing
+// what it had until then. A read that fails says why in the count and keeps the cards shown.
+TEST(ChatAgentsWiring, OpeningThePageReadsTheAgentsOffTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"})}, true);
+  ASSERT_EQ(h.Page().Rows().size(), 1u);
+  h.cache->SaveAgentAsync(Writer("a2", "Auditor", {}), {}).GetResult();
+  h.cache->TakeReaders();
+  h.cache->Hold();
+  h.state->Route(h.state->RailIndex("Agents"));
+  for (int i = 0; i < 5; ++i) h.Frame();
+  EXPECT_EQ(h.Page().Rows().size(), 1u);
+  h.cache->Release();
+  ASSERT_TRUE(h.Landed());
+  EXPECT_EQ(h.Page().Rows().size(), 2u);
+  const auto readers = h.cache->TakeReaders("ListAgents");
+  EXPECT_FALSE(readers.empty());
+  for (const std::thread::id reader : readers) EXPECT_NE(reader, std::this_thread::get_id());
+
+  h.cache->FailWith("the disk went away");
+  ChatAgentsWiring::RefreshAgentsPage(h.state);
+  ASSERT_TRUE(h.Landed());
+  h.cache->FailWith(std::nullopt);
+  EXPECT_EQ(h.Page().Count()->Text(), "The agents could not be read: the disk went away");
+  EXPECT_EQ(h.Page().Rows().size(), 2u);
+}
+
+// Preparing a workflow run reads no agent file: the run's agents are read on the pool, once, when a step
+// first asks for one.
+TEST(ChatAgentsWiring, PreparingAWorkflowRunReadsNoAgentOnTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {})}, true);
+  h.cache->TakeReaders();
+  const auto agents = ChatStreamers::WorkflowAgentsForRun(h.state);
+  EXPECT_TRUE(h.cache->TakeReaders("ListAgents").empty());
+  for (const char* id : {"a1", "gone"}) {
+    try {
+      agents->CreateAsync(id, {}).Result();
+    } catch (const std::exception&) {
+      // No agent endpoint here, nor an agent of that id: the step is refused either way.
+    }
+  }
+  const auto readers = h.cache->TakeReaders("ListAgents");
+  ASSERT_EQ(readers.size(), 1u);
+  EXPECT_NE(readers[0], std::this_thread::get_id());
 }
 
 // A deletion's confirmation names the chats the agent is in: they are read on the pool, and the
@@ -319,6 +367,7 @@ TEST(ChatAgentsWiring, SavingAnAgentInTwoProjectsLeavesTheDefaultsAlone) {
   h.Choose(*dialog, "Save");
   EXPECT_EQ(h.Stored("a1").Name, "Night dispatcher");
   for (const ChatProjectData& project : h.Projects()) EXPECT_FALSE(project.DefaultAgentId) << *project.Id;
+  ASSERT_TRUE(h.Landed());
   EXPECT_EQ(h.Row("a1").Name, "Night dispatcher");
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatRunRow.h"
+#include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
@@ -16,6 +18,7 @@
 #include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/gfx/TextCheck.h"
+#include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
@@ -178,6 +181,7 @@ TEST(ChatHomePage, ScopesAttachmentsAndDictation) {
   Lay(page, 900, 700);
   EXPECT_EQ(page.Composer()->Placeholder(), "Nothing was heard.");
   page.SetDictation(IDictationSurface::DictationState::Transcribing);
+  Lay(page, 900, 700);
   EXPECT_EQ(page.DictateButton()->Text(), "Transcribing…");
   EXPECT_FALSE(page.DictateButton()->IsEnabled());
 }
@@ -263,6 +267,73 @@ TEST(ChatHomePage, AShortPageHidesTheRowsItHasNoRoomFor) {
   Lay(*page, 760, 700);
   EXPECT_LT(shown(*page->ProjectList()), 2);
   Draw(page, 760, 700, "chat-home-short.png");
+}
+
+// Every element in the page's tree: what each frame lays out and may draw.
+std::size_t ElementsUnder(const tirsane::UiElement& element) {
+  std::size_t count = 1;
+  for (const auto& child : element.Children()) count += ElementsUnder(*child);
+  return count;
+}
+
+// However many projects, chats and agents are stored, a frame of Home lays out and draws the rows in
+// its columns' views and the chips its one line can hold: its elements do not grow with them.
+TEST(ChatHomePage, ManyProjectsAndAgentsBuildOnlyWhatIsShown) {
+  const auto elements = [](int count) {
+    auto page = std::make_shared<ChatHomePage>();
+    for (int i = 0; i < count; ++i) {
+      const std::string n = std::to_string(i);
+      page->PickUpRows.push_back({"s" + n, "Chat " + n, "2 h ago"});
+      page->ProjectRows.push_back({"p" + n, "Project " + n, "1 chat"});
+      page->AgentChips.push_back({"g" + n, "Agent " + n});
+    }
+    page->RebuildContent();
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1280, 820));
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0.016f);
+    return ElementsUnder(*page);
+  };
+  const std::size_t thousand = elements(1000);
+  const std::size_t tenThousand = elements(10000);
+  EXPECT_LE(tenThousand, thousand + thousand / 10) << thousand;
+  EXPECT_LT(thousand, 1000u);
+}
+
+// A page not shown is not laid out, whatever changes on it: the scene lays it out once it is shown again.
+TEST(ChatHomePage, APageNotShownIsNotLaidOut) {
+  auto shell = std::make_shared<ChatAppShell>();
+  ChatHomePage& page = *shell->HomePage();
+  Fill(page);
+  tirsane::UiScene scene;
+  scene.SetRoot(shell);
+  tirsane::UiElement::Place(*shell, Rect::FromXYWH(0, 0, 1280, 820));
+  auto surface = tirsane::gfx::Surface::Create(1280, 820);
+  const auto frame = [&] {
+    for (int i = 0; i < 2; ++i) scene.Render(surface->Canvas(), 0.016f);
+  };
+  shell->ShowPage(shell->HomeHost());
+  frame();
+  const Rect composer = page.Composer()->Bounds();
+  ASSERT_GT(composer.Width(), 0.0f);
+
+  shell->ShowPage(shell->Workbench());
+  frame();
+  // Where a layout would move the composer to.
+  tirsane::UiElement::Place(page, Rect::FromXYWH(0, 0, 700, 500));
+  page.ScopeToProject("p1");
+  page.ShowAttachments(2);
+  page.SetDictation(IDictationSurface::DictationState::Listening);
+  page.AcceptDictation("word", false);
+  page.SetDictation(IDictationSurface::DictationState::Listening);
+  EXPECT_EQ(page.Composer()->Bounds(), composer);
+  EXPECT_EQ(page.DictateButton()->Text(), "Dictate");
+
+  shell->ShowPage(shell->HomeHost());
+  frame();
+  EXPECT_EQ(page.DictateButton()->Text(), "Listening…");
+  EXPECT_EQ(page.AddButton()->Text(), "Add · 2");
 }
 
 TEST(ChatHomePage, ANarrowPageDropsFooterLinksFromTheFirstThatDoesNotFit) {

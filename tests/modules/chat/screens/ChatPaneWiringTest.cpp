@@ -334,7 +334,8 @@ TEST_F(ChatPaneWiring, AHomeMessageSelectsTheScopedAgentOrNoneWhenItIsGone) {
   EXPECT_EQ(state->SelectedAgent->Id, "a1");
   state->HomePage->ScopeToAgent("deleted");
   state->HomeWire->Send("second");
-  EXPECT_EQ(state->SelectedAgent, nullptr);
+  // The scoped agent is read off the frame; the message goes once it has been.
+  EXPECT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !state->SelectedAgent; }));
 }
 
 TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {

@@ -32,10 +32,10 @@ std::string Reply(const Streamer& streamer) {
 TEST(WorkflowAgentFactory, EachStepGetsAFreshAgentOfTheStoredOne) {
   const std::vector<ChatAgentData> stored{Agent("a1", "  ", "Sort the mail."),
                                           Agent("a2", "qwen", "Be brief.")};
-  auto find = [&](const std::string& id) -> std::optional<ChatAgentData> {
+  auto find = [&](const std::string& id) {
     for (const ChatAgentData& agent : stored)
-      if (agent.Id == id) return agent;
-    return std::nullopt;
+      if (agent.Id == id) return base::FromResult(std::optional<ChatAgentData>(agent));
+    return base::FromResult(std::optional<ChatAgentData>());
   };
   std::vector<std::string> toolsAskedFor;
   WorkflowAgentFactory factory(
@@ -64,7 +64,7 @@ TEST(WorkflowAgentFactory, EachStepGetsAFreshAgentOfTheStoredOne) {
 TEST(WorkflowAgentFactory, AnEndpointOffThisMachineIsRefusedAsItStands) {
   WorkflowAgentFactory factory(
       ModelEndpoint{"https://models.example.com/v1", std::nullopt, std::nullopt},
-      [](const std::string&) { return std::optional<ChatAgentData>(Agent("a1", "m", "")); },
+      [](const std::string&) { return base::FromResult(std::optional<ChatAgentData>(Agent("a1", "m", ""))); },
       [](const ChatAgentData&) { return std::vector<application::AgentTool>{}; },
       [] { return std::string(); }, std::make_shared<EchoAgentClients>());
   EXPECT_THROW(factory.CreateAsync("a1", {}).Result(), AgentPolicyException);

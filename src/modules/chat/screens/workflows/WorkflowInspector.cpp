@@ -196,6 +196,12 @@ void WorkflowInspector::Refresh() {
   }
 }
 
+void WorkflowInspector::RefillPicker() {
+  CheckDrawThread();
+  if (!pickerMode_) return;
+  if (const auto step = SelectedStep()) FillPicker(*step);
+}
+
 void WorkflowInspector::FillPicker(const WorkflowGraphNode& step) {
   CheckDrawThread();
   const OptionSource& source = step.Kind == WorkflowStepKind::Agent  ? agentOptions_

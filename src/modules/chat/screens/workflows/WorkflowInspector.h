@@ -66,6 +66,8 @@ class WorkflowInspector : public tirsane::Panel {
     CheckDrawThread();
     toolOptions_ = std::move(value);
   }
+  // The options changed: a picker shown takes them again, its step's choice kept.
+  void RefillPicker();
   void SetWorkflowOptions(OptionSource value) {
     CheckDrawThread();
     workflowOptions_ = std::move(value);

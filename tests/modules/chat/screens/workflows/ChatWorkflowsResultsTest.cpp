@@ -268,13 +268,19 @@ TEST_F(ChatWorkflowsWiringTest, AnAgentCardNamesItsAgent) {
   EXPECT_EQ(canvas.ShownDetail(*classify), std::optional<std::string>(name));
   EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("fetch")), std::optional<std::string>("list_files"));
 
-  // An agent stored since is named once the library is listed again (a save, an open).
+  // An agent stored since is named once the library is listed again (a save, an open) and the names,
+  // read off the frame, have landed.
+  const auto namesLanded = [&] {
+    wiring_test::Settle(*state);
+    return wiring_test::ModuleFramesUntil(*state, [&] { return !state->WorkflowAgentsRead; });
+  };
   AgentToOutput(*state);
   page.SaveWorkflowRequested.Invoke();
-  wiring_test::Settle(*state);
+  ASSERT_TRUE(namesLanded());
   EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("agent")), std::optional<std::string>("Probe agent"));
   state->Store->DeleteAgentAsync("probe-agent", {}).GetResult();
   ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+  ASSERT_TRUE(namesLanded());
   EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("agent")), std::optional<std::string>("probe-agent"));
 }
 
