@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tirsane/gfx/FrameWork.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
@@ -122,6 +124,41 @@ TEST_F(WindowedStackFixture, ItemsAddedOrRemovedAboveTheViewLeaveItsRowsWhereThe
     EXPECT_EQ(TopKey(), "w5000") << edit.Name;
     // The rows kept by key are handed back, not made again.
     EXPECT_LT(built, 400) << edit.Name;
+  }
+}
+
+// The frame's work counted by the scene: a list a hundred times longer places, draws and shapes the same.
+TEST(WindowedStackWorkTest, AFrameCostsTheSameAtAThousandAndAHundredThousandItems) {
+  testing::ThemeScope theme;
+  const auto work = [](std::size_t count) {
+    auto target = gfx::Surface::Create(300, 300);
+    UiScene scene;
+    auto scroll = std::make_shared<ScrollView>();
+    auto list = std::make_shared<WindowedStack>();
+    list->SetAutoSize(true);
+    scroll->SetContent(list);
+    scene.SetRoot(scroll);
+    UiElement::Place(*scroll, Rect::FromXYWH(0, 0, 300, 300));
+    list->SetItems(
+        count, [](std::size_t) { return 30.0f; },
+        [](std::size_t i, std::shared_ptr<UiElement>) -> std::shared_ptr<UiElement> {
+          return std::make_shared<KeyedRow>("w" + std::to_string(i));
+        });
+    scene.Render(target->Canvas(), 0.016f);
+    const gfx::FrameWork first = scene.LastFrameWork();
+    scroll->SetScrollOffset(30.0 * static_cast<double>(count / 2));
+    for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
+    return std::pair{first, scene.LastFrameWork()};
+  };
+  const auto [smallFirst, small] = work(1000);
+  const auto [largeFirst, large] = work(100000);
+  EXPECT_GT(small.Placed, 0u);
+  EXPECT_GT(small.Drawn, 0u);
+  for (const auto& [a, b] : {std::pair{smallFirst, largeFirst}, std::pair{small, large}}) {
+    EXPECT_LE(b.Placed, 2 * a.Placed + 2);
+    EXPECT_LE(b.Drawn, 2 * a.Drawn + 2);
+    EXPECT_LE(b.TextRuns, 2 * a.TextRuns + 2);
+    EXPECT_LE(b.Paths, 2 * a.Paths + 2);
   }
 }
 
