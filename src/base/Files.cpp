@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/FrameThreadReads.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -264,12 +265,14 @@ void Files::WriteAllTextReplacing(const std::filesystem::path& path, std::string
 }
 
 std::string Files::ReadAllText(const std::filesystem::path& path) {
+  FrameThreadReads::Check("Files::ReadAllText", path);
   std::string text;
   if (int error = ReadInto(path, text)) ThrowRead(path, error);
   return text;
 }
 
 std::optional<std::string> Files::TryReadAllText(const std::filesystem::path& path) {
+  FrameThreadReads::Check("Files::TryReadAllText", path);
   std::string text;
   if (ReadInto(path, text) != 0) return std::nullopt;
   return text;
@@ -290,6 +293,7 @@ std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& pat
 }
 
 std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  FrameThreadReads::Check("Files::ReadRegularFile", path);
   struct stat info {};
   const std::optional<int> fd = OpenBounded(path, info);
   if (!fd) return std::nullopt;
@@ -307,6 +311,7 @@ std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& p
 }
 
 std::optional<Files::Head> Files::ReadHead(const std::filesystem::path& path, std::uintmax_t limit) {
+  FrameThreadReads::Check("Files::ReadHead", path);
   struct stat info {};
   const std::optional<int> fd = OpenBounded(path, info);
   if (!fd) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/Exceptions.h"
+#include "base/FrameThreadReads.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
 #include "tirsane/gfx/detail/ImageImpl.h"
 #include "tirsane/gfx/detail/JpegDecoder.h"
@@ -38,6 +39,7 @@ std::shared_ptr<const Image> Image::FromPixels(int width, int height, std::span<
 }
 
 std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> bytes) {
+  base::FrameThreadReads::Check("Image::FromEncoded", {});
   if (detail::LooksLikeJpeg(bytes)) {
     cairo_surface_t* jpeg = detail::DecodeJpeg(bytes);
     if (!jpeg) return nullptr;
