@@ -1,8 +1,8 @@
 // The chat module's long lists (the workflow library, the agents page, the runs history) of 100 to 10,000
-// items in the same 1280 × 820 view: the items handed to the page and the frame that follows, then frames
-// with the pointer moving over the rows a few pixels at a time, as it does across a list it reads, and frames
-// scrolling a wheel step at a time. Each tenfold of the list should cost at most twice the frame: only
-// the rows around the view are built, laid out and drawn.
+// items (the runs to 100,000) in the same 1280 × 820 view: the items handed to the page and the frame that
+// follows, then frames with the pointer moving over the rows a few pixels at a time, as it does across a list
+// it reads, and frames scrolling a wheel step at a time. Each tenfold of the list should cost at most twice
+// the frame: only the rows around the view are built, laid out and drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -136,6 +136,12 @@ void BM_RunsHistory(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkflowLibrary)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_AgentsPage)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_RunsHistory)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_RunsHistory)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 }  // namespace

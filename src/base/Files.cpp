@@ -1,4 +1,5 @@
 #include "base/Files.h"
+#include "base/FrameThreadReads.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -350,12 +351,14 @@ Files::Written Files::WriteAllTextReplacing(const std::filesystem::path& path, s
 }
 
 std::string Files::ReadAllText(const std::filesystem::path& path) {
+  FrameThreadReads::Check("Files::ReadAllText", path);
   std::string text;
   if (int error = ReadInto(path, text)) ThrowRead(path, error);
   return text;
 }
 
 std::optional<std::string> Files::TryReadAllText(const std::filesystem::path& path) {
+  FrameThreadReads::Check("Files::TryReadAllText", path);
   std::string text;
   if (ReadInto(path, text) != 0) return std::nullopt;
   return text;
@@ -376,6 +379,7 @@ std::optional<std::string> Files::ReadSmallFile(const std::filesystem::path& pat
 }
 
 std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& path, std::uintmax_t limit) {
+  FrameThreadReads::Check("Files::ReadRegularFile", path);
   struct stat info {};
   const std::optional<int> fd = OpenBounded(path, info);
   if (!fd) return std::nullopt;
@@ -393,6 +397,7 @@ std::optional<std::string> Files::ReadRegularFile(const std::filesystem::path& p
 }
 
 std::optional<Files::Head> Files::ReadHead(const std::filesystem::path& path, std::uintmax_t limit) {
+  FrameThreadReads::Check("Files::ReadHead", path);
   struct stat info {};
   const std::optional<int> fd = OpenBounded(path, info);
   if (!fd) return std::nullopt;

@@ -196,6 +196,7 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
     for (float elapsed : {0.5f, 0.5f, 0.5f, 0.0f}) scene->Render(surface.Canvas(), elapsed);
     int textRuns = RenderChecked(*scene, surface, 0.0f, screen, findings);
     std::chrono::duration<double, std::milli> rendering = std::chrono::steady_clock::now() - started;
+    const tirsane::gfx::FrameWork work = scene->LastFrameWork();
     DrainPosted(app, dispatcher);
 
     // The walk's pictures are for looking at: the fastest level writes a screen many times faster than
@@ -218,7 +219,7 @@ ScreenWalk::Screen ScreenWalk::Draw(HaulvaneApp& app, tirsane::FrameDispatcher* 
       write(*small, SmallFileNameOf(module, page));
       app.Resize(static_cast<float>(surface.Width()), static_cast<float>(surface.Height()));
     }
-    return Screen{module, page, nullptr, ink, rendering.count(), std::move(findings), textRuns};
+    return Screen{module, page, nullptr, ink, rendering.count(), std::move(findings), textRuns, work};
   } catch (...) {
     return Screen{module, page, std::current_exception(), 0, 0};
   }

@@ -16,6 +16,7 @@
 #include "host/composition/IHostedModule.h"
 #include "host/composition/WalkCommand.h"
 #include "host/launch/HaulvaneAppOptions.h"
+#include "tirsane/gfx/FrameWork.h"
 
 namespace application {
 class PendingWork;
@@ -59,6 +60,8 @@ class ScreenWalk {
     std::vector<std::string> Findings;
     // How many text runs the check read, at both sizes together.
     int TextRuns = 0;
+    // The work of the last frame at the main size: what the page costs with what is stored.
+    tirsane::gfx::FrameWork Work;
 
     bool operator==(const Screen&) const = default;
     std::string ToString() const;

@@ -1,4 +1,5 @@
 #include "tirsane/gfx/Canvas.h"
+#include "tirsane/gfx/FrameWork.h"
 
 #include <algorithm>
 #include <array>
@@ -926,6 +927,7 @@ void Canvas::Clear(Color color) {
 }
 
 void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
+  ++FrameWork::Counting().Paths;
   if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Rect);
       print && !print->Add(rect).Add(paint).Draws())
     return;
@@ -939,6 +941,7 @@ void Canvas::DrawRect(const Rect& rect, const Paint& paint) {
 }
 
 void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& paint) {
+  ++FrameWork::Counting().Paths;
   if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::RoundRect);
       print && !print->Add(rect).Float(rx).Float(ry).Add(paint).Draws())
     return;
@@ -947,6 +950,7 @@ void Canvas::DrawRoundRect(const Rect& rect, float rx, float ry, const Paint& pa
 }
 
 void Canvas::DrawOval(const Rect& oval, const Paint& paint) {
+  ++FrameWork::Counting().Paths;
   if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Oval);
       print && !print->Add(oval).Add(paint).Draws())
     return;
@@ -978,6 +982,7 @@ void Canvas::DrawArc(const Rect& oval, float startAngle, float sweepAngle, bool 
 }
 
 void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint) {
+  ++FrameWork::Counting().Paths;
   if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Line);
       print && !print->Float(x0).Float(y0).Float(x1).Float(y1).Add(paint).Draws())
     return;
@@ -988,6 +993,7 @@ void Canvas::DrawLine(float x0, float y0, float x1, float y1, const Paint& paint
 }
 
 void Canvas::DrawPath(const Path& path, const Paint& paint) {
+  ++FrameWork::Counting().Paths;
   if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Path);
       print && !print->Add(path).Add(paint).Draws())
     return;
@@ -995,6 +1001,7 @@ void Canvas::DrawPath(const Path& path, const Paint& paint) {
 }
 
 void Canvas::DrawImage(const Image& image, const Rect& dest, SamplingOptions sampling) {
+  ++FrameWork::Counting().Paths;
   if (auto* print = impl_->Folding(detail::DrawFingerprint::Call::Image);
       print && !print->Add(image).Add(dest).Add(sampling).Draws())
     return;

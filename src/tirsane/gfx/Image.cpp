@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "base/Files.h"
+#include "base/FrameThreadReads.h"
 #include "base/NumberFormat.h"
 #include "tirsane/gfx/detail/CairoPixels.h"
 #include "tirsane/gfx/detail/FittedDecoder.h"
@@ -39,6 +40,7 @@ std::shared_ptr<const Image> Image::FromPixels(int width, int height, std::span<
 }
 
 std::shared_ptr<const Image> Image::FromEncoded(std::span<const uint8_t> bytes) {
+  base::FrameThreadReads::Check("Image::FromEncoded", {});
   if (detail::LooksLikeJpeg(bytes)) {
     cairo_surface_t* jpeg = detail::DecodeJpeg(bytes);
     if (!jpeg) return nullptr;
@@ -107,6 +109,7 @@ std::optional<std::string> Image::PixelLimitSentence(Size size) {
 
 std::shared_ptr<const Image> Image::FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
                                                        int maxHeight) {
+  base::FrameThreadReads::Check("Image::FromEncodedFitting", {});
   const auto size = EncodedSize(bytes);
   if (!size) return FromEncoded(bytes);
   if (auto sentence = PixelLimitSentence(*size)) throw base::IOException(*sentence);

@@ -1,4 +1,5 @@
 #include "tirsane/gfx/ShapedRunCache.h"
+#include "tirsane/gfx/FrameWork.h"
 
 #include "tirsane/gfx/Typeface.h"
 #include "tirsane/gfx/detail/ShapedRun.h"
@@ -13,6 +14,7 @@ ShapedRunCache& ShapedRunCache::Shared() {
 std::shared_ptr<const detail::ShapedRun> ShapedRunCache::Get(const Typeface& typeface,
                                                              std::string_view text) {
   KeyView view{typeface.UniqueId(), text};
+  ++FrameWork::Counting().TextRuns;
   {
     std::lock_guard lock(mutex_);
     auto it = index_.find(view);
@@ -23,6 +25,7 @@ std::shared_ptr<const detail::ShapedRun> ShapedRunCache::Get(const Typeface& typ
     }
     ++misses_;
   }
+  ++FrameWork::Counting().Shaped;
   // Shape outside the lock; a racing thread may shape the same text, and the first insert wins.
   auto run = detail::ShapedRun::Shape(typeface, text);
   std::lock_guard lock(mutex_);

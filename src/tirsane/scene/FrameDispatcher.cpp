@@ -77,6 +77,7 @@ int FrameDispatcher::Drain(const ErrorHandler& onError) {
 
 FrameContextScope::FrameContextScope(const std::shared_ptr<FrameDispatcher>& dispatcher) {
   if (!dispatcher || !dispatcher->IsOwnerThread()) return;
+  onFrame_.emplace();
   previous_ = base::SynchronizationContext::Current();
   if (previous_ == dispatcher) return;
   base::SynchronizationContext::SetSynchronizationContext(dispatcher);

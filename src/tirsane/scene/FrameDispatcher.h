@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "base/FrameThreadReads.h"
 #include "base/SynchronizationContext.h"
 
 namespace tirsane {
@@ -54,6 +56,8 @@ class FrameContextScope {
  private:
   bool installed_ = false;
   std::shared_ptr<base::SynchronizationContext> previous_;
+  // Only on the dispatcher's own thread: the reads it may not do.
+  std::optional<base::FrameThreadReads::Scope> onFrame_;
 };
 
 // Awaited from asynchronous code to continue on the frame thread: at once when already there (or when

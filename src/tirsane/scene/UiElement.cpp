@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
+#include "tirsane/gfx/FrameWork.h"
 
 namespace tirsane {
 
@@ -98,6 +99,7 @@ void UiElement::Draw(gfx::Canvas& canvas) {
   CheckDrawThread();
   if (bounds_.Width() <= 0 && bounds_.Height() <= 0) return;
   if (!isVisible_) return;
+  ++gfx::FrameWork::Counting().Drawn;
   if (gfx::DrawRecorder* recorder = canvas.Recorder()) {
     // What an element draws itself is its own: text past its bounds runs into its neighbours.
     const gfx::Rect owner = recorder->SetOwner(canvas.TotalMatrix().MapRect(bounds_));
@@ -202,6 +204,7 @@ void UiElement::SetBoundsPlacing(const gfx::Rect& rect) {
 }
 
 void UiElement::Place(UiElement& e, const gfx::Rect& slot) {
+  ++gfx::FrameWork::Counting().Placed;
   LatchSizeRequest(e);
   e.SetBoundsPlacing(slot);
   e.placedSize_ = slot.Size();
@@ -209,6 +212,7 @@ void UiElement::Place(UiElement& e, const gfx::Rect& slot) {
 }
 
 void UiElement::SelfSize(UiElement& e, const gfx::Rect& rect) {
+  ++gfx::FrameWork::Counting().Placed;
   LatchSizeRequest(e);
   e.SetBoundsPlacing(rect);
   if (e.widthUnit_ != SizeUnit::Percent) e.sizeRequest_.Width = rect.Width();

@@ -290,6 +290,11 @@ void UiScene::Advance(float dt) {
 
 void UiScene::Render(gfx::Canvas& canvas, float dt) {
   FrameContextScope frame(dispatcher_);
+  // Taken however the frame ends.
+  struct Tally {
+    gfx::FrameWork& Into;
+    ~Tally() { Into = gfx::FrameWork::Take(); }
+  } tally{lastFrameWork_};
   Advance(dt);
 
   auto root = root_;

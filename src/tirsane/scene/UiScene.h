@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tirsane/gfx/Color.h"
+#include "tirsane/gfx/FrameWork.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/scene/AssetLoader.h"
 #include "tirsane/scene/CursorType.h"
@@ -136,6 +137,9 @@ class UiScene {
   // One frame: drain the dispatcher, update, lay out, then draw the root, each dialog over its scrim,
   // the popups and the tooltip.
   void Render(gfx::Canvas& canvas, float elapsedSeconds);
+  // The work of the last Render, and of everything the frame thread did since the one before (the
+  // handlers of the input and the posts it ran).
+  const gfx::FrameWork& LastFrameWork() const { return lastFrameWork_; }
   // A frame without its picture: what was posted, each tree's update and layout. A window closing
   // hidden runs these, so that what the close waits for ends, and draws nothing more.
   void Advance(float elapsedSeconds);
@@ -212,6 +216,7 @@ class UiScene {
   void DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) const;
 
   std::shared_ptr<UiElement> root_;
+  gfx::FrameWork lastFrameWork_;
   std::shared_ptr<FrameDispatcher> dispatcher_;
   std::vector<std::weak_ptr<FrameDispatcher>> formerDispatchers_;
   ErrorHandler onDispatchError_;

@@ -5,10 +5,10 @@
 #include "base/Text.h"
 #include "modules/chat/screens/ChatAgentCards.h"
 #include "modules/chat/screens/ChatTextWidth.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/icons/Icon.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
@@ -70,7 +70,7 @@ ChatAgentsPage::ChatAgentsPage() {
   newAgent_->SetVariant(tirsane::ButtonVariant::Primary);
   newAgent_->SetGlyph(tirsane::IconGlyph::Plus);
   newAgent_->Clicked.Subscribe([this] { NewAgentRequested.Invoke(); });
-  cards_ = std::make_shared<WindowedStack>();
+  cards_ = std::make_shared<tirsane::WindowedStack>();
   cards_->SetSpacing(8);
   cards_->SetStretchCross(true);
   // As tall as its cards: the scroll view reaches the last one.

@@ -16,11 +16,10 @@ class Label;
 class ScrollView;
 class StackPanel;
 class TextBlock;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
-
-class WindowedStack;
 
 // One agent card as the agents page shows it; the composition fills it from the stored agent.
 struct ChatAgentRow {
@@ -99,7 +98,7 @@ class ChatAgentsPage : public tirsane::Panel {
   const std::shared_ptr<tirsane::Button>& NewAgentButton() const { return newAgent_; }
   const std::shared_ptr<tirsane::ScrollView>& List() const { return scroll_; }
   // The cards around the list's view: an agent scrolled far from it has none built.
-  const std::shared_ptr<WindowedStack>& Cards() const { return cards_; }
+  const std::shared_ptr<tirsane::WindowedStack>& Cards() const { return cards_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyText() const { return emptyText_; }
   const std::shared_ptr<tirsane::TextBlock>& EmptyCaption() const { return emptyCaption_; }
   const std::shared_ptr<tirsane::Label>& ScopeHeading() const { return scopeHeading_; }
@@ -128,7 +127,7 @@ class ChatAgentsPage : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Label> count_;
   std::shared_ptr<tirsane::Button> newAgent_;
-  std::shared_ptr<WindowedStack> cards_;
+  std::shared_ptr<tirsane::WindowedStack> cards_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::TextBlock> emptyText_;
   std::shared_ptr<tirsane::TextBlock> emptyCaption_;

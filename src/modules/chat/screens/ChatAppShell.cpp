@@ -6,8 +6,8 @@
 
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/ScrollView.h"
@@ -35,7 +35,7 @@ ChatAppShell::ChatAppShell(std::shared_ptr<const tirsane::ShellDescription> desc
       workflowsHost_(std::make_shared<tirsane::PageHost>()),
       runsHost_(std::make_shared<tirsane::PageHost>()),
       settingsHost_(std::make_shared<tirsane::PageHost>()),
-      projectsList_(std::make_shared<WindowedStack>()),
+      projectsList_(std::make_shared<tirsane::WindowedStack>()),
       homePage_(std::make_shared<ChatHomePage>()),
       settingsPage_(std::make_shared<ChatSettingsPage>()),
       shellDocument_(std::move(description)) {

@@ -6,6 +6,7 @@
 
 namespace tirsane {
 class PageHost;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -13,8 +14,6 @@ namespace modules::chat {
 class ChatHomePage;
 class ChatSettingsPage;
 class ChatWorkbench;
-class WindowedStack;
-
 // The chat module's frame: its rail on the left and one page at a time on the right. It builds and
 // mounts the pages; the composition decides what each rail choice does.
 class ChatAppShell final : public tirsane::ModuleShell {
@@ -33,7 +32,7 @@ class ChatAppShell final : public tirsane::ModuleShell {
   const std::shared_ptr<tirsane::PageHost>& WorkflowsHost() const { return workflowsHost_; }
   const std::shared_ptr<tirsane::PageHost>& RunsHost() const { return runsHost_; }
   const std::shared_ptr<tirsane::PageHost>& SettingsHost() const { return settingsHost_; }
-  const std::shared_ptr<WindowedStack>& ProjectsList() const { return projectsList_; }
+  const std::shared_ptr<tirsane::WindowedStack>& ProjectsList() const { return projectsList_; }
   const std::shared_ptr<ChatSettingsPage>& SettingsPage() const { return settingsPage_; }
   const std::shared_ptr<ChatHomePage>& HomePage() const { return homePage_; }
   const std::shared_ptr<const tirsane::ShellDescription>& ShellDocument() const { return shellDocument_; }
@@ -51,7 +50,7 @@ class ChatAppShell final : public tirsane::ModuleShell {
   std::shared_ptr<tirsane::PageHost> workflowsHost_;
   std::shared_ptr<tirsane::PageHost> runsHost_;
   std::shared_ptr<tirsane::PageHost> settingsHost_;
-  std::shared_ptr<WindowedStack> projectsList_;
+  std::shared_ptr<tirsane::WindowedStack> projectsList_;
   std::shared_ptr<ChatHomePage> homePage_;
   std::shared_ptr<ChatSettingsPage> settingsPage_;
   std::shared_ptr<const tirsane::ShellDescription> shellDocument_;

@@ -30,7 +30,6 @@
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
@@ -41,6 +40,7 @@
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
@@ -215,7 +215,7 @@ std::optional<std::string> ChatProjectsWiring::FolderRefusal(const std::string& 
 
 void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
   ChatCompositionState& s = *state;
-  const std::shared_ptr<WindowedStack>& page = s.Shell->ProjectsList();
+  const std::shared_ptr<tirsane::WindowedStack>& page = s.Shell->ProjectsList();
   page->ClearChildren();
   page->SetItems(0, {}, {});
   page->AddChild(Text("Projects", 18, 400, 28));

@@ -11,7 +11,6 @@
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/RunRowView.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/services/InvariantCollation.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
@@ -19,6 +18,7 @@
 #include "tirsane/controls/StatusBadge.h"
 #include "tirsane/controls/StatusTone.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/gfx/PathEffect.h"
@@ -65,7 +65,7 @@ std::size_t CodePointCount(const std::string& text) {
 
 ChatRunsPage::ChatRunsPage()
     : clock_(base::TimeProvider::System()),
-      list_(std::make_shared<WindowedStack>()),
+      list_(std::make_shared<tirsane::WindowedStack>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
       filterHost_(std::make_shared<tirsane::Panel>()),
       filterRow_(std::make_shared<tirsane::StackPanel>()),

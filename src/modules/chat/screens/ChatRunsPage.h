@@ -23,13 +23,12 @@ namespace tirsane {
 class Button;
 class ScrollView;
 class StackPanel;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
 
 class RunRowView;
-class WindowedStack;
-
 // The chat module's "Runs" page: the runs still going under ACTIVE and the finished ones under HISTORY,
 // three filter buttons above them, the runners' health beside the title and "Schedule a run" in the
 // header. It reads nothing itself: the composition hands it rows, runners and the count line, then asks
@@ -105,7 +104,7 @@ class ChatRunsPage : public tirsane::Panel {
 
   const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
   // The history builds only the rows around the list's view.
-  const std::shared_ptr<WindowedStack>& List() const { return list_; }
+  const std::shared_ptr<tirsane::WindowedStack>& List() const { return list_; }
   const std::shared_ptr<tirsane::ScrollView>& ListScroll() const { return scroll_; }
   const std::shared_ptr<tirsane::StackPanel>& FilterRow() const { return filterRow_; }
   std::shared_ptr<tirsane::Button> FilterButton(const std::string& dimension) const;
@@ -134,7 +133,7 @@ class ChatRunsPage : public tirsane::Panel {
   std::shared_ptr<base::TimeProvider> clock_;
 
   std::shared_ptr<markup::MainViewFrame> frame_;
-  std::shared_ptr<WindowedStack> list_;
+  std::shared_ptr<tirsane::WindowedStack> list_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::Panel> filterHost_;
   std::shared_ptr<tirsane::StackPanel> filterRow_;

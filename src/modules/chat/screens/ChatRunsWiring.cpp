@@ -1,5 +1,9 @@
 #include "modules/chat/screens/ChatRunsWiring.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/ErrorSentence.h"
@@ -30,17 +34,25 @@ std::shared_ptr<ChatRunsPage> RunsPageOf(const ChatCompositionState& s) {
 }
 
 // Every stored run and what its rows name (agents, workflows, schedules, runners).
+// The runs as the page shows them: 100,000 runs mapped on the frame held it over a second.
 struct RunsRead {
-  base::wire::List<AgentRunData> Runs;
   RunLookups Lookups;
+  std::vector<ChatRunRow> Rows;
+  std::map<std::string, std::string> SessionIds;
 };
 
-base::Task<RunsRead> ReadRunsAsync(std::shared_ptr<IChatStore> store, base::CancellationToken stop) {
+base::Task<RunsRead> ReadRunsAsync(std::shared_ptr<IChatStore> store, base::DateTime now,
+                                   base::CancellationToken stop) {
   RunsRead read;
   auto listing = store->ListRunsAsync(stop);
-  read.Runs = co_await std::move(listing);
+  const base::wire::List<AgentRunData> runs = co_await std::move(listing);
   auto lookups = RunLookups::LoadAsync(store, stop);
   read.Lookups = co_await std::move(lookups);
+  if (runs)
+    for (const AgentRunData& run : *runs) {
+      read.Rows.push_back(RunRows::Map(run, read.Lookups, now));
+      if (run.Id && run.SessionId && !run.SessionId->empty()) read.SessionIds[*run.Id] = *run.SessionId;
+    }
   co_return read;
 }
 
@@ -118,7 +130,9 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
   application::ReadThenLand<RunsRead>(
       state, &ChatCompositionState::RunsRead,
       {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the runs"},
-      [store = s.Store](base::CancellationToken stop) { return ReadRunsAsync(store, stop); },
+      [store = s.Store, now = s.UtcNow()](base::CancellationToken stop) {
+        return ReadRunsAsync(store, now, stop);
+      },
       [](const State& held, const base::Task<RunsRead>& landed) {
         auto shown = RunsPageOf(*held);
         if (!shown) return;
@@ -130,17 +144,9 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
         const RunsRead& read = landed.Result();
         shown->SetRunners(HealthRows(read.Lookups.Runners, *held->Runners));
         shown->BuildHealth();
-        std::vector<ChatRunRow> rows;
-        held->RunSessionIds.clear();
-        const base::DateTime now = held->UtcNow();
-        if (read.Runs)
-          for (const AgentRunData& run : *read.Runs) {
-            rows.push_back(RunRows::Map(run, read.Lookups, now));
-            if (run.Id && run.SessionId && !run.SessionId->empty())
-              held->RunSessionIds[*run.Id] = *run.SessionId;
-          }
-        shown->SetCountLine(std::to_string(rows.size()) + " runs");
-        shown->SetRuns(std::move(rows));
+        held->RunSessionIds = read.SessionIds;
+        shown->SetCountLine(std::to_string(read.Rows.size()) + " runs");
+        shown->SetRuns(read.Rows);
         shown->Rebuild();
       });
 }

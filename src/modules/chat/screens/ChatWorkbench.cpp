@@ -14,7 +14,6 @@
 #include "base/Text.h"
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatPanel.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/animation/FrameRequests.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
@@ -23,6 +22,7 @@
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/SplitPane.h"
@@ -171,7 +171,7 @@ ChatWorkbench::ChatWorkbench() {
   splitToggle_->SetGlyph(tirsane::IconGlyph::SplitPanes);
   splitToggle_->SetText("Split");
   splitToggle_->SetTooltip("A second conversation beside this one");
-  sessionList_ = std::make_shared<WindowedStack>();
+  sessionList_ = std::make_shared<tirsane::WindowedStack>();
   sessionList_->SetSpacing(SessionRowSpacing);
   sessionList_->SetPadding(6);
   sessionList_->SetStretchCross(true);

@@ -23,6 +23,7 @@ class ComboBox;
 class ScrollView;
 class SearchBox;
 class SplitPane;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -30,8 +31,6 @@ namespace modules::chat {
 class ChatPanel;
 struct ChatAgentData;
 struct ChatSessionData;
-class WindowedStack;
-
 // The Chats page: a sidebar of saved chats (filtered by project, searchable, renameable, deletable)
 // beside one conversation pane, or two side by side when split. It keeps which session each pane
 // shows and the unsent text of every session; the composition root feeds it through the functions
@@ -155,7 +154,7 @@ class ChatWorkbench : public tirsane::Panel {
   const std::shared_ptr<tirsane::SearchBox>& ChatSearchBox() const { return search_; }
   const std::shared_ptr<tirsane::Button>& NewChatButton() const { return newChat_; }
   const std::shared_ptr<tirsane::Button>& SplitToggle() const { return splitToggle_; }
-  const std::shared_ptr<WindowedStack>& SessionList() const { return sessionList_; }
+  const std::shared_ptr<tirsane::WindowedStack>& SessionList() const { return sessionList_; }
   const std::shared_ptr<tirsane::SplitPane>& Split() const { return split_; }
 
   void Update(float elapsedSeconds) override;
@@ -194,7 +193,7 @@ class ChatWorkbench : public tirsane::Panel {
   std::shared_ptr<tirsane::SearchBox> search_;
   std::shared_ptr<tirsane::Button> newChat_;
   std::shared_ptr<tirsane::Button> splitToggle_;
-  std::shared_ptr<WindowedStack> sessionList_;
+  std::shared_ptr<tirsane::WindowedStack> sessionList_;
   std::shared_ptr<tirsane::ScrollView> sessionScroll_;
   std::shared_ptr<ChatPanel> firstPane_;
   std::shared_ptr<ChatPanel> secondPane_;

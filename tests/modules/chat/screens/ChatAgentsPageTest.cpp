@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "modules/chat/screens/ChatAgentCards.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"

@@ -25,6 +25,7 @@
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/workflows/IWorkflowAgentFactory.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
@@ -35,6 +36,7 @@
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
 
@@ -161,6 +163,24 @@ TEST(ChatAgentsWiring, ThePageListsTheStoredAgentsWithTheirScope) {
   auto surface = tirsane::gfx::Surface::Create(1280, 820);
   h.host.app.Scene->Render(surface->Canvas(), 0.016f);
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-wired.png");
+}
+
+// The agents are read on the pool when the page opens, as a click on the rail opens it: the frame reads
+// no agent file (100,000 of them held it for seconds).
+TEST(ChatAgentsWiring, OpeningThePageReadsNoStoredFileOnTheFrame) {
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"}), Writer("a2", "Auditor", {})});
+  test_support::FrameReadRefusal refusal;
+  for (const char* page : {"Runs", "Agents"}) {
+    {
+      tirsane::FrameContextScope click(h.host.app.Scene->Dispatcher());
+      h.state->Rail->SetSelectedIndex(h.state->RailIndex(page));
+    }
+    h.Frame();
+    h.Landed();
+  }
+  h.host.app.Work->WhenIdleAsync().Wait();
+  h.Frame();
+  EXPECT_EQ(h.Page().Rows().size(), 2u);
 }
 
 // The scope panel counts every chat of each project: it is read on the pool while the frame draws on,

@@ -5,10 +5,10 @@
 
 #include "base/Utf16.h"
 #include "modules/chat/screens/ChatTextWidth.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/layout/ScrollView.h"
@@ -133,7 +133,7 @@ void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
 WorkflowLibraryPanel::WorkflowLibraryPanel()
     : title_(std::make_shared<tirsane::Label>()),
       new_(std::make_shared<tirsane::Button>()),
-      list_(std::make_shared<WindowedStack>()),
+      list_(std::make_shared<tirsane::WindowedStack>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
       empty_(std::make_shared<tirsane::Label>()) {
   title_->SetText("WORKFLOWS");

@@ -14,11 +14,10 @@ namespace tirsane {
 class Button;
 class Label;
 class ScrollView;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
-
-class WindowedStack;
 
 // One saved workflow in the library: its name, then its step count or a pill with its error count. A Tab
 // stop: Enter or Space opens it as a click does, the menu key opens its menu.
@@ -98,7 +97,7 @@ class WorkflowLibraryPanel : public tirsane::Panel {
 
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Button> new_;
-  std::shared_ptr<WindowedStack> list_;
+  std::shared_ptr<tirsane::WindowedStack> list_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::Label> empty_;
   std::string selectedId_;

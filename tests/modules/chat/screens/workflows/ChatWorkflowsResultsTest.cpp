@@ -19,7 +19,6 @@
 #include "modules/chat/screens/ElementTexts.h"
 #include "modules/chat/screens/RunRowView.h"
 #include "modules/chat/screens/StickScrollView.h"
-#include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsWiringFixture.h"
 #include "modules/chat/screens/workflows/WorkflowApprovalCard.h"
 #include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
@@ -32,6 +31,7 @@
 #include "tirsane/controls/TabControl.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/layout/StackPanel.h"
 
 namespace modules::chat {

@@ -1,38 +1,70 @@
-#include "modules/chat/screens/WindowedStack.h"
+#include "tirsane/data/WindowedStack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
+#include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
 
-namespace modules::chat {
+namespace tirsane {
 
-using tirsane::gfx::Rect;
+using gfx::Rect;
 
-WindowedStack::WindowedStack()
-    : before_(std::make_shared<tirsane::Panel>()), after_(std::make_shared<tirsane::Panel>()) {
-  SetOrientation(tirsane::Orientation::Vertical);
+WindowedStack::WindowedStack() : before_(std::make_shared<Panel>()), after_(std::make_shared<Panel>()) {
+  SetOrientation(Orientation::Vertical);
 }
 
 void WindowedStack::SetItems(std::size_t count, HeightEstimate height, RowFactory build, KeyFunction key) {
   CheckDrawThread();
+  // The row at the top of the view, by the key it was built with: the owner's items may be gone already.
+  std::optional<std::string> anchorKey;
+  std::ptrdiff_t anchor = 0;
+  double anchorTop = 0;
+  if (const std::optional<double> top = key ? ViewTop() : std::nullopt) {
+    anchor = IndexAt(*top);
+    if (anchor >= windowStart_ && anchor < windowEnd_) {
+      anchorKey = rowKeys_[static_cast<std::size_t>(anchor - windowStart_)];
+      anchorTop = offsets_[static_cast<std::size_t>(anchor)];
+    }
+  }
   heights_.resize(count);
   for (std::size_t i = 0; i < count; ++i) heights_[i] = height ? std::max(0.0f, height(i)) : 0.0f;
   build_ = std::move(build);
   key_ = std::move(key);
   SumOffsets();
-  Build(windowStart_, false);
+  std::ptrdiff_t start = windowStart_;
+  if (anchorKey)
+    if (const std::optional<std::size_t> moved = Find(*anchorKey, static_cast<std::size_t>(anchor))) {
+      start += static_cast<std::ptrdiff_t>(*moved) - anchor;
+      if (ScrollView* scroll = Scroller())
+        scroll->SetScrollOffset(scroll->ScrollOffset() + offsets_[*moved] - anchorTop);
+    }
+  Build(start, false);
 }
 
-std::shared_ptr<tirsane::UiElement> WindowedStack::RowOf(std::size_t index) const {
+std::optional<std::size_t> WindowedStack::Find(const std::string& key, std::size_t near) const {
+  if (!key_) return std::nullopt;
+  const std::size_t count = heights_.size();
+  // An edit moves the rows by a few places: look there before walking the list.
+  const std::size_t reach = static_cast<std::size_t>(windowRows_);
+  const std::size_t from = near > reach ? near - reach : 0;
+  const std::size_t to = std::min(count, near + reach);
+  for (std::size_t i = from; i < to; ++i)
+    if (key_(i) == key) return i;
+  for (std::size_t i = 0; i < count; ++i)
+    if ((i < from || i >= to) && key_(i) == key) return i;
+  return std::nullopt;
+}
+
+std::shared_ptr<UiElement> WindowedStack::RowOf(std::size_t index) const {
   const auto i = static_cast<std::ptrdiff_t>(index);
   if (i < windowStart_ || i >= windowEnd_) return nullptr;
   return rows_[static_cast<std::size_t>(i - windowStart_)];
 }
 
-std::shared_ptr<tirsane::UiElement> WindowedStack::BuildAround(std::size_t index) {
+std::shared_ptr<UiElement> WindowedStack::BuildAround(std::size_t index) {
   CheckDrawThread();
   if (index >= heights_.size()) return nullptr;
   const auto i = static_cast<std::ptrdiff_t>(index);
@@ -40,7 +72,7 @@ std::shared_ptr<tirsane::UiElement> WindowedStack::BuildAround(std::size_t index
   return RowOf(index);
 }
 
-std::optional<std::size_t> WindowedStack::IndexOf(const tirsane::UiElement* element) const {
+std::optional<std::size_t> WindowedStack::IndexOf(const UiElement* element) const {
   while (element && element->Parent() != this) element = element->Parent();
   if (!element) return std::nullopt;
   for (std::size_t k = 0; k < rows_.size(); ++k)
@@ -48,8 +80,8 @@ std::optional<std::size_t> WindowedStack::IndexOf(const tirsane::UiElement* elem
   return std::nullopt;
 }
 
-tirsane::ScrollView* WindowedStack::Scroller() const {
-  return dynamic_cast<tirsane::ScrollView*>(Parent());
+ScrollView* WindowedStack::Scroller() const {
+  return dynamic_cast<ScrollView*>(Parent());
 }
 
 void WindowedStack::SumOffsets() {
@@ -75,33 +107,34 @@ void WindowedStack::SizeSpacers() {
 void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
   CheckDrawThread();
   const auto count = static_cast<std::ptrdiff_t>(heights_.size());
-  std::vector<std::shared_ptr<tirsane::UiElement>> old = std::move(rows_);
+  std::vector<std::shared_ptr<UiElement>> old = std::move(rows_);
   std::vector<std::string> oldKeys = std::move(rowKeys_);
   const std::ptrdiff_t oldStart = windowStart_;
   rows_.clear();
   rowKeys_.clear();
+  laidOut_ = false;
   RemoveChild(before_.get());
   RemoveChild(after_.get());
   for (const auto& row : old) RemoveChild(row.get());
 
   windowStart_ = std::clamp<std::ptrdiff_t>(start, 0, std::max<std::ptrdiff_t>(0, count - windowRows_));
   windowEnd_ = std::min(count, windowStart_ + windowRows_);
-  std::map<std::string, std::shared_ptr<tirsane::UiElement>> byKey;
+  std::map<std::string, std::shared_ptr<UiElement>> byKey;
   if (!sameItems && key_)
     for (std::size_t k = 0; k < old.size(); ++k) byKey.emplace(oldKeys[k], old[k]);
   if (windowStart_ > 0) AddChild(before_);
   for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i) {
     const auto index = static_cast<std::size_t>(i);
     std::string key = key_ ? key_(index) : std::string();
-    std::shared_ptr<tirsane::UiElement> row;
+    std::shared_ptr<UiElement> row;
     if (sameItems && i >= oldStart && i < oldStart + static_cast<std::ptrdiff_t>(old.size())) {
       row = old[static_cast<std::size_t>(i - oldStart)];
     } else {
-      std::shared_ptr<tirsane::UiElement> previous;
+      std::shared_ptr<UiElement> previous;
       if (auto found = byKey.find(key); found != byKey.end()) previous = found->second;
       if (build_) row = build_(index, std::move(previous));
       if (!row) {
-        row = std::make_shared<tirsane::Panel>();
+        row = std::make_shared<Panel>();
         row->SetBounds(Rect::FromXYWH(0, 0, 0, heights_[index]));
       }
     }
@@ -128,8 +161,8 @@ bool WindowedStack::Remeasure() {
   return changed;
 }
 
-const tirsane::UiElement& WindowedStack::First() const {
-  return windowStart_ > 0 ? static_cast<const tirsane::UiElement&>(*before_) : *rows_.front();
+const UiElement& WindowedStack::First() const {
+  return windowStart_ > 0 ? static_cast<const UiElement&>(*before_) : *rows_.front();
 }
 
 std::ptrdiff_t WindowedStack::IndexAt(double y) const {
@@ -139,16 +172,64 @@ std::ptrdiff_t WindowedStack::IndexAt(double y) const {
   return std::clamp<std::ptrdiff_t>(at, 0, std::max<std::ptrdiff_t>(0, count - 1));
 }
 
+std::optional<double> WindowedStack::ViewTop() const {
+  ScrollView* scroll = Scroller();
+  if (!scroll || !laidOut_ || scroll->ViewportHeight() <= 0) return std::nullopt;
+  return scroll->ScrollOffset() - firstTop_;
+}
+
+void WindowedStack::Layout() {
+  CheckDrawThread();
+  StackPanel::Layout();
+  laidOut_ = !rows_.empty();
+  if (laidOut_) firstTop_ = First().Bounds().Top - Bounds().Top;
+}
+
+void WindowedStack::ScrollToItem(std::size_t index) {
+  CheckDrawThread();
+  ScrollView* scroll = Scroller();
+  const std::optional<double> viewTop = ViewTop();
+  if (!scroll || !viewTop || index >= heights_.size()) return;
+  const double top = firstTop_ + offsets_[index];
+  const double bottom = top + heights_[index];
+  const double viewport = scroll->ViewportHeight();
+  if (top < scroll->ScrollOffset())
+    scroll->SetScrollOffset(top);
+  else if (bottom > scroll->ScrollOffset() + viewport)
+    scroll->SetScrollOffset(bottom - viewport);
+}
+
+bool WindowedStack::OnDescendantKeyDown(const KeyEvent& e) {
+  CheckDrawThread();
+  UiScene* scene = Scene();
+  if (!scene || e.Modifiers != KeyModifiers::None || heights_.empty())
+    return StackPanel::OnDescendantKeyDown(e);
+  // Only a row that is itself the focus stop moves it: a control inside a row keeps its own keys.
+  const std::optional<std::size_t> at = IndexOf(scene->Focused());
+  if (!at || RowOf(*at).get() != scene->Focused()) return StackPanel::OnDescendantKeyDown(e);
+  const std::optional<int> target =
+      detail::ListKeyTarget(e.Key, static_cast<int>(heights_.size()), static_cast<int>(*at));
+  if (!target || *target < 0 || static_cast<std::size_t>(*target) >= heights_.size())
+    return StackPanel::OnDescendantKeyDown(e);
+  const auto index = static_cast<std::size_t>(*target);
+  // Scrolled while the rows laid out last still tell where the items stand.
+  ScrollToItem(index);
+  const std::shared_ptr<UiElement> row = BuildAround(index);
+  if (!row || !row->IsFocusable()) return false;
+  // Laid out where the scroll put it, so that the focus ring's own scroll has nothing left to do.
+  if (ScrollView* scroll = Scroller()) scroll->Layout();
+  scene->SetFocusByKeyboard(row.get());
+  return true;
+}
+
 void WindowedStack::Follow() {
   CheckDrawThread();
-  tirsane::ScrollView* scroll = Scroller();
+  ScrollView* scroll = Scroller();
   const auto count = static_cast<std::ptrdiff_t>(heights_.size());
-  if (!scroll || rows_.empty()) return;
+  const std::optional<double> viewTop = ViewTop();
+  if (!viewTop) return;
   const float viewport = scroll->ViewportHeight();
-  // The view in the items' own coordinates, from where the last layout put the first item; nothing
-  // before the rows built last have been laid out.
-  if (viewport <= 0 || !First().PlacedThisFrame()) return;
-  const double top = scroll->ScrollOffset() - (First().Bounds().Top - Bounds().Top);
+  const double top = *viewTop;
   const std::ptrdiff_t first = IndexAt(top);
   const std::ptrdiff_t last = IndexAt(top + viewport);
   const std::ptrdiff_t wanted = last - first + 1 + 2 * SpareRows;
@@ -157,7 +238,7 @@ void WindowedStack::Follow() {
   if (windowStart_ == 0 && windowEnd_ == count) return;
   // The row the keyboard is on stays among the rows built, so that Tab always has the next one.
   std::optional<std::size_t> focused;
-  if (tirsane::UiScene* scene = Scene()) focused = IndexOf(scene->Focused());
+  if (UiScene* scene = Scene()) focused = IndexOf(scene->Focused());
   const std::ptrdiff_t margin = SpareRows / 2;
   auto nearTheEdge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     return (windowStart_ > 0 && from < windowStart_ + margin) ||
@@ -181,7 +262,7 @@ void WindowedStack::Update(float elapsedSeconds) {
     SizeSpacers();
   }
   Follow();
-  tirsane::StackPanel::Update(elapsedSeconds);
+  StackPanel::Update(elapsedSeconds);
 }
 
-}  // namespace modules::chat
+}  // namespace tirsane
