@@ -1,6 +1,8 @@
 // A 1280×820 page of 2,000 elements laid out and drawn by a scene: a grid of cards, each a stack of
 // rows, under a scroll view beside a split pane. Reports layout alone and the whole frame, and what one
-// change of an element drawn by the scene costs with its thread check, and the check alone.
+// change of an element drawn by the scene costs with its thread check, and the check alone. Each scene
+// has a frame dispatcher, as the window gives it: with one the scene tells its elements the thread it
+// draws on, so every check compares threads rather than finding none set.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,12 +13,17 @@
 #include "tirsane/layout/SplitPane.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/layout/WrapPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
 namespace {
 
 using namespace tirsane;
+
+void AsTheWindowDoes(UiScene& scene) {
+  scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+}
 
 int Count(const UiElement& e) {
   int n = 1;
@@ -89,6 +96,7 @@ struct Page {
 void LayoutOnly(benchmark::State& state) {
   Page page;
   UiScene scene;
+  AsTheWindowDoes(scene);
   scene.SetRoot(page.Root);
   auto surface = gfx::Surface::Create(1280, 820);
   scene.Render(surface->Canvas(), 0.016f);
@@ -100,6 +108,7 @@ BENCHMARK(LayoutOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggr
 void WholeFrame(benchmark::State& state) {
   Page page;
   UiScene scene;
+  AsTheWindowDoes(scene);
   scene.SetRoot(page.Root);
   auto surface = gfx::Surface::Create(1280, 820);
   scene.Render(surface->Canvas(), 0.016f);
@@ -118,6 +127,7 @@ class Checked : public Panel {
 void ChangeOnTheFrame(benchmark::State& state) {
   Page page;
   UiScene scene;
+  AsTheWindowDoes(scene);
   scene.SetRoot(page.Root);
   auto surface = gfx::Surface::Create(1280, 820);
   scene.Render(surface->Canvas(), 0.016f);
@@ -135,6 +145,7 @@ BENCHMARK(ChangeOnTheFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 void ThreadCheckAlone(benchmark::State& state) {
   auto checked = std::make_shared<Checked>();
   UiScene scene;
+  AsTheWindowDoes(scene);
   scene.SetRoot(checked);
   auto surface = gfx::Surface::Create(64, 64);
   scene.Render(surface->Canvas(), 0.016f);

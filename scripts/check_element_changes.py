@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
-"""Fails when a member that can write an element's state does not check the thread first.
+"""Fails where code can reach an element from another thread than its scene's without the thread check.
 
 Every element class of the program (the toolkit, markup, the modules and the host): a class that
-derives, directly or through its bases, from UiElement. What can write its state is known by what a
-member is, not by its name: every non-const member of any name and any access (the compiler keeps a
-const one from writing a field), a const member that writes a mutable field, and a lambda holding the
-element (`this` among its captures) that writes one of its fields itself, in any member or constructor
-(it runs whenever, and on whichever thread, what it was handed to calls it). Each must call
-CheckDrawThread() as its first statement, inline or in its definition elsewhere, so that a write from
-another thread than the scene's drawing one is reported.
+derives, directly or through its bases, from UiElement. The check stands where code can arrive from
+elsewhere, not in every body:
+
+- Entry points check. Every public non-const member of any name (and a public const one that writes a
+  mutable field) makes CheckDrawThread() its first statement, inline or in its definition elsewhere.
+- What only the element or its scene reaches does not. A private or protected member, and a scene hook
+  (the layout, drawing, pointer, key and wheel members the scene calls on its own thread), is reached
+  through an entry that checked or through the scene, which runs on its thread: it must not start with
+  the call (it would pay it for every element every frame).
+- A lambda holding the element (`this` among its captures), in any member or constructor, checks first
+  whatever it then does: it runs whenever, and on whichever thread, what it was handed to calls it, and
+  it can call the element's private members, which do not check.
+- The ways off the frame are refused where they start, in an element's members: a `ConfigureAwait(false)`
+  (the rest of the member would run on whichever thread ends the awaited work), a synchronisation scope
+  without a context, and a task or thread started with the element captured (`this`, `shared_from_this`
+  or `weak_from_this`). Work that must end on an element runs outside it and lands through
+  application::ReadThenLand / LandOnFrame or tirsane::FrameHandle, whose use checks the thread.
 
 Exempt: constructors and destructors themselves (no scene has the element yet, or any more), static
 members, operators, empty bodies, an accessor of an event to subscribe to, a member that takes the
@@ -16,11 +26,12 @@ scene's passkey (SceneKey: the scene's own, on its thread), and a member meant f
 says so in a comment beginning "Any thread" or "From any thread" on the line above its declaration.
 
 Not seen: a lambda capturing by default ([&], [=]), which is mostly a helper run in place; a write
-through a pointer or reference to state the element shares with others; a class template's members
-defined out of line.
+through a pointer or reference to state the element shares with others; another class writing an
+element's public field; a class template's members defined out of line.
 
 Usage: check_element_changes.py [SOURCE_DIR] [--fix]
-  --fix inserts the missing calls (then run clang-format over the changed files).
+  --fix inserts the missing calls and removes the ones that do not belong (then run clang-format over
+  the changed files).
 """
 import pathlib
 import re
@@ -28,13 +39,28 @@ import sys
 
 ROOTS = ("src/tirsane", "src/markup", "src/modules", "src/host", "src/application", "src/editions", "src/platform-client")
 CALL = "CheckDrawThread("
+# A setter's one statement, UiElement::Assign, makes the check first too.
+CHECKS = (CALL, "Assign(")
 
-CLASS = re.compile(r"\b(?:class|struct)\s+(\w+(?:::\w+)*)(?:\s+final)?\s*:(?!:)\s*([^{;]+)\{")
+# What the scene calls on its own thread, once the element is attached: UiElement's frame steps and input
+# handlers (their overrides: a member of the same name that overrides nothing is the element's own), and
+# the measuring and arranging of the containers, which their layout calls.
+LAYOUT_HOOKS = {"Measure", "Arrange"}
+HOOKS = {
+    "Update", "Layout", "Measure", "Arrange", "Draw", "OnDraw", "DrawUnderlay", "DrawOverUnderlay",
+    "HitTest", "FindElementAt", "FindFocusableAt", "OnDescendantPointerDown", "OnPointerEnter",
+    "OnPointerLeave", "OnPointerDown", "OnPointerUp", "OnPointerMove", "OnClick", "OnScroll",
+    "OnFocusGained", "OnFocusLost", "BringIntoView", "OnKeyDown", "OnKeyUp", "OnTextInput",
+    "OnContextRequested", "OnDescendantKeyDown", "OnContextKey", "OnPopupKeyDown",
+}
+
+CLASS = re.compile(r"\b(class|struct)\s+(\w+(?:::\w+)*)(?:\s+final)?\s*:(?!:)\s*([^{;]+)\{")
 # A member declaration or definition at the class body's top level: return type, name, parameters.
 MEMBER = re.compile(
     r"(?P<ret>(?:[\w:<>,\s*&]|::)+?)\s*(?P<ref>&)?\s*\b(?P<name>[A-Z]\w*)\s*\((?P<params>[^()]*(?:\([^()]*\)[^()]*)*)\)"
     r"(?P<tail>[^;{]*)(?P<end>[;{])"
 )
+ACCESS = re.compile(r"\b(public|protected|private)\s*:(?!:)")
 
 
 def strip_comments(text):
@@ -59,19 +85,19 @@ def matching(text, open_at):
 
 
 def classes(path, text):
-    """(name, bases, body start, body end) of each class defined in `text`."""
+    """(name, bases, body start, body end, path, keyword) of each class defined in `text`."""
     found = []
     for match in CLASS.finditer(text):
-        bases = [re.sub(r"^(public|protected|private|virtual)\s+", "", b.strip()) for b in match.group(2).split(",")]
+        bases = [re.sub(r"^(public|protected|private|virtual)\s+", "", b.strip()) for b in match.group(3).split(",")]
         bases = [re.sub(r"<.*", "", b).split("::")[-1].strip() for b in bases]
         start = match.end() - 1
-        found.append((match.group(1), bases, start, matching(text, start), path))
+        found.append((match.group(2), bases, start, matching(text, start), path, match.group(1)))
     return found
 
 
-def top_level(text, start, end):
-    """Positions of the body's top-level statements' starts (depth 0 inside the class body); a brace
-    inside parentheses (a default argument's `= {}`) opens no body."""
+def top_level(text, start, end, access):
+    """(start, end, access) of the body's top-level statements (depth 0 inside the class body); a brace
+    inside parentheses (a default argument's `= {}`) opens no body. `access` is the class's default."""
     depth = 0
     parens = 0
     i = start
@@ -86,20 +112,22 @@ def top_level(text, start, end):
             continue
         elif c == "{":
             if depth == 0:
-                out.append((statement, i))
+                out.append((statement, i, access))
             depth += 1
         elif c == "}":
             depth -= 1
             if depth == 0:
                 statement = i + 1
         elif c == ";" and depth == 0:
-            out.append((statement, i))
+            out.append((statement, i, access))
             statement = i + 1
-        elif c == ":" and depth == 0 and re.match(r"(public|protected|private)\s*$", text[statement:i].strip() + ""):
-            statement = i + 1
+        elif c == ":" and depth == 0:
+            label = re.match(r"(public|protected|private)\s*$", text[statement:i].strip())
+            if label and text[i + 1 : i + 2] != ":":
+                access = label.group(1)
+                statement = i + 1
         i += 1
     return out
-
 
 
 def skip_template(head):
@@ -129,21 +157,22 @@ def collapse_arguments(head):
         head = shorter
 
 
-def writers(text, start, end, name):
-    """(member, body open brace or None, declaration position, const) of each member function in the body
-    [start, end) that can write the element: any name, any access; not a constructor, destructor, operator,
-    static member, one taking the scene's passkey, or one with no body of its own."""
+def members(text, start, end, name, keyword):
+    """(member, body open brace or None, declaration position, statement start, kind, access, hook) of each
+    member function in the body [start, end): any name, any access; kind is "constructor", "const" or
+    "member"; hook when the scene calls it. Not a destructor, operator, static member, one taking the
+    scene's passkey, or one with no body of its own."""
     found = []
-    for first, last in top_level(text, start + 1, end):
+    default = "public" if keyword == "struct" else "private"
+    for first, last, access in top_level(text, start + 1, end, default):
         head = re.sub(r"^\s*((public|protected|private)\s*:(?!:)\s*)+", "", text[first : last + 1]).strip()
         head = collapse_arguments(skip_template(head))
         if head.startswith(("using", "friend", "static", "typedef", "enum", "struct", "class", "~")):
             continue
         built = re.match(r"(?:explicit\s+)?" + name + r"\s*\(", head)
         if built:
-            # A constructor writes before any scene has the element; the lambdas it leaves behind do not.
             brace = last if text[last] == "{" else None
-            found.append((name, brace, first + text[first : last + 1].find(name), first, "constructor"))
+            found.append((name, brace, first + text[first : last + 1].find(name), first, "constructor", access, False))
             continue
         match = MEMBER.match(head)
         if not match:
@@ -158,51 +187,79 @@ def writers(text, start, end, name):
         const = re.search(r"\bconst\b", tail) is not None
         brace = last if text[last] == "{" else None
         named = re.search(r"\b" + member + r"\s*\(", text[first : last + 1])
-        found.append((member, brace, first + named.start(), first, "const" if const else "member"))
+        hook = member in LAYOUT_HOOKS or (
+            member in HOOKS and re.search(r"\b(?:override|virtual)\b", text[first : last + 1]) is not None
+        )
+        found.append((member, brace, first + named.start(), first, "const" if const else "member", access, hook))
     return found
 
 
-# What writes the field `name`: an assignment, an increment, a container's changing member, and with
-# `member_calls` also an element of it and a call of one of this project's (capitalised) members on it or
-# through it.
-def write_of(name, member_calls):
-    mutators = r"clear|push_back|push_front|emplace\w*|insert\w*|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace"
-    after = r"=(?!=)|[-+*/|&^]=|\+\+|--"
-    if member_calls:
-        after += r"|\["
-        mutators += r"|[A-Z]\w*"
-    reach = r"(?:\.|->)" if member_calls else r"\."
+def write_of(name):
+    """What writes the field `name`: an assignment, an increment, an element of it, a container's
+    changing member, or a call of one of this project's (capitalised) members on it or through it."""
+    mutators = r"clear|push_back|push_front|emplace\w*|insert\w*|erase|reset|resize|assign|swap|pop_\w+|append|try_emplace|[A-Z]\w*"
+    after = r"=(?!=)|[-+*/|&^]=|\+\+|--|\["
     return (
-        rf"(?:\b{name}\s*(?:{after}|{reach}\s*(?:{mutators})\s*\()|(?:\+\+|--)\s*{name}\b"
+        rf"(?:\b{name}\s*(?:{after}|(?:\.|->)\s*(?:{mutators})\s*\()|(?:\+\+|--)\s*{name}\b"
         rf"|std::(?:exchange|swap)\(\s*{name}\b)"
     )
 
 
-# A lambda that holds the element (`this` among its captures): it runs when what it was handed to calls
-# it, on whichever thread that is.
+# A lambda that holds the element (`this` among its captures).
 LAMBDA = re.compile(
     r"\[[^\[\]]*\bthis\b[^\[\]]*\]\s*(?:\((?:[^()]|\([^()]*\))*\))?\s*(?:mutable\s*)?(?:noexcept\s*)?"
     r"(?:->\s*[\w:<>,\s*&]+?)?\s*\{"
 )
-# A lambda's own write of a field (named as this project names fields): calls of the element's members
-# check for themselves, so only what writes the field in place counts.
-FIELD_WRITE = re.compile(r"(?<![.>:\w])" + write_of(r"[a-z]\w*_", member_calls=False))
+
+# The ways off the frame an element's member may not take.
+OFF_FRAME = (
+    (re.compile(r"\bConfigureAwait\s*\(\s*false\s*\)"), "ConfigureAwait(false)"),
+    (re.compile(r"\bSynchronizationContextScope\s+\w+\s*[({]\s*nullptr\s*[)}]"), "a synchronisation scope without a context"),
+    (
+        re.compile(
+            r"\b(?:Run|Post|Schedule|Enqueue|QueueWork|thread|jthread|async)\s*\(\s*(?:std::launch::\w+\s*,\s*)?"
+            r"\[[^\[\]]*\b(?:this|shared_from_this|weak_from_this)\b"
+        ),
+        "a task or thread started with the element captured",
+    ),
+)
 
 
-def writing_lambdas(text, brace):
-    """Open braces of the lambdas holding the element, inside the body at `brace`, that write one of its
-    fields themselves (a lambda nested in one answers for its own writes)."""
-    found = []
+SUBSCRIPTION = re.compile(
+    r"(?<![\w.>])(?:(?P<owner>\w+)\s*(?:->|\.)\s*)?(?P<event>[A-Z]\w*)\s*(?:\(\s*\))?\s*(?:\.|->)\s*(?:Subscribe|SubscribeScoped)\s*\(\s*$"
+)
+
+
+def declared_types(name, texts):
+    """The class names `name` is declared or made as in `texts` (a field, a parameter or a local)."""
+    n = re.escape(name)
+    kinds = (
+        rf"_ptr<\s*(?:const\s+)?(?:[\w:]+::)?(\w+)\s*>\s*&?\s*{n}\b",
+        rf"\b(?:[\w:]+::)?(\w+)\s*[*&]\s*{n}\b",
+        rf"\b{n}\s*=\s*(?:std::)?make_shared<\s*(?:[\w:]+::)?(\w+)",
+    )
+    return {m.group(1) for text in texts for kind in kinds for m in re.finditer(kind, text)}
+
+
+def on_an_elements_event(text, lambda_at, texts, is_element):
+    """True for a lambda subscribed to an event of an element (the element's own, or one it names): the
+    element raises it from its own members, which are its checked entry points or the scene's hooks, so
+    the handler runs on the frame or after a check has spoken."""
+    before = text[max(0, lambda_at - 400) : lambda_at]
+    before = before[: before.rfind("[")].rstrip()
+    match = SUBSCRIPTION.search(before)
+    if not match:
+        return False
+    owner = match.group("owner")
+    if owner is None or owner == "this":
+        return True
+    return any(is_element(kind) for kind in declared_types(owner, texts))
+
+
+def holding_lambdas(text, brace):
+    """Open braces of the lambdas holding the element inside the body at `brace`."""
     end = matching(text, brace)
-    spans = [(m.end() - 1, matching(text, m.end() - 1)) for m in LAMBDA.finditer(text, brace + 1, end)]
-    for open_at, close_at in spans:
-        own = text[open_at + 1 : close_at]
-        for inner_open, inner_close in spans:
-            if open_at < inner_open and inner_close <= close_at:
-                own = own[: inner_open - open_at - 1] + " " * (inner_close - inner_open + 1) + own[inner_close - open_at :]
-        if FIELD_WRITE.search(own):
-            found.append(open_at)
-    return found
+    return [m.end() - 1 for m in LAMBDA.finditer(text, brace + 1, end)]
 
 
 DEFINITION = re.compile(r"\b(?P<owner>\w+)::(?P<member>[A-Z]\w*)\s*\(")
@@ -229,15 +286,12 @@ def matching_open(text, at):
 
 def body_calls(text, brace):
     body = text[brace + 1 : matching(text, brace)]
-    return body.lstrip().startswith(CALL)
-
-
-def writes(body, fields):
-    return any(re.search(write_of(re.escape(f), member_calls=True), body) for f in fields)
+    return body.lstrip().startswith(CHECKS)
 
 
 def writes_mutable(text, brace, fields):
-    return writes(text[brace + 1 : matching(text, brace)], fields)
+    body = text[brace + 1 : matching(text, brace)]
+    return any(re.search(write_of(re.escape(f)), body) for f in fields)
 
 
 def empty(text, brace):
@@ -251,6 +305,19 @@ def mutable_fields(text, start, end):
 def any_thread(original, first, where):
     """A member meant for any thread says so in a comment on the line above its declaration."""
     return re.search(r"// (?:From a|A)ny thread\b", original[first:where]) is not None
+
+
+def removed_call(text, brace):
+    """`text` without the thread check that opens the body at `brace` (an Assign becomes the plain
+    assignment)."""
+    body = text[brace + 1 :]
+    lead = len(body) - len(body.lstrip())
+    at = brace + 1 + lead
+    if text.startswith("Assign(", at):
+        assigned = re.match(r"Assign\(([^,]+),\s*(.*?)\);", text[at:], re.S)
+        return text[:at] + f"{assigned.group(1)} = {assigned.group(2)};" + text[at + assigned.end() :]
+    close = text.index(";", at)
+    return text[: brace + 1] + text[close + 1 :]
 
 
 def main(argv):
@@ -279,27 +346,42 @@ def main(argv):
             definitions.setdefault((d.group("owner"), d.group("member")), []).append((path, d.start()))
 
     faults = []
-    inserts = {}  # path -> list of brace positions
-    checked = 0
+    inserts = {}  # path -> brace positions that take the call
+    removals = {}  # path -> brace positions whose call goes
+    counts = {"checked": 0, "inner": 0, "lambdas": 0}
+    seen_bodies = set()
 
-    def require(path, text, brace, where, owner, member):
-        nonlocal checked
+    def line_of(path, where):
+        return stripped[path].count("\n", 0, where) + 1
+
+    def require(path, text, brace, where, owner, member, what):
         if empty(text, brace):
             return
-        checked += 1
+        counts[what] += 1
         if not body_calls(text, brace):
-            faults.append((path, text.count("\n", 0, where) + 1, owner, member))
+            faults.append((path, line_of(path, where), f"{owner}::{member} can be reached from another thread without {CALL}) first"))
             inserts.setdefault(path, set()).add(brace)
 
-    for qualified, _, start, end, path in every:
+    def refuse_call(path, text, brace, where, owner, member, why):
+        counts["inner"] += 1
+        if body_calls(text, brace):
+            faults.append((path, line_of(path, where), f"{owner}::{member} checks the thread, but {why}: its entry checks"))
+            removals.setdefault(path, set()).add(brace)
+
+    def refuse_ways_off(path, text, brace, owner, member):
+        body = text[brace + 1 : matching(text, brace)]
+        for pattern, what in OFF_FRAME:
+            for m in pattern.finditer(body):
+                at = brace + 1 + m.start()
+                faults.append((path, line_of(path, at), f"{owner}::{member} takes the element off the frame: {what}"))
+
+    for qualified, _, start, end, path, keyword in every:
         name = qualified.split("::")[-1]
         if not is_element(name):
             continue
         text = stripped[path]
         mutables = mutable_fields(text, start, end)
-        for member, brace, where, first, kind in writers(text, start, end, name):
-            if any_thread(files[path], first, where):
-                continue
+        for member, brace, where, first, kind, access, hook in members(text, start, end, name, keyword):
             bodies = [(path, brace, where)] if brace is not None else []
             # A class of a .cpp is defined there alone; a header's class may be defined in any source.
             for other, at in definitions.get((name, member), ()) if brace is None else ():
@@ -308,27 +390,54 @@ def main(argv):
                 brace_at = matching_open(stripped[other], at)
                 if brace_at is not None:
                     bodies.append((other, brace_at, at))
+            exempt = any_thread(files[path], first, where)
             for other, brace_at, at in bodies:
+                if (other, brace_at) in seen_bodies:
+                    continue
+                seen_bodies.add((other, brace_at))
                 other_text = stripped[other]
-                if kind == "member" or (kind == "const" and writes_mutable(other_text, brace_at, mutables)):
-                    require(other, other_text, brace_at, at, qualified, member)
-                for lambda_at in writing_lambdas(other_text, brace_at):
-                    require(other, other_text, lambda_at, lambda_at, qualified, member + " (a lambda in it)")
+                refuse_ways_off(other, other_text, brace_at, qualified, member)
+                for lambda_at in holding_lambdas(other_text, brace_at):
+                    if on_an_elements_event(other_text, lambda_at, (other_text, text), is_element):
+                        continue
+                    require(other, other_text, lambda_at, lambda_at, qualified, member + " (a lambda in it)", "lambdas")
+                if kind == "constructor" or exempt:
+                    continue
+                writing = kind == "member" or writes_mutable(other_text, brace_at, mutables)
+                if name == "UiElement" and member == "Assign":
+                    continue
+                if hook:
+                    refuse_call(other, other_text, brace_at, at, qualified, member, "the scene alone calls it, on its thread")
+                elif access != "public":
+                    refuse_call(other, other_text, brace_at, at, qualified, member, f"it is {access}")
+                elif writing:
+                    require(other, other_text, brace_at, at, qualified, member, "checked")
 
     if fix:
-        for path, places in inserts.items():
+        changed = set(inserts) | set(removals)
+        for path in changed:
             text = files[path]
-            for brace in sorted(places, reverse=True):
-                text = text[: brace + 1] + f"\n{CALL});" + text[brace + 1 :]
+            edits = [(b, "insert") for b in inserts.get(path, ())] + [(b, "remove") for b in removals.get(path, ())]
+            for brace, what in sorted(edits, reverse=True):
+                if what == "insert":
+                    text = text[: brace + 1] + f"\n{CALL});" + text[brace + 1 :]
+                else:
+                    text = removed_call(text, brace)
             path.write_text(text)
-        print(f"inserted {sum(len(p) for p in inserts.values())} calls in {len(inserts)} files")
+        added = sum(len(p) for p in inserts.values())
+        gone = sum(len(p) for p in removals.values())
+        print(f"inserted {added} calls and removed {gone} in {len(changed)} files; the ways off the frame are left to you")
         return 0
-    for path, line, owner, member in faults:
-        print(f"{path.relative_to(root)}:{line}: {owner}::{member} can write the element without {CALL}) first")
+    for path, line, sentence in sorted(faults, key=lambda f: (str(f[0]), f[1])):
+        print(f"{path.relative_to(root)}:{line}: {sentence}")
+    summary = (
+        f"{counts['checked']} entry points and {counts['lambdas']} lambdas holding an element check the thread;"
+        f" {counts['inner']} private members and scene hooks leave it to them"
+    )
     if faults:
-        print(f"{len(faults)} of {checked} members and handlers that can write an element skip the thread check (see UiElement.h)")
+        print(f"{len(faults)} faults: {summary} (see UiElement.h)")
         return 1
-    print(f"{checked} members and handlers that can write an element check the thread first")
+    print(summary)
     return 0
 
 

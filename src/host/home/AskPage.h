@@ -26,10 +26,7 @@ class AskPage : public tirsane::StackPanel {
   const std::shared_ptr<tirsane::Button>& AskButton() const { return button_; }
   // Answers a question; none attached means the page only collects it.
   const AskHandler& Asked() const { return asked_; }
-  void SetAsked(AskHandler handler) {
-    CheckDrawThread();
-    asked_ = std::move(handler);
-  }
+  void SetAsked(AskHandler handler) { Assign(asked_, std::move(handler)); }
 
   // The trimmed question, or the handler's answer to it; none for a blank question. Either way the page
   // says under the button what became of it.

@@ -151,7 +151,6 @@ bool HomeShell::SamePath(const std::string& a, const std::string& b) {
 }
 
 void HomeShell::Layout() {
-  CheckDrawThread();
   tirsane::ModuleShell::Layout();
   const auto& slot = pageContainer_->Bounds();
   for (const auto& child : pageContainer_->Children()) {
@@ -161,17 +160,14 @@ void HomeShell::Layout() {
 }
 
 void HomeShell::MountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  CheckDrawThread();
   pageContainer_->AddChild(element);
 }
 
 void HomeShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) {
-  CheckDrawThread();
   pageContainer_->RemoveChild(element.get());
 }
 
 void HomeShell::OnDestinationChanged(std::int32_t index) {
-  CheckDrawThread();
   if (suppressSelection_) return;
   ShowPage(PageAt(index));
 }

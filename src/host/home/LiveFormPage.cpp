@@ -276,7 +276,6 @@ std::vector<std::string> LiveFormPage::UnknownTypes(IFormNode* root) const {
 }
 
 std::shared_ptr<tirsane::UiElement> LiveFormPage::ReloadLastApplied() {
-  CheckDrawThread();
   try {
     auto document = loader_->Deserialize(*lastApplied_);
     if (!document) return nullptr;
@@ -290,7 +289,6 @@ std::shared_ptr<tirsane::UiElement> LiveFormPage::ReloadLastApplied() {
 }
 
 void LiveFormPage::SetContent(std::shared_ptr<tirsane::UiElement> content) {
-  CheckDrawThread();
   if (content_) RemoveChild(content_.get());
   content_ = std::move(content);
   if (content_) Add(content_, 0, 0);

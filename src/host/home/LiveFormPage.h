@@ -29,10 +29,7 @@ class LiveFormPage : public tirsane::Grid {
   const std::optional<std::string>& LastApplied() const { return lastApplied_; }
   const std::optional<std::string>& LastError() const { return lastError_; }
   const std::optional<std::string>& LastRead() const { return lastRead_; }
-  void SetLastRead(std::optional<std::string> text) {
-    CheckDrawThread();
-    lastRead_ = std::move(text);
-  }
+  void SetLastRead(std::optional<std::string> text) { Assign(lastRead_, std::move(text)); }
 
   // The most a form document may hold; the profile's files are held to the same.
   static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;

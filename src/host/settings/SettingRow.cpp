@@ -88,7 +88,6 @@ SettingRow::SettingRow(std::shared_ptr<const SettingDefinition> definition,
 }
 
 std::shared_ptr<tirsane::UiElement> SettingRow::MakeControl(const EditorFunction& editorFor) {
-  CheckDrawThread();
   const SettingDefinition& d = *definition_;
   if (d.Kind == SettingKind::Action) {
     auto button = std::make_shared<tirsane::Button>();
@@ -151,6 +150,7 @@ std::shared_ptr<tirsane::UiElement> SettingRow::MakeControl(const EditorFunction
           box->Submitted.SubscribeScoped([this](const std::string& text) { Store(text); }));
       // Leaving the box keeps an edit; passing through it (Tab) writes nothing.
       box->OnLeft = [this](const std::string& text) {
+        CheckDrawThread();
         if (text != store_->GetString(definition_->Id)) Store(text);
       };
       return box;
@@ -163,7 +163,6 @@ SettingRow::~SettingRow() {
 }
 
 void SettingRow::Store(std::optional<SettingValue> value) {
-  CheckDrawThread();
   // Bringing a control back to the store is not an edit.
   if (refreshing_) return;
   refusal_->SetText("");
@@ -219,7 +218,6 @@ void SettingRow::ShowRefusal(std::string sentence) {
 }
 
 void SettingRow::Layout() {
-  CheckDrawThread();
   // Colours follow the theme: a row built under one theme and shown after a switch reads in the new one.
   const auto& colors = tirsane::Theme::Current()->Colors;
   state_->SetColor(colors.TextMuted);

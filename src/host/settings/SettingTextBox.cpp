@@ -3,7 +3,6 @@
 namespace host {
 
 void SettingTextBox::OnFocusLost() {
-  CheckDrawThread();
   tirsane::TextBox::OnFocusLost();
   if (OnLeft) OnLeft(Text());
 }

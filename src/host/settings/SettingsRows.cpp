@@ -43,11 +43,17 @@ void SettingsRows::Show(const std::vector<std::shared_ptr<const SettingDefinitio
     }
     previous = definition.get();
     auto row = std::make_shared<SettingRow>(
-        definition, store_, [this] { OnEdited(); },
+        definition, store_,
+        [this] {
+          CheckDrawThread();
+          OnEdited();
+        },
         [this](const std::string& id) {
+          CheckDrawThread();
           if (ActionInvoked) ActionInvoked(id);
         },
         [this](const std::shared_ptr<const SettingDefinition>& d) {
+          CheckDrawThread();
           return EditorFor ? EditorFor(d) : nullptr;
         });
     if (locked_.contains(definition->Id)) row->Lock();
@@ -75,7 +81,6 @@ void SettingsRows::ShowSentence(std::string sentence) {
 }
 
 void SettingsRows::Layout() {
-  CheckDrawThread();
   // The headings take the current theme's colour, also after a switch of theme.
   const auto& colors = tirsane::Theme::Current()->Colors;
   for (const auto& child : Children())

@@ -103,7 +103,6 @@ void SettingsSurface::Select(std::string_view name) {
 }
 
 void SettingsSurface::MarkSelected() {
-  CheckDrawThread();
   std::int32_t row = -1;
   if (selected_)
     for (std::size_t i = 0; i < listed_.size(); ++i)
@@ -124,7 +123,6 @@ void SettingsSurface::ShowRefusal(const std::string& id, std::string sentence) {
 }
 
 void SettingsSurface::Layout() {
-  CheckDrawThread();
   const auto& root = layout_->Root();
   tirsane::UiElement::Place(*root, Bounds());
   root->Layout();

@@ -101,8 +101,10 @@ HaulvaneHostShell::HaulvaneHostShell(std::vector<std::shared_ptr<IHostedModule>>
   for (const auto& module : modules_) {
     auto shell = module->Shell();
     if (!shell) continue;
-    subscriptions_.push_back(
-        shell->Nav()->SelectionChanged().SubscribeScoped([this](std::int32_t) { UpdateFooter(); }));
+    subscriptions_.push_back(shell->Nav()->SelectionChanged().SubscribeScoped([this](std::int32_t) {
+      CheckDrawThread();
+      UpdateFooter();
+    }));
     shell->SetRailExpanded(true);
     shell->Nav()->SetShowModeToggle(false);
   }
@@ -149,7 +151,6 @@ void HaulvaneHostShell::OnRailSelectionChanged(std::int32_t index) {
 }
 
 void HaulvaneHostShell::ShowModule(const std::shared_ptr<IHostedModule>& module) {
-  CheckDrawThread();
   if (module == current_ && !settingsShown_) return;
   current_ = module;
   settingsShown_ = false;
@@ -164,7 +165,6 @@ tirsane::UiElement* HaulvaneHostShell::SettingsRow() const {
 }
 
 void HaulvaneHostShell::ShowSettings() {
-  CheckDrawThread();
   if (!settings_ || settingsShown_) return;
   settingsShown_ = true;
   pageHost_->SetContent(settings_);
@@ -173,7 +173,6 @@ void HaulvaneHostShell::ShowSettings() {
 }
 
 void HaulvaneHostShell::UpdateFooter() {
-  CheckDrawThread();
   if (!current_) return;
   if (settingsShown_) {
     if (footerShowsSettings_) return;
@@ -193,7 +192,6 @@ void HaulvaneHostShell::UpdateFooter() {
 }
 
 void HaulvaneHostShell::Layout() {
-  CheckDrawThread();
   Columns()[0] = Pixels(rail_->PreferredWidth());
   UpdateFooter();
   Rows()[1] = Pixels(noticeBar_->IsOpen() ? noticeBar_->MeasuredHeight(Bounds().Width()) : 0);

@@ -51,7 +51,6 @@ StartScreen::StartScreen(std::string title, std::shared_ptr<InstallStart> start)
 }
 
 void StartScreen::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float width = std::min(ColumnMaxWidth, std::max(0.0f, b.Width() - 2 * ColumnMargin));
   const float left = b.Left + (b.Width() - width) / 2;
@@ -148,7 +147,6 @@ void StartScreen::Show() {
 }
 
 void StartScreen::AddTitle(std::string text) {
-  CheckDrawThread();
   auto title = std::make_shared<tirsane::Label>();
   title->SetText(std::move(text));
   title->SetFontSize(24);
@@ -158,7 +156,6 @@ void StartScreen::AddTitle(std::string text) {
 }
 
 void StartScreen::AddText(std::string text, std::optional<gfx::Color> color) {
-  CheckDrawThread();
   auto block = std::make_shared<tirsane::TextBlock>();
   block->SetText(std::move(text));
   block->SetFontSize(14);
@@ -168,7 +165,6 @@ void StartScreen::AddText(std::string text, std::optional<gfx::Color> color) {
 }
 
 void StartScreen::AddButton(std::string label, IconGlyph glyph, ButtonVariant variant, Operation operation) {
-  CheckDrawThread();
   auto button = std::make_shared<tirsane::Button>();
   button->SetText(std::move(label));
   button->SetGlyph(glyph);
@@ -180,7 +176,6 @@ void StartScreen::AddButton(std::string label, IconGlyph glyph, ButtonVariant va
 }
 
 void StartScreen::AddFinderButton() {
-  CheckDrawThread();
   if (!start_->Finder()) return;
   AddButton("Find companies with another account", IconGlyph::Person, ButtonVariant::Subtle,
             [](InstallStart& f) { return f.FindAsync(); });

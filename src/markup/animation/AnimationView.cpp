@@ -81,7 +81,6 @@ LayerInstance AnimationView::Build(const AnimationLayer& layer, const FormLoader
 }
 
 void AnimationView::LoadSource() {
-  CheckDrawThread();
   if (loadedSource_ == source_) return;
   loadedSource_ = source_;
   if (source_.empty()) {
@@ -111,7 +110,6 @@ void AnimationView::LoadSource() {
 }
 
 void AnimationView::Update(float elapsedSeconds) {
-  CheckDrawThread();
   LoadSource();
   if (isPlaying_ && document_ && document_->Duration > 0) {
     const float duration = document_->Duration;
@@ -133,7 +131,6 @@ void AnimationView::Update(float elapsedSeconds) {
 }
 
 void AnimationView::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (isPlaying_ && document_ && document_->Duration > 0) tirsane::FrameRequests::Next();
   if (!document_ || !(document_->Width > 0) || !(document_->Height > 0)) {
     DrawPlaceholder(canvas);

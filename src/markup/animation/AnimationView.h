@@ -35,25 +35,15 @@ class AnimationView : public tirsane::UiElement, public IRegistryUser, public IF
   // None inflates through ControlRegistry::Default(). Read at every rebuild: set it first.
   const std::shared_ptr<const ControlRegistry>& Registry() const { return registry_; }
   void SetRegistry(std::shared_ptr<const ControlRegistry> value) override {
-    CheckDrawThread();
-    registry_ = std::move(value);
+    Assign(registry_, std::move(value));
   }
   bool AutoPlay() const { return autoPlay_; }
-  void SetAutoPlay(bool value) {
-    CheckDrawThread();
-    autoPlay_ = value;
-  }
+  void SetAutoPlay(bool value) { Assign(autoPlay_, value); }
   bool Loop() const { return loop_; }
-  void SetLoop(bool value) {
-    CheckDrawThread();
-    loop_ = value;
-  }
+  void SetLoop(bool value) { Assign(loop_, value); }
   // Negative plays backwards.
   float Speed() const { return speed_; }
-  void SetSpeed(float value) {
-    CheckDrawThread();
-    speed_ = value;
-  }
+  void SetSpeed(float value) { Assign(speed_, value); }
   // The playhead in seconds.
   float Time() const { return time_; }
   bool IsPlaying() const { return isPlaying_; }

@@ -215,7 +215,6 @@ void ComponentInstance::ReTheme() {
 }
 
 void ComponentInstance::Layout() {
-  CheckDrawThread();
   ReTheme();
   const auto& content = Content();
   if (content) {

@@ -55,10 +55,7 @@ class ComponentInstance : public tirsane::UiElement, public IDynamicMarkupProper
   std::vector<std::string> EventNames() const;
   // Reports the component's own height instead of the bounds given, for an instance in a scroll view.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
 
   // MarkupExceptions for an unknown input and for one that does not resolve; the value's own
   // conversion failures pass through.

@@ -41,7 +41,6 @@ float BladeEmptyState::LineSpacing(const tirsane::TextBlock& block) {
 }
 
 void BladeEmptyState::Layout() {
-  CheckDrawThread();
   if (region_) {
     if (auto region = region_(); region && region->Width() > 0 && region->Height() > 0)
       UiElement::SelfSize(*this, *region);

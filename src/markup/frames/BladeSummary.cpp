@@ -67,7 +67,6 @@ std::vector<std::string> BladeSummary::Wrap(std::string_view text, const tirsane
 }
 
 void BladeSummary::Layout() {
-  CheckDrawThread();
   lines_ = Wrap(text_, tirsane::Theme::Current()->Typography.Font(fontSize_), Bounds().Width());
   auto& rows = pane_->Rows();
   if (GridRow() >= 0 && GridRow() < static_cast<std::int32_t>(rows.size())) {
@@ -79,7 +78,6 @@ void BladeSummary::Layout() {
 }
 
 void BladeSummary::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (lines_.empty()) return;
   auto theme = tirsane::Theme::Current();
   const tirsane::gfx::Font font = theme->Typography.Font(fontSize_);

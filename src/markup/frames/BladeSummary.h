@@ -26,15 +26,9 @@ class BladeSummary final : public tirsane::UiElement {
   explicit BladeSummary(tirsane::Grid* pane);
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // The lines of the last layout.
   const std::vector<std::string>& Lines() const { return lines_; }
 

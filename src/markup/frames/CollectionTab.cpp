@@ -120,7 +120,6 @@ CollectionTab::CollectionTab(std::string tabLabel, std::shared_ptr<const RecordF
 CollectionTab::~CollectionTab() = default;
 
 std::shared_ptr<tirsane::UiElement> CollectionTab::HeaderBar() {
-  CheckDrawThread();
   auto bar = std::make_shared<tirsane::Grid>();
   bar->SetAutoSize(true);
   bar->SetPadding(0);
@@ -210,7 +209,6 @@ std::optional<std::string> CollectionTab::ValueOf(const Line& line, const std::s
 }
 
 void CollectionTab::Refresh() {
-  CheckDrawThread();
   GateAdd();
   derivedCells_.clear();
   conditionalCells_.clear();
@@ -284,7 +282,6 @@ std::string CollectionTab::CellText(const Line& line, std::int32_t index,
 std::shared_ptr<tirsane::UiElement> CollectionTab::Check(const Line& line,
                                                          const RecordFormCollectionColumn& column,
                                                          bool enabled) {
-  CheckDrawThread();
   auto check = std::make_shared<tirsane::CheckBox>();
   check->SetBounds(gfx::Rect::FromXYWH(0, 0, 18, 24));
   check->SetHorizontalAlignment(Alignment::Start);
@@ -296,12 +293,12 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::Check(const Line& line,
 
 std::shared_ptr<tirsane::UiElement> CollectionTab::Editor(const Line& line, std::int32_t index,
                                                           const RecordFormCollectionColumn& column) {
-  CheckDrawThread();
   const std::string& control = column.Edit->Control;
   const std::optional<RecordFormOptions>& options = column.Edit->Options;
   const std::optional<std::string> current = ValueOf(line, column.Key);
   // Every write lands in the line under the column key; the table is not rebuilt for it.
   auto write = [this, index, key = column.Key](std::optional<std::string> text) {
+    CheckDrawThread();
     if (index >= Count()) return;
     lines_[static_cast<std::size_t>(index)][key] = std::move(text);
     Edited(index);
@@ -345,7 +342,6 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::Editor(const Line& line, std:
 }
 
 std::shared_ptr<tirsane::UiElement> CollectionTab::ActCell(std::int32_t index) {
-  CheckDrawThread();
   std::shared_ptr<tirsane::HyperlinkButton> remove;
   if (removeAction_ != nullptr) {
     remove = std::make_shared<tirsane::HyperlinkButton>();
@@ -374,7 +370,6 @@ std::shared_ptr<tirsane::UiElement> CollectionTab::ActCell(std::int32_t index) {
 }
 
 void CollectionTab::Edited(std::int32_t index) {
-  CheckDrawThread();
   const Line& line = lines_[static_cast<std::size_t>(index)];
   for (const TrackedCell& cell : derivedCells_)
     if (cell.Index == index)
@@ -402,7 +397,6 @@ std::optional<RecordFormRowRule> CollectionTab::Locked(const Line& line) const {
 }
 
 void CollectionTab::GateAdd() {
-  CheckDrawThread();
   if (addButton_) addButton_->SetIsEnabled(parentSaved_ && (!addRefusal_ || addRefusal_->empty()));
   if (!CanAdd() && IsPicking()) CancelPick();
 }
@@ -434,7 +428,6 @@ std::optional<std::string> CollectionTab::RuleRefusal() const {
 }
 
 void CollectionTab::Add() {
-  CheckDrawThread();
   if (!CanAdd()) return;
   if (contract_->Inline()) {
     Line line;
@@ -526,7 +519,6 @@ bool CollectionTab::IsPicking() const {
 }
 
 void CollectionTab::OpenPicker() {
-  CheckDrawThread();
   if (!picker_ || !contract_->Picker || !CanAdd()) return;
   const std::optional<std::string> key = LinkKey();
   std::set<std::string> linked;
@@ -555,7 +547,6 @@ void CollectionTab::OpenPicker() {
 }
 
 void CollectionTab::Picked(int index) {
-  CheckDrawThread();
   if (refilling_ || !IsPicking() || index < 0 || index >= static_cast<int>(picker_->Rows().size())) return;
   const tirsane::LookupBox::Row candidate = picker_->Rows()[static_cast<std::size_t>(index)];
   Line line;
@@ -569,7 +560,6 @@ void CollectionTab::Picked(int index) {
 }
 
 void CollectionTab::CancelPick() {
-  CheckDrawThread();
   if (picker_) picker_->SetIsVisible(false);
   if (addButton_) addButton_->SetIsVisible(true);
 }

@@ -61,10 +61,7 @@ class CollectionTab : public tirsane::StackPanel {
   const std::shared_ptr<tirsane::TextBlock>& RuleText() const { return ruleText_; }
   // The stated key, else the picker's key, else the id field of the records it offers.
   std::optional<std::string> LinkKey() const;
-  void SetLinkKey(std::optional<std::string> key) {
-    CheckDrawThread();
-    linkKey_ = std::move(key);
-  }
+  void SetLinkKey(std::optional<std::string> key) { Assign(linkKey_, std::move(key)); }
   const RecordFormRowAction* RemoveAction() const { return removeAction_; }
   const RecordFormRowAction* EditAction() const { return editAction_; }
   // "<tab> › line <n>: <column> is required." per required cell left empty.

@@ -36,7 +36,6 @@ class CollectionTab::ChildBody : public tirsane::Grid, public tirsane::IDialogCo
   }
 
   void Layout() override {
-    CheckDrawThread();
     owner_.GateDialog();
     Grid::Layout();
   }
@@ -56,7 +55,6 @@ class CollectionTab::ChildBody : public tirsane::Grid, public tirsane::IDialogCo
 };
 
 void CollectionTab::OpenDialog(std::int32_t index) {
-  CheckDrawThread();
   if (!contract_->Dialog || !contract_->Dialog->Form || contract_->ReadOnly || index >= Count()) return;
   ForgetDialog();
   auto form = RecordForm::Build(contract_->Dialog->Form, index < 0);
@@ -114,6 +112,7 @@ void CollectionTab::OpenDialog(std::int32_t index) {
 std::string CollectionTab::Title(const std::string& title, std::int32_t index) const {
   std::string filled =
       MainViewContract::Fill(title, [this](std::string_view token) -> std::optional<std::string> {
+        CheckDrawThread();
         return DialogToken ? DialogToken(std::string(token)) : std::nullopt;
       });
   if (index < 0 || addAction_ == nullptr || addAction_->Label.empty()) return filled;
@@ -129,7 +128,6 @@ std::optional<std::string> CollectionTab::DialogRule() const {
 }
 
 void CollectionTab::GateDialog() {
-  CheckDrawThread();
   if (!dialogForm_) return;
   dialogForm_->RefreshSave();
   const auto missing = dialogForm_->RequiredMissing();
@@ -153,7 +151,6 @@ void CollectionTab::GateDialog() {
 }
 
 void CollectionTab::CommitDialog() {
-  CheckDrawThread();
   if (!dialogForm_) return;
   GateDialog();
   if (!dialogForm_->RequiredMissing().empty()) return;
@@ -176,7 +173,6 @@ void CollectionTab::CommitDialog() {
 }
 
 void CollectionTab::CloseDialog() {
-  CheckDrawThread();
   auto dialog = dialog_;
   ForgetDialog();
   dialogRow_ = -1;
@@ -185,7 +181,6 @@ void CollectionTab::CloseDialog() {
 }
 
 void CollectionTab::ForgetDialog() {
-  CheckDrawThread();
   dialog_.reset();
   dialogForm_.reset();
   dialogMessage_.reset();

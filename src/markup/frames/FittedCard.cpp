@@ -3,7 +3,6 @@
 namespace markup {
 
 void FittedCard::Layout() {
-  CheckDrawThread();
   Card::Layout();
   if (Children().empty()) return;
   const tirsane::gfx::Rect& b = Bounds();

@@ -54,15 +54,16 @@ ListPage::ListPage(Words words, std::shared_ptr<const IMainViewRecords> records,
 ListPage::~ListPage() = default;
 
 void ListPage::WireBulkDelete() {
-  CheckDrawThread();
   // The ticked rows go one by one through this page's own delete, so each reloads the list; the run is
   // handed on only when someone takes it.
   bulk_ = std::make_shared<BulkDelete>(
       view_,
       [this](const Row& row, base::CancellationToken cancellation) {
+        CheckDrawThread();
         return DeleteRowAsync(row, nullptr, cancellation);
       },
       [this](base::Task<> task) {
+        CheckDrawThread();
         if (Working.HasSubscribers()) Working.Invoke(std::move(task));
       });
 }
@@ -91,7 +92,6 @@ void ListPage::ShowRows(const Rows& rows) {
 }
 
 void ListPage::PutNotice(std::optional<Notice> notice) {
-  CheckDrawThread();
   notice_ = std::move(notice);
   if (notice_)
     view_->Frame()->ShowNotice(notice_->Title, notice_->Text, notice_->Level);
@@ -127,7 +127,6 @@ ListPage::Row ListPage::SelectedRow() const {
 }
 
 void ListPage::Invoke(const std::string& action) {
-  CheckDrawThread();
   const Row selected = SelectedRow();
   if (selected.IsNull()) return;
   if (action == "delete") {
@@ -148,7 +147,6 @@ void ListPage::Invoke(const std::string& action) {
 }
 
 void ListPage::Primary() {
-  CheckDrawThread();
   if (queryComposed_ && EditorWanted()) RequestEditor(nullptr);
 }
 
@@ -217,7 +215,6 @@ base::Task<> ListPage::DeleteRowAsync(Row row, std::shared_ptr<tirsane::Dialog> 
 }
 
 void ListPage::Layout() {
-  CheckDrawThread();
   // The view is the page's one star cell: the grid places it over the whole page.
   Grid::Layout();
 }

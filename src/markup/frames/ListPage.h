@@ -76,8 +76,7 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    ui_ = std::move(dispatcher);
+    Assign(ui_, std::move(dispatcher));
   }
   const std::shared_ptr<MainView>& View() const { return view_; }
   const Words& Naming() const { return words_; }
@@ -179,15 +178,11 @@ class ListPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Shows the port's list; a null list is a programming error.
   template <class TRow>
   void ShowList(const base::wire::RecordList<TRow>& rows) {
-    CheckDrawThread();
     if (!rows) throw base::ArgumentNullException("rows");
     ShowRows(Items(rows));
   }
   // The loads' tickets, for a page that reads itself.
-  tirsane::LoadTicket& Loads() {
-    CheckDrawThread();
-    return loads_;
-  }
+  tirsane::LoadTicket& Loads() { return loads_; }
 
  private:
   Words words_;

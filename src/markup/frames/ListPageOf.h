@@ -44,7 +44,6 @@ class ListPageOf : public ListPage {
   // The read with the search text, for a page whose port searches; others list everything.
   virtual base::Task<base::wire::RecordList<TRow>> ListAsync(std::string search,
                                                              base::CancellationToken cancellation) {
-    CheckDrawThread();
     (void)search;
     return ListAsync(cancellation);
   }
@@ -58,21 +57,18 @@ class ListPageOf : public ListPage {
   static const TRow& Of(const Row& row) { return *row.As<TRow>(); }
 
   base::Task<Rows> ListRowsAsync(std::string search, base::CancellationToken cancellation) override {
-    CheckDrawThread();
     auto listing = ListAsync(std::move(search), cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(listing);
     co_return Items(rows);
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                          base::CancellationToken cancellation) override {
-    CheckDrawThread();
     return DeleteOneAsync(Of(row), cancellation);
   }
   bool IsRow(const Row& row) const override { return row.As<TRow>() != nullptr; }
   std::string DisplayText(const Row& row) const override { return TitleOf(Of(row)); }
   bool EditorWanted() const override { return EditorRequested.HasSubscribers(); }
   void RequestEditor(const Row* row) override {
-    CheckDrawThread();
     if (row == nullptr)
       EditorRequested.Invoke(std::nullopt);
     else

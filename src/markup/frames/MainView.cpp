@@ -231,6 +231,7 @@ void MainView::Show(const Rows* rows) {
   sourceCount_ =
       derivedCount ? records_->Derived("count", source_).value_or(std::string()) : CountText(source_.size());
   auto resolve = [this, shownCount](std::string_view token) {
+    CheckDrawThread();
     return TokenValue(token, source_, shownCount);
   };
   counts_ = MainViewContract::Fill(c.FootLeft(), resolve);
@@ -267,11 +268,12 @@ void MainView::BindBlade() {
 }
 
 void MainView::BindRecord(const Row& row) {
-  CheckDrawThread();
   const MainViewContract& c = *contract_;
   const MainViewBlade& blade = c.Blade();
-  const std::string title = MainViewContract::Fill(
-      blade.Title, [this, &row](std::string_view token) { return records_->Cell(row, token); });
+  const std::string title = MainViewContract::Fill(blade.Title, [this, &row](std::string_view token) {
+    CheckDrawThread();
+    return records_->Cell(row, token);
+  });
   frame_->ShowBlade(title, records_->Status(row), records_->Summary(row));
   // Called through a copy: a figure may rebind the view (the mini maps do once their pins arrive), which
   // would otherwise free the function while it runs.
@@ -286,8 +288,10 @@ void MainView::BindRecord(const Row& row) {
   frame_->ShowSections(&sections);
   std::optional<std::string> incomplete;
   if (blade.Incomplete)
-    incomplete =
-        blade.Incomplete->LineFor([this, &row](std::string_view item) { return records_->Lacks(row, item); });
+    incomplete = blade.Incomplete->LineFor([this, &row](std::string_view item) {
+      CheckDrawThread();
+      return records_->Lacks(row, item);
+    });
   frame_->ShowIncomplete(incomplete);
 
   std::vector<BladeAction> actions;
@@ -307,7 +311,10 @@ void MainView::BindRecord(const Row& row) {
 }
 
 BladeSection MainView::Section(const Row& row, const MainViewSection& section) const {
-  const auto cell = [this, &row](std::string_view token) { return records_->Cell(row, token); };
+  const auto cell = [this, &row](std::string_view token) {
+    CheckDrawThread();
+    return records_->Cell(row, token);
+  };
   const std::string& kind = section.Kind;
   BladeSection result;
   if (kind == "component") {
@@ -412,7 +419,6 @@ void MainView::ApplyColumnWidths(float listWidth) {
 }
 
 void MainView::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   const auto& pattern = frame_->Frame();
   pattern->ApplyBreakpoint(PatternFrameV2::BreakpointFor(width));

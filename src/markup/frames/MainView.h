@@ -64,10 +64,7 @@ class MainView final : public tirsane::Grid, public tirsane::ICollapseAware {
   // Rebinds the blade; none also removes a shown figure.
   void SetBladeFigure(FigureFunction value);
   float CollapseWidth() const { return collapseWidth_; }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   Row Selected() const;
   Rows Ticked() const;
   // The contract's own, then each component section no builder draws.

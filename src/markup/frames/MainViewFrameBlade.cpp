@@ -70,13 +70,11 @@ std::vector<BladeAction> FromCommands(const std::vector<MainViewFrame::Command>&
 }  // namespace
 
 void MainViewFrame::RuleNoteText::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   SetColor(tirsane::Theme::Current()->Colors.TextDisabled);
   TextBlock::OnDraw(canvas);
 }
 
 void MainViewFrame::MutedText::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   SetColor(tirsane::Theme::Current()->Colors.TextMuted);
   TextBlock::OnDraw(canvas);
 }
@@ -93,7 +91,6 @@ void MainViewFrame::BladeFigureHost::SetFigure(std::shared_ptr<tirsane::UiElemen
 }
 
 void MainViewFrame::BladeFigureHost::Layout() {
-  CheckDrawThread();
   // Edge to edge: a map or chart reads better without the pane's padding around it.
   const tirsane::gfx::Rect& own = Bounds();
   const tirsane::gfx::Rect& pane = pane_->Bounds();

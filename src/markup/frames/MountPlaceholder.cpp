@@ -7,7 +7,6 @@
 namespace markup {
 
 void MountPlaceholder::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   namespace gfx = tirsane::gfx;
   const auto& theme = tirsane::Theme::Current();
   const gfx::Rect& b = Bounds();

@@ -10,10 +10,7 @@ namespace markup {
 class MountPlaceholder : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
 
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 

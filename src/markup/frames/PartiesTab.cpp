@@ -70,7 +70,6 @@ PartiesTab::PartiesTab(std::shared_ptr<const RecordFormParties> parties) : contr
 }
 
 std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
-  CheckDrawThread();
   auto card = std::make_shared<FittedCard>(26);
   card->SetElevated(false);
   card->SetShowBorder(true);
@@ -130,6 +129,7 @@ std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
     Changed.Invoke();
   });
   role.Contact->SelectionChanged.Subscribe([this, key](int) {
+    CheckDrawThread();
     if (filling_) return;
     if (Role* chosen = Find(key)) RefreshCard(*chosen);
     Changed.Invoke();
@@ -138,7 +138,6 @@ std::shared_ptr<tirsane::UiElement> PartiesTab::Card(Role& role) {
 }
 
 void PartiesTab::FillContacts(Role& role, const std::optional<std::string>& organization) {
-  CheckDrawThread();
   role.Contact->Rows().clear();
   const bool chosen = organization && !organization->empty();
   role.Contact->SetIsEnabled(chosen);
@@ -147,7 +146,6 @@ void PartiesTab::FillContacts(Role& role, const std::optional<std::string>& orga
 }
 
 void PartiesTab::RefreshCard(Role& role) {
-  CheckDrawThread();
   const auto organization = role.Organization->SelectedId();
   const auto contact = role.Contact->SelectedId();
   for (const auto& [label, field] : role.Values) {
@@ -182,14 +180,12 @@ void PartiesTab::Show(const std::map<std::string, Pick>* picks) {
 }
 
 PartiesTab::Role* PartiesTab::Find(const std::string& key) {
-  CheckDrawThread();
   for (Role& role : roles_)
     if (role.Contract->Key == key) return &role;
   return nullptr;
 }
 
 const PartiesTab::Role* PartiesTab::Find(const std::string& key) const {
-  CheckDrawThread();
   return const_cast<PartiesTab*>(this)->Find(key);
 }
 

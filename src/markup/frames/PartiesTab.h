@@ -44,20 +44,11 @@ class PartiesTab : public tirsane::StackPanel {
   std::vector<std::string> RequiredMissing() const;
 
   const OrganizationsHook& Organizations() const { return organizations_; }
-  void SetOrganizations(OrganizationsHook hook) {
-    CheckDrawThread();
-    organizations_ = std::move(hook);
-  }
+  void SetOrganizations(OrganizationsHook hook) { Assign(organizations_, std::move(hook)); }
   const ContactsHook& Contacts() const { return contacts_; }
-  void SetContacts(ContactsHook hook) {
-    CheckDrawThread();
-    contacts_ = std::move(hook);
-  }
+  void SetContacts(ContactsHook hook) { Assign(contacts_, std::move(hook)); }
   const CardFieldHook& CardField() const { return cardField_; }
-  void SetCardField(CardFieldHook hook) {
-    CheckDrawThread();
-    cardField_ = std::move(hook);
-  }
+  void SetCardField(CardFieldHook hook) { Assign(cardField_, std::move(hook)); }
 
   base::Event<> Changed;
   base::Event<> Shown;

@@ -42,7 +42,6 @@ PlaceholderPage::PlaceholderPage(std::string title, std::vector<Line> lines, flo
 PlaceholderPage::~PlaceholderPage() = default;
 
 void PlaceholderPage::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect b = Bounds();
   const float width = std::max(0.0f, b.Width() - 48);
   const bool room = width > 0 && b.Height() > 0;

@@ -33,19 +33,13 @@ class PlaceholderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& LineBlock(std::size_t index) const { return blocks_.at(index); }
 
   // Kept, not used: the placeholder reads the same at every width.
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   float CollapseWidth() const { return collapseWidth_; }
 
   void Layout() override;
 
  protected:
-  void SetLineHeight(std::size_t index, float height) {
-    CheckDrawThread();
-    lines_.at(index).Height = height;
-  }
+  void SetLineHeight(std::size_t index, float height) { lines_.at(index).Height = height; }
 
  private:
   std::shared_ptr<tirsane::TextBlock> title_;

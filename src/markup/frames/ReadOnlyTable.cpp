@@ -11,7 +11,6 @@ using tirsane::GridLength;
 using tirsane::GridUnitType;
 
 void ReadOnlyTable::TableCell::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   int saved = canvas.Save();
   canvas.ClipRect(Bounds());
   Label::Draw(canvas);
@@ -69,7 +68,6 @@ std::shared_ptr<ReadOnlyTable::TableCell> ReadOnlyTable::Cell(const std::string&
 }
 
 void ReadOnlyTable::Layout() {
-  CheckDrawThread();
   Card::Layout();
   const gfx::Rect& b = Bounds();
   SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), grid_->SizeRequest().Height + 2));

@@ -18,7 +18,6 @@ float ContentHeight(const tirsane::UiElement& child) {
 }  // namespace
 
 void RecordFormBody::Layout() {
-  CheckDrawThread();
   auto& rows = Rows();
   std::vector<float> heights(rows.size(), 0);
   for (const auto& child : Children()) {

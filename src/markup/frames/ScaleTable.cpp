@@ -93,7 +93,6 @@ void ScaleTable::SetValue(const std::vector<ScaleEntry>& entries) {
 }
 
 ScaleTable::Row ScaleTable::NewRow(const std::string& name) {
-  CheckDrawThread();
   auto tick = std::make_shared<tirsane::CheckBox>();
   tick->SetText(name);
   tick->SetFontSize(12.5f);
@@ -134,7 +133,6 @@ void ScaleTable::Show(const Row& row) {
 }
 
 void ScaleTable::Layout() {
-  CheckDrawThread();
   Card::Layout();
   const gfx::Rect& b = Bounds();
   SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), grid_->SizeRequest().Height + 2));

@@ -39,7 +39,6 @@ class SearchGridOf : public SearchListFrame {
 
   // Runs `bind` whenever the grid's selection moves.
   void OnSelection(std::function<void()> bind) {
-    CheckDrawThread();
     subscriptions_.push_back(
         grid_->SelectionChanged.SubscribeScoped([bind = std::move(bind)](const tirsane::Item&) { bind(); }));
   }
@@ -48,7 +47,6 @@ class SearchGridOf : public SearchListFrame {
   // the blade, whose empty state shows it.
   template <class Count, class Key>
   void Refill(const base::wire::RecordList<TRow>& rows, Count count, Key key) {
-    CheckDrawThread();
     if (!rows) throw base::ArgumentNullException("rows");
     countText_ = count(static_cast<std::int64_t>(rows->size()));
     Rows::Replace(*grid_, rows, key);
@@ -57,7 +55,6 @@ class SearchGridOf : public SearchListFrame {
   template <class Key>
   void Refill(const base::wire::RecordList<TRow>& rows, std::string_view singular, std::string_view plural,
               Key key) {
-    CheckDrawThread();
     Refill(
         rows, [singular, plural](std::int64_t n) { return ListFoot::Count(n, singular, plural); },
         std::move(key));
@@ -66,7 +63,6 @@ class SearchGridOf : public SearchListFrame {
   // filters hide every row.
   void SayEmpty(std::string_view plural, const std::optional<std::string>& filterSentence,
                 std::string_view emptySentence, std::string filteredEmpty) {
-    CheckDrawThread();
     grid_->SetEmptyMessage(ListEmptyState::Sentence(plural, Query(), filterSentence, emptySentence));
     grid_->SetFilteredEmptyMessage(std::move(filteredEmpty));
   }

@@ -18,14 +18,17 @@ SearchListFrame::SearchListFrame()
 SearchListFrame::~SearchListFrame() = default;
 
 void SearchListFrame::FillStrip(std::vector<std::string> segments, std::string searchPlaceholder) {
-  CheckDrawThread();
   filter_->Segments()->Items() = std::move(segments);
   filter_->Segments()->SetSelectedIndex(0);
   filter_->Search()->SetPlaceholder(std::move(searchPlaceholder));
-  subscriptions_.push_back(
-      filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) { FilterChanged.Invoke(); }));
-  subscriptions_.push_back(filter_->Search()->SearchRequested.SubscribeScoped(
-      [this](const std::string&) { FilterChanged.Invoke(); }));
+  subscriptions_.push_back(filter_->Segments()->SelectionChanged.SubscribeScoped([this](int) {
+    CheckDrawThread();
+    FilterChanged.Invoke();
+  }));
+  subscriptions_.push_back(filter_->Search()->SearchRequested.SubscribeScoped([this](const std::string&) {
+    CheckDrawThread();
+    FilterChanged.Invoke();
+  }));
 }
 
 void SearchListFrame::FillSlot(tirsane::UiElement& list) {
@@ -36,7 +39,6 @@ void SearchListFrame::FillSlot(tirsane::UiElement& list) {
 
 void SearchListFrame::BuildFrame(const std::shared_ptr<tirsane::UiElement>& list,
                                  const std::shared_ptr<tirsane::DataGrid>& grid) {
-  CheckDrawThread();
   foot_->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 34));
   if (grid) foot_->SetGrid(grid);
   foot_->SetSelectedNoun("selected");
@@ -59,13 +61,11 @@ int SearchListFrame::SegmentIndex() const {
 }
 
 void SearchListFrame::Route(std::function<void()> primary, std::function<void(const std::string&)> action) {
-  CheckDrawThread();
   if (primary) subscriptions_.push_back(frame_->PrimaryInvoked.SubscribeScoped(std::move(primary)));
   if (action) subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped(std::move(action)));
 }
 
 void SearchListFrame::ShowRead(std::string_view title) {
-  CheckDrawThread();
   frame_->ShowHeader(title, countText_);
   BladeEmpty::Recount(frame_.get(), countText_);
   BindDetail();
@@ -73,7 +73,6 @@ void SearchListFrame::ShowRead(std::string_view title) {
 }
 
 void SearchListFrame::ClearBlade() {
-  CheckDrawThread();
   const std::vector<MainViewFrame::Fact> noFacts;
   const std::vector<BladeAction> noActions;
   frame_->ShowSections(&noFacts);
@@ -81,19 +80,16 @@ void SearchListFrame::ClearBlade() {
 }
 
 void SearchListFrame::ShowNoSelection(const MainViewContract& contract) {
-  CheckDrawThread();
   BladeEmpty::Show(frame_.get(), &contract, countText_);
   ClearBlade();
 }
 
 void SearchListFrame::ShowNoSelection(std::string_view title, std::string_view singular) {
-  CheckDrawThread();
   BladeEmpty::Show(frame_.get(), title, singular, countText_);
   ClearBlade();
 }
 
 void SearchListFrame::Layout() {
-  CheckDrawThread();
   frame_->Frame()->ApplyBreakpoint(
       PatternFrameV2::BreakpointFor(collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width()));
   Grid::Layout();

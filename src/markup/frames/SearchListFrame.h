@@ -36,13 +36,9 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   ~SearchListFrame() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   const std::shared_ptr<MainViewFrame>& Frame() const { return frame_; }
   const std::shared_ptr<tirsane::FilterStrip>& Filters() const { return filter_; }
@@ -80,7 +76,6 @@ class SearchListFrame : public tirsane::Grid, public tirsane::ICollapseAware {
   // Without the port the list stays as it is and reads nothing.
   template <class Port, class Read, class Show>
   base::Task<> Requery(const std::shared_ptr<Port>& port, Read read, Show show) {
-    CheckDrawThread();
     if (!port) return base::Task<>::CompletedTask();
     return requery_.RunAsync(std::move(read), dispatcher_, std::move(show));
   }

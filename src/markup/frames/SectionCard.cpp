@@ -16,7 +16,6 @@ void SectionCard::SetSectionWide(std::vector<std::shared_ptr<tirsane::UiElement>
 }
 
 void SectionCard::Layout() {
-  CheckDrawThread();
   const float inner = Bounds().Width() - 2 * Padding();
   if (inner > 0) {
     for (auto& [cell, natural] : wide_) {

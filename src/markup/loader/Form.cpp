@@ -99,13 +99,11 @@ void Form::SetContent(std::shared_ptr<tirsane::UiElement> content) {
 }
 
 void Form::PlaceOverlay(UiElement& overlay, bool active) {
-  CheckDrawThread();
   Place(overlay, AlignInSlot(overlay, active ? Bounds() : Rect{}));
   overlay.SetPlacedThisFrame(true);
 }
 
 void Form::Layout() {
-  CheckDrawThread();
   if (content_) {
     // Stretched over the form unless the content aligns itself: a window's root keeps its requested
     // size, but content without a request would then not show at all.
@@ -130,7 +128,6 @@ void Form::Layout() {
 }
 
 void Form::Draw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!IsVisible() || (Bounds().Width() <= 0 && Bounds().Height() <= 0)) return;
   if (!revealOnLoad_) {
     UiElement::Draw(canvas);

@@ -33,20 +33,11 @@ class Form : public tirsane::Panel, public tirsane::IMarkupChildren {
   const std::shared_ptr<tirsane::UiElement>& Island() const { return island_; }
   const std::shared_ptr<tirsane::reveal::FormReveal>& Reveal() const { return reveal_; }
   bool RevealOnLoad() const { return revealOnLoad_; }
-  void SetRevealOnLoad(bool value) {
-    CheckDrawThread();
-    revealOnLoad_ = value;
-  }
+  void SetRevealOnLoad(bool value) { Assign(revealOnLoad_, value); }
   tirsane::reveal::WipeStyle ContentWipeStyle() const { return wipeStyle_; }
-  void SetContentWipeStyle(tirsane::reveal::WipeStyle value) {
-    CheckDrawThread();
-    wipeStyle_ = value;
-  }
+  void SetContentWipeStyle(tirsane::reveal::WipeStyle value) { Assign(wipeStyle_, value); }
   tirsane::reveal::WipeDirection ContentWipeDirection() const { return wipeDirection_; }
-  void SetContentWipeDirection(tirsane::reveal::WipeDirection value) {
-    CheckDrawThread();
-    wipeDirection_ = value;
-  }
+  void SetContentWipeDirection(tirsane::reveal::WipeDirection value) { Assign(wipeDirection_, value); }
   std::int32_t ContentWipeSeed() const { return wipeSeed_; }
   // Waiting for two layouts in a row with the same geometry before the reveal begins.
   bool IsSettling() const { return revealOnLoad_ && !revealStarted_; }

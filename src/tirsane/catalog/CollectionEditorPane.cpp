@@ -47,7 +47,6 @@ int CollectionEditorPane::Selection() const {
 }
 
 void CollectionEditorPane::SelectItem(int index) {
-  CheckDrawThread();
   const bool inside = index >= 0 && static_cast<std::size_t>(index) < list_->Count();
   DynamicValue item = inside ? list_->ItemAt(static_cast<std::size_t>(index)) : DynamicValue();
   if (!(item == grid_->SelectedObject())) grid_->SetSelectedObject(std::move(item));
@@ -102,7 +101,6 @@ void CollectionEditorPane::Move(int delta) {
 }
 
 void CollectionEditorPane::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*listBox_, gfx::Rect::FromLTRB(b.Left, b.Top, b.Left + 210, b.Bottom - 32));
   for (std::size_t i = 0; i < buttons_.size(); ++i)

@@ -69,26 +69,22 @@ gfx::Rect ColorEditor::SwatchRect() const {
 }
 
 void ColorEditor::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*hexBox_, gfx::Rect::FromXYWH(b.Left + 30, b.Top, std::max(40.0f, b.Width() - 30), b.Height()));
   UiElement::Layout();
 }
 
 void ColorEditor::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressedAt_ = e.Position;
 }
 
 void ColorEditor::OnClick() {
-  CheckDrawThread();
   if (!SwatchRect().Contains(pressedAt_.X, pressedAt_.Y)) return;
   picker_->SetColor(CurrentColor().value_or(Theme::Current()->Colors.Accent));
   flyout_.ShowAt(shared_from_this());
 }
 
 void ColorEditor::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& colors = Theme::Current()->Colors;
   const gfx::Rect swatch = SwatchRect();
   if (auto colour = CurrentColor()) {

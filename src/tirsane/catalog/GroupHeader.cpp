@@ -15,7 +15,6 @@ GroupHeader::GroupHeader(std::string title, std::optional<std::pair<IconGlyph, g
 }
 
 void GroupHeader::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const auto& theme = *Theme::Current();
   const gfx::Font font = theme.Typography.Font(12);

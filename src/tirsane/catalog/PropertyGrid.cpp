@@ -121,12 +121,10 @@ const std::string& PropertyGrid::FooterText() const {
 }
 
 void PropertyGrid::AddRow(std::shared_ptr<UiElement> row) {
-  CheckDrawThread();
   rows_->AddChild(std::move(row));
 }
 
 void PropertyGrid::AddEmptyLabel(const std::string& text) {
-  CheckDrawThread();
   auto label = std::make_shared<Label>();
   label->SetText(text);
   label->SetFontSize(13);
@@ -210,7 +208,6 @@ const TypeDescriptor* PropertyGrid::ModelListItemType(const TypeDescriptor& prop
 
 std::shared_ptr<UiElement> PropertyGrid::EditButton(
     std::size_t count, std::function<void(const std::shared_ptr<Button>&)> open) {
-  CheckDrawThread();
   auto button = std::make_shared<Button>();
   button->SetFontSize(12);
   button->SetText(EditCaption(count));
@@ -231,12 +228,14 @@ std::shared_ptr<UiElement> PropertyGrid::CreateEditor(
       type.ElementType() == &TypeOf<std::string>()) {
     return EditButton((*list)->Count(),
                       [this, property, items = *list](const std::shared_ptr<Button>& button) {
+                        CheckDrawThread();
                         OpenStringListEditor(*property, items, button);
                       });
   }
   if (const TypeDescriptor* itemType = ModelListItemType(type); itemType != nullptr && list != nullptr) {
     return EditButton((*list)->Count(),
                       [this, property, itemType, items = *list](const std::shared_ptr<Button>& button) {
+                        CheckDrawThread();
                         OpenCollectionEditor(*property, items, *itemType, button);
                       });
   }
@@ -290,7 +289,6 @@ std::shared_ptr<UiElement> PropertyGrid::CreateEditor(
 std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
     const std::shared_ptr<const InspectableProperty>& property, const TypeDescriptor& number,
     const DynamicValue& value) {
-  CheckDrawThread();
   const bool whole = &number == &TypeOf<std::int32_t>();
   if (!property->PropertyType().IsNullable()) {
     auto spinner = std::make_shared<NumericUpDown>();
@@ -326,7 +324,6 @@ std::shared_ptr<UiElement> PropertyGrid::NumberEditor(
 
 std::shared_ptr<UiElement> PropertyGrid::TextEditor(
     const std::shared_ptr<const InspectableProperty>& property, const DynamicValue& value) {
-  CheckDrawThread();
   const auto* text = value.TryGet<std::string>();
   const std::string current = text != nullptr ? *text : std::string();
   if (propertyChoices_) {
@@ -430,7 +427,6 @@ void PropertyGrid::OpenCollectionEditor(const InspectableProperty& property,
 }
 
 void PropertyGrid::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*scroll_, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), std::max(0.0f, b.Height() - kFooterHeight)));
   Place(*footer_,
@@ -439,7 +435,6 @@ void PropertyGrid::Layout() {
 }
 
 void PropertyGrid::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   canvas.Save();
   canvas.ClipRect(Bounds());
   Panel::Draw(canvas);
@@ -453,7 +448,6 @@ gfx::Color PropertyGrid::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void PropertyGrid::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const auto& colors = Theme::Current()->Colors;
   const gfx::Color border = IsEffectivelyEnabled() ? colors.Border : colors.BorderDisabled;

@@ -43,36 +43,18 @@ class PropertyGrid : public Panel {
   // Another object (by identity) rebuilds the rows.
   void SetSelectedObject(DynamicValue value);
   float NameColumnFraction() const { return nameColumnFraction_; }
-  void SetNameColumnFraction(float value) {
-    CheckDrawThread();
-    nameColumnFraction_ = value;
-  }
+  void SetNameColumnFraction(float value) { Assign(nameColumnFraction_, value); }
   // These three are consulted while the rows are made, so a change shows at the next rebuild.
   const VisibleFunction& PropertyVisible() const { return propertyVisible_; }
-  void SetPropertyVisible(VisibleFunction value) {
-    CheckDrawThread();
-    propertyVisible_ = std::move(value);
-  }
+  void SetPropertyVisible(VisibleFunction value) { Assign(propertyVisible_, std::move(value)); }
   const ChoicesFunction& PropertyChoices() const { return propertyChoices_; }
-  void SetPropertyChoices(ChoicesFunction value) {
-    CheckDrawThread();
-    propertyChoices_ = std::move(value);
-  }
+  void SetPropertyChoices(ChoicesFunction value) { Assign(propertyChoices_, std::move(value)); }
   const GroupStyleFunction& GroupStyle() const { return groupStyle_; }
-  void SetGroupStyle(GroupStyleFunction value) {
-    CheckDrawThread();
-    groupStyle_ = std::move(value);
-  }
+  void SetGroupStyle(GroupStyleFunction value) { Assign(groupStyle_, std::move(value)); }
   const std::optional<std::string>& HeaderText() const { return headerText_; }
-  void SetHeaderText(std::optional<std::string> value) {
-    CheckDrawThread();
-    headerText_ = std::move(value);
-  }
+  void SetHeaderText(std::optional<std::string> value) { Assign(headerText_, std::move(value)); }
   bool Chromeless() const { return chromeless_; }
-  void SetChromeless(bool value) {
-    CheckDrawThread();
-    chromeless_ = value;
-  }
+  void SetChromeless(bool value) { Assign(chromeless_, value); }
 
   // Raised with the property's name after the grid changed a value.
   base::Event<std::string> PropertyValueChanged;

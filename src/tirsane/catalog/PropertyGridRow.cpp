@@ -46,7 +46,6 @@ std::string PropertyGridRow::ReadOnlyText() const {
 }
 
 void PropertyGridRow::Layout() {
-  CheckDrawThread();
   if (editor_) {
     const gfx::Rect& b = Bounds();
     const float requested = editor_->SizeRequest().Height;
@@ -59,12 +58,10 @@ void PropertyGridRow::Layout() {
 }
 
 void PropertyGridRow::OnClick() {
-  CheckDrawThread();
   grid_.ShowDescription(*property_);
 }
 
 void PropertyGridRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const auto& theme = *Theme::Current();
   const gfx::Font font = theme.Typography.Font(kFontSize);

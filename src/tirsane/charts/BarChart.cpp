@@ -41,7 +41,6 @@ std::pair<std::optional<std::string>, std::vector<ReadoutRow>> BarChart::Readout
 }
 
 void BarChart::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   plot_ = {};
   bars_.clear();
   highlighted_.reset();

@@ -16,15 +16,9 @@ class BarChart : public ChartBase {
  public:
   // The share of a slot the group fills, used clamped to 0.1 … 1.
   float GroupWidth() const { return groupWidth_; }
-  void SetGroupWidth(float value) {
-    CheckDrawThread();
-    groupWidth_ = value;
-  }
+  void SetGroupWidth(float value) { Assign(groupWidth_, value); }
   float BarCornerRadius() const { return barCornerRadius_; }
-  void SetBarCornerRadius(float value) {
-    CheckDrawThread();
-    barCornerRadius_ = value;
-  }
+  void SetBarCornerRadius(float value) { Assign(barCornerRadius_, value); }
 
   // Where the last frame put its plot, its bars and which slot it highlighted.
   const gfx::Rect& PlotArea() const { return plot_; }

@@ -154,7 +154,6 @@ void ChartBase::DrawNoData(gfx::Canvas& canvas) const {
 }
 
 void ChartBase::Update(float elapsedSeconds) {
-  CheckDrawThread();
   const float duration = Theme::Current()->Motion.Slower;
   entranceClock_ = duration <= 0 ? 1 : std::min(1.0f, entranceClock_ + elapsedSeconds / duration);
   if (entranceClock_ < 1) FrameRequests::Next();
@@ -162,17 +161,14 @@ void ChartBase::Update(float elapsedSeconds) {
 }
 
 void ChartBase::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button == PointerButton::Left) readoutPoint_ = e.Position;
 }
 
 void ChartBase::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (IsPressed()) readoutPoint_ = e.Position;
 }
 
 void ChartBase::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   readoutPoint_.reset();
 }
 

@@ -45,26 +45,14 @@ class ChartBase : public UiElement {
   }
   const std::vector<std::shared_ptr<ChartSeries>>& Series() const { return series_; }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool ShowLegend() const { return showLegend_; }
-  void SetShowLegend(bool value) {
-    CheckDrawThread();
-    showLegend_ = value;
-  }
+  void SetShowLegend(bool value) { Assign(showLegend_, value); }
   bool AnimateEntrance() const { return animateEntrance_; }
-  void SetAnimateEntrance(bool value) {
-    CheckDrawThread();
-    animateEntrance_ = value;
-  }
+  void SetAnimateEntrance(bool value) { Assign(animateEntrance_, value); }
   // 0 replays the entrance after the data was replaced.
   float EntranceClock() const { return entranceClock_; }
-  void SetEntranceClock(float value) {
-    CheckDrawThread();
-    entranceClock_ = value;
-  }
+  void SetEntranceClock(float value) { Assign(entranceClock_, value); }
   // Where the pointer pressed and dragged; none while not pressed.
   const std::optional<gfx::Point>& ReadoutPoint() const { return readoutPoint_; }
 

@@ -36,7 +36,6 @@ std::vector<gfx::Point> Sparkline::LinePoints() const {
 }
 
 void Sparkline::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const std::vector<gfx::Point> points = LinePoints();
   if (points.empty()) return;
   const ThemeData& theme = *Theme::Current();

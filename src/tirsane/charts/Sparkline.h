@@ -26,26 +26,14 @@ class Sparkline : public UiElement {
     values_.assign(values.begin(), values.end());
   }
   float LineWidth() const { return lineWidth_; }
-  void SetLineWidth(float value) {
-    CheckDrawThread();
-    lineWidth_ = value;
-  }
+  void SetLineWidth(float value) { Assign(lineWidth_, value); }
   bool ShowFill() const { return showFill_; }
-  void SetShowFill(bool value) {
-    CheckDrawThread();
-    showFill_ = value;
-  }
+  void SetShowFill(bool value) { Assign(showFill_, value); }
   bool ShowLastPoint() const { return showLastPoint_; }
-  void SetShowLastPoint(bool value) {
-    CheckDrawThread();
-    showLastPoint_ = value;
-  }
+  void SetShowLastPoint(bool value) { Assign(showLastPoint_, value); }
   // None draws in the theme's accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
 
   // Where the line runs in the current bounds; empty when nothing is drawn.
   std::vector<gfx::Point> LinePoints() const;

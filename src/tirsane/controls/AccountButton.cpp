@@ -22,7 +22,6 @@ float AccountButton::PreferredWidth() const {
 }
 
 void AccountButton::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*avatar_, detail::GlyphSquare(b.Left + 6, b.MidY(), 24));
   avatar_->SetPlacedThisFrame(true);
@@ -30,7 +29,6 @@ void AccountButton::Layout() {
 }
 
 void AccountButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -49,12 +47,10 @@ void AccountButton::OnDraw(gfx::Canvas& canvas) {
 }
 
 void AccountButton::OnClick() {
-  CheckDrawThread();
   Clicked.Invoke();
 }
 
 bool AccountButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None) {
     OnClick();
     return true;

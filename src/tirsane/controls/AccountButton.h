@@ -18,10 +18,7 @@ class AccountButton final : public UiElement {
 
   const std::shared_ptr<tirsane::Avatar>& Avatar() const { return avatar_; }
   bool Compact() const { return compact_; }
-  void SetCompact(bool value) {
-    CheckDrawThread();
-    compact_ = value;
-  }
+  void SetCompact(bool value) { Assign(compact_, value); }
   base::Event<> Clicked;
   // The label: the person's name, or a status such as "Not signed in".
   const std::string& UserName() const { return label_; }

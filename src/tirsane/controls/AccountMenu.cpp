@@ -46,7 +46,6 @@ void AccountMenu::Sync() {
 }
 
 void AccountMenu::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float top = b.Top;
   float left = b.Left;
@@ -71,7 +70,6 @@ void AccountMenu::Layout() {
 }
 
 void AccountMenu::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   emailLabel_->SetColor(c.TextMuted);
   roleBadge_->SetBackground(c.SurfaceHover);

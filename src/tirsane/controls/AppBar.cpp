@@ -70,7 +70,6 @@ AppBar::AppBar()
 }
 
 void AppBar::Update(float elapsedSeconds) {
-  CheckDrawThread();
   std::shared_ptr<ThemeData> theme = Theme::Current();
   if (theme != themeSeen_) {
     themeSeen_ = std::move(theme);
@@ -152,7 +151,6 @@ void AppBar::ShowEnvironment(const std::optional<std::string>& name) {
 }
 
 void AppBar::ShowEnvironmentAt(int index) {
-  CheckDrawThread();
   if (index >= 0) {
     environment_ = environments_[static_cast<std::size_t>(index)];
   } else {
@@ -167,7 +165,6 @@ void AppBar::ShowEnvironmentAt(int index) {
 }
 
 void AppBar::OnPickerSelection(int index) {
-  CheckDrawThread();
   if (synchronising_ || index < 0 || index >= static_cast<int>(environments_.size())) return;
   ShowEnvironmentAt(index);
   EnvironmentChanged.Invoke(environments_[static_cast<std::size_t>(index)]);
@@ -211,7 +208,6 @@ void AppBar::RaiseSignOut() {
 }
 
 float AppBar::ArrangeRight() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   float c = b.Top + 1.5f + (b.Height() - 1.5f) / 2;
   float accountWidth = account_->PreferredWidth();
@@ -224,7 +220,6 @@ float AppBar::ArrangeRight() {
 }
 
 void AppBar::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float c = b.Top + 1.5f + (b.Height() - 1.5f) / 2;
   float x = b.Left + 16;
@@ -278,7 +273,6 @@ void AppBar::Layout() {
 }
 
 void AppBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

@@ -53,23 +53,14 @@ class AppBar final : public UiElement, public IReadAfterSiblings {
     account_->SetUserStatus(value);
   }
   const std::string& UserEmail() const { return userEmail_; }
-  void SetUserEmail(std::string value) {
-    CheckDrawThread();
-    userEmail_ = std::move(value);
-  }
+  void SetUserEmail(std::string value) { Assign(userEmail_, std::move(value)); }
   const std::string& UserRole() const { return userRole_; }
-  void SetUserRole(std::string value) {
-    CheckDrawThread();
-    userRole_ = std::move(value);
-  }
+  void SetUserRole(std::string value) { Assign(userRole_, std::move(value)); }
   const std::vector<AppEnvironment>& Environments() const { return environments_; }
   const std::optional<AppEnvironment>& Environment() const { return environment_; }
   bool IsLight() const { return isLight_; }
   // Takes effect with the next ApplyTheme.
-  void SetIsLight(bool value) {
-    CheckDrawThread();
-    isLight_ = value;
-  }
+  void SetIsLight(bool value) { Assign(isLight_, value); }
 
   // The light flag changed: by the toggle, or by a theme switched elsewhere (a settings page), which the
   // toggle follows.

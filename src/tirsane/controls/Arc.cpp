@@ -22,7 +22,6 @@ gfx::Path Arc::BuildPath() const {
 }
 
 void Arc::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   gfx::Path path = BuildPath();
   if (closed_) {
     if (auto fill = FillToDraw()) canvas.DrawPath(path, *fill);

@@ -15,21 +15,12 @@ class Arc : public OutlinedShape {
   Arc() : OutlinedShape(2) {}
 
   float StartAngle() const { return startAngle_; }
-  void SetStartAngle(float value) {
-    CheckDrawThread();
-    startAngle_ = value;
-  }
+  void SetStartAngle(float value) { Assign(startAngle_, value); }
   // An open sweep of 360 or more is the whole ellipse; a closed one stops short of it.
   float SweepAngle() const { return sweepAngle_; }
-  void SetSweepAngle(float value) {
-    CheckDrawThread();
-    sweepAngle_ = value;
-  }
+  void SetSweepAngle(float value) { Assign(sweepAngle_, value); }
   bool Closed() const { return closed_; }
-  void SetClosed(bool value) {
-    CheckDrawThread();
-    closed_ = value;
-  }
+  void SetClosed(bool value) { Assign(closed_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // The arc or slice for the current bounds.

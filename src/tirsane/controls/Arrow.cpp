@@ -36,7 +36,6 @@ std::vector<gfx::Path> Arrow::Heads() const {
 }
 
 void Arrow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (strokeWidth_ <= 0) return;
   gfx::Paint stroke = detail::ShapeStroke(*this, stroke_, strokeWidth_);
   stroke.Cap = gfx::StrokeCap::Round;

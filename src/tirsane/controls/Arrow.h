@@ -14,36 +14,18 @@ namespace tirsane {
 class Arrow : public UiElement {
  public:
   LineDirection Direction() const { return direction_; }
-  void SetDirection(LineDirection value) {
-    CheckDrawThread();
-    direction_ = value;
-  }
+  void SetDirection(LineDirection value) { Assign(direction_, value); }
   // 0 or less draws nothing.
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) {
-    CheckDrawThread();
-    strokeWidth_ = value;
-  }
+  void SetStrokeWidth(float value) { Assign(strokeWidth_, value); }
   float HeadLength() const { return headLength_; }
-  void SetHeadLength(float value) {
-    CheckDrawThread();
-    headLength_ = value;
-  }
+  void SetHeadLength(float value) { Assign(headLength_, value); }
   bool ArrowStart() const { return arrowStart_; }
-  void SetArrowStart(bool value) {
-    CheckDrawThread();
-    arrowStart_ = value;
-  }
+  void SetArrowStart(bool value) { Assign(arrowStart_, value); }
   bool ArrowEnd() const { return arrowEnd_; }
-  void SetArrowEnd(bool value) {
-    CheckDrawThread();
-    arrowEnd_ = value;
-  }
+  void SetArrowEnd(bool value) { Assign(arrowEnd_, value); }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    stroke_ = value;
-  }
+  void SetStroke(std::optional<gfx::Color> value) { Assign(stroke_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // The closed triangles of the heads for the current bounds: none for a shaft shorter than 0.001,

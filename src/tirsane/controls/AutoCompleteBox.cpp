@@ -42,19 +42,16 @@ class AutoCompleteBox::SuggestionPopup::SuggestionRow : public UiElement {
       : box_(std::move(box)), index_(index) {}
 
   void OnPointerEnter() override {
-    CheckDrawThread();
     if (auto box = box_.lock()) box->highlight_ = index_;
   }
 
   void OnClick() override {
-    CheckDrawThread();
     auto box = box_.lock();
     if (!box || index_ >= static_cast<std::int32_t>(box->suggestions_.size())) return;
     box->Accept(box->suggestions_[static_cast<std::size_t>(index_)]);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     auto box = box_.lock();
     if (!box || index_ >= static_cast<std::int32_t>(box->suggestions_.size())) return;
     auto theme = Theme::Current();
@@ -76,7 +73,6 @@ class AutoCompleteBox::SuggestionPopup::SuggestionRow : public UiElement {
 };
 
 void AutoCompleteBox::SuggestionPopup::Layout() {
-  CheckDrawThread();
   auto box = box_.lock();
   if (box) {
     SetCornerRadius(Theme::Current()->CornerRadius.Medium);
@@ -100,7 +96,6 @@ void AutoCompleteBox::SuggestionPopup::Layout() {
 }
 
 void AutoCompleteBox::SuggestionPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const float radius = CornerRadius();
   Elevation::DrawShadow(canvas, Bounds(), radius, theme->Shadows.Elevation3);
@@ -118,7 +113,6 @@ AutoCompleteBox::AutoCompleteBox() {
 AutoCompleteBox::~AutoCompleteBox() = default;
 
 void AutoCompleteBox::Filter() {
-  CheckDrawThread();
   suggestions_.clear();
   const std::string& text = Text();
   if (IsFocused() && !text.empty()) {
@@ -139,7 +133,6 @@ void AutoCompleteBox::Filter() {
 }
 
 void AutoCompleteBox::OpenPopup() {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (popup_ || !scene) return;
   auto self = std::static_pointer_cast<AutoCompleteBox>(shared_from_this());
@@ -157,12 +150,10 @@ void AutoCompleteBox::OpenPopup() {
 }
 
 void AutoCompleteBox::ClosePopup() {
-  CheckDrawThread();
   if (popup_ && Scene()) Scene()->ClosePopup(popup_.get());
 }
 
 void AutoCompleteBox::Accept(std::string suggestion) {
-  CheckDrawThread();
   accepting_ = true;
   SetText(suggestion);
   MoveCaretTo(base::Utf16Length(Text()));
@@ -172,7 +163,6 @@ void AutoCompleteBox::Accept(std::string suggestion) {
 }
 
 bool AutoCompleteBox::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   const auto count = static_cast<std::int32_t>(suggestions_.size());
   if (popup_ && count > 0) {
     switch (e.Key) {
@@ -196,7 +186,6 @@ bool AutoCompleteBox::OnKeyDown(const KeyEvent& e) {
 }
 
 void AutoCompleteBox::OnFocusLost() {
-  CheckDrawThread();
   TextBox::OnFocusLost();
   ClosePopup();
 }

@@ -24,10 +24,7 @@ class AutoCompleteBox : public TextBox {
   }
   const std::vector<std::string>& Items() const { return items_; }
   std::int32_t MaxSuggestions() const { return maxSuggestions_; }
-  void SetMaxSuggestions(std::int32_t value) {
-    CheckDrawThread();
-    maxSuggestions_ = value;
-  }
+  void SetMaxSuggestions(std::int32_t value) { Assign(maxSuggestions_, value); }
 
   // Raised with the accepted suggestion.
   base::Event<std::string> SuggestionAccepted;

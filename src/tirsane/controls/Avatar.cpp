@@ -57,7 +57,6 @@ std::string Avatar::ResolveInitials() const {
 }
 
 void Avatar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
   float cx = b.MidX();

@@ -18,32 +18,17 @@ class Avatar : public UiElement {
   Avatar() { SetIsHitTestVisible(false); }
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string value) {
-    CheckDrawThread();
-    name_ = std::move(value);
-  }
+  void SetName(std::string value) { Assign(name_, std::move(value)); }
   // Wins over initials derived from Name.
   const std::string& Initials() const { return initials_; }
-  void SetInitials(std::string value) {
-    CheckDrawThread();
-    initials_ = std::move(value);
-  }
+  void SetInitials(std::string value) { Assign(initials_, std::move(value)); }
   const std::shared_ptr<const gfx::Image>& Picture() const { return picture_; }
-  void SetPicture(std::shared_ptr<const gfx::Image> value) {
-    CheckDrawThread();
-    picture_ = std::move(value);
-  }
+  void SetPicture(std::shared_ptr<const gfx::Image> value) { Assign(picture_, std::move(value)); }
   PresenceStatus Presence() const { return presence_; }
-  void SetPresence(PresenceStatus value) {
-    CheckDrawThread();
-    presence_ = value;
-  }
+  void SetPresence(PresenceStatus value) { Assign(presence_, value); }
   // None picks a palette colour from the name, the same for the same name every time.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    background_ = value;
-  }
+  void SetBackground(std::optional<gfx::Color> value) { Assign(background_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

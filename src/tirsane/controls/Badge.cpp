@@ -17,7 +17,6 @@ std::string Badge::Content() const {
 }
 
 void Badge::Layout() {
-  CheckDrawThread();
   std::string content = Content();
   const gfx::Rect& b = Bounds();
   if (content.empty()) {
@@ -31,7 +30,6 @@ void Badge::Layout() {
 }
 
 void Badge::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
   float radius = b.Height() / 2;

@@ -16,26 +16,14 @@ class Badge : public UiElement {
 
   // Wins over Count when set.
   const std::optional<std::string>& Text() const { return text_; }
-  void SetText(std::optional<std::string> value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::optional<std::string> value) { Assign(text_, std::move(value)); }
   std::int32_t Count() const { return count_; }
-  void SetCount(std::int32_t value) {
-    CheckDrawThread();
-    count_ = value;
-  }
+  void SetCount(std::int32_t value) { Assign(count_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // None is Accent.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    background_ = value;
-  }
+  void SetBackground(std::optional<gfx::Color> value) { Assign(background_, value); }
 
   // Text, else "99+" from 100, nothing at 0 or below, else the count.
   std::string Content() const;

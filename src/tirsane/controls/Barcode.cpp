@@ -34,7 +34,6 @@ std::string Barcode::Reason() const {
 }
 
 void Barcode::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   BarcodeState state = State();
   if (state == BarcodeState::Bars) {
     DrawBars(canvas);

@@ -13,20 +13,11 @@ namespace tirsane {
 class Barcode : public PrintElement {
  public:
   const std::string& Value() const { return value_; }
-  void SetValue(std::string value) {
-    CheckDrawThread();
-    value_ = std::move(value);
-  }
+  void SetValue(std::string value) { Assign(value_, std::move(value)); }
   BarcodeSymbology Symbology() const { return symbology_; }
-  void SetSymbology(BarcodeSymbology value) {
-    CheckDrawThread();
-    symbology_ = value;
-  }
+  void SetSymbology(BarcodeSymbology value) { Assign(symbology_, value); }
   bool ShowText() const { return showText_; }
-  void SetShowText(bool value) {
-    CheckDrawThread();
-    showText_ = value;
-  }
+  void SetShowText(bool value) { Assign(showText_, value); }
 
   BarcodeState State() const;
   // Why the value is Invalid.

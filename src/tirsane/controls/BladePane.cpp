@@ -36,7 +36,6 @@ std::vector<std::shared_ptr<UiElement>> BladePane::MarkupChildren() const {
 }
 
 void BladePane::Layout() {
-  CheckDrawThread();
   if (content_) {
     if (hasRecord_ && !IsContentMounted()) AddChild(content_);
     if (!hasRecord_ && IsContentMounted()) RemoveChild(content_.get());
@@ -53,7 +52,6 @@ void BladePane::Layout() {
 }
 
 void BladePane::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (hasRecord_) return;
   auto theme = Theme::Current();

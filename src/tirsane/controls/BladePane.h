@@ -17,32 +17,17 @@ class BladePane : public Panel, public IMarkupChildren {
   // Replaces the previous content among the children; the next layout mounts it per HasRecord.
   void SetContent(std::shared_ptr<UiElement> value);
   bool HasRecord() const { return hasRecord_; }
-  void SetHasRecord(bool value) {
-    CheckDrawThread();
-    hasRecord_ = value;
-  }
+  void SetHasRecord(bool value) { Assign(hasRecord_, value); }
   // The entity's plural name: the empty state's first line.
   const std::string& EntityName() const { return entityName_; }
-  void SetEntityName(std::string value) {
-    CheckDrawThread();
-    entityName_ = std::move(value);
-  }
+  void SetEntityName(std::string value) { Assign(entityName_, std::move(value)); }
   // How many the list holds; negative shows no count.
   std::int32_t Count() const { return count_; }
-  void SetCount(std::int32_t value) {
-    CheckDrawThread();
-    count_ = value;
-  }
+  void SetCount(std::int32_t value) { Assign(count_, value); }
   const std::string& EmptyText() const { return emptyText_; }
-  void SetEmptyText(std::string value) {
-    CheckDrawThread();
-    emptyText_ = std::move(value);
-  }
+  void SetEmptyText(std::string value) { Assign(emptyText_, std::move(value)); }
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
   bool IsContentMounted() const;
 
   void AddMarkupChild(std::shared_ptr<UiElement> child) override;

@@ -39,14 +39,12 @@ float Button::MeasuredWidth() const {
 }
 
 void Button::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   press_ = detail::EaseState(press_, IsPressed(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void Button::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     gfx::Font font = Theme::Current()->Typography.Font(fontSize_);
     float glyph = glyphSize_.value_or(kDefaultGlyph);
@@ -61,7 +59,6 @@ void Button::Layout() {
 }
 
 void Button::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -131,12 +128,10 @@ void Button::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Button::OnClick() {
-  CheckDrawThread();
   Clicked.Invoke();
 }
 
 bool Button::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   // A button showing a drop-down chevron is a picker: Alt+Down opens it as its press does.
   const bool picker = trailingGlyph_ == IconGlyph::ChevronDown && e.IsDropDownKey();
   if (picker || ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None)) {

@@ -139,12 +139,10 @@ void Calendar::Page(int direction) {
 }
 
 void Calendar::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   press_ = e.Position;
 }
 
 void Calendar::OnClick() {
-  CheckDrawThread();
   const float x = press_.X;
   const float y = press_.Y;
   if (TitleRect().Contains(x, y)) {
@@ -197,7 +195,6 @@ void Calendar::OnClick() {
 }
 
 void Calendar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -217,7 +214,6 @@ void Calendar::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Calendar::DrawDays(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -268,7 +264,6 @@ void Calendar::DrawDays(gfx::Canvas& canvas) {
 }
 
 void Calendar::DrawZoomCells(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();

@@ -27,16 +27,10 @@ class Calendar : public UiElement {
   void SetDisplayMonth(Date value);
   const std::optional<Date>& SelectedDate() const { return selectedDate_; }
   // Only stores: no event, and the shown month stays.
-  void SetSelectedDate(std::optional<Date> value) {
-    CheckDrawThread();
-    selectedDate_ = value;
-  }
+  void SetSelectedDate(std::optional<Date> value) { Assign(selectedDate_, value); }
   // The day outlined as today: the machine's date at creation.
   Date Today() const { return today_; }
-  void SetToday(Date value) {
-    CheckDrawThread();
-    today_ = value;
-  }
+  void SetToday(Date value) { Assign(today_, value); }
   // The day the keys act on, drawn ringed; none until a picker walks the calendar by keys.
   const std::optional<Date>& HighlightedDate() const { return highlightedDate_; }
   // Highlights the day and shows its month's grid. A date outside years 1 to 9999 is an argument error.

@@ -91,7 +91,6 @@ void Canvas::PruneSelection() {
 }
 
 void Canvas::Layout() {
-  CheckDrawThread();
   ZoomPanSurface::Layout();
   PruneSelection();
 }
@@ -171,7 +170,6 @@ void Canvas::OnContentPointerUp(const PointerEvent&, gfx::Point) {
 }
 
 void Canvas::EndDrag() {
-  CheckDrawThread();
   pendingClick_ = nullptr;
   dragging_ = false;
   dragList_.clear();
@@ -194,7 +192,6 @@ void Canvas::ClearSelection() {
 }
 
 bool Canvas::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key == Key::Escape && !selection_.empty()) {
     ClearSelection();
     return true;

@@ -39,23 +39,11 @@ class Canvas : public ZoomPanSurface {
 
   // Selection, pan and zoom still work; moving, nudging and deleting do not.
   bool ReadOnly() const { return readOnly_; }
-  void SetReadOnly(bool value) {
-    CheckDrawThread();
-    readOnly_ = value;
-  }
-  void SetSelectionChanged(SelectionCallback callback) {
-    CheckDrawThread();
-    selectionChanged_ = std::move(callback);
-  }
+  void SetReadOnly(bool value) { Assign(readOnly_, value); }
+  void SetSelectionChanged(SelectionCallback callback) { Assign(selectionChanged_, std::move(callback)); }
   // After a drag or a nudge moved elements.
-  void SetElementsMoved(ElementsCallback callback) {
-    CheckDrawThread();
-    elementsMoved_ = std::move(callback);
-  }
-  void SetDeleteRequested(ElementsCallback callback) {
-    CheckDrawThread();
-    deleteRequested_ = std::move(callback);
-  }
+  void SetElementsMoved(ElementsCallback callback) { Assign(elementsMoved_, std::move(callback)); }
+  void SetDeleteRequested(ElementsCallback callback) { Assign(deleteRequested_, std::move(callback)); }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Free; }
   void Layout() override;

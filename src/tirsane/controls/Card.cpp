@@ -11,13 +11,11 @@
 namespace tirsane {
 
 void Card::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, raiseOnHover_ && IsHovered(), elapsedSeconds);
   Panel::Update(elapsedSeconds);
 }
 
 void Card::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   float px = paddingX_.value_or(padding_);
   float py = paddingY_.value_or(padding_);
@@ -31,7 +29,6 @@ void Card::Layout() {
 }
 
 void Card::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
   float radius = CornerRadius();

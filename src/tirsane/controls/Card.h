@@ -16,48 +16,24 @@ class Card : public Panel {
 
   // The shadow deepens while hovered.
   bool RaiseOnHover() const { return raiseOnHover_; }
-  void SetRaiseOnHover(bool value) {
-    CheckDrawThread();
-    raiseOnHover_ = value;
-  }
+  void SetRaiseOnHover(bool value) { Assign(raiseOnHover_, value); }
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
   // None follows Padding.
   const std::optional<float>& PaddingX() const { return paddingX_; }
-  void SetPaddingX(std::optional<float> value) {
-    CheckDrawThread();
-    paddingX_ = value;
-  }
+  void SetPaddingX(std::optional<float> value) { Assign(paddingX_, value); }
   const std::optional<float>& PaddingY() const { return paddingY_; }
-  void SetPaddingY(std::optional<float> value) {
-    CheckDrawThread();
-    paddingY_ = value;
-  }
+  void SetPaddingY(std::optional<float> value) { Assign(paddingY_, value); }
   // Off makes a flat grouping surface without the resting shadow.
   bool Elevated() const { return elevated_; }
-  void SetElevated(bool value) {
-    CheckDrawThread();
-    elevated_ = value;
-  }
+  void SetElevated(bool value) { Assign(elevated_, value); }
   // A zero BorderWidth would still paint a hairline, hence the flag.
   bool ShowBorder() const { return showBorder_; }
-  void SetShowBorder(bool value) {
-    CheckDrawThread();
-    showBorder_ = value;
-  }
+  void SetShowBorder(bool value) { Assign(showBorder_, value); }
   const std::optional<gfx::Color>& BorderColor() const { return borderColor_; }
-  void SetBorderColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    borderColor_ = value;
-  }
+  void SetBorderColor(std::optional<gfx::Color> value) { Assign(borderColor_, value); }
   float BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(float value) {
-    CheckDrawThread();
-    borderWidth_ = value;
-  }
+  void SetBorderWidth(float value) { Assign(borderWidth_, value); }
   float HoverProgress() const { return hover_; }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Slot; }

@@ -12,13 +12,11 @@ CheckBox::CheckBox() {
 }
 
 void CheckBox::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = inputs::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void CheckBox::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -27,7 +25,6 @@ void CheckBox::Layout() {
 }
 
 void CheckBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -63,14 +60,12 @@ void CheckBox::OnDraw(gfx::Canvas& canvas) {
 }
 
 bool CheckBox::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key != Key::Space || e.Modifiers != KeyModifiers::None) return false;
   OnClick();
   return true;
 }
 
 void CheckBox::OnClick() {
-  CheckDrawThread();
   isChecked_ = !isChecked_;
   CheckedChanged.Invoke(isChecked_);
 }

@@ -15,40 +15,22 @@ class CheckBox : public UiElement {
   CheckBox();
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   // Raised with the new state after a click; setting IsChecked from code raises nothing.
   base::Event<bool> CheckedChanged;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Take the standard height of 28, keeping the width given.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   bool IsChecked() const { return isChecked_; }
-  void SetIsChecked(bool value) {
-    CheckDrawThread();
-    isChecked_ = value;
-  }
+  void SetIsChecked(bool value) { Assign(isChecked_, value); }
   // Box edge; none is 18. The tick scales with it.
   const std::optional<float>& BoxSize() const { return boxSize_; }
-  void SetBoxSize(std::optional<float> value) {
-    CheckDrawThread();
-    boxSize_ = value;
-  }
+  void SetBoxSize(std::optional<float> value) { Assign(boxSize_, value); }
   // Label colour while enabled; none is the theme's Text.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    textColor_ = value;
-  }
+  void SetTextColor(std::optional<gfx::Color> value) { Assign(textColor_, value); }
 
   void Update(float elapsedSeconds) override;
   void Layout() override;

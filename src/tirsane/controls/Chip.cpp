@@ -21,13 +21,11 @@ float Chip::RemoveZoneLeft() const {
 }
 
 void Chip::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void Chip::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   // A chip the application parked with an empty rectangle stays hidden.
   if (!(b.Width() <= 0 && b.Height() <= 0)) {
@@ -37,12 +35,10 @@ void Chip::Layout() {
 }
 
 void Chip::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressInRemoveZone_ = isRemovable_ && e.Position.X >= RemoveZoneLeft();
 }
 
 void Chip::OnClick() {
-  CheckDrawThread();
   if (pressInRemoveZone_) {
     Removed.Invoke();
   } else if (clicked_) {
@@ -51,7 +47,6 @@ void Chip::OnClick() {
 }
 
 void Chip::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   bool enabled = IsEffectivelyEnabled();

@@ -15,57 +15,27 @@ namespace tirsane {
 class Chip : public UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) {
-    CheckDrawThread();
-    glyph_ = value;
-  }
+  void SetGlyph(IconGlyph value) { Assign(glyph_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   float PillHeight() const { return pillHeight_; }
-  void SetPillHeight(float value) {
-    CheckDrawThread();
-    pillHeight_ = value;
-  }
+  void SetPillHeight(float value) { Assign(pillHeight_, value); }
   float PaddingX() const { return paddingX_; }
-  void SetPaddingX(float value) {
-    CheckDrawThread();
-    paddingX_ = value;
-  }
+  void SetPaddingX(float value) { Assign(paddingX_, value); }
   bool IsRemovable() const { return isRemovable_; }
-  void SetIsRemovable(bool value) {
-    CheckDrawThread();
-    isRemovable_ = value;
-  }
+  void SetIsRemovable(bool value) { Assign(isRemovable_, value); }
   // Off draws only the outline.
   bool Filled() const { return filled_; }
-  void SetFilled(bool value) {
-    CheckDrawThread();
-    filled_ = value;
-  }
+  void SetFilled(bool value) { Assign(filled_, value); }
   const std::optional<gfx::Color>& BorderColor() const { return borderColor_; }
-  void SetBorderColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    borderColor_ = value;
-  }
+  void SetBorderColor(std::optional<gfx::Color> value) { Assign(borderColor_, value); }
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    textColor_ = value;
-  }
+  void SetTextColor(std::optional<gfx::Color> value) { Assign(textColor_, value); }
   // Called on a click outside the remove zone.
   const std::function<void()>& Clicked() const { return clicked_; }
-  void SetClicked(std::function<void()> value) {
-    CheckDrawThread();
-    clicked_ = std::move(value);
-  }
+  void SetClicked(std::function<void()> value) { Assign(clicked_, std::move(value)); }
   // Raised on a click whose press began on the ✕.
   base::Event<> Removed;
 

@@ -104,24 +104,20 @@ gfx::Rect ColorPicker::SquareRect() const {
 }
 
 void ColorPicker::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (!IsEffectivelyEnabled()) return;
   target_ = HueBarRect().Contains(e.Position.X, e.Position.Y) ? DragTarget::HueBar : DragTarget::Square;
   Apply(e.Position);
 }
 
 void ColorPicker::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (IsPressed() && target_ != DragTarget::None) Apply(e.Position);
 }
 
 void ColorPicker::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   target_ = DragTarget::None;
 }
 
 void ColorPicker::Apply(gfx::Point position) {
-  CheckDrawThread();
   if (target_ == DragTarget::HueBar) {
     const gfx::Rect bar = HueBarRect();
     hue_ = 360 * Easing::Clamp01((position.Y - bar.Top) / std::max(1.0f, bar.Height()));
@@ -134,7 +130,6 @@ void ColorPicker::Apply(gfx::Point position) {
 }
 
 void ColorPicker::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const gfx::Rect square = SquareRect();
   const gfx::Rect bar = HueBarRect();

@@ -43,7 +43,6 @@ std::shared_ptr<Button> RibbonButton(const std::string& text, IconGlyph glyph) {
 }  // namespace
 
 void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto box = box_.lock();
   if (!box) return;
   box->RefreshItems();
@@ -61,13 +60,11 @@ void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
 }
 
 void ComboBox::ItemRow::OnPointerEnter() {
-  CheckDrawThread();
   UiElement::OnPointerEnter();
   popup_->Highlight(index_);
 }
 
 void ComboBox::ItemRow::OnClick() {
-  CheckDrawThread();
   if (auto box = box_.lock()) box->SetSelectedIndex(index_);
   if (UiScene* scene = Scene()) scene->ClosePopup(popup_);
 }
@@ -134,7 +131,6 @@ void ComboBox::DropdownPopup::Highlight(int index) {
 }
 
 bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   auto box = box_.lock();
   UiScene* scene = Scene();
   if (!box || !scene) return false;
@@ -167,7 +163,6 @@ gfx::Color ComboBox::DropdownPopup::ResolveBackground(const ColorTokens& colors)
 }
 
 void ComboBox::DropdownPopup::Layout() {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   SetCornerRadius(theme.CornerRadius.Control);
   if (auto box = box_.lock()) {
@@ -207,7 +202,6 @@ void ComboBox::DropdownPopup::Layout() {
 }
 
 void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const float radius = CornerRadius();
@@ -263,7 +257,6 @@ float ComboBox::PreferredWidth() {
 }
 
 void ComboBox::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -272,7 +265,6 @@ void ComboBox::Layout() {
 }
 
 void ComboBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   RefreshItems();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
@@ -307,7 +299,6 @@ void ComboBox::OnDraw(gfx::Canvas& canvas) {
 }
 
 void ComboBox::OnClick() {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (open_ || !scene) return;
   RefreshItems();
@@ -326,7 +317,6 @@ void ComboBox::OnClick() {
 }
 
 bool ComboBox::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   // Opened by the keys, the list starts on the selection, where Up and Down go on from.

@@ -79,20 +79,11 @@ class ComboBox : public UiElement {
   }
   const std::vector<std::string>& Items() const { return items_; }
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) {
-    CheckDrawThread();
-    placeholder_ = std::move(value);
-  }
+  void SetPlaceholder(std::string value) { Assign(placeholder_, std::move(value)); }
   const std::string& AddText() const { return addText_; }
-  void SetAddText(std::string value) {
-    CheckDrawThread();
-    addText_ = std::move(value);
-  }
+  void SetAddText(std::string value) { Assign(addText_, std::move(value)); }
   const std::string& RefreshText() const { return refreshText_; }
-  void SetRefreshText(std::string value) {
-    CheckDrawThread();
-    refreshText_ = std::move(value);
-  }
+  void SetRefreshText(std::string value) { Assign(refreshText_, std::move(value)); }
   base::Event<> AddRequested;
   base::Event<> RefreshRequested;
   // Raised with the new index on every change, by the user or by the setter.
@@ -111,50 +102,26 @@ class ComboBox : public UiElement {
   // that sizes the box to its texts.
   float PreferredWidth();
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) {
-    CheckDrawThread();
-    rowHeight_ = value;
-  }
+  void SetRowHeight(float value) { Assign(rowHeight_, value); }
   float MaxDropdownHeight() const { return maxDropdownHeight_; }
-  void SetMaxDropdownHeight(float value) {
-    CheckDrawThread();
-    maxDropdownHeight_ = value;
-  }
+  void SetMaxDropdownHeight(float value) { Assign(maxDropdownHeight_, value); }
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   bool IsOpen() const { return open_; }
   // A failure border: a required selection that is missing or names something gone.
   bool IsError() const { return isError_; }
-  void SetIsError(bool value) {
-    CheckDrawThread();
-    isError_ = value;
-  }
+  void SetIsError(bool value) { Assign(isError_, value); }
   bool ShowAdd() const { return showAdd_; }
-  void SetShowAdd(bool value) {
-    CheckDrawThread();
-    showAdd_ = value;
-  }
+  void SetShowAdd(bool value) { Assign(showAdd_, value); }
   bool ShowRefresh() const { return showRefresh_; }
-  void SetShowRefresh(bool value) {
-    CheckDrawThread();
-    showRefresh_ = value;
-  }
+  void SetShowRefresh(bool value) { Assign(showRefresh_, value); }
   // Either ribbon action is shown; the dropdown then opens even without items.
   bool HasRibbon() const { return showAdd_ || showRefresh_; }
   // None uses the theme's control radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(std::optional<float> value) {
-    CheckDrawThread();
-    cornerRadius_ = value;
-  }
+  void SetCornerRadius(std::optional<float> value) { Assign(cornerRadius_, value); }
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;
@@ -163,10 +130,7 @@ class ComboBox : public UiElement {
 
  protected:
   // Text a derived box shows while nothing is selected, before the placeholder.
-  virtual std::optional<std::string> FallbackText() {
-    CheckDrawThread();
-    return std::nullopt;
-  }
+  virtual std::optional<std::string> FallbackText() { return std::nullopt; }
   // Brings Items up to date before they are drawn, listed or selected from.
   virtual void RefreshItems() {}
 

@@ -47,7 +47,6 @@ std::shared_ptr<CommandBar::OverflowButton> CommandBar::Overflow() const {
 }
 
 void CommandBar::Invoke(CommandBarItem& item) {
-  CheckDrawThread();
   if (!item.IsEnabled) return;
   std::string key = item.Key();
   item.Clicked.Invoke();
@@ -55,7 +54,6 @@ void CommandBar::Invoke(CommandBarItem& item) {
 }
 
 void CommandBar::HookSecondaries() {
-  CheckDrawThread();
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
   for (const auto& item : secondaryItems_) {
     if (!item || !hooked_.insert(item.get()).second) continue;
@@ -95,7 +93,6 @@ float CommandBar::ButtonWidth(const CommandBarItem& item, const gfx::Font& font,
 }
 
 void CommandBar::EnsureChildren(bool withOverflow) {
-  CheckDrawThread();
   std::size_t wanted = primaryItems_.size() + (withOverflow ? 1 : 0);
   if (Children().size() == wanted) return;
   ClearChildren();
@@ -104,7 +101,6 @@ void CommandBar::EnsureChildren(bool withOverflow) {
 }
 
 void CommandBar::Layout() {
-  CheckDrawThread();
   HookSecondaries();
   const gfx::Rect& b = Bounds();
   if (fitsCell_ && PlacedThisFrame() && b.Width() > 0) cellWidth_ = b.Width();
@@ -119,7 +115,6 @@ void CommandBar::Layout() {
 }
 
 void CommandBar::LayoutSingleRow(const gfx::Font& font, bool limitedByCell) {
-  CheckDrawThread();
   rowCount_ = 1;
   if (autoSize_) {
     // Settle the height first so that the buttons of the very first frame already have theirs.
@@ -184,7 +179,6 @@ void CommandBar::LayoutSingleRow(const gfx::Font& font, bool limitedByCell) {
 }
 
 void CommandBar::LayoutWrapped(const gfx::Font& font) {
-  CheckDrawThread();
   overflowed_.clear();
   bool hasOverflow = !secondaryItems_.empty();
   EnsureChildren(hasOverflow);
@@ -231,26 +225,22 @@ CommandBarItem* CommandBar::CommandButton::Item() const {
 }
 
 void CommandBar::CommandButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void CommandBar::CommandButton::OnClick() {
-  CheckDrawThread();
   if (auto shared = index_ < bar_.primaryItems_.size() ? bar_.primaryItems_[index_] : nullptr)
     bar_.Invoke(*shared);
 }
 
 bool CommandBar::CommandButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!IsActivationKey(e)) return false;
   OnClick();
   return true;
 }
 
 void CommandBar::CommandButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   CommandBarItem* item = Item();
   if (!item) return;
   auto theme = Theme::Current();
@@ -273,26 +263,22 @@ void CommandBar::CommandButton::OnDraw(gfx::Canvas& canvas) {
 }
 
 void CommandBar::OverflowButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void CommandBar::OverflowButton::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != PointerButton::Left) return;
   Open();
 }
 
 bool CommandBar::OverflowButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!IsActivationKey(e) && !(e.Key == Key::Down && e.Modifiers == KeyModifiers::None)) return false;
   Open();
   return true;
 }
 
 void CommandBar::OverflowButton::Open() {
-  CheckDrawThread();
   if (isOpen_) return;
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
   isOpen_ = MenuPopup::OpenBelow(*this, bar_.OverflowMenu(), 12.5f, [weakSelf] {
@@ -301,7 +287,6 @@ void CommandBar::OverflowButton::Open() {
 }
 
 void CommandBar::OverflowButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

@@ -34,22 +34,13 @@ class CommandBar : public Panel {
   base::Event<std::string> ItemInvoked;
   // Size the bar to its items; otherwise it fills the rectangle it is given.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   // With AutoSize, never wider than the width the container last gave the bar.
   bool FitsCell() const { return fitsCell_; }
-  void SetFitsCell(bool value) {
-    CheckDrawThread();
-    fitsCell_ = value;
-  }
+  void SetFitsCell(bool value) { Assign(fitsCell_, value); }
   // With FitsCell, wrap primaries onto further rows instead of overflowing them.
   bool Wrap() const { return wrap_; }
-  void SetWrap(bool value) {
-    CheckDrawThread();
-    wrap_ = value;
-  }
+  void SetWrap(bool value) { Assign(wrap_, value); }
 
   int RowCount() const { return rowCount_; }
   const std::vector<std::shared_ptr<CommandBarItem>>& OverflowedItems() const { return overflowed_; }

@@ -51,7 +51,6 @@ void DatePicker::CalendarPopup::Choose(Date date) {
 }
 
 bool DatePicker::CalendarPopup::OnPopupKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (!scene) return false;
   if (inputs::ClosedByTab(*this, e)) return false;
@@ -69,7 +68,6 @@ bool DatePicker::CalendarPopup::OnPopupKeyDown(const KeyEvent& e) {
 }
 
 void DatePicker::CalendarPopup::Layout() {
-  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   auto picker = owner_.lock();
   const gfx::Rect rect = picker ? inputs::PlaceBelowOrAbove(picker->Bounds(), 264, 264, Scene()) : Bounds();
@@ -80,7 +78,6 @@ void DatePicker::CalendarPopup::Layout() {
 }
 
 void DatePicker::CalendarPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   inputs::DrawPopupFrame(canvas, *this);
 }
 
@@ -126,7 +123,6 @@ std::string DatePicker::Fit(const gfx::Font& font, float width) const {
 }
 
 void DatePicker::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -135,7 +131,6 @@ void DatePicker::Layout() {
 }
 
 void DatePicker::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -158,7 +153,6 @@ void DatePicker::OnDraw(gfx::Canvas& canvas) {
 }
 
 void DatePicker::OnClick() {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (open_ || !scene) return;
   open_ = true;
@@ -171,7 +165,6 @@ void DatePicker::OnClick() {
 }
 
 bool DatePicker::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   // Opened by the keys, the calendar starts on the date, or today, where the arrows go on from.

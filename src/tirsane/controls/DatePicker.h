@@ -42,23 +42,14 @@ class DatePicker : public UiElement {
   };
 
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) {
-    CheckDrawThread();
-    placeholder_ = std::move(value);
-  }
+  void SetPlaceholder(std::string value) { Assign(placeholder_, std::move(value)); }
   // A date pattern ("ddd, MMM d, yyyy"), formatted in the invariant culture.
   const std::string& Format() const { return format_; }
-  void SetFormat(std::string value) {
-    CheckDrawThread();
-    format_ = std::move(value);
-  }
+  void SetFormat(std::string value) { Assign(format_, std::move(value)); }
   // Raised when the user picks a day in the popup.
   base::Event<Date> SelectedDateChanged;
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   const std::optional<Date>& SelectedDate() const { return selectedDate_; }
   // Only stores. A date outside years 1 to 9999 is an argument error.
   void SetSelectedDate(std::optional<Date> value);

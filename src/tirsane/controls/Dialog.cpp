@@ -44,7 +44,10 @@ void Dialog::ShowProblem(std::string sentence, UiElement* fix) {
   problemFix_ = {};
   // Once the user edits the box at fault the sentence no longer describes what is there.
   if (auto* box = dynamic_cast<TextBox*>(fix); box && shown)
-    problemFix_ = box->TextChanged.SubscribeScoped([this](const std::string&) { ShowProblem({}); });
+    problemFix_ = box->TextChanged.SubscribeScoped([this](const std::string&) {
+      CheckDrawThread();
+      ShowProblem({});
+    });
   if (UiScene* scene = Scene(); scene && fix && fix->IsFocusable()) scene->SetFocus(fix);
 }
 
@@ -53,7 +56,6 @@ const std::string& Dialog::Problem() const {
 }
 
 bool Dialog::OnDescendantKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key != Key::Enter || e.Modifiers != KeyModifiers::None) return false;
   const std::shared_ptr<Button> button = DefaultButton();
   if (!button || !button->IsEffectivelyEnabled() || !button->IsVisible() || button->Bounds().IsEmpty())
@@ -63,7 +65,6 @@ bool Dialog::OnDescendantKeyDown(const KeyEvent& e) {
 }
 
 float Dialog::ProblemHeight() {
-  CheckDrawThread();
   if (problem_->Text().empty()) return 0;
   const float width = std::max(1.0f, width_ - 2 * ResolvedPadding());
   Place(*problem_, gfx::Rect::FromXYWH(0, 0, width, 1000));
@@ -102,7 +103,6 @@ float Dialog::ContentHeight() const {
 }
 
 void Dialog::Layout() {
-  CheckDrawThread();
   if (Children().size() != ExpectedChildCount()) SyncChildren();
   float contentHeight = ContentHeight();
   gfx::Rect host = Bounds();
@@ -175,20 +175,17 @@ void Dialog::Layout() {
 }
 
 void Dialog::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   DrawUnderlay(canvas);
   DrawOverUnderlay(canvas);
 }
 
 void Dialog::DrawUnderlay(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
 }
 
 void Dialog::DrawOverUnderlay(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   for (const auto& child : Children()) {
@@ -204,7 +201,6 @@ void Dialog::DrawOverUnderlay(gfx::Canvas& canvas) {
 }
 
 UiElement* Dialog::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!IsVisible()) return nullptr;
   const auto& children = Children();
   for (std::size_t i = children.size(); i-- > 0;) {
@@ -218,7 +214,6 @@ UiElement* Dialog::FindElementAt(gfx::Point point) {
 }
 
 bool Dialog::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   if (contentViewport_.IsEmpty() || !std::isfinite(deltaY) || deltaY == 0) return false;
   const float before = contentScroll_;
   contentScroll_ = std::max(0.0f, contentScroll_ - deltaY * kWheelStep);
@@ -228,7 +223,6 @@ bool Dialog::OnScroll(float deltaY, float) {
 }
 
 void Dialog::BringIntoView(const gfx::Rect& rect) {
-  CheckDrawThread();
   const gfx::Rect view = contentViewport_;
   if (view.IsEmpty()) return;
   float scroll = contentScroll_;
@@ -254,7 +248,6 @@ gfx::Rect Dialog::CoveredRect() const {
 }
 
 void Dialog::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -278,14 +271,12 @@ void Dialog::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Dialog::TitleCloseButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   IconRenderer::Draw(canvas, IconGlyph::Close, Bounds().Inflate(-5, -5), IsHovered() ? c.Text : c.TextMuted,
                      1.6f);
 }
 
 void Dialog::TitleCloseButton::OnClick() {
-  CheckDrawThread();
   owner_.Close();
 }
 

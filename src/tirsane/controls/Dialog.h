@@ -26,51 +26,27 @@ class Dialog : public UiElement {
   Dialog();
 
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) {
-    CheckDrawThread();
-    title_ = std::move(value);
-  }
+  void SetTitle(std::string value) { Assign(title_, std::move(value)); }
   IconGlyph TitleGlyph() const { return titleGlyph_; }
-  void SetTitleGlyph(IconGlyph value) {
-    CheckDrawThread();
-    titleGlyph_ = value;
-  }
+  void SetTitleGlyph(IconGlyph value) { Assign(titleGlyph_, value); }
   // The ✕ in the title bar; Escape and any cancel button work without it.
   bool ShowClose() const { return showClose_; }
-  void SetShowClose(bool value) {
-    CheckDrawThread();
-    showClose_ = value;
-  }
+  void SetShowClose(bool value) { Assign(showClose_, value); }
   // The height follows the content.
   float Width() const { return width_; }
-  void SetWidth(float value) {
-    CheckDrawThread();
-    width_ = value;
-  }
+  void SetWidth(float value) { Assign(width_, value); }
   // None is 44.
   const std::optional<float>& TitleHeight() const { return titleHeight_; }
-  void SetTitleHeight(std::optional<float> value) {
-    CheckDrawThread();
-    titleHeight_ = value;
-  }
+  void SetTitleHeight(std::optional<float> value) { Assign(titleHeight_, value); }
   // None is 56 with buttons, else the padding.
   const std::optional<float>& FooterHeight() const { return footerHeight_; }
-  void SetFooterHeight(std::optional<float> value) {
-    CheckDrawThread();
-    footerHeight_ = value;
-  }
+  void SetFooterHeight(std::optional<float> value) { Assign(footerHeight_, value); }
   // Body padding on every edge; none is 16.
   const std::optional<float>& Padding() const { return padding_; }
-  void SetPadding(std::optional<float> value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(std::optional<float> value) { Assign(padding_, value); }
   // The element between the title and the buttons; an IDialogContent sets the height it wants.
   const std::shared_ptr<UiElement>& Content() const { return content_; }
-  void SetContent(std::shared_ptr<UiElement> value) {
-    CheckDrawThread();
-    content_ = std::move(value);
-  }
+  void SetContent(std::shared_ptr<UiElement> value) { Assign(content_, std::move(value)); }
   // Right-aligned; the last reads as the primary action.
   std::vector<std::shared_ptr<Button>>& Buttons() {
     CheckDrawThread();
@@ -86,10 +62,7 @@ class Dialog : public UiElement {
   const std::shared_ptr<TitleCloseButton>& CloseButton() const { return closeButton_; }
   // What Enter presses: the button set here, else the last of Buttons when it is a primary one.
   std::shared_ptr<Button> DefaultButton() const;
-  void SetDefaultButton(std::shared_ptr<Button> value) {
-    CheckDrawThread();
-    defaultButton_ = std::move(value);
-  }
+  void SetDefaultButton(std::shared_ptr<Button> value) { Assign(defaultButton_, std::move(value)); }
 
   // Says, between the content and the buttons, why the dialog's action did not go ahead ("Give the
   // workflow a name."), and gives `fix` focus when one is named; the dialog grows to hold the sentence

@@ -14,19 +14,16 @@
 namespace tirsane {
 
 void DropDownButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void DropDownButton::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != PointerButton::Left) return;
   Open();
 }
 
 bool DropDownButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!e.IsDropDownKey()) {
     if (e.Modifiers != KeyModifiers::None) return false;
     if (e.Key != Key::Enter && e.Key != Key::Space && e.Key != Key::Down) return false;
@@ -36,7 +33,6 @@ bool DropDownButton::OnKeyDown(const KeyEvent& e) {
 }
 
 void DropDownButton::Open() {
-  CheckDrawThread();
   if (isOpen_) return;
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
   isOpen_ = MenuPopup::OpenBelow(*this, items_, fontSize_, [weakSelf] {
@@ -45,7 +41,6 @@ void DropDownButton::Open() {
 }
 
 void DropDownButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

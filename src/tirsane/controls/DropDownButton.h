@@ -15,20 +15,14 @@ class DropDownButton : public UiElement {
 
   // Shown before the chevron.
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   MenuItemList& Items() {
     CheckDrawThread();
     return items_;
   }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool IsOpen() const { return isOpen_; }
   float HoverValue() const { return hover_; }
 

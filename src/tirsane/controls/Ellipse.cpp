@@ -5,7 +5,6 @@
 namespace tirsane {
 
 void Ellipse::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (auto fill = FillToDraw()) canvas.DrawOval(Bounds(), *fill);
   if (auto outline = OutlineToDraw()) canvas.DrawOval(Bounds(), *outline);
 }

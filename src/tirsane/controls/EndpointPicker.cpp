@@ -104,7 +104,6 @@ std::shared_ptr<EndpointKind> EndpointPicker::KindOf(const std::optional<std::st
 }
 
 void EndpointPicker::Show() {
-  CheckDrawThread();
   Quiet quiet(*this);
   if (!value_) {
     refusal_.reset();
@@ -136,7 +135,6 @@ void EndpointPicker::Show() {
 }
 
 void EndpointPicker::Swap(const std::shared_ptr<EndpointKind>& kind) {
-  CheckDrawThread();
   lookup_->SetSelectedIndex(-1);
   lookup_->Rows().clear();
   if (kind) {
@@ -149,7 +147,6 @@ void EndpointPicker::Swap(const std::shared_ptr<EndpointKind>& kind) {
 }
 
 void EndpointPicker::OnKindPicked(int index) {
-  CheckDrawThread();
   if (changingBoxes_ || index < 0 || index >= static_cast<int>(kinds_.size())) return;
   const auto& picked = kinds_[static_cast<size_t>(index)];
   if (value_ && value_->Kind == picked->Key() && !refusal_) return;
@@ -164,7 +161,6 @@ void EndpointPicker::OnKindPicked(int index) {
 }
 
 void EndpointPicker::OnRecordPicked() {
-  CheckDrawThread();
   if (changingBoxes_ || !value_ || refusal_) return;
   const auto id = lookup_->SelectedId();
   if (id == value_->Id) return;
@@ -173,7 +169,6 @@ void EndpointPicker::OnRecordPicked() {
 }
 
 void EndpointPicker::Update(float elapsedSeconds) {
-  CheckDrawThread();
   const bool error = isError_ || refusal_.has_value();
   kindBox_->SetIsError(error);
   lookup_->SetIsError(error);
@@ -186,7 +181,6 @@ void EndpointPicker::Update(float elapsedSeconds) {
 }
 
 void EndpointPicker::Layout() {
-  CheckDrawThread();
   const bool lineShows = line_->IsVisible();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();

@@ -25,16 +25,10 @@ class EndpointPicker : public UiElement {
   class HeldKindBox : public ComboBox {
    public:
     const std::optional<std::string>& HeldText() const { return heldText_; }
-    void SetHeldText(std::optional<std::string> value) {
-      CheckDrawThread();
-      heldText_ = std::move(value);
-    }
+    void SetHeldText(std::optional<std::string> value) { Assign(heldText_, std::move(value)); }
 
    protected:
-    std::optional<std::string> FallbackText() override {
-      CheckDrawThread();
-      return heldText_;
-    }
+    std::optional<std::string> FallbackText() override { return heldText_; }
 
    private:
     std::optional<std::string> heldText_;
@@ -47,31 +41,19 @@ class EndpointPicker : public UiElement {
   TextBlock& Line() const { return *line_; }
   // The standard height (28, plus 20 for the line when shown); the width is the container's.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   float KindWidth() const { return kindWidth_; }
-  void SetKindWidth(float value) {
-    CheckDrawThread();
-    kindWidth_ = value;
-  }
+  void SetKindWidth(float value) { Assign(kindWidth_, value); }
   const std::string& KindPlaceholder() const;
   void SetKindPlaceholder(std::string value);
   const std::string& Placeholder() const;
   void SetPlaceholder(std::string value);
   // A line under the boxes supplied by the page; empty hides it.
   const std::string& DerivedText() const { return derivedText_; }
-  void SetDerivedText(std::string value) {
-    CheckDrawThread();
-    derivedText_ = std::move(value);
-  }
+  void SetDerivedText(std::string value) { Assign(derivedText_, std::move(value)); }
   // Both boxes draw the failure border: a required endpoint that is missing.
   bool IsError() const { return isError_; }
-  void SetIsError(bool value) {
-    CheckDrawThread();
-    isError_ = value;
-  }
+  void SetIsError(bool value) { Assign(isError_, value); }
   // Why the held value is refused; none when it is not.
   const std::optional<std::string>& Refusal() const { return refusal_; }
   const std::vector<std::shared_ptr<EndpointKind>>& Kinds() const { return kinds_; }

@@ -18,12 +18,8 @@ class Expander::ExpanderHeader : public UiElement {
  public:
   explicit ExpanderHeader(Expander& owner) : owner_(owner) { SetIsFocusable(true); }
 
-  void OnClick() override {
-    CheckDrawThread();
-    owner_.SetIsExpanded(!owner_.IsExpanded());
-  }
+  void OnClick() override { owner_.SetIsExpanded(!owner_.IsExpanded()); }
   bool OnKeyDown(const KeyEvent& e) override {
-    CheckDrawThread();
     if ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None) {
       OnClick();
       return true;
@@ -40,7 +36,6 @@ class Expander::ExpanderHeader : public UiElement {
 };
 
 void Expander::ExpanderHeader::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   float reveal = owner_.reveal_.value_or(owner_.isExpanded_ ? 1.0f : 0.0f);
   if (owner_.headerStyle_ == ExpanderHeaderStyle::SectionLabel) {
@@ -51,7 +46,6 @@ void Expander::ExpanderHeader::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Expander::ExpanderHeader::DrawCardStyle(gfx::Canvas& canvas, const ThemeData& theme, float reveal) {
-  CheckDrawThread();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();
   bool enabled = IsEffectivelyEnabled();
@@ -93,7 +87,6 @@ void Expander::ExpanderHeader::DrawCardStyle(gfx::Canvas& canvas, const ThemeDat
 }
 
 void Expander::ExpanderHeader::DrawSectionStyle(gfx::Canvas& canvas, const ThemeData& theme, float reveal) {
-  CheckDrawThread();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();
   bool enabled = IsEffectivelyEnabled();
@@ -198,7 +191,6 @@ std::string Expander::HeaderText() const {
 }
 
 void Expander::SyncChildren() {
-  CheckDrawThread();
   bool shown = content_ && (isExpanded_ || reveal_.value_or(0) > 0);
   bool present = content_ && Children().size() > 1 && Children()[1] == content_;
   if (shown && !present) AddChild(content_);
@@ -206,7 +198,6 @@ void Expander::SyncChildren() {
 }
 
 void Expander::Update(float elapsedSeconds) {
-  CheckDrawThread();
   float target = isExpanded_ ? 1.0f : 0.0f;
   if (!reveal_) {
     reveal_ = target;
@@ -220,7 +211,6 @@ void Expander::Update(float elapsedSeconds) {
 }
 
 void Expander::Layout() {
-  CheckDrawThread();
   SyncChildren();
   Place(*headerElement_, HeaderRect());
   headerElement_->SetPlacedThisFrame(true);
@@ -239,7 +229,6 @@ void Expander::Layout() {
 }
 
 void Expander::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!IsVisible() || (b.Width() <= 0 && b.Height() <= 0)) return;
   headerElement_->Draw(canvas);
@@ -254,7 +243,6 @@ void Expander::Draw(gfx::Canvas& canvas) {
 void Expander::OnDraw(gfx::Canvas&) {}
 
 UiElement* Expander::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindElementAt(point);
 }

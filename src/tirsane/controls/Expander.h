@@ -20,10 +20,7 @@ class Expander : public UiElement, public IMarkupChildren {
   Expander();
 
   const std::string& Header() const { return header_; }
-  void SetHeader(std::string value) {
-    CheckDrawThread();
-    header_ = std::move(value);
-  }
+  void SetHeader(std::string value) { Assign(header_, std::move(value)); }
   bool IsExpanded() const { return isExpanded_; }
   // Raises ExpandedChanged when the value changes.
   void SetIsExpanded(bool value);
@@ -31,26 +28,14 @@ class Expander : public UiElement, public IMarkupChildren {
   const std::shared_ptr<UiElement>& Content() const { return content_; }
   void SetContent(std::shared_ptr<UiElement> value);
   float HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(float value) {
-    CheckDrawThread();
-    headerHeight_ = value;
-  }
+  void SetHeaderHeight(float value) { Assign(headerHeight_, value); }
   // The card-style header draws its own rounded surface at rest.
   bool Frame() const { return frame_; }
-  void SetFrame(bool value) {
-    CheckDrawThread();
-    frame_ = value;
-  }
+  void SetFrame(bool value) { Assign(frame_, value); }
   ExpanderHeaderStyle HeaderStyle() const { return headerStyle_; }
-  void SetHeaderStyle(ExpanderHeaderStyle value) {
-    CheckDrawThread();
-    headerStyle_ = value;
-  }
+  void SetHeaderStyle(ExpanderHeaderStyle value) { Assign(headerStyle_, value); }
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) {
-    CheckDrawThread();
-    glyph_ = value;
-  }
+  void SetGlyph(IconGlyph value) { Assign(glyph_, value); }
 
   float HeaderLabelLeft() const;
   gfx::Rect HeaderGlyphBounds() const;

@@ -57,7 +57,6 @@ gfx::Color Flyout::FlyoutPopup::ResolveBackground(const ColorTokens& colors) con
 }
 
 void Flyout::FlyoutPopup::Layout() {
-  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   if (!flyout_ || Children().empty()) {
     Panel::Layout();
@@ -86,7 +85,6 @@ void Flyout::FlyoutPopup::Layout() {
 }
 
 void Flyout::FlyoutPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   float radius = CornerRadius();
   Elevation::DrawShadow(canvas, Bounds(), radius, theme->Shadows.Elevation3);

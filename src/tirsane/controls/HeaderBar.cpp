@@ -9,7 +9,6 @@
 namespace tirsane {
 
 void HeaderBar::Layout() {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const gfx::Rect b = Bounds();
   float titleWidth = detail::TextWidth(title_, theme->Typography.Font(fontSize_));
@@ -42,7 +41,6 @@ void HeaderBar::Layout() {
 }
 
 void HeaderBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;

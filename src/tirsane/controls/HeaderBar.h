@@ -13,27 +13,15 @@ namespace tirsane {
 class HeaderBar : public Panel {
  public:
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) {
-    CheckDrawThread();
-    title_ = std::move(value);
-  }
+  void SetTitle(std::string value) { Assign(title_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Between right-aligned items, and after the title.
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) {
-    CheckDrawThread();
-    spacing_ = value;
-  }
+  void SetSpacing(float value) { Assign(spacing_, value); }
   // Inner horizontal padding at both edges.
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
   // Arranged after the title; like any element, a badge is drawn only when it is also a child.
   std::vector<std::shared_ptr<Badge>>& Badges() {
     CheckDrawThread();

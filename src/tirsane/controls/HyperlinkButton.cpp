@@ -15,13 +15,11 @@ HyperlinkButton::HyperlinkButton() {
 }
 
 void HyperlinkButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void HyperlinkButton::Layout() {
-  CheckDrawThread();
   gfx::Font font = Theme::Current()->Typography.Font(fontSize_);
   const gfx::Rect& b = Bounds();
   float height = std::max(1.5f * fontSize_, b.Height());
@@ -30,7 +28,6 @@ void HyperlinkButton::Layout() {
 }
 
 void HyperlinkButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   bool enabled = IsEffectivelyEnabled();
@@ -53,12 +50,10 @@ void HyperlinkButton::OnDraw(gfx::Canvas& canvas) {
 }
 
 void HyperlinkButton::OnClick() {
-  CheckDrawThread();
   Clicked.Invoke();
 }
 
 bool HyperlinkButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None) {
     OnClick();
     return true;

@@ -16,32 +16,17 @@ class HyperlinkButton : public UiElement {
   HyperlinkButton();
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool HoverUnderline() const { return hoverUnderline_; }
-  void SetHoverUnderline(bool value) {
-    CheckDrawThread();
-    hoverUnderline_ = value;
-  }
+  void SetHoverUnderline(bool value) { Assign(hoverUnderline_, value); }
   // None is Accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
   const std::optional<gfx::Color>& HoverColor() const { return hoverColor_; }
-  void SetHoverColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    hoverColor_ = value;
-  }
+  void SetHoverColor(std::optional<gfx::Color> value) { Assign(hoverColor_, value); }
   float HoverValue() const { return hover_; }
 
   void Update(float elapsedSeconds) override;

@@ -7,7 +7,6 @@
 namespace tirsane {
 
 std::shared_ptr<const gfx::Image> Image::Resolve() {
-  CheckDrawThread();
   if (bitmap_) return bitmap_;
   if (!source_ || source_->empty()) {
     resolvedSource_.reset();
@@ -40,7 +39,6 @@ gfx::Rect Image::Destination(int imageWidth, int imageHeight) const {
 }
 
 void Image::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto image = Resolve();
   const gfx::Rect& b = Bounds();
   if (!image || image->Width() == 0 || image->Height() == 0 || b.Width() == 0 || b.Height() == 0) return;

@@ -17,25 +17,13 @@ class Image : public UiElement {
  public:
   // Asked of the scene's asset loader; a bitmap wins over it.
   const std::optional<std::string>& Source() const { return source_; }
-  void SetSource(std::optional<std::string> value) {
-    CheckDrawThread();
-    source_ = std::move(value);
-  }
+  void SetSource(std::optional<std::string> value) { Assign(source_, std::move(value)); }
   const std::shared_ptr<const gfx::Image>& Bitmap() const { return bitmap_; }
-  void SetBitmap(std::shared_ptr<const gfx::Image> value) {
-    CheckDrawThread();
-    bitmap_ = std::move(value);
-  }
+  void SetBitmap(std::shared_ptr<const gfx::Image> value) { Assign(bitmap_, std::move(value)); }
   tirsane::Stretch Stretch() const { return stretch_; }
-  void SetStretch(tirsane::Stretch value) {
-    CheckDrawThread();
-    stretch_ = value;
-  }
+  void SetStretch(tirsane::Stretch value) { Assign(stretch_, value); }
   float CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(float value) {
-    CheckDrawThread();
-    cornerRadius_ = value;
-  }
+  void SetCornerRadius(float value) { Assign(cornerRadius_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // Where an image of that size lands for the current bounds and stretch (may overflow the bounds).

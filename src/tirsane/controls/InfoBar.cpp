@@ -100,7 +100,6 @@ float InfoBar::MeasuredHeight(float width) const {
 }
 
 void InfoBar::Layout() {
-  CheckDrawThread();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
     float height = isOpen_ ? MeasuredHeight(b.Width()) : 0.0f;
@@ -114,19 +113,16 @@ bool InfoBar::HitTest(gfx::Point point) const {
 }
 
 void InfoBar::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   lastPressX_ = e.Position.X;
 }
 
 void InfoBar::OnClick() {
-  CheckDrawThread();
   if (!isClosable_ || lastPressX_ < CloseZoneLeft()) return;
   isOpen_ = false;
   Closed.Invoke();
 }
 
 void InfoBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!isOpen_) return;
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;

@@ -22,42 +22,21 @@ class InfoBar : public UiElement {
   };
 
   InfoBarSeverity Severity() const { return severity_; }
-  void SetSeverity(InfoBarSeverity value) {
-    CheckDrawThread();
-    severity_ = value;
-  }
+  void SetSeverity(InfoBarSeverity value) { Assign(severity_, value); }
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) {
-    CheckDrawThread();
-    title_ = std::move(value);
-  }
+  void SetTitle(std::string value) { Assign(title_, std::move(value)); }
   const std::string& Message() const { return message_; }
-  void SetMessage(std::string value) {
-    CheckDrawThread();
-    message_ = std::move(value);
-  }
+  void SetMessage(std::string value) { Assign(message_, std::move(value)); }
   // Wrap title and message over several lines; otherwise one clipped line.
   bool WrapMessage() const { return wrapMessage_; }
-  void SetWrapMessage(bool value) {
-    CheckDrawThread();
-    wrapMessage_ = value;
-  }
+  void SetWrapMessage(bool value) { Assign(wrapMessage_, value); }
   bool IsClosable() const { return isClosable_; }
-  void SetIsClosable(bool value) {
-    CheckDrawThread();
-    isClosable_ = value;
-  }
+  void SetIsClosable(bool value) { Assign(isClosable_, value); }
   // A closed bar draws nothing, is not hit and lays out at height 0.
   bool IsOpen() const { return isOpen_; }
-  void SetIsOpen(bool value) {
-    CheckDrawThread();
-    isOpen_ = value;
-  }
+  void SetIsOpen(bool value) { Assign(isOpen_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Raised after the ✕ closed the bar.
   base::Event<> Closed;
 

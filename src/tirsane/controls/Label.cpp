@@ -34,7 +34,6 @@ bool Label::HitTest(gfx::Point point) const {
 }
 
 void Label::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     gfx::Size size = Measure();
     const gfx::Rect& b = Bounds();
@@ -44,7 +43,6 @@ void Label::Layout() {
 }
 
 void Label::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (text_.empty()) return;
   auto theme = Theme::Current();
   gfx::Paint paint = gfx::FillPaint(!IsEffectivelyEnabled() ? theme->Colors.TextDisabled
@@ -77,7 +75,6 @@ void Label::OnDraw(gfx::Canvas& canvas) {
 }
 
 const std::optional<std::string>& Label::FittedLine(const gfx::Font& font, float width) {
-  CheckDrawThread();
   const std::uint32_t typeface = font.Typeface() ? font.Typeface()->UniqueId() : 0;
   if (!fitted_ || fitted_->Text != text_ || fitted_->Typeface != typeface || fitted_->Size != font.Size() ||
       fitted_->Width != width)

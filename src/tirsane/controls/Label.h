@@ -16,44 +16,23 @@ namespace tirsane {
 class Label : public UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Extra pixels between user-perceived characters; 0 or less is normal spacing.
   float Tracking() const { return tracking_; }
-  void SetTracking(float value) {
-    CheckDrawThread();
-    tracking_ = value;
-  }
+  void SetTracking(float value) { Assign(tracking_, value); }
   bool Bold() const { return bold_; }
-  void SetBold(bool value) {
-    CheckDrawThread();
-    bold_ = value;
-  }
+  void SetBold(bool value) { Assign(bold_, value); }
   // The theme's fixed-pitch face, for identifiers and codes; wins over Bold.
   bool FixedPitch() const { return fixedPitch_; }
-  void SetFixedPitch(bool value) {
-    CheckDrawThread();
-    fixedPitch_ = value;
-  }
+  void SetFixedPitch(bool value) { Assign(fixedPitch_, value); }
   // Takes the measured text size as the element's size.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   // None draws in the theme's Text colour.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
 
   void Layout() override;
   void OnDraw(gfx::Canvas& canvas) override;

@@ -6,7 +6,6 @@
 namespace tirsane {
 
 void Line::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (strokeWidth_ <= 0) return;
   gfx::Paint paint = detail::ShapeStroke(*this, stroke_, strokeWidth_);
   paint.Cap = gfx::StrokeCap::Round;

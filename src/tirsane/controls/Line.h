@@ -12,27 +12,15 @@ namespace tirsane {
 class Line : public UiElement {
  public:
   LineDirection Direction() const { return direction_; }
-  void SetDirection(LineDirection value) {
-    CheckDrawThread();
-    direction_ = value;
-  }
+  void SetDirection(LineDirection value) { Assign(direction_, value); }
   // 0 or less draws nothing.
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) {
-    CheckDrawThread();
-    strokeWidth_ = value;
-  }
+  void SetStrokeWidth(float value) { Assign(strokeWidth_, value); }
   // Above 0: dashes this long with gaps of 0.6 of it.
   float DashLength() const { return dashLength_; }
-  void SetDashLength(float value) {
-    CheckDrawThread();
-    dashLength_ = value;
-  }
+  void SetDashLength(float value) { Assign(dashLength_, value); }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    stroke_ = value;
-  }
+  void SetStroke(std::optional<gfx::Color> value) { Assign(stroke_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

@@ -18,18 +18,13 @@ class ListBox::ItemRow : public UiElement {
   ItemRow(ListBox& owner, std::int32_t index) : owner_(&owner), index_(index) {}
 
   // The scene may hold on to a row a moment past its list (hover, capture).
-  void Detach() {
-    CheckDrawThread();
-    owner_ = nullptr;
-  }
+  void Detach() { Assign(owner_, nullptr); }
 
   void OnClick() override {
-    CheckDrawThread();
     if (owner_) owner_->SetSelectedIndex(index_);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     if (!owner_ || index_ >= static_cast<std::int32_t>(owner_->items_.size())) return;
     auto theme = Theme::Current();
     const ColorTokens& colors = theme->Colors;
@@ -104,7 +99,6 @@ void ListBox::EnsureSelectedVisible(bool withPadding) {
 }
 
 void ListBox::Layout() {
-  CheckDrawThread();
   if (stack_->Children().size() != items_.size()) {
     for (const auto& row : stack_->Children()) static_cast<ItemRow&>(*row).Detach();
     stack_->ClearChildren();
@@ -124,13 +118,11 @@ gfx::Color ListBox::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void ListBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   detail::DrawListBorder(canvas, *this, CornerRadius());
 }
 
 bool ListBox::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (items_.empty()) return false;
   std::optional<int> target = detail::ListKeyTarget(e.Key, static_cast<int>(items_.size()), selectedIndex_);
   if (!target) return false;

@@ -32,15 +32,9 @@ class ListBox : public Panel {
   // None when the index is outside the list.
   std::optional<std::string> SelectedItem() const;
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) {
-    CheckDrawThread();
-    rowHeight_ = value;
-  }
+  void SetRowHeight(float value) { Assign(rowHeight_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
 
   // Raised with the new index.
   base::Event<std::int32_t> SelectionChanged;

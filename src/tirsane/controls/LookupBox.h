@@ -25,21 +25,12 @@ class LookupBox : public ComboBox {
   }
   const std::vector<Row>& Rows() const { return rows_; }
   const std::string& DisplayField() const { return displayField_; }
-  void SetDisplayField(std::string value) {
-    CheckDrawThread();
-    displayField_ = std::move(value);
-  }
+  void SetDisplayField(std::string value) { Assign(displayField_, std::move(value)); }
   const std::string& IdField() const { return idField_; }
-  void SetIdField(std::string value) {
-    CheckDrawThread();
-    idField_ = std::move(value);
-  }
+  void SetIdField(std::string value) { Assign(idField_, std::move(value)); }
   // Field names in braces joined by middle dots ("{code} · {name}"); empty uses DisplayField.
   const std::string& DisplayTemplate() const { return displayTemplate_; }
-  void SetDisplayTemplate(std::string value) {
-    CheckDrawThread();
-    displayTemplate_ = std::move(value);
-  }
+  void SetDisplayTemplate(std::string value) { Assign(displayTemplate_, std::move(value)); }
   const std::optional<std::string>& PendingId() const { return pendingId_; }
 
   int SelectedIndex() override;
@@ -59,14 +50,8 @@ class LookupBox : public ComboBox {
   static std::optional<std::string> FieldOf(const Row& row, std::string_view name);
 
  protected:
-  std::optional<std::string> FallbackText() override {
-    CheckDrawThread();
-    return pendingId_;
-  }
-  void RefreshItems() override {
-    CheckDrawThread();
-    Sync();
-  }
+  std::optional<std::string> FallbackText() override { return pendingId_; }
+  void RefreshItems() override { Sync(); }
 
  private:
   std::vector<Row> syncedRows_;

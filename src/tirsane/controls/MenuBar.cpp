@@ -39,7 +39,6 @@ void MenuBar::OpenMenu(int index) {
 }
 
 void MenuBar::Layout() {
-  CheckDrawThread();
   if (Children().size() != items_.size()) {
     ClearChildren();
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -66,7 +65,6 @@ void MenuBar::Layout() {
 }
 
 void MenuBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   canvas.DrawRoundRect(b, 6, 6, detail::FillPaint(c.Surface));
@@ -74,7 +72,6 @@ void MenuBar::OnDraw(gfx::Canvas& canvas) {
 }
 
 void MenuBar::MenuBarItem::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (b.Width() <= 0 || index_ >= static_cast<int>(bar_.items_.size())) return;
   auto theme = Theme::Current();
@@ -95,12 +92,10 @@ void MenuBar::MenuBarItem::OnDraw(gfx::Canvas& canvas) {
 }
 
 void MenuBar::MenuBarItem::OnPointerEnter() {
-  CheckDrawThread();
   if (bar_.openIndex_ >= 0 && bar_.openIndex_ != index_) bar_.OpenMenu(index_);
 }
 
 void MenuBar::MenuBarItem::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != PointerButton::Left || index_ >= static_cast<int>(bar_.items_.size())) return;
   auto item = bar_.items_[static_cast<std::size_t>(index_)];
   if (!item->Items.empty()) {

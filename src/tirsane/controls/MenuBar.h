@@ -21,16 +21,10 @@ class MenuBar : public UiElement {
   }
   const MenuItemList& Items() const { return items_; }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // An element kept for the bar's right edge (a compact theme toggle); stored only.
   const std::shared_ptr<UiElement>& TrailingContent() const { return trailingContent_; }
-  void SetTrailingContent(std::shared_ptr<UiElement> value) {
-    CheckDrawThread();
-    trailingContent_ = std::move(value);
-  }
+  void SetTrailingContent(std::shared_ptr<UiElement> value) { Assign(trailingContent_, std::move(value)); }
   // −1 when no menu is open.
   int OpenIndex() const { return openIndex_; }
   const std::shared_ptr<MenuPopup>& OpenPopup() const { return openPopup_; }

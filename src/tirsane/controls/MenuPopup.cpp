@@ -47,7 +47,6 @@ gfx::Color MenuPopup::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void MenuPopup::Layout() {
-  CheckDrawThread();
   auto theme = Theme::Current();
   SetCornerRadius(theme->CornerRadius.Control);
 
@@ -115,7 +114,6 @@ void MenuPopup::Layout() {
 }
 
 void MenuPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   float radius = CornerRadius();
   Elevation::DrawShadow(canvas, Bounds(), radius, theme->Shadows.Elevation3);
@@ -130,7 +128,6 @@ void MenuPopup::OnRowHovered(MenuItemRow& row) {
 }
 
 void MenuPopup::OpenSubMenu(MenuItemRow& row) {
-  CheckDrawThread();
   if (subMenu_ && subMenuRow_ == &row) return;
   UiScene* scene = Scene();
   if (subMenu_) {
@@ -174,7 +171,6 @@ MenuPopup::MenuItemRow* MenuPopup::Step(int step) const {
 }
 
 bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Modifiers != KeyModifiers::None) return false;
   UiScene* scene = Scene();
   switch (e.Key) {
@@ -211,7 +207,6 @@ bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
 }
 
 void MenuPopup::Choose(MenuItem& item) {
-  CheckDrawThread();
   // The handler may close or replace this menu; keep both alive until the group is closed.
   auto keepSelf = shared_from_this();
   item.Clicked.Invoke();
@@ -225,19 +220,16 @@ MenuPopup::MenuItemRow::MenuItemRow(MenuPopup& popup, std::shared_ptr<MenuItem> 
 }
 
 void MenuPopup::MenuItemRow::OnPointerEnter() {
-  CheckDrawThread();
   popup_.OnRowHovered(*this);
 }
 
 void MenuPopup::MenuItemRow::OnClick() {
-  CheckDrawThread();
   if (item_->IsSeparator || !item_->IsEnabled || !item_->Items.empty()) return;
   auto item = item_;
   popup_.Choose(*item);
 }
 
 void MenuPopup::MenuItemRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

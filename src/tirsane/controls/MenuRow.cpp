@@ -8,7 +8,6 @@
 namespace tirsane {
 
 void MenuRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -26,12 +25,10 @@ void MenuRow::OnDraw(gfx::Canvas& canvas) {
 }
 
 void MenuRow::OnClick() {
-  CheckDrawThread();
   Clicked.Invoke();
 }
 
 bool MenuRow::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key == Key::Enter || e.Key == Key::Space) && e.Modifiers == KeyModifiers::None) {
     OnClick();
     return true;

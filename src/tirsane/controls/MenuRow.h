@@ -15,16 +15,10 @@ class MenuRow final : public UiElement {
   MenuRow() { SetIsFocusable(true); }
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   base::Event<> Clicked;
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) {
-    CheckDrawThread();
-    glyph_ = value;
-  }
+  void SetGlyph(IconGlyph value) { Assign(glyph_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
   void OnClick() override;

@@ -34,13 +34,11 @@ NumericUpDown::InnerBox::InnerBox(NumericUpDown* owner) : owner_(owner) {
 }
 
 void NumericUpDown::InnerBox::OnFocusLost() {
-  CheckDrawThread();
   TextBox::OnFocusLost();
   if (owner_) owner_->Commit();
 }
 
 void NumericUpDown::SpinButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (IsPressed() && owner_) {
     held_ += elapsedSeconds;
     if (held_ >= kRepeatDelay) {
@@ -55,14 +53,12 @@ void NumericUpDown::SpinButton::Update(float elapsedSeconds) {
 }
 
 void NumericUpDown::SpinButton::OnPointerDown(const PointerEvent&) {
-  CheckDrawThread();
   held_ = 0;
   accumulator_ = 0;
   if (owner_) owner_->StepBy(direction_);
 }
 
 void NumericUpDown::SpinButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const bool enabled = IsEffectivelyEnabled();
   gfx::Color fill = c.Surface;
@@ -197,7 +193,6 @@ void NumericUpDown::Commit() {
 }
 
 void NumericUpDown::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));

@@ -52,10 +52,7 @@ class NumericUpDown : public UiElement {
   SpinButton& DownButton() const { return *down_; }
   base::Event<float> ValueChanged;
   float SpinnerWidth() const { return spinnerWidth_; }
-  void SetSpinnerWidth(float value) {
-    CheckDrawThread();
-    spinnerWidth_ = value;
-  }
+  void SetSpinnerWidth(float value) { Assign(spinnerWidth_, value); }
   float Value() const { return value_; }
   // Clamped; raises ValueChanged when it changes, and always rewrites the text.
   void SetValue(float value);
@@ -65,18 +62,12 @@ class NumericUpDown : public UiElement {
   float Maximum() const { return maximum_; }
   void SetMaximum(float value);
   float Step() const { return step_; }
-  void SetStep(float value) {
-    CheckDrawThread();
-    step_ = value;
-  }
+  void SetStep(float value) { Assign(step_, value); }
   // Most decimal places shown; trailing zeros are not shown.
   int Decimals() const { return decimals_; }
   void SetDecimals(int value);
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   // The text field's font size.
   float FontSize() const { return textField_->FontSize(); }
   void SetFontSize(float value) {

@@ -13,20 +13,11 @@ namespace tirsane {
 class OutlinedShape : public UiElement {
  public:
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) {
-    CheckDrawThread();
-    strokeWidth_ = value;
-  }
+  void SetStrokeWidth(float value) { Assign(strokeWidth_, value); }
   const std::optional<gfx::Color>& Fill() const { return fill_; }
-  void SetFill(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    fill_ = value;
-  }
+  void SetFill(std::optional<gfx::Color> value) { Assign(fill_, value); }
   const std::optional<gfx::Color>& Stroke() const { return stroke_; }
-  void SetStroke(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    stroke_ = value;
-  }
+  void SetStroke(std::optional<gfx::Color> value) { Assign(stroke_, value); }
 
  protected:
   explicit OutlinedShape(float strokeWidth) : strokeWidth_(strokeWidth) {}

@@ -12,10 +12,7 @@ namespace tirsane {
 class PageNumber : public PrintTextElement {
  public:
   const std::string& Format() const { return format_; }
-  void SetFormat(std::string value) {
-    CheckDrawThread();
-    format_ = std::move(value);
-  }
+  void SetFormat(std::string value) { Assign(format_, std::move(value)); }
 
   // Without a print context the placeholders are token runs; with one, they are its numbers.
   std::vector<Run> Runs() const override;

@@ -41,7 +41,6 @@ std::vector<std::int32_t> Pagination::VisiblePages() const {
 }
 
 void Pagination::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -88,12 +87,10 @@ void Pagination::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Pagination::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressPoint_ = e.Position;
 }
 
 void Pagination::OnClick() {
-  CheckDrawThread();
   for (const ClickTarget& target : targets_) {
     if (!target.Rect.Contains(pressPoint_.X, pressPoint_.Y)) continue;
     if (target.Page >= 1) {

@@ -18,15 +18,9 @@ class Pagination : public UiElement {
   static constexpr std::int32_t Ellipsis = -1;
 
   std::int32_t TotalItems() const { return totalItems_; }
-  void SetTotalItems(std::int32_t value) {
-    CheckDrawThread();
-    totalItems_ = value;
-  }
+  void SetTotalItems(std::int32_t value) { Assign(totalItems_, value); }
   std::int32_t PageSize() const { return pageSize_; }
-  void SetPageSize(std::int32_t value) {
-    CheckDrawThread();
-    pageSize_ = value;
-  }
+  void SetPageSize(std::int32_t value) { Assign(pageSize_, value); }
   std::int32_t CurrentPage() const { return currentPage_; }
   // Clamped to 1..PageCount; PageChanged follows a real change only.
   void SetCurrentPage(std::int32_t value);

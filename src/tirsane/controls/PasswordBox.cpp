@@ -22,26 +22,22 @@ std::string PasswordBox::DisplayRange(int start, int count) const {
 }
 
 bool PasswordBox::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!isRevealed_ && e.IsShortcut() && (e.Key == Key::C || e.Key == Key::X)) return true;
   return TextBox::OnKeyDown(e);
 }
 
 void PasswordBox::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressInRevealZone_ = e.Position.X >= RevealZoneLeft();
   if (!pressInRevealZone_) TextBox::OnPointerDown(e);
 }
 
 void PasswordBox::OnClick() {
-  CheckDrawThread();
   if (!pressInRevealZone_) return;
   isRevealed_ = !isRevealed_;
   pressInRevealZone_ = false;
 }
 
 void PasswordBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   TextBox::OnDraw(canvas);
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();

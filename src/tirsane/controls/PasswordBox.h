@@ -9,15 +9,9 @@ namespace tirsane {
 class PasswordBox : public TextBox {
  public:
   char16_t MaskCharacter() const { return maskCharacter_; }
-  void SetMaskCharacter(char16_t value) {
-    CheckDrawThread();
-    maskCharacter_ = value;
-  }
+  void SetMaskCharacter(char16_t value) { Assign(maskCharacter_, value); }
   bool IsRevealed() const { return isRevealed_; }
-  void SetIsRevealed(bool value) {
-    CheckDrawThread();
-    isRevealed_ = value;
-  }
+  void SetIsRevealed(bool value) { Assign(isRevealed_, value); }
   // Presses from here to the right edge belong to the eye.
   float RevealZoneLeft() const { return Bounds().Right - 32; }
 

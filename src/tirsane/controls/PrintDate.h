@@ -17,21 +17,12 @@ class PrintDate : public PrintTextElement {
 
   // A date and time pattern ("MMM d, yyyy h:mm tt"); empty uses the default.
   const std::string& Format() const { return format_; }
-  void SetFormat(std::string value) {
-    CheckDrawThread();
-    format_ = std::move(value);
-  }
+  void SetFormat(std::string value) { Assign(format_, std::move(value)); }
   const std::string& Prefix() const { return prefix_; }
-  void SetPrefix(std::string value) {
-    CheckDrawThread();
-    prefix_ = std::move(value);
-  }
+  void SetPrefix(std::string value) { Assign(prefix_, std::move(value)); }
   // Kept for the print pass; dates always format with the invariant culture.
   const std::shared_ptr<const tirsane::Culture>& Culture() const { return culture_; }
-  void SetCulture(std::shared_ptr<const tirsane::Culture> value) {
-    CheckDrawThread();
-    culture_ = std::move(value);
-  }
+  void SetCulture(std::shared_ptr<const tirsane::Culture> value) { Assign(culture_, std::move(value)); }
 
   // Without a print time the date run is the pattern in braces, as a token; with one, the formatted
   // time as plain text.

@@ -21,10 +21,7 @@ class PrintElement : public UiElement {
 
   // The print run; null (the usual case) draws placeholders as visible tokens.
   const std::shared_ptr<const PrintContext>& Context() const { return context_; }
-  void SetContext(std::shared_ptr<const PrintContext> value) {
-    CheckDrawThread();
-    context_ = std::move(value);
-  }
+  void SetContext(std::shared_ptr<const PrintContext> value) { Assign(context_, std::move(value)); }
 
  protected:
   bool IsTextMode() const { return context_ && context_->TextMode; }

@@ -13,7 +13,6 @@ std::string PrintTextElement::Resolved() const {
 }
 
 void PrintTextElement::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   bool textMode = IsTextMode();
   // Text mode prints in the fixed-pitch face, never bold, in capitals.
   gfx::Font font = FontFor(fontSize_, bold_ && !textMode, textMode);

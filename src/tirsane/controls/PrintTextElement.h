@@ -17,20 +17,11 @@ class PrintTextElement : public PrintElement {
   };
 
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   PrintTextAlignment TextAlignment() const { return textAlignment_; }
-  void SetTextAlignment(PrintTextAlignment value) {
-    CheckDrawThread();
-    textAlignment_ = value;
-  }
+  void SetTextAlignment(PrintTextAlignment value) { Assign(textAlignment_, value); }
   bool Bold() const { return bold_; }
-  void SetBold(bool value) {
-    CheckDrawThread();
-    bold_ = value;
-  }
+  void SetBold(bool value) { Assign(bold_, value); }
 
   // The line as runs.
   virtual std::vector<Run> Runs() const = 0;

@@ -29,7 +29,6 @@ gfx::Rect ProgressBar::FillRect() const {
 }
 
 void ProgressBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   float radius = b.Height() / 2;

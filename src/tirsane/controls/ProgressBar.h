@@ -16,21 +16,12 @@ class ProgressBar : public UiElement {
   // Clamped into [Minimum, Maximum]; refused when Minimum is above Maximum.
   void SetValue(float value);
   float Minimum() const { return minimum_; }
-  void SetMinimum(float value) {
-    CheckDrawThread();
-    minimum_ = value;
-  }
+  void SetMinimum(float value) { Assign(minimum_, value); }
   float Maximum() const { return maximum_; }
-  void SetMaximum(float value) {
-    CheckDrawThread();
-    maximum_ = value;
-  }
+  void SetMaximum(float value) { Assign(maximum_, value); }
   // None is Accent.
   const std::optional<gfx::Color>& FillColor() const { return fillColor_; }
-  void SetFillColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    fillColor_ = value;
-  }
+  void SetFillColor(std::optional<gfx::Color> value) { Assign(fillColor_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // The filled part for the current bounds and value; empty when nothing is filled.

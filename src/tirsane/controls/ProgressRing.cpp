@@ -10,7 +10,6 @@
 namespace tirsane {
 
 void ProgressRing::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (isIndeterminate_ && !Theme::Current()->Motion.IsReduced() && revolutionSeconds_ > 0) {
     rotation_ = std::fmod(rotation_ + 360 / revolutionSeconds_ * elapsedSeconds, 360.0f);
     if (rotation_ < 0) rotation_ += 360;
@@ -26,7 +25,6 @@ float ProgressRing::Fraction() const {
 }
 
 void ProgressRing::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   float r = std::min(b.Width(), b.Height()) / 2 - thickness_;
   if (!(r > 0)) return;

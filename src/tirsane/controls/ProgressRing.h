@@ -14,41 +14,20 @@ class ProgressRing : public UiElement {
   ProgressRing() { SetIsHitTestVisible(false); }
 
   float Value() const { return value_; }
-  void SetValue(float value) {
-    CheckDrawThread();
-    value_ = value;
-  }
+  void SetValue(float value) { Assign(value_, value); }
   float Minimum() const { return minimum_; }
-  void SetMinimum(float value) {
-    CheckDrawThread();
-    minimum_ = value;
-  }
+  void SetMinimum(float value) { Assign(minimum_, value); }
   float Maximum() const { return maximum_; }
-  void SetMaximum(float value) {
-    CheckDrawThread();
-    maximum_ = value;
-  }
+  void SetMaximum(float value) { Assign(maximum_, value); }
   float Thickness() const { return thickness_; }
-  void SetThickness(float value) {
-    CheckDrawThread();
-    thickness_ = value;
-  }
+  void SetThickness(float value) { Assign(thickness_, value); }
   float RevolutionSeconds() const { return revolutionSeconds_; }
-  void SetRevolutionSeconds(float value) {
-    CheckDrawThread();
-    revolutionSeconds_ = value;
-  }
+  void SetRevolutionSeconds(float value) { Assign(revolutionSeconds_, value); }
   bool IsIndeterminate() const { return isIndeterminate_; }
-  void SetIsIndeterminate(bool value) {
-    CheckDrawThread();
-    isIndeterminate_ = value;
-  }
+  void SetIsIndeterminate(bool value) { Assign(isIndeterminate_, value); }
   // None is Accent.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
   // The spinning arc's start angle, degrees in [0, 360).
   float Rotation() const { return rotation_; }
 

@@ -43,13 +43,11 @@ void RadioButton::SetChecked(bool value) {
 }
 
 void RadioButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = inputs::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void RadioButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -80,7 +78,6 @@ void RadioButton::OnDraw(gfx::Canvas& canvas) {
 }
 
 void RadioButton::OnClick() {
-  CheckDrawThread();
   if (group_) {
     group_->Select(this);
   } else {
@@ -89,7 +86,6 @@ void RadioButton::OnClick() {
 }
 
 bool RadioButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Modifiers != KeyModifiers::None) return false;
   if (e.Key == Key::Space) {
     SetIsChecked(true);

@@ -22,27 +22,18 @@ class RadioButton : public UiElement {
   // Leaves the old group's Buttons and joins the end of the new group's.
   void SetGroup(std::shared_ptr<RadioGroup> group);
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   // Raised when the button becomes checked.
   base::Event<> Checked;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool IsChecked() const { return isChecked_; }
   // True with a group selects the button through the group; otherwise SetChecked.
   void SetIsChecked(bool value);
   // Stores the state; raises Checked when it turns true.
   void SetChecked(bool value);
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    textColor_ = value;
-  }
+  void SetTextColor(std::optional<gfx::Color> value) { Assign(textColor_, value); }
 
   void Update(float elapsedSeconds) override;
   void OnDraw(gfx::Canvas& canvas) override;

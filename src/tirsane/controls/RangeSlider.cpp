@@ -46,7 +46,6 @@ float RangeSlider::XToValue(float x) const {
 }
 
 void RangeSlider::MoveDragged(float x) {
-  CheckDrawThread();
   if (draggingUpper_) {
     SetUpperValue(XToValue(x));
   } else {
@@ -55,19 +54,16 @@ void RangeSlider::MoveDragged(float x) {
 }
 
 void RangeSlider::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   const float x = e.Position.X;
   draggingUpper_ = std::abs(x - ValueToX(lowerValue_)) >= std::abs(x - ValueToX(upperValue_));
   MoveDragged(x);
 }
 
 void RangeSlider::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (IsPressed()) MoveDragged(e.Position.X);
 }
 
 void RangeSlider::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const bool enabled = IsEffectivelyEnabled();
   const float cy = Bounds().MidY();
   const float lowerX = ValueToX(lowerValue_);

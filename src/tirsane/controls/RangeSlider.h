@@ -19,15 +19,9 @@ class RangeSlider : public UiElement {
   void SetUpperValue(float value);
   // The bounds only store; the values are clamped by their own setters.
   float Minimum() const { return minimum_; }
-  void SetMinimum(float value) {
-    CheckDrawThread();
-    minimum_ = value;
-  }
+  void SetMinimum(float value) { Assign(minimum_, value); }
   float Maximum() const { return maximum_; }
-  void SetMaximum(float value) {
-    CheckDrawThread();
-    maximum_ = value;
-  }
+  void SetMaximum(float value) { Assign(maximum_, value); }
 
   float TrackLeft() const { return Bounds().Left + 8; }
   float TrackRight() const { return Bounds().Right - 8; }

@@ -35,24 +35,20 @@ int RatingControl::StarFromX(float x) const {
 }
 
 void RatingControl::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   starUnderPointer_ = StarFromX(e.Position.X);
   releasedStar_ = -1;
 }
 
 void RatingControl::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (IsPressed()) starUnderPointer_ = StarFromX(e.Position.X);
 }
 
 void RatingControl::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   releasedStar_ = starUnderPointer_;
   starUnderPointer_ = -1;
 }
 
 void RatingControl::OnClick() {
-  CheckDrawThread();
   int candidate = starUnderPointer_ >= 0 ? starUnderPointer_ : releasedStar_;
   starUnderPointer_ = -1;
   releasedStar_ = -1;
@@ -62,7 +58,6 @@ void RatingControl::OnClick() {
 }
 
 void RatingControl::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& c = Theme::Current()->Colors;
   const bool enabled = IsEffectivelyEnabled();
   const gfx::Rect& b = Bounds();

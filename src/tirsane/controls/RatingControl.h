@@ -18,21 +18,12 @@ class RatingControl : public UiElement {
   // At least one star: anything less is an argument error. Lowering it below Value lowers Value.
   void SetMaximum(int value);
   float StarSize() const { return starSize_; }
-  void SetStarSize(float value) {
-    CheckDrawThread();
-    starSize_ = value;
-  }
+  void SetStarSize(float value) { Assign(starSize_, value); }
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) {
-    CheckDrawThread();
-    spacing_ = value;
-  }
+  void SetSpacing(float value) { Assign(spacing_, value); }
   // Clicking the star equal to the current value clears the rating.
   bool AllowClear() const { return allowClear_; }
-  void SetAllowClear(bool value) {
-    CheckDrawThread();
-    allowClear_ = value;
-  }
+  void SetAllowClear(bool value) { Assign(allowClear_, value); }
 
   // The 1-based star at x, clamped to 1 .. Maximum.
   int StarFromX(float x) const;

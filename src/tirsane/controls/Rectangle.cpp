@@ -5,7 +5,6 @@
 namespace tirsane {
 
 void Rectangle::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (auto fill = FillToDraw()) canvas.DrawRoundRect(Bounds(), cornerRadius_, cornerRadius_, *fill);
   if (auto outline = OutlineToDraw()) canvas.DrawRoundRect(Bounds(), cornerRadius_, cornerRadius_, *outline);
 }

@@ -13,10 +13,7 @@ class Rectangle : public OutlinedShape {
   Rectangle() : OutlinedShape(1) {}
 
   float CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(float value) {
-    CheckDrawThread();
-    cornerRadius_ = value;
-  }
+  void SetCornerRadius(float value) { Assign(cornerRadius_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

@@ -33,7 +33,6 @@ gfx::Path RegularPolygon::BuildPath() const {
 }
 
 void RegularPolygon::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   gfx::Path path = BuildPath();
   if (auto fill = FillToDraw()) canvas.DrawPath(path, *fill);
   if (auto outline = OutlineToDraw()) {

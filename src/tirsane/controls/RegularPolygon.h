@@ -17,16 +17,10 @@ class RegularPolygon : public OutlinedShape {
 
   // Below 3 draws a triangle.
   std::int32_t Sides() const { return sides_; }
-  void SetSides(std::int32_t value) {
-    CheckDrawThread();
-    sides_ = value;
-  }
+  void SetSides(std::int32_t value) { Assign(sides_, value); }
   // How far the inner vertices of a star sit towards the centre, 0..0.95.
   float PointInset() const { return pointInset_; }
-  void SetPointInset(float value) {
-    CheckDrawThread();
-    pointInset_ = value;
-  }
+  void SetPointInset(float value) { Assign(pointInset_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
   // The closed outline for the current bounds.

@@ -107,7 +107,6 @@ float RichTextBlock::LineHeight() const {
 }
 
 void RichTextBlock::Layout() {
-  CheckDrawThread();
   const float scale = Theme::Current()->Typography.Scale;
   const gfx::Rect& b = Bounds();
   if (std::abs(b.Width() - flowWidth_) > 0.5f || scale != flowScale_) Flow(b.Width(), scale);
@@ -127,13 +126,13 @@ float RichTextBlock::ChipClearance(int runIndex, int line, float x) const {
   const Segment& previous = segments_.back();
   if (previous.Line != line || x - (previous.X + previous.Width) <= 0.5f) return 0;
   const auto isCode = [this](int run) {
+    CheckDrawThread();
     return HasStyle(runs_[static_cast<std::size_t>(run)].Style, RichTextStyle::Code);
   };
   return (isCode(previous.RunIndex) ? 3.0f : 0.0f) + (isCode(runIndex) ? 3.0f : 0.0f);
 }
 
 void RichTextBlock::Flow(float width, float scale) {
-  CheckDrawThread();
   flowWidth_ = width;
   flowScale_ = scale;
   segments_.clear();
@@ -259,7 +258,6 @@ std::optional<std::string> RichTextBlock::LinkAt(gfx::Point point) const {
 }
 
 void RichTextBlock::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (segments_.empty()) return;
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -326,26 +324,22 @@ void RichTextBlock::OnDraw(gfx::Canvas& canvas) {
 }
 
 void RichTextBlock::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (selectable_) anchor_ = activeEnd_ = IndexAt(e.Position);
   pressedLink_ = LinkAt(e.Position);
 }
 
 void RichTextBlock::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (selectable_ && IsPressed() && anchor_ >= 0) activeEnd_ = IndexAt(e.Position);
   SetCursor(LinkAt(e.Position) ? CursorType::Hand : CursorType::Arrow);
 }
 
 void RichTextBlock::OnClick() {
-  CheckDrawThread();
   std::optional<std::string> link = std::move(pressedLink_);
   pressedLink_.reset();
   if (link) LinkClicked.Invoke(*link);
 }
 
 bool RichTextBlock::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!selectable_ || e.Key != Key::C || !e.IsShortcut()) return false;
   const std::string selected = SelectedText();
   if (selected.empty()) return false;

@@ -43,16 +43,10 @@ class RichTextBlock : public UiElement {
   void SetWrap(bool value);
   // Colour of runs without their own; none is the theme's TextMuted.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
   // Line height as a multiple of the font size.
   float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float value) {
-    CheckDrawThread();
-    lineSpacing_ = value;
-  }
+  void SetLineSpacing(float value) { Assign(lineSpacing_, value); }
   bool Selectable() const { return selectable_; }
   // Also makes the block focusable, so that it can receive Control+C; off ends any selection.
   void SetSelectable(bool value);

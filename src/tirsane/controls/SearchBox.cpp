@@ -22,20 +22,17 @@ std::optional<std::string> SearchBox::PlaceholderToDraw(const gfx::Font& font, f
 }
 
 void SearchBox::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressInClearZone_ = !Text().empty() && e.Position.X >= ClearZoneLeft();
   if (!pressInClearZone_) TextBox::OnPointerDown(e);
 }
 
 void SearchBox::OnClick() {
-  CheckDrawThread();
   if (!pressInClearZone_) return;
   pressInClearZone_ = false;
   SetText("");
 }
 
 void SearchBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   TextBox::OnDraw(canvas);
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();

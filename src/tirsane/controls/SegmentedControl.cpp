@@ -93,12 +93,10 @@ int SegmentedControl::NextEnabled(int start, int step) const {
 }
 
 void SegmentedControl::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressX_ = e.Position.X;
 }
 
 void SegmentedControl::OnClick() {
-  CheckDrawThread();
   if (items_.empty()) return;
   int target = Count(items_) - 1;
   for (int i = 0; i < Count(items_); ++i) {
@@ -111,7 +109,6 @@ void SegmentedControl::OnClick() {
 }
 
 bool SegmentedControl::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   int next;
   switch (e.Key) {
     case Key::Left:
@@ -134,7 +131,6 @@ bool SegmentedControl::OnKeyDown(const KeyEvent& e) {
 }
 
 void SegmentedControl::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (items_.empty()) return;
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;

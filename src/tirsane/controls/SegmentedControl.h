@@ -43,10 +43,7 @@ class SegmentedControl : public UiElement {
   // Clamped to 0 .. count − 1 (0 when empty); raises SelectionChanged when it moves.
   void SetSelectedIndex(int value);
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
 
   // The width that shows every caption in full.
   float PreferredWidth() const;

@@ -6,7 +6,6 @@
 namespace tirsane {
 
 void Separator::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   gfx::Paint paint;
   paint.Style = gfx::PaintStyle::Stroke;

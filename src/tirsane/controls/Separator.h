@@ -14,22 +14,13 @@ class Separator : public UiElement {
   Separator() { SetIsHitTestVisible(false); }
 
   tirsane::Orientation Orientation() const { return orientation_; }
-  void SetOrientation(tirsane::Orientation value) {
-    CheckDrawThread();
-    orientation_ = value;
-  }
+  void SetOrientation(tirsane::Orientation value) { Assign(orientation_, value); }
   // 0 draws a hairline.
   float Thickness() const { return thickness_; }
-  void SetThickness(float value) {
-    CheckDrawThread();
-    thickness_ = value;
-  }
+  void SetThickness(float value) { Assign(thickness_, value); }
   // None is Border.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

@@ -14,7 +14,6 @@ constexpr float kHalfBand = 80;
 }
 
 void Skeleton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (!Theme::Current()->Motion.IsReduced() && shimmerSeconds_ > 0) {
     phase_ = std::fmod(phase_ + elapsedSeconds / shimmerSeconds_, 1.0f);
     if (phase_ < 0) phase_ += 1;
@@ -28,7 +27,6 @@ float Skeleton::BandCentre() const {
 }
 
 void Skeleton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
   gfx::Paint paint = gfx::FillPaint(theme->Colors.SurfaceHover);

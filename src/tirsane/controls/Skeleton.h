@@ -11,16 +11,10 @@ class Skeleton : public UiElement {
   Skeleton() { SetIsHitTestVisible(false); }
 
   float CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(float value) {
-    CheckDrawThread();
-    cornerRadius_ = value;
-  }
+  void SetCornerRadius(float value) { Assign(cornerRadius_, value); }
   // Seconds for the highlight to cross the block once.
   float ShimmerSeconds() const { return shimmerSeconds_; }
-  void SetShimmerSeconds(float value) {
-    CheckDrawThread();
-    shimmerSeconds_ = value;
-  }
+  void SetShimmerSeconds(float value) { Assign(shimmerSeconds_, value); }
   // Where the highlight is, in [0, 1).
   float Phase() const { return phase_; }
 

@@ -43,17 +43,14 @@ void Slider::SetValueFromPointer(float x) {
 }
 
 void Slider::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   SetValueFromPointer(e.Position.X);
 }
 
 void Slider::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (IsPressed()) SetValueFromPointer(e.Position.X);
 }
 
 void Slider::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const bool enabled = IsEffectivelyEnabled();
   const gfx::Rect& b = Bounds();
   const float cy = b.MidY();

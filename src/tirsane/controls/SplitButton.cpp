@@ -12,21 +12,18 @@
 namespace tirsane {
 
 void SplitButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled(), elapsedSeconds);
   press_ = detail::EaseState(press_, IsPressed() && !pressInZone_, elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void SplitButton::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressInZone_ = e.Position.X >= ChevronZoneLeft();
   if (!pressInZone_ || e.Button != PointerButton::Left) return;
   Open();
 }
 
 void SplitButton::Open() {
-  CheckDrawThread();
   if (isOpen_) return;
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
   isOpen_ = MenuPopup::OpenBelow(*this, items_, fontSize_, [weakSelf] {
@@ -35,13 +32,11 @@ void SplitButton::Open() {
 }
 
 void SplitButton::OnClick() {
-  CheckDrawThread();
   if (pressInZone_) return;
   Clicked.Invoke();
 }
 
 bool SplitButton::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.IsDropDownKey()) {
     Open();
     return true;
@@ -59,7 +54,6 @@ bool SplitButton::OnKeyDown(const KeyEvent& e) {
 }
 
 void SplitButton::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

@@ -15,10 +15,7 @@ class SplitButton : public UiElement {
   SplitButton() { SetIsFocusable(true); }
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   MenuItemList& Items() {
     CheckDrawThread();
     return items_;
@@ -27,10 +24,7 @@ class SplitButton : public UiElement {
   // The main action.
   base::Event<> Clicked;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool IsOpen() const { return isOpen_; }
   // Everything right of this x is the chevron zone.
   float ChevronZoneLeft() const { return Bounds().Right - 30; }

@@ -61,7 +61,6 @@ gfx::Color StatusBadge::RestFill(const ThemeData& theme, StatusTone tone) {
 }
 
 void StatusBadge::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (current_ || !(b.Width() <= 0 && b.Height() <= 0)) {
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, MeasuredWidth(), 28));
@@ -70,20 +69,17 @@ void StatusBadge::Layout() {
 }
 
 void StatusBadge::Update(float elapsedSeconds) {
-  CheckDrawThread();
   hover_ = detail::EaseState(hover_, IsHovered() && IsEffectivelyEnabled() && !transitions_.empty(),
                              elapsedSeconds);
   UiElement::Update(elapsedSeconds);
 }
 
 void StatusBadge::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != PointerButton::Left) return;
   OpenMenu();
 }
 
 bool StatusBadge::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Modifiers != KeyModifiers::None) return false;
   if (e.Key != Key::Enter && e.Key != Key::Space && e.Key != Key::Down) return false;
   if (transitions_.empty()) return false;
@@ -92,7 +88,6 @@ bool StatusBadge::OnKeyDown(const KeyEvent& e) {
 }
 
 void StatusBadge::OpenMenu() {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (isOpen_ || !scene || !IsEffectivelyEnabled() || transitions_.empty()) return;
   auto theme = Theme::Current();
@@ -129,7 +124,6 @@ void StatusBadge::OpenMenu() {
 }
 
 void StatusBadge::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

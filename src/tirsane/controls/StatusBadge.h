@@ -23,10 +23,7 @@ class StatusBadge : public UiElement {
   StatusBadge() { SetIsFocusable(true); }
 
   const std::shared_ptr<StatusOption>& Current() const { return current_; }
-  void SetCurrent(std::shared_ptr<StatusOption> value) {
-    CheckDrawThread();
-    current_ = std::move(value);
-  }
+  void SetCurrent(std::shared_ptr<StatusOption> value) { Assign(current_, std::move(value)); }
   // The states the record may move to, in menu order.
   std::vector<std::shared_ptr<StatusOption>>& Transitions() {
     CheckDrawThread();
@@ -35,10 +32,7 @@ class StatusBadge : public UiElement {
   const std::vector<std::shared_ptr<StatusOption>>& Transitions() const { return transitions_; }
   base::Event<std::shared_ptr<StatusOption>> TransitionRequested;
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool IsOpen() const { return isOpen_; }
   float HoverValue() const { return hover_; }
 

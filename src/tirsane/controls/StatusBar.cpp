@@ -15,7 +15,6 @@ void StatusBar::SetLeadingContent(std::shared_ptr<UiElement> value) {
 }
 
 void StatusBar::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float cursor = b.Right - 10;
   textRight_ = cursor;
@@ -43,7 +42,6 @@ void StatusBar::Layout() {
 }
 
 void StatusBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();

@@ -15,26 +15,14 @@ class StatusBar : public Panel {
   StatusBar() { SetCornerRadius(6); }
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   // None is TextMuted.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    textColor_ = value;
-  }
+  void SetTextColor(std::optional<gfx::Color> value) { Assign(textColor_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) {
-    CheckDrawThread();
-    spacing_ = value;
-  }
+  void SetSpacing(float value) { Assign(spacing_, value); }
   // Pinned to the far left, before the text; replaces the previous one among the children.
   const std::shared_ptr<UiElement>& LeadingContent() const { return leading_; }
   void SetLeadingContent(std::shared_ptr<UiElement> value);

@@ -84,7 +84,6 @@ gfx::Font TabControl::BadgeFont() const {
 }
 
 void TabControl::Layout() {
-  CheckDrawThread();
   int count = TabCount();
   if (count > 0) selectedIndex_ = std::clamp(selectedIndex_, 0, count - 1);
   bool pageMode = !Pages().empty();
@@ -139,7 +138,6 @@ void TabControl::Layout() {
 }
 
 void TabControl::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!IsVisible() || (b.Width() <= 0 && b.Height() <= 0)) return;
   canvas.Save();
@@ -151,19 +149,16 @@ void TabControl::Draw(gfx::Canvas& canvas) {
 void TabControl::OnDraw(gfx::Canvas&) {}
 
 UiElement* TabControl::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindElementAt(point);
 }
 
 UiElement* TabControl::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindFocusableAt(point);
 }
 
 bool TabControl::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   int count = TabCount();
   if (count <= 0 || e.Modifiers != KeyModifiers::None) return false;
   switch (e.Key) {
@@ -185,12 +180,10 @@ bool TabControl::OnKeyDown(const KeyEvent& e) {
 }
 
 void TabControl::TabHeader::OnClick() {
-  CheckDrawThread();
   owner_.SetSelectedIndex(index_);
 }
 
 void TabControl::TabHeader::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

@@ -36,15 +36,9 @@ class TabControl : public UiElement {
   void SetSelectedIndex(int value);
   base::Event<int> SelectionChanged;
   float HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(float value) {
-    CheckDrawThread();
-    headerHeight_ = value;
-  }
+  void SetHeaderHeight(float value) { Assign(headerHeight_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
 
   std::vector<std::shared_ptr<TabPage>> Pages() const;
   int TabCount() const;

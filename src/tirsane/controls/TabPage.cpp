@@ -3,17 +3,14 @@
 namespace tirsane {
 
 void TabPage::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (isActivePage_) Panel::Draw(canvas);
 }
 
 UiElement* TabPage::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   return isActivePage_ ? Panel::FindElementAt(point) : nullptr;
 }
 
 UiElement* TabPage::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   return isActivePage_ ? Panel::FindFocusableAt(point) : nullptr;
 }
 

@@ -13,28 +13,16 @@ namespace tirsane {
 class TabPage : public Panel {
  public:
   const std::string& Header() const { return header_; }
-  void SetHeader(std::string value) {
-    CheckDrawThread();
-    header_ = std::move(value);
-  }
+  void SetHeader(std::string value) { Assign(header_, std::move(value)); }
   // A pill after the header text; empty draws nothing.
   const std::optional<std::string>& Badge() const { return badge_; }
-  void SetBadge(std::optional<std::string> value) {
-    CheckDrawThread();
-    badge_ = std::move(value);
-  }
+  void SetBadge(std::optional<std::string> value) { Assign(badge_, std::move(value)); }
   // None follows Accent on the selected tab and TextMuted otherwise.
   const std::optional<gfx::Color>& BadgeColor() const { return badgeColor_; }
-  void SetBadgeColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    badgeColor_ = value;
-  }
+  void SetBadgeColor(std::optional<gfx::Color> value) { Assign(badgeColor_, value); }
   // Set by the owning tab control.
   bool IsActivePage() const { return isActivePage_; }
-  void SetIsActivePage(bool value) {
-    CheckDrawThread();
-    isActivePage_ = value;
-  }
+  void SetIsActivePage(bool value) { Assign(isActivePage_, value); }
 
   void Draw(gfx::Canvas& canvas) override;
   UiElement* FindElementAt(gfx::Point point) override;

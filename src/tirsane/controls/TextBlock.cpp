@@ -64,7 +64,6 @@ float TextBlock::LineHeight() const {
 }
 
 void TextBlock::Layout() {
-  CheckDrawThread();
   const float scale = Theme::Current()->Typography.Scale;
   const gfx::Rect& b = Bounds();
   if (std::abs(b.Width() - wrapWidth_) > 0.5f || scale != wrapScale_) Wrap(b.Width(), scale);
@@ -77,7 +76,6 @@ void TextBlock::Layout() {
 }
 
 void TextBlock::Wrap(float width, float scale) {
-  CheckDrawThread();
   wrapWidth_ = width;
   wrapScale_ = scale;
   lines_.clear();
@@ -147,7 +145,6 @@ int TextBlock::IndexAt(gfx::Point point) const {
 }
 
 void TextBlock::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (lines_.empty()) return;
   auto theme = Theme::Current();
   const gfx::Rect& b = Bounds();
@@ -203,19 +200,16 @@ bool TextBlock::HitTest(gfx::Point point) const {
 }
 
 void TextBlock::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (!selectable_) return;
   anchor_ = activeEnd_ = IndexAt(e.Position);
 }
 
 void TextBlock::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (!selectable_ || !IsPressed() || anchor_ < 0) return;
   activeEnd_ = IndexAt(e.Position);
 }
 
 bool TextBlock::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!selectable_ || e.Key != Key::C || !e.IsShortcut()) return false;
   std::string selected = SelectedText();
   if (selected.empty()) return false;

@@ -27,28 +27,16 @@ class TextBlock : public UiElement {
   void SetFixedPitch(bool value);
   // None is the theme's TextMuted; a disabled block always uses TextDisabled.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
   // Line height as a multiple of the font size.
   float LineSpacing() const { return lineSpacing_; }
-  void SetLineSpacing(float value) {
-    CheckDrawThread();
-    lineSpacing_ = value;
-  }
+  void SetLineSpacing(float value) { Assign(lineSpacing_, value); }
   // Extra pixels between user-perceived characters; 0 or less is normal spacing.
   float Tracking() const { return tracking_; }
-  void SetTracking(float value) {
-    CheckDrawThread();
-    tracking_ = value;
-  }
+  void SetTracking(float value) { Assign(tracking_, value); }
   // Start (and Stretch), Center or End within the element's width, per line.
   Alignment TextAlignment() const { return textAlignment_; }
-  void SetTextAlignment(Alignment value) {
-    CheckDrawThread();
-    textAlignment_ = value;
-  }
+  void SetTextAlignment(Alignment value) { Assign(textAlignment_, value); }
   bool Selectable() const { return selectable_; }
   // Also makes the block focusable, so that it can receive Control+C; off ends any selection.
   void SetSelectable(bool value);

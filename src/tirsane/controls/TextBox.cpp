@@ -42,18 +42,15 @@ gfx::Font TextBox::MakeFont() const {
 }
 
 void TextBox::MoveCaretTo(int index) {
-  CheckDrawThread();
   SetCaret(index, false);
 }
 
 void TextBox::SetCaret(int index, bool extend) {
-  CheckDrawThread();
   model_.SetCaret(index, extend);
   RestartBlink();
 }
 
 bool TextBox::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (keyFilter_ && keyFilter_(e)) return true;
   switch (e.Key) {
     case Key::Left:
@@ -85,23 +82,25 @@ bool TextBox::OnKeyDown(const KeyEvent& e) {
       Submitted.Invoke(model_.Text());
       return true;
     default:
-      return detail::TextEditShortcuts{.CaretMoved = [this] { RestartBlink(); }}.Handle(*this, model_, e);
+      return detail::TextEditShortcuts{.CaretMoved =
+                                           [this] {
+                                             CheckDrawThread();
+                                             RestartBlink();
+                                           }}
+          .Handle(*this, model_, e);
   }
 }
 
 void TextBox::OnTextInput(char16_t character) {
-  CheckDrawThread();
   model_.Insert(model_.TakeTyped(character));
 }
 
 void TextBox::Update(float elapsedSeconds) {
-  CheckDrawThread();
   blink_ += elapsedSeconds;
   UiElement::Update(elapsedSeconds);
 }
 
 void TextBox::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + kControlHeight));
@@ -110,12 +109,10 @@ void TextBox::Layout() {
 }
 
 void TextBox::OnFocusGained() {
-  CheckDrawThread();
   RestartBlink();
 }
 
 void TextBox::OnFocusLost() {
-  CheckDrawThread();
   model_.Leave();
 }
 
@@ -164,12 +161,10 @@ int TextBox::IndexAtX(float x) const {
 }
 
 void TextBox::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   MoveCaretTo(IndexAtX(e.Position.X));
 }
 
 void TextBox::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (!IsPressed()) return;
   SetCaret(IndexAtX(e.Position.X), true);
 }
@@ -195,7 +190,6 @@ TextBox::Window TextBox::WindowAt(int start) const {
 }
 
 TextBox::Window TextBox::FollowCaret(const gfx::Font& font) {
-  CheckDrawThread();
   const int length = model_.Length();
   const int caret = model_.Caret();
   constexpr int kMargin = kWindow / 4;
@@ -222,7 +216,6 @@ TextBox::Window TextBox::FollowCaret(const gfx::Font& font) {
 }
 
 void TextBox::UpdateScroll(const gfx::Font& font, const Window& window) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float available = (b.Right - PaddingRight()) - (b.Left + PaddingLeft());
   const float caretX = detail::PrefixWidth(window.Text, model_.Caret() - window.Start, font);
@@ -236,7 +229,6 @@ void TextBox::UpdateScroll(const gfx::Font& font, const Window& window) {
 }
 
 void TextBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

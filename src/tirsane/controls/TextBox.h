@@ -33,56 +33,29 @@ class TextBox : public UiElement {
   // TextChanged is raised.
   void SetText(std::string value);
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) {
-    CheckDrawThread();
-    placeholder_ = std::move(value);
-  }
+  void SetPlaceholder(std::string value) { Assign(placeholder_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Takes the standard control height of 28 and leaves the width to the container.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   // None is the theme's medium radius.
   const std::optional<float>& CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(std::optional<float> value) {
-    CheckDrawThread();
-    cornerRadius_ = value;
-  }
+  void SetCornerRadius(std::optional<float> value) { Assign(cornerRadius_, value); }
   // None is AppBackground.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    background_ = value;
-  }
+  void SetBackground(std::optional<gfx::Color> value) { Assign(background_, value); }
   // None is the theme's Text.
   const std::optional<gfx::Color>& TextColor() const { return textColor_; }
-  void SetTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    textColor_ = value;
-  }
+  void SetTextColor(std::optional<gfx::Color> value) { Assign(textColor_, value); }
   const HighlightFunction& HighlightSpans() const { return highlightSpans_; }
-  void SetHighlightSpans(HighlightFunction value) {
-    CheckDrawThread();
-    highlightSpans_ = std::move(value);
-  }
+  void SetHighlightSpans(HighlightFunction value) { Assign(highlightSpans_, std::move(value)); }
   // None is Accent at alpha 56.
   const std::optional<gfx::Color>& HighlightColor() const { return highlightColor_; }
-  void SetHighlightColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    highlightColor_ = value;
-  }
+  void SetHighlightColor(std::optional<gfx::Color> value) { Assign(highlightColor_, value); }
   // Offered every key first; true consumes it.
   const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
-  void SetKeyFilter(KeyFilterFunction value) {
-    CheckDrawThread();
-    keyFilter_ = std::move(value);
-  }
+  void SetKeyFilter(KeyFilterFunction value) { Assign(keyFilter_, std::move(value)); }
   std::int32_t CaretIndex() const { return model_.Caret(); }
   std::int32_t SelectionAnchor() const { return model_.Anchor(); }
   // From the start of the drawn window of the text (the text's start, unless it is long).
@@ -122,14 +95,8 @@ class TextBox : public UiElement {
   gfx::Font MakeFont() const;
   // Caret and anchor to `index` (clamped, snapped out of a pair) and the blink restarted.
   void MoveCaretTo(int index);
-  void RestartBlink() {
-    CheckDrawThread();
-    blink_ = 0;
-  }
-  void CollapseSelection() {
-    CheckDrawThread();
-    model_.SetCaret(model_.Caret(), false);
-  }
+  void RestartBlink() { blink_ = 0; }
+  void CollapseSelection() { model_.SetCaret(model_.Caret(), false); }
   bool HasSelection() const { return model_.HasSelection(); }
 
  private:

@@ -57,7 +57,6 @@ TimePicker::TimePopup::TimePopup(const std::shared_ptr<TimePicker>& owner)
 }
 
 void TimePicker::TimePopup::SelectByKey(ListBox& list, int index) {
-  CheckDrawThread();
   keyMove_ = true;
   list.SetSelectedIndex(index);
   keyMove_ = false;
@@ -73,7 +72,6 @@ void TimePicker::TimePopup::BeginKeyWalk() {
 }
 
 bool TimePicker::TimePopup::OnPopupKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (!scene) return false;
   if (inputs::ClosedByTab(*this, e)) return false;
@@ -122,7 +120,6 @@ void TimePicker::TimePopup::Apply(bool close) {
 }
 
 void TimePicker::TimePopup::Layout() {
-  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   auto picker = owner_.lock();
   const gfx::Rect rect = picker ? inputs::PlaceBelowOrAbove(picker->Bounds(), 160, 220, Scene()) : Bounds();
@@ -141,7 +138,6 @@ void TimePicker::TimePopup::Layout() {
 }
 
 void TimePicker::TimePopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   inputs::DrawPopupFrame(canvas, *this);
   if (!walking_) return;
   // The walked list is outlined in the gap around it, where the other list's outline would be.
@@ -173,7 +169,6 @@ std::string TimePicker::FormatTime(Time time) {
 }
 
 void TimePicker::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -186,7 +181,6 @@ void TimePicker::OnDraw(gfx::Canvas& canvas) {
 }
 
 void TimePicker::OnClick() {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (open_ || !scene) return;
   open_ = true;
@@ -199,7 +193,6 @@ void TimePicker::OnClick() {
 }
 
 bool TimePicker::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!e.IsPickerOpenKey() || open_) return false;
   OnClick();
   if (auto popup = popup_.lock(); popup && open_) popup->BeginKeyWalk();

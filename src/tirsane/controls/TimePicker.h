@@ -55,17 +55,11 @@ class TimePicker : public UiElement {
   };
 
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) {
-    CheckDrawThread();
-    placeholder_ = std::move(value);
-  }
+  void SetPlaceholder(std::string value) { Assign(placeholder_, std::move(value)); }
   base::Event<Time> SelectedTimeChanged;
   // The minute step of the minutes list; values below 1 count as 1.
   int MinuteIncrement() const { return minuteIncrement_; }
-  void SetMinuteIncrement(int value) {
-    CheckDrawThread();
-    minuteIncrement_ = value;
-  }
+  void SetMinuteIncrement(int value) { Assign(minuteIncrement_, value); }
   const std::optional<Time>& SelectedTime() const { return selectedTime_; }
   // Only stores. A time outside 00:00 .. 23:59 is an argument error.
   void SetSelectedTime(std::optional<Time> value);

@@ -77,12 +77,10 @@ float Toast::ToastView::ActionZoneLeft() const {
 }
 
 void Toast::ToastView::CloseSelf() {
-  CheckDrawThread();
   if (UiScene* scene = Scene()) scene->ClosePopup(this);
 }
 
 void Toast::ToastView::Update(float elapsedSeconds) {
-  CheckDrawThread();
   UiElement::Update(elapsedSeconds);
   remaining_ -= elapsedSeconds;
   if (remaining_ <= 0)
@@ -92,7 +90,6 @@ void Toast::ToastView::Update(float elapsedSeconds) {
 }
 
 void Toast::ToastView::Layout() {
-  CheckDrawThread();
   gfx::Font font = Theme::Current()->Typography.Font(kFontSize);
   float width = detail::TextWidth(message_, font) + 32;
   if (severity_) width += 26;
@@ -106,19 +103,16 @@ void Toast::ToastView::Layout() {
 }
 
 void Toast::ToastView::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   lastPressX_ = e.Position.X;
 }
 
 void Toast::ToastView::OnClick() {
-  CheckDrawThread();
   auto keep = shared_from_this();
   if (lastPressX_ >= ActionZoneLeft() && action_) action_();
   CloseSelf();
 }
 
 void Toast::ToastView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& c = theme->Colors;
   const gfx::Rect& b = Bounds();

@@ -3,13 +3,11 @@
 namespace tirsane {
 
 void ToggleButton::Update(float elapsedSeconds) {
-  CheckDrawThread();
   SetVariant(isChecked_ ? ButtonVariant::Primary : ButtonVariant::Secondary);
   Button::Update(elapsedSeconds);
 }
 
 void ToggleButton::OnClick() {
-  CheckDrawThread();
   isChecked_ = !isChecked_;
   CheckedChanged.Invoke(isChecked_);
   Clicked.Invoke();

@@ -11,10 +11,7 @@ class ToggleButton : public Button {
   ToggleButton() { SetVariant(ButtonVariant::Secondary); }
 
   bool IsChecked() const { return isChecked_; }
-  void SetIsChecked(bool value) {
-    CheckDrawThread();
-    isChecked_ = value;
-  }
+  void SetIsChecked(bool value) { Assign(isChecked_, value); }
   // Raised with the new value on a click, before Clicked.
   base::Event<bool> CheckedChanged;
 

@@ -25,7 +25,6 @@ float ToggleSwitch::KnobRadius() const {
 }
 
 void ToggleSwitch::Update(float elapsedSeconds) {
-  CheckDrawThread();
   float target = isOn_ ? 1.0f : 0.0f;
   if (knob_ < 0) {
     knob_ = target;
@@ -38,7 +37,6 @@ void ToggleSwitch::Update(float elapsedSeconds) {
 }
 
 void ToggleSwitch::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 28));
@@ -47,7 +45,6 @@ void ToggleSwitch::Layout() {
 }
 
 void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();
@@ -98,14 +95,12 @@ void ToggleSwitch::OnDraw(gfx::Canvas& canvas) {
 }
 
 bool ToggleSwitch::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key != Key::Space || e.Modifiers != KeyModifiers::None) return false;
   OnClick();
   return true;
 }
 
 void ToggleSwitch::OnClick() {
-  CheckDrawThread();
   isOn_ = !isOn_;
   Toggled.Invoke(isOn_);
 }

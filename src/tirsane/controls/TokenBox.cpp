@@ -11,7 +11,6 @@
 namespace tirsane {
 
 bool TokenBox::InlineEntry::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (!owner_) return TextBox::OnKeyDown(e);
   if (e.Key == Key::Enter) {
     Commit();
@@ -25,7 +24,6 @@ bool TokenBox::InlineEntry::OnKeyDown(const KeyEvent& e) {
 }
 
 void TokenBox::InlineEntry::OnTextInput(char16_t character) {
-  CheckDrawThread();
   if (owner_ && (character == u',' || character == u';')) {
     Commit();
     return;
@@ -34,7 +32,6 @@ void TokenBox::InlineEntry::OnTextInput(char16_t character) {
 }
 
 void TokenBox::InlineEntry::Commit() {
-  CheckDrawThread();
   // Copied first: adding a token rebuilds the chips around this entry.
   const std::string text = Text();
   owner_->AddToken(text);
@@ -118,7 +115,6 @@ void TokenBox::SyncChips() {
 }
 
 void TokenBox::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   Place(*chips_, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + chips_->Bounds().Height()));
   chips_->SetPlacedThisFrame(true);
@@ -129,7 +125,6 @@ void TokenBox::Layout() {
 }
 
 void TokenBox::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const bool enabled = IsEffectivelyEnabled();

@@ -44,10 +44,7 @@ class TokenBox : public UiElement {
   base::Event<> TokensChanged;
   // Whether the inline entry is shown; takes effect at the next rebuild of the chips.
   bool AllowsEntry() const { return allowsEntry_; }
-  void SetAllowsEntry(bool value) {
-    CheckDrawThread();
-    allowsEntry_ = value;
-  }
+  void SetAllowsEntry(bool value) { Assign(allowsEntry_, value); }
   const std::string& Placeholder() const { return entry_->Placeholder(); }
   void SetPlaceholder(std::string value) {
     CheckDrawThread();

@@ -11,7 +11,6 @@ gfx::Color ToolBar::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void ToolBar::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   float x = b.Left + padding_;
   for (const auto& child : Children()) {
@@ -25,7 +24,6 @@ void ToolBar::Layout() {
 }
 
 void ToolBar::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   float radius = CornerRadius();
   canvas.DrawRoundRect(Bounds(), radius, radius, detail::StrokePaint(Theme::Current()->Colors.Border, 1));

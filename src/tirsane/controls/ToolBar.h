@@ -10,16 +10,10 @@ class ToolBar : public Panel {
   ToolBar() { SetCornerRadius(8); }
 
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) {
-    CheckDrawThread();
-    spacing_ = value;
-  }
+  void SetSpacing(float value) { Assign(spacing_, value); }
   // Inset at the left.
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
 
   gfx::Color ResolveBackground(const ColorTokens& colors) const override;
   void Layout() override;

@@ -20,7 +20,6 @@ void VectorPath::SetData(std::string value) {
 }
 
 void VectorPath::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!path_ || path_->IsEmpty()) return;
   gfx::Rect shape = path_->TightBounds();
   const gfx::Rect& b = Bounds();

@@ -114,7 +114,6 @@ void ZoomPanSurface::FitToView(float padding, float minimumZoom) {
 }
 
 void ZoomPanSurface::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (fitPending_ && b.Width() > 1 && b.Height() > 1) {
     fitPending_ = false;
@@ -124,7 +123,6 @@ void ZoomPanSurface::Layout() {
 }
 
 void ZoomPanSurface::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (b.Width() <= 0 && b.Height() <= 0) return;
   // A hidden surface keeps its hidden subtree hidden, as every other element does.
@@ -158,7 +156,6 @@ void ZoomPanSurface::Draw(gfx::Canvas& canvas) {
 }
 
 void ZoomPanSurface::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   gfx::Paint paint;
   paint.Color = Theme::Current()->Colors.AppBackground;
   canvas.DrawRect(Bounds(), paint);
@@ -207,23 +204,19 @@ void ZoomPanSurface::DrawGrid(gfx::Canvas& canvas) const {
 }
 
 void ZoomPanSurface::DrawHostedChildren(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& children = Children();
   for (std::size_t i = 0; i < children.size(); ++i) children[i]->Draw(canvas);
 }
 
 UiElement* ZoomPanSurface::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   return HitTest(point) ? this : nullptr;
 }
 
 UiElement* ZoomPanSurface::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   return IsEffectivelyEnabled() && HitTest(point) ? this : nullptr;
 }
 
 void ZoomPanSurface::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   downPosition_ = e.Position;
   lastPointer_ = e.Position;
   hasLastPointer_ = true;
@@ -247,7 +240,6 @@ void ZoomPanSurface::OnPointerDown(const PointerEvent& e) {
 }
 
 void ZoomPanSurface::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   lastPointer_ = e.Position;
   hasLastPointer_ = true;
   switch (gesture_) {
@@ -268,7 +260,6 @@ void ZoomPanSurface::OnPointerMove(const PointerEvent& e) {
 }
 
 void ZoomPanSurface::OnPointerUp(const PointerEvent& e) {
-  CheckDrawThread();
   Gesture gesture = gesture_;
   gesture_ = Gesture::None;
   switch (gesture) {
@@ -292,7 +283,6 @@ void ZoomPanSurface::OnPointerUp(const PointerEvent& e) {
 }
 
 bool ZoomPanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
-  CheckDrawThread();
   bool shift = HasFlag(modifiers, KeyModifiers::Shift);
   bool stepped = HasFlag(modifiers, KeyModifiers::Control) || HasFlag(modifiers, KeyModifiers::Super);
   if (!shift || stepped) {
@@ -314,7 +304,6 @@ bool ZoomPanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers
 }
 
 void ZoomPanSurface::PanHorizontally(float amount) {
-  CheckDrawThread();
   SetPan({pan_.X - amount * kWheelPanStep / zoom_, pan_.Y});
 }
 

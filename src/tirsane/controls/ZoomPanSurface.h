@@ -32,33 +32,18 @@ class ZoomPanSurface : public UiElement {
   gfx::Point Pan() const { return pan_; }
   void SetPan(gfx::Point value);
   base::Event<>& ZoomChanged() { return zoomChanged_; }
-  void SetPanChanged(PanCallback callback) {
-    CheckDrawThread();
-    panChanged_ = std::move(callback);
-  }
+  void SetPanChanged(PanCallback callback) { Assign(panChanged_, std::move(callback)); }
 
   float WheelZoomStep() const { return wheelZoomStep_; }
-  void SetWheelZoomStep(float value) {
-    CheckDrawThread();
-    wheelZoomStep_ = value;
-  }
+  void SetWheelZoomStep(float value) { Assign(wheelZoomStep_, value); }
   // Minor grid spacing in content units; a major line every five minor ones.
   float GridSpacing() const { return gridSpacing_; }
-  void SetGridSpacing(float value) {
-    CheckDrawThread();
-    gridSpacing_ = value;
-  }
+  void SetGridSpacing(float value) { Assign(gridSpacing_, value); }
   // Content units that moved items snap to; 1 or less turns snapping off.
   float SnapUnit() const { return snapUnit_; }
-  void SetSnapUnit(float value) {
-    CheckDrawThread();
-    snapUnit_ = value;
-  }
+  void SetSnapUnit(float value) { Assign(snapUnit_, value); }
   bool ShowGrid() const { return showGrid_; }
-  void SetShowGrid(bool value) {
-    CheckDrawThread();
-    showGrid_ = value;
-  }
+  void SetShowGrid(bool value) { Assign(showGrid_, value); }
 
   gfx::Point ViewportOrigin() const { return {Bounds().Left, Bounds().Top}; }
   gfx::Rect Viewport() const;

@@ -194,7 +194,6 @@ void DataGrid::SetCanTickItem(ItemPredicate value) {
 }
 
 void DataGrid::TicksMoved() {
-  CheckDrawThread();
   ++ticksVersion_;
   TicksChanged.Invoke();
 }
@@ -244,7 +243,6 @@ void DataGrid::ToggleHeaderTick() {
 }
 
 const DataGrid::TickSummary& DataGrid::Summary() const {
-  CheckDrawThread();
   if (summary_ && summary_->TicksVersion == ticksVersion_ && summary_->ViewVersion == viewVersion_ &&
       summary_->PredicateVersion == predicateVersion_ && summary_->ItemCount == items_.size()) {
     return *summary_;
@@ -286,7 +284,6 @@ std::vector<Item> DataGrid::TickedItems() const {
 // --- Keys ---
 
 bool DataGrid::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key == Key::Escape) {
     if (!ticked_.empty()) {
       ClearTicks();
@@ -341,7 +338,6 @@ gfx::Rect DataGrid::HBarRegion() const {
 }
 
 void DataGrid::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   if (rebuiltCount_ >= 0 && rebuiltCount_ != static_cast<std::int64_t>(items_.size())) RebuildView();
 
@@ -390,7 +386,6 @@ void DataGrid::Layout() {
 }
 
 void DataGrid::LayoutRows(float bodyTop) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const int rows = ShownRowCount();
   const Geometry::RowWindow window =
@@ -426,7 +421,6 @@ void DataGrid::LayoutRows(float bodyTop) {
 // --- Scroll bars and pointer ---
 
 void DataGrid::DragVertical(float y) {
-  CheckDrawThread();
   const double content = ContentHeight();
   const float track = viewportHeight_ - 2 * Geometry::kTrackInset;
   const float trackStart = Bounds().Top + headerHeight_ + Geometry::kTrackInset;
@@ -437,7 +431,6 @@ void DataGrid::DragVertical(float y) {
 }
 
 void DataGrid::DragHorizontal(float x) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float track = b.Width() - 18;
   const float trackStart = b.Left + Geometry::kTrackInset;
@@ -448,7 +441,6 @@ void DataGrid::DragHorizontal(float x) {
 }
 
 void DataGrid::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   const gfx::Point p = e.Position;
   const gfx::Rect& b = Bounds();
   auto grabFor = [](float at, const ScrollBarMath::ThumbSpan& thumb) {
@@ -471,7 +463,6 @@ void DataGrid::OnPointerDown(const PointerEvent& e) {
 }
 
 void DataGrid::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (verticalDrag_.Active) {
     DragVertical(e.Position.Y);
   } else if (horizontalDrag_.Active) {
@@ -480,13 +471,11 @@ void DataGrid::OnPointerMove(const PointerEvent& e) {
 }
 
 void DataGrid::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   verticalDrag_ = {};
   horizontalDrag_ = {};
 }
 
 bool DataGrid::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   const double content = ContentHeight();
   if (viewportHeight_ >= content) return false;
   verticalOffset_ = std::clamp(verticalOffset_ - static_cast<double>(deltaY) * scrollSpeed_, 0.0,
@@ -495,7 +484,6 @@ bool DataGrid::OnScroll(float deltaY, float) {
 }
 
 bool DataGrid::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
-  CheckDrawThread();
   float across = std::isfinite(deltaX) ? deltaX : 0.0f;
   if (across == 0 && HasFlag(modifiers, KeyModifiers::Shift)) std::swap(across, deltaY);
   bool moved = false;
@@ -509,7 +497,6 @@ bool DataGrid::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
 }
 
 UiElement* DataGrid::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!IsVisible() || !Bounds().Contains(point.X, point.Y)) return nullptr;
   const bool onBar = (HasVerticalBar() && VBarRegion().Contains(point.X, point.Y)) ||
                      (needsHorizontalBar_ && HBarRegion().Contains(point.X, point.Y));
@@ -518,7 +505,6 @@ UiElement* DataGrid::FindElementAt(gfx::Point point) {
 }
 
 UiElement* DataGrid::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindFocusableAt(point);
 }
@@ -526,7 +512,6 @@ UiElement* DataGrid::FindFocusableAt(gfx::Point point) {
 // --- Popups ---
 
 void DataGrid::OpenPopup(const std::shared_ptr<UiElement>& popup) {
-  CheckDrawThread();
   popupOpen_ = true;
   std::weak_ptr<UiElement> alive = weak_from_this();
   Scene()->OpenPopup(
@@ -561,12 +546,10 @@ gfx::Color DataGrid::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void DataGrid::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
 }
 
 void DataGrid::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!IsVisible() || Bounds().IsEmpty()) return;
   const TypographyTokens& typography = Theme::Current()->Typography;
   rowFont_ = typography.Font(fontSize_);
@@ -580,7 +563,6 @@ void DataGrid::Draw(gfx::Canvas& canvas) {
 }
 
 void DataGrid::DrawThumbs(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const ColorTokens& colors = Theme::Current()->Colors;
   gfx::Paint paint;

@@ -55,44 +55,25 @@ class DataGrid : public Panel {
   }
   const ColumnList& Columns() const { return columns_; }
   const std::optional<std::string>& EmptyMessage() const { return emptyMessage_; }
-  void SetEmptyMessage(std::optional<std::string> value) {
-    CheckDrawThread();
-    emptyMessage_ = std::move(value);
-  }
+  void SetEmptyMessage(std::optional<std::string> value) { Assign(emptyMessage_, std::move(value)); }
   // Shown when the grid's own filters hide every item; falls back to EmptyMessage.
   const std::optional<std::string>& FilteredEmptyMessage() const { return filteredEmptyMessage_; }
   void SetFilteredEmptyMessage(std::optional<std::string> value) {
-    CheckDrawThread();
-    filteredEmptyMessage_ = std::move(value);
+    Assign(filteredEmptyMessage_, std::move(value));
   }
   // The empty-state sentence due now; null while some row shows.
   std::optional<std::string> ShownEmptyMessage() const;
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) {
-    CheckDrawThread();
-    rowHeight_ = value;
-  }
+  void SetRowHeight(float value) { Assign(rowHeight_, value); }
   float HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(float value) {
-    CheckDrawThread();
-    headerHeight_ = value;
-  }
+  void SetHeaderHeight(float value) { Assign(headerHeight_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Rows realised beyond the viewport at each end.
   int Overscan() const { return overscan_; }
-  void SetOverscan(int value) {
-    CheckDrawThread();
-    overscan_ = value;
-  }
+  void SetOverscan(int value) { Assign(overscan_, value); }
   float ScrollSpeed() const { return scrollSpeed_; }
-  void SetScrollSpeed(float value) {
-    CheckDrawThread();
-    scrollSpeed_ = value;
-  }
+  void SetScrollSpeed(float value) { Assign(scrollSpeed_, value); }
   const Item& SelectedItem() const { return selected_; }
   // A new item raises SelectionChanged and scrolls its row into view.
   void SetSelectedItem(Item value);
@@ -100,21 +81,12 @@ class DataGrid : public Panel {
   tirsane::SortDirection SortDirection() const { return sortDirection_; }
   // Off: no funnels, no filter popups, and no filter applies.
   bool CanFilter() const { return canFilter_; }
-  void SetCanFilter(bool value) {
-    CheckDrawThread();
-    canFilter_ = value;
-  }
+  void SetCanFilter(bool value) { Assign(canFilter_, value); }
   bool ShowColumnChooser() const { return showColumnChooser_; }
-  void SetShowColumnChooser(bool value) {
-    CheckDrawThread();
-    showColumnChooser_ = value;
-  }
+  void SetShowColumnChooser(bool value) { Assign(showColumnChooser_, value); }
   // A 32-pixel tick column before the columns.
   bool CanTick() const { return canTick_; }
-  void SetCanTick(bool value) {
-    CheckDrawThread();
-    canTick_ = value;
-  }
+  void SetCanTick(bool value) { Assign(canTick_, value); }
   // Which rows may be ticked; null: every row.
   const ItemPredicate& CanTickItem() const { return canTickItem_; }
   void SetCanTickItem(ItemPredicate value);

@@ -7,7 +7,6 @@
 namespace tirsane {
 
 void DataGrid::BodyPanel::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!IsVisible() || Bounds().IsEmpty()) return;
   canvas.Save();
   gfx::Rect view = Bounds();
@@ -18,13 +17,11 @@ void DataGrid::BodyPanel::Draw(gfx::Canvas& canvas) {
 }
 
 UiElement* DataGrid::BodyPanel::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindElementAt(point);
 }
 
 UiElement* DataGrid::BodyPanel::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindFocusableAt(point);
 }

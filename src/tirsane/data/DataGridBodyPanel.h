@@ -12,10 +12,7 @@ class DataGrid::BodyPanel : public UiElement {
   UiElement* FindElementAt(gfx::Point point) override;
   UiElement* FindFocusableAt(gfx::Point point) override;
   // The width at the right kept for the vertical scroll bar: rows are not drawn under it.
-  void SetGutter(float width) {
-    CheckDrawThread();
-    gutter_ = width;
-  }
+  void SetGutter(float width) { Assign(gutter_, width); }
 
  private:
   float gutter_ = 0;

@@ -39,7 +39,6 @@ DataGrid::ColumnChooserPopup::ColumnChooserPopup(DataGrid& grid)
 }
 
 void DataGrid::ColumnChooserPopup::Toggle(std::size_t index, bool checked) {
-  CheckDrawThread();
   if (gridAlive_.expired()) return;
   const auto visible = std::count_if(grid_->Columns().begin(), grid_->Columns().end(),
                                      [](const auto& column) { return column && column->Visible; });
@@ -54,7 +53,6 @@ void DataGrid::ColumnChooserPopup::Toggle(std::size_t index, bool checked) {
 }
 
 void DataGrid::ColumnChooserPopup::Layout() {
-  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   const float height = kBoxPitch * static_cast<float>(boxes_.size()) + kBoxesTop + kBottomPadding;
   if (!gridAlive_.expired()) {
@@ -71,7 +69,6 @@ void DataGrid::ColumnChooserPopup::Layout() {
 }
 
 void DataGrid::ColumnChooserPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   detail::DrawGridPopupFrame(canvas, *this);
 }
 

@@ -60,12 +60,10 @@ void DataGrid::FilterPopup::Clear() {
 }
 
 void DataGrid::FilterPopup::Close() {
-  CheckDrawThread();
   if (Scene()) Scene()->ClosePopup(this);
 }
 
 void DataGrid::FilterPopup::Layout() {
-  CheckDrawThread();
   SetCornerRadius(Theme::Current()->CornerRadius.Control);
   if (!gridAlive_.expired()) {
     const gfx::Rect& g = grid_->Bounds();
@@ -87,7 +85,6 @@ void DataGrid::FilterPopup::Layout() {
 }
 
 void DataGrid::FilterPopup::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   detail::DrawGridPopupFrame(canvas, *this);
 }
 

@@ -111,7 +111,6 @@ gfx::Rect DataGrid::HeaderRow::CaptionRect(int visibleColumn) const {
 // --- Drawing ---
 
 void DataGrid::HeaderRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!grid_) return;
   const gfx::Rect& b = Bounds();
   const bool enabled = IsEffectivelyEnabled();
@@ -137,7 +136,6 @@ void DataGrid::HeaderRow::OnDraw(gfx::Canvas& canvas) {
 
 void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const gfx::Font& font,
                                      float baseline, bool enabled) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   const DataGridColumn& column = *grid_->VisibleColumns()[i];
@@ -188,7 +186,6 @@ void DataGrid::HeaderRow::DrawColumn(gfx::Canvas& canvas, std::size_t i, const g
 }
 
 void DataGrid::HeaderRow::DrawChooser(gfx::Canvas& canvas, bool enabled) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect r = ChooserRect();
   gfx::Paint paint;
@@ -207,7 +204,6 @@ void DataGrid::HeaderRow::DrawChooser(gfx::Canvas& canvas, bool enabled) {
 // --- Pointer ---
 
 void DataGrid::HeaderRow::ClassifyPress(gfx::Point at) {
-  CheckDrawThread();
   kind_ = PressKind::None;
   column_ = -1;
   const gfx::Rect& b = Bounds();
@@ -253,7 +249,6 @@ void DataGrid::HeaderRow::ClassifyPress(gfx::Point at) {
 }
 
 void DataGrid::HeaderRow::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressOnTick_ = false;
   kind_ = PressKind::None;
   column_ = -1;
@@ -263,7 +258,6 @@ void DataGrid::HeaderRow::OnPointerDown(const PointerEvent& e) {
 }
 
 void DataGrid::HeaderRow::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (!grid_ || kind_ != PressKind::Resize || column_ < 0 ||
       column_ >= static_cast<int>(grid_->VisibleColumns().size())) {
     return;
@@ -276,7 +270,6 @@ void DataGrid::HeaderRow::OnPointerMove(const PointerEvent& e) {
 }
 
 void DataGrid::HeaderRow::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   if (grid_ && kind_ == PressKind::Resize && resizeChanged_) grid_->StateChanged.Invoke();
   releasedKind_ = kind_;
   releasedColumn_ = column_;
@@ -284,7 +277,6 @@ void DataGrid::HeaderRow::OnPointerUp(const PointerEvent&) {
 }
 
 void DataGrid::HeaderRow::OnClick() {
-  CheckDrawThread();
   if (!grid_) return;
   if (pressOnTick_) {
     pressOnTick_ = false;
@@ -314,7 +306,6 @@ void DataGrid::HeaderRow::OnClick() {
 }
 
 bool DataGrid::HeaderRow::OnContextRequested(const PointerEvent& e) {
-  CheckDrawThread();
   if (!grid_ || !Scene()) return true;
   std::vector<std::shared_ptr<DataGridColumn>> hideable;
   for (const auto& column : grid_->Columns()) {

@@ -13,10 +13,7 @@ class DataGrid::HeaderRow : public UiElement {
   enum class PressKind { None, Caption, Resize, Funnel, Chooser };
 
   explicit HeaderRow(DataGrid& grid) : grid_(&grid) {}
-  void Detach() {
-    CheckDrawThread();
-    grid_ = nullptr;
-  }
+  void Detach() { Assign(grid_, nullptr); }
 
   gfx::Rect ChooserRect() const;
   // The funnel of a visible column.

@@ -50,7 +50,6 @@ void DataGrid::RowElement::Bind(int row, std::uint64_t version, Item item, int i
 }
 
 void DataGrid::RowElement::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   for (const auto& [id, cell] : cells_) {
     gfx::Rect slot;
@@ -69,7 +68,6 @@ void DataGrid::RowElement::Layout() {
 }
 
 void DataGrid::RowElement::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!grid_ || item_.IsNull()) return;
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -103,7 +101,6 @@ void DataGrid::RowElement::OnDraw(gfx::Canvas& canvas) {
 }
 
 void DataGrid::RowElement::DrawCells(gfx::Canvas& canvas, bool enabled) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -158,12 +155,10 @@ void DataGrid::RowElement::DrawCells(gfx::Canvas& canvas, bool enabled) {
 }
 
 void DataGrid::RowElement::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressInTick_ = grid_ && grid_->CanTick() && e.Position.X < Bounds().Left + DataGridGeometry::kTickWidth;
 }
 
 void DataGrid::RowElement::OnClick() {
-  CheckDrawThread();
   if (!grid_) return;
   if (pressInTick_) {
     pressInTick_ = false;
@@ -183,7 +178,6 @@ void DataGrid::RowElement::OnClick() {
 }
 
 bool DataGrid::RowElement::OnContextRequested(const PointerEvent&) {
-  CheckDrawThread();
   if (grid_ && !item_.IsNull()) grid_->SetSelectedItem(item_);
   return false;
 }

@@ -16,10 +16,7 @@ class DataGrid::RowElement : public UiElement {
  public:
   explicit RowElement(DataGrid& grid) : grid_(&grid) {}
   // The scene may hold on to a row a moment past its grid (hover, capture).
-  void Detach() {
-    CheckDrawThread();
-    grid_ = nullptr;
-  }
+  void Detach() { Assign(grid_, nullptr); }
 
   const Item& BoundItem() const { return item_; }
   int BoundRow() const { return row_; }

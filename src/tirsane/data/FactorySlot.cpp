@@ -3,7 +3,6 @@
 namespace tirsane {
 
 void FactorySlot::Layout() {
-  CheckDrawThread();
   for (const auto& child : Children()) Place(*child, Bounds());
   UiElement::Layout();
 }

@@ -39,7 +39,6 @@ void FactsGrid::Show(std::vector<Fact> facts) {
 }
 
 void FactsGrid::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (labelWidth_ >= b.Width() || !(b.Height() > 0)) {
     for (const Blocks& blocks : blocks_) {

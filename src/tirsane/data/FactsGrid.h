@@ -22,10 +22,7 @@ class FactsGrid : public Panel {
   static constexpr float kFontSize = 12.5f;
 
   float LabelWidth() const { return labelWidth_; }
-  void SetLabelWidth(float value) {
-    CheckDrawThread();
-    labelWidth_ = value;
-  }
+  void SetLabelWidth(float value) { Assign(labelWidth_, value); }
   const std::vector<Fact>& Facts() const { return facts_; }
   // The height the last layout measured; before any, one row per fact.
   float PreferredHeight() const;

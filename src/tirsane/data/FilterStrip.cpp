@@ -40,7 +40,6 @@ FilterStrip::Widths FilterStrip::Fit(float available, float segmentsWanted, floa
 }
 
 void FilterStrip::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float top = b.Top + (b.Height() - kControlHeight) / 2;
   const float limit = b.Right - kInset;

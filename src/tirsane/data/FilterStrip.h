@@ -29,15 +29,9 @@ class FilterStrip : public Panel {
   const std::shared_ptr<SearchBox>& Search() const { return search_; }
   // The least width the segments get, and below which a narrow band drops them.
   float SegmentsOwnWidth() const { return segmentsOwnWidth_; }
-  void SetSegmentsOwnWidth(float value) {
-    CheckDrawThread();
-    segmentsOwnWidth_ = value;
-  }
+  void SetSegmentsOwnWidth(float value) { Assign(segmentsOwnWidth_, value); }
   bool ShowSearch() const { return showSearch_; }
-  void SetShowSearch(bool value) {
-    CheckDrawThread();
-    showSearch_ = value;
-  }
+  void SetShowSearch(bool value) { Assign(showSearch_, value); }
 
   struct Widths {
     float Segments = 0;

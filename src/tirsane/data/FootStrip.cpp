@@ -82,7 +82,6 @@ void FootStrip::SetGrid(std::shared_ptr<DataGrid> grid) {
 }
 
 void FootStrip::TicksChanged() {
-  CheckDrawThread();
   SetSelectedCount(grid_ ? static_cast<int>(grid_->TickedItems().size()) : 0);
   Refresh();
 }
@@ -116,7 +115,6 @@ std::shared_ptr<Button> FootStrip::AddSetAction(const std::string& name, const s
 }
 
 void FootStrip::OnSetAction(const std::string& name) {
-  CheckDrawThread();
   if (!grid_) return;
   const std::vector<Item> ticked = Ticked();
   if (ticked.empty()) return;
@@ -156,7 +154,6 @@ void FootStrip::Clear() {
 }
 
 void FootStrip::RefreshFootAction(const std::vector<Item>& ticked) {
-  CheckDrawThread();
   if (footAction_) footAction_->SetIsEnabled(!footEnabledWhen_ || footEnabledWhen_(ticked));
 }
 
@@ -170,7 +167,6 @@ void FootStrip::Refresh() {
 }
 
 void FootStrip::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float top = b.Top + b.Height() / 2 - kControlHeight / 2;
   textLeft_ = b.Left + kInset;
@@ -232,7 +228,6 @@ gfx::Color FootStrip::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void FootStrip::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;

@@ -46,26 +46,14 @@ class FootStrip : public Panel, public IMarkupChildren {
 
   // Counts first, then the totals.
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   const std::string& SelectedNoun() const { return selectedNoun_; }
-  void SetSelectedNoun(std::string value) {
-    CheckDrawThread();
-    selectedNoun_ = std::move(value);
-  }
+  void SetSelectedNoun(std::string value) { Assign(selectedNoun_, std::move(value)); }
   // The ticked rows' total; an empty answer shows the count alone.
   const SumFunction& SelectedSum() const { return selectedSum_; }
-  void SetSelectedSum(SumFunction value) {
-    CheckDrawThread();
-    selectedSum_ = std::move(value);
-  }
+  void SetSelectedSum(SumFunction value) { Assign(selectedSum_, std::move(value)); }
   int SelectedCount() const { return selectedCount_; }
   // Negative counts store 0.
   void SetSelectedCount(int value) {
@@ -75,15 +63,9 @@ class FootStrip : public Panel, public IMarkupChildren {
   bool IsBulk() const { return selectedCount_ > 0; }
   const std::vector<std::shared_ptr<UiElement>>& Actions() const { return actions_; }
   bool ShowDelete() const { return showDelete_; }
-  void SetShowDelete(bool value) {
-    CheckDrawThread();
-    showDelete_ = value;
-  }
+  void SetShowDelete(bool value) { Assign(showDelete_, value); }
   const ItemPredicate& DeleteEligible() const { return deleteEligible_; }
-  void SetDeleteEligible(ItemPredicate value) {
-    CheckDrawThread();
-    deleteEligible_ = std::move(value);
-  }
+  void SetDeleteEligible(ItemPredicate value) { Assign(deleteEligible_, std::move(value)); }
   const std::string& DeleteText() const;
   bool DeleteIsEnabled() const;
   const std::shared_ptr<tirsane::Button>& FootAction() const { return footAction_; }

@@ -32,7 +32,6 @@ void KeyValueGrid::Rebuild() {
 }
 
 void KeyValueGrid::AddEditor(std::shared_ptr<Row> row) {
-  CheckDrawThread();
   AddChild(std::make_shared<KeyValueRowEditor>(*this, std::move(row)));
 }
 
@@ -71,7 +70,6 @@ float KeyValueGrid::MeasureHintColumn() const {
 }
 
 void KeyValueGrid::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   clipHeight_ = b.Height();
   hintColumn_ = MeasureHintColumn();
@@ -93,7 +91,6 @@ std::optional<gfx::Rect> KeyValueGrid::Clip() const {
 }
 
 void KeyValueGrid::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto clip = Clip();
   if (!clip) {
     Panel::Draw(canvas);
@@ -106,14 +103,12 @@ void KeyValueGrid::Draw(gfx::Canvas& canvas) {
 }
 
 UiElement* KeyValueGrid::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   const auto clip = Clip();
   if (clip && point.Y >= clip->Bottom) return nullptr;
   return Panel::FindElementAt(point);
 }
 
 UiElement* KeyValueGrid::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   const auto clip = Clip();
   if (clip && point.Y >= clip->Bottom) return nullptr;
   return Panel::FindFocusableAt(point);

@@ -33,15 +33,9 @@ class KeyValueGrid : public Panel {
   // Replaces the contents (null entries are skipped) and rebuilds the editors.
   void SetRows(std::vector<std::shared_ptr<Row>> rows);
   const std::string& KeyPlaceholder() const { return keyPlaceholder_; }
-  void SetKeyPlaceholder(std::string value) {
-    CheckDrawThread();
-    keyPlaceholder_ = std::move(value);
-  }
+  void SetKeyPlaceholder(std::string value) { Assign(keyPlaceholder_, std::move(value)); }
   const std::string& ValuePlaceholder() const { return valuePlaceholder_; }
-  void SetValuePlaceholder(std::string value) {
-    CheckDrawThread();
-    valuePlaceholder_ = std::move(value);
-  }
+  void SetValuePlaceholder(std::string value) { Assign(valuePlaceholder_, std::move(value)); }
   bool IsReadOnly() const { return isReadOnly_; }
   void SetIsReadOnly(bool value);
 

@@ -49,7 +49,6 @@ KeyValueRowEditor::KeyValueRowEditor(KeyValueGrid& grid, std::shared_ptr<KeyValu
 }
 
 void KeyValueRowEditor::Edit(std::optional<std::string> key, std::optional<std::string> value) {
-  CheckDrawThread();
   if (row_) {
     if (key) row_->Key = std::move(*key);
     if (value) row_->Value = std::move(*value);
@@ -77,7 +76,6 @@ float KeyValueRowEditor::KeyColumn() const {
 }
 
 void KeyValueRowEditor::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (grid_.IsReadOnly() || !check_) {
     if (row_) {
@@ -98,7 +96,6 @@ void KeyValueRowEditor::Layout() {
 }
 
 void KeyValueRowEditor::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (grid_.IsReadOnly() || !check_) {
     DrawReadOnly(canvas);
     return;
@@ -129,7 +126,6 @@ void KeyValueRowEditor::OnDraw(gfx::Canvas& canvas) {
 }
 
 void KeyValueRowEditor::DrawReadOnly(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!row_) return;
   const gfx::Rect& b = Bounds();
   const ColorTokens& colors = Theme::Current()->Colors;
@@ -147,12 +143,10 @@ void KeyValueRowEditor::DrawReadOnly(gfx::Canvas& canvas) {
 }
 
 void KeyValueRowEditor::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressX_ = e.Position.X;
 }
 
 void KeyValueRowEditor::OnClick() {
-  CheckDrawThread();
   if (grid_.IsReadOnly() || !row_ || row_->IsLocked) return;
   if (pressX_ > Bounds().Right - kDeleteZone) grid_.Remove(row_);
 }

@@ -87,7 +87,6 @@ std::vector<float> LineGrid::Widths(float room) const {
 }
 
 void LineGrid::Layout() {
-  CheckDrawThread();
   if (editors_.size() != rows_.size()) Rebuild();
   const gfx::Rect& b = Bounds();
   for (std::size_t k = 0; k < editors_.size(); ++k) {
@@ -104,7 +103,6 @@ void LineGrid::Layout() {
 }
 
 void LineGrid::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   const gfx::Rect& b = Bounds();
   if (columns_.empty() || !(b.Width() > 0)) return;

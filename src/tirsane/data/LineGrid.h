@@ -31,29 +31,17 @@ class LineGrid : public Panel {
     return columns_;
   }
   const std::vector<std::shared_ptr<LineColumn>>& Columns() const { return columns_; }
-  void SetColumns(std::vector<std::shared_ptr<LineColumn>> value) {
-    CheckDrawThread();
-    columns_ = std::move(value);
-  }
+  void SetColumns(std::vector<std::shared_ptr<LineColumn>> value) { Assign(columns_, std::move(value)); }
   std::vector<Item>& Rows() {
     CheckDrawThread();
     return rows_;
   }
   const std::vector<Item>& Rows() const { return rows_; }
-  void SetRows(std::vector<Item> value) {
-    CheckDrawThread();
-    rows_ = std::move(value);
-  }
+  void SetRows(std::vector<Item> value) { Assign(rows_, std::move(value)); }
   const NewRowFunction& NewRow() const { return newRow_; }
-  void SetNewRow(NewRowFunction value) {
-    CheckDrawThread();
-    newRow_ = std::move(value);
-  }
+  void SetNewRow(NewRowFunction value) { Assign(newRow_, std::move(value)); }
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) {
-    CheckDrawThread();
-    rowHeight_ = value;
-  }
+  void SetRowHeight(float value) { Assign(rowHeight_, value); }
   bool IsReadOnly() const { return isReadOnly_; }
   // A different value rebuilds the rows.
   void SetIsReadOnly(bool value);
@@ -62,10 +50,7 @@ class LineGrid : public Panel {
   float PreferredHeight() const;
   // Called after a line was added or removed through the grid.
   const std::function<void()>& LinesChanged() const { return linesChanged_; }
-  void SetLinesChanged(std::function<void()> value) {
-    CheckDrawThread();
-    linesChanged_ = std::move(value);
-  }
+  void SetLinesChanged(std::function<void()> value) { Assign(linesChanged_, std::move(value)); }
 
   void AddLine();
   // Nothing when read-only or when the line is not in Rows.

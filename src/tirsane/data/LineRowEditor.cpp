@@ -35,7 +35,6 @@ LineRowEditor::LineRowEditor(LineGrid& grid, Item line) : grid_(grid), line_(std
 }
 
 void LineRowEditor::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const std::vector<float> widths = grid_.Widths(grid_.CellRoom(b.Width()));
   float x = b.Left;

@@ -25,23 +25,17 @@ class ListView::RowSlot : public UiElement {
   std::int64_t Generation = -1;
 
   void Layout() override {
-    CheckDrawThread();
     if (content_) Place(*content_, Bounds());
     UiElement::Layout();
   }
 
-  void Detach() {
-    CheckDrawThread();
-    owner_ = nullptr;
-  }
+  void Detach() { Assign(owner_, nullptr); }
 
   void OnClick() override {
-    CheckDrawThread();
     if (owner_) owner_->OnSlotClicked(Index);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     if (!owner_) return;
     auto theme = Theme::Current();
     const ColorTokens& colors = theme->Colors;
@@ -68,14 +62,20 @@ class ListView::RowSlot : public UiElement {
 ListView::ListView() {
   SetIsFocusable(true);
   SetCornerRadius(8);
-  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) { LayoutRows(host); });
+  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) {
+    CheckDrawThread();
+    LayoutRows(host);
+  });
   scrollView_ = std::make_shared<ScrollView>();
   scrollView_->SetScrollSpeed(40);
   scrollView_->SetCornerRadius(8);
   scrollView_->SetContent(host_);
   // The rows are placed for the offset by LayoutRows, relative to the viewport: a list of millions of
   // rows is taller than a float can place a row in.
-  scrollView_->SetVirtualExtent([this] { return ExtentHeight(); });
+  scrollView_->SetVirtualExtent([this] {
+    CheckDrawThread();
+    return ExtentHeight();
+  });
   AddChild(scrollView_);
 }
 
@@ -175,7 +175,6 @@ void ListView::ScrollTo(int index) {
 }
 
 void ListView::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (autoSize_ && !IsStowed())
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), static_cast<float>(ExtentHeight())));
@@ -186,7 +185,6 @@ void ListView::Layout() {
 }
 
 void ListView::LayoutRows(UiElement& host) {
-  CheckDrawThread();
   const int n = static_cast<int>(items_.size());
   EnsureMetrics();
   // The host lies over the viewport; rows are placed relative to it for the scroll offset, worked out in
@@ -237,7 +235,6 @@ void ListView::LayoutRows(UiElement& host) {
 }
 
 void ListView::OnSlotClicked(int index) {
-  CheckDrawThread();
   SetSelectedIndex(index);
   if (activateOnClick_ && index >= 0) ItemInvoked.Invoke(index);
 }
@@ -253,13 +250,11 @@ gfx::Color ListView::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void ListView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (showBorder_) detail::DrawListBorder(canvas, *this, CornerRadius());
 }
 
 bool ListView::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (items_.empty()) return false;
   if (e.Key == Key::Enter) {
     if (selectedIndex_ < 0) return false;

@@ -38,51 +38,29 @@ class ListView : public Panel {
   const std::shared_ptr<const tirsane::ItemTemplate>& ItemTemplate() const { return itemTemplate_; }
   // Null keeps the template in use (at first a text template without selector).
   void SetItemTemplate(std::shared_ptr<const tirsane::ItemTemplate> value) {
-    CheckDrawThread();
-    itemTemplate_ = std::move(value);
+    Assign(itemTemplate_, std::move(value));
   }
   float ItemHeight() const { return itemHeight_; }
-  void SetItemHeight(float value) {
-    CheckDrawThread();
-    itemHeight_ = value;
-  }
+  void SetItemHeight(float value) { Assign(itemHeight_, value); }
   const MeasureFunction& MeasureItem() const { return measureItem_; }
   // Each assignment counts as a new function: the row heights are measured again.
   void SetMeasureItem(MeasureFunction value);
   float ItemSpacing() const { return itemSpacing_; }
-  void SetItemSpacing(float value) {
-    CheckDrawThread();
-    itemSpacing_ = value;
-  }
+  void SetItemSpacing(float value) { Assign(itemSpacing_, value); }
   // Inset of the rows on all four sides.
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
   // Width kept free at the right for the scroll bar.
   float ScrollbarGutter() const { return scrollbarGutter_; }
-  void SetScrollbarGutter(float value) {
-    CheckDrawThread();
-    scrollbarGutter_ = value;
-  }
+  void SetScrollbarGutter(float value) { Assign(scrollbarGutter_, value); }
   bool ShowBorder() const { return showBorder_; }
-  void SetShowBorder(bool value) {
-    CheckDrawThread();
-    showBorder_ = value;
-  }
+  void SetShowBorder(bool value) { Assign(showBorder_, value); }
   // Asks for the whole extent height and never scrolls itself.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   // A click on a row also raises ItemInvoked.
   bool ActivateOnClick() const { return activateOnClick_; }
-  void SetActivateOnClick(bool value) {
-    CheckDrawThread();
-    activateOnClick_ = value;
-  }
+  void SetActivateOnClick(bool value) { Assign(activateOnClick_, value); }
   std::int32_t SelectedIndex() const { return selectedIndex_; }
   // Clamped to -1..count-1; a real change raises SelectionChanged and scrolls the row into view.
   void SetSelectedIndex(std::int32_t value);

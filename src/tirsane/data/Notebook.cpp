@@ -81,7 +81,6 @@ void Notebook::SetEditing(std::shared_ptr<NotebookCell> cell) {
 }
 
 void Notebook::CommitEdit(const std::string& text) {
-  CheckDrawThread();
   if (!editing_) return;
   // The callback may set another cell editing; clear only the one it was given.
   auto cell = editing_;
@@ -91,7 +90,6 @@ void Notebook::CommitEdit(const std::string& text) {
 }
 
 void Notebook::Layout() {
-  CheckDrawThread();
   cellRects_.clear();
   gutterRects_.clear();
   queueStripBounds_ = {};
@@ -132,7 +130,6 @@ gfx::Color Notebook::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void Notebook::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -195,12 +192,10 @@ void Notebook::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Notebook::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   lastPress_ = e.Position;
 }
 
 void Notebook::OnClick() {
-  CheckDrawThread();
   for (const CellRect& gutter : gutterRects_) {
     if (!Holds(gutter.Rect, lastPress_)) continue;
     if (gutter.Cell->Kind() == NotebookCellKind::Code) RunCellRequested.Invoke(gutter.Cell);
@@ -213,7 +208,6 @@ void Notebook::OnClick() {
 }
 
 bool Notebook::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   const float height = Bounds().Height();
   if (cellRects_.empty() || ContentHeight() <= height) return false;
   scroll_ = std::clamp(scroll_ - deltaY, 0.0f, ContentHeight() - height);

@@ -45,10 +45,7 @@ class Notebook : public Panel {
   const std::shared_ptr<NotebookCell>& Editing() const { return editing_; }
   void SetEditing(std::shared_ptr<NotebookCell> cell);
   const EditCommittedFunction& EditCommitted() const { return editCommitted_; }
-  void SetEditCommitted(EditCommittedFunction value) {
-    CheckDrawThread();
-    editCommitted_ = std::move(value);
-  }
+  void SetEditCommitted(EditCommittedFunction value) { Assign(editCommitted_, std::move(value)); }
 
   // From the last layout, one per cell, in order.
   const std::vector<CellRect>& CellRects() const { return cellRects_; }

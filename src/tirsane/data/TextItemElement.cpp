@@ -7,7 +7,6 @@
 namespace tirsane {
 
 void TextItemElement::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (text_.empty()) return;
   auto theme = Theme::Current();
   gfx::Font font = theme->Typography.Font(14);

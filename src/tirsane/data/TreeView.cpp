@@ -48,7 +48,6 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnPointerDown(const PointerEvent& e) override {
-    CheckDrawThread();
     pressPoint_ = e.Position;
     pressOnChevron_ = Node && Node->HasChildren() && ChevronZone().Contains(e.Position.X, e.Position.Y);
     dragging_ = false;
@@ -56,7 +55,6 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnPointerMove(const PointerEvent& e) override {
-    CheckDrawThread();
     if (!IsPressed() || pressOnChevron_ || !Node) return;
     if (!dragging_) {
       const float dx = e.Position.X - pressPoint_.X;
@@ -68,7 +66,6 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnPointerUp(const PointerEvent& e) override {
-    CheckDrawThread();
     if (!dragging_) return;
     dragging_ = false;
     ignoreClick_ = true;
@@ -76,7 +73,6 @@ class TreeView::NodeRow : public UiElement {
   }
 
   void OnClick() override {
-    CheckDrawThread();
     if (ignoreClick_) {
       ignoreClick_ = false;
       return;
@@ -100,7 +96,6 @@ class TreeView::NodeRow : public UiElement {
 };
 
 void TreeView::NodeRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!Node) return;
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -161,7 +156,10 @@ TreeView::TreeView() : nodeId_(DefaultNodeId) {
   SetIsFocusable(true);
   SetCornerRadius(8);
   // The scrolled content: one row element per visible row, made on demand and reused by position.
-  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) { LayoutRows(host); });
+  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) {
+    CheckDrawThread();
+    LayoutRows(host);
+  });
   scrollView_ = std::make_shared<ScrollView>();
   scrollView_->SetScrollSpeed(40);
   scrollView_->SetCornerRadius(8);
@@ -367,7 +365,6 @@ std::shared_ptr<TreeNode> TreeView::NodeAt(gfx::Point point) const {
 }
 
 void TreeView::Layout() {
-  CheckDrawThread();
   Flatten();
   const gfx::Rect& b = Bounds();
   Place(*scrollView_, b);
@@ -385,7 +382,6 @@ void TreeView::Layout() {
 }
 
 void TreeView::LayoutRows(UiElement& host) {
-  CheckDrawThread();
   const gfx::Rect slot = host.Bounds();
   SelfSize(host, gfx::Rect::FromXYWH(slot.Left, slot.Top, slot.Width(),
                                      static_cast<float>(rows_.size()) * rowHeight_ + 8));
@@ -417,21 +413,18 @@ gfx::Color TreeView::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void TreeView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (chromeless_) return;
   Panel::OnDraw(canvas);
   detail::DrawListBorder(canvas, *this, CornerRadius());
 }
 
 bool TreeView::OnContextRequested(const PointerEvent& e) {
-  CheckDrawThread();
   if (!nodeContextRequested_) return false;
   nodeContextRequested_(NodeAt(e.Position), e.Position);
   return true;
 }
 
 bool TreeView::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   const int n = static_cast<int>(rows_.size());
   if (n == 0) return false;
   const int r = RowOf(selectedNode_.get());

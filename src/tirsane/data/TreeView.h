@@ -43,38 +43,20 @@ class TreeView : public Panel {
     return nodes_;
   }
   const NodeList& Nodes() const { return nodes_; }
-  void SetNodes(NodeList value) {
-    CheckDrawThread();
-    nodes_ = std::move(value);
-  }
+  void SetNodes(NodeList value) { Assign(nodes_, std::move(value)); }
   float RowHeight() const { return rowHeight_; }
-  void SetRowHeight(float value) {
-    CheckDrawThread();
-    rowHeight_ = value;
-  }
+  void SetRowHeight(float value) { Assign(rowHeight_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // Horizontal indent per level.
   float Indent() const { return indent_; }
-  void SetIndent(float value) {
-    CheckDrawThread();
-    indent_ = value;
-  }
+  void SetIndent(float value) { Assign(indent_, value); }
   // None is Accent.
   const std::optional<gfx::Color>& SelectionBackground() const { return selectionBackground_; }
-  void SetSelectionBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    selectionBackground_ = value;
-  }
+  void SetSelectionBackground(std::optional<gfx::Color> value) { Assign(selectionBackground_, value); }
   // None is TextOnAccent.
   const std::optional<gfx::Color>& SelectionTextColor() const { return selectionTextColor_; }
-  void SetSelectionTextColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    selectionTextColor_ = value;
-  }
+  void SetSelectionTextColor(std::optional<gfx::Color> value) { Assign(selectionTextColor_, value); }
   const std::shared_ptr<TreeNode>& SelectedNode() const { return selectedNode_; }
   // A different node (by identity) raises SelectedNodeChanged and scrolls into view.
   void SetSelectedNode(std::shared_ptr<TreeNode> node);
@@ -88,36 +70,23 @@ class TreeView : public Panel {
   // Expands exactly the nodes whose ids are listed, through SetExpanded.
   void SetExpandedIds(const std::vector<std::string>& ids);
   const std::optional<std::string>& EmptyMessage() const { return emptyMessage_; }
-  void SetEmptyMessage(std::optional<std::string> value) {
-    CheckDrawThread();
-    emptyMessage_ = std::move(value);
-  }
+  void SetEmptyMessage(std::optional<std::string> value) { Assign(emptyMessage_, std::move(value)); }
   // EmptyMessage while there are no roots.
   std::optional<std::string> ShownEmptyMessage() const;
   // No background and no border.
   bool Chromeless() const { return chromeless_; }
-  void SetChromeless(bool value) {
-    CheckDrawThread();
-    chromeless_ = value;
-  }
+  void SetChromeless(bool value) { Assign(chromeless_, value); }
 
   base::Event<std::shared_ptr<TreeNode>> SelectedNodeChanged;
   base::Event<std::shared_ptr<TreeNode>, bool> NodeExpandedChanged;
   // A right click over the tree, with the node under it or null.
   void SetNodeContextRequested(ContextCallback callback) {
-    CheckDrawThread();
-    nodeContextRequested_ = std::move(callback);
+    Assign(nodeContextRequested_, std::move(callback));
   }
   // A row is being dragged.
-  void SetNodeDragMoved(DragCallback callback) {
-    CheckDrawThread();
-    nodeDragMoved_ = std::move(callback);
-  }
+  void SetNodeDragMoved(DragCallback callback) { Assign(nodeDragMoved_, std::move(callback)); }
   // A drag ended over a node, or null.
-  void SetNodeDropped(DropCallback callback) {
-    CheckDrawThread();
-    nodeDropped_ = std::move(callback);
-  }
+  void SetNodeDropped(DropCallback callback) { Assign(nodeDropped_, std::move(callback)); }
 
   // Expands or collapses with an event; collapsing over the selection selects the collapsed node.
   void SetExpanded(const std::shared_ptr<TreeNode>& node, bool expanded);

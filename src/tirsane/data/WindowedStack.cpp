@@ -85,14 +85,12 @@ ScrollView* WindowedStack::Scroller() const {
 }
 
 void WindowedStack::SumOffsets() {
-  CheckDrawThread();
   offsets_.resize(heights_.size() + 1);
   offsets_[0] = 0;
   for (std::size_t i = 0; i < heights_.size(); ++i) offsets_[i + 1] = offsets_[i] + heights_[i] + Spacing();
 }
 
 void WindowedStack::SizeSpacers() {
-  CheckDrawThread();
   const auto count = static_cast<std::size_t>(heights_.size());
   const auto start = static_cast<std::size_t>(windowStart_);
   const auto end = static_cast<std::size_t>(windowEnd_);
@@ -105,7 +103,6 @@ void WindowedStack::SizeSpacers() {
 }
 
 void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
-  CheckDrawThread();
   const auto count = static_cast<std::ptrdiff_t>(heights_.size());
   std::vector<std::shared_ptr<UiElement>> old = std::move(rows_);
   std::vector<std::string> oldKeys = std::move(rowKeys_);
@@ -147,7 +144,6 @@ void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
 }
 
 bool WindowedStack::Remeasure() {
-  CheckDrawThread();
   bool changed = false;
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     // Only a row laid out knows its height; one just built still has the estimate.
@@ -179,7 +175,6 @@ std::optional<double> WindowedStack::ViewTop() const {
 }
 
 void WindowedStack::Layout() {
-  CheckDrawThread();
   StackPanel::Layout();
   laidOut_ = !rows_.empty();
   if (laidOut_) firstTop_ = First().Bounds().Top - Bounds().Top;
@@ -200,7 +195,6 @@ void WindowedStack::ScrollToItem(std::size_t index) {
 }
 
 bool WindowedStack::OnDescendantKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   UiScene* scene = Scene();
   if (!scene || e.Modifiers != KeyModifiers::None || heights_.empty())
     return StackPanel::OnDescendantKeyDown(e);
@@ -223,7 +217,6 @@ bool WindowedStack::OnDescendantKeyDown(const KeyEvent& e) {
 }
 
 void WindowedStack::Follow() {
-  CheckDrawThread();
   ScrollView* scroll = Scroller();
   const auto count = static_cast<std::ptrdiff_t>(heights_.size());
   const std::optional<double> viewTop = ViewTop();
@@ -256,7 +249,6 @@ void WindowedStack::Follow() {
 }
 
 void WindowedStack::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (Remeasure()) {
     SumOffsets();
     SizeSpacers();

@@ -184,7 +184,6 @@ gfx::Color CodeView::ColorOf(CodeKind kind, bool light) {
 }
 
 void CodeView::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const auto rows = std::max<std::size_t>(1, DisplayRows().size());
   const float scale = Theme::Current()->Typography.Scale;
@@ -195,7 +194,6 @@ void CodeView::Layout() {
 }
 
 void CodeView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto theme = Theme::Current();
   const gfx::Font font = theme->Typography.FixedPitchFont(fontSize_);
   const gfx::FontMetrics metrics = font.Metrics();

@@ -21,15 +21,9 @@ class CodeView : public UiElement {
   void SetLines(CodeLines lines);
   // Logical pixels before the typography scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   float LineHeight() const { return lineHeight_; }
-  void SetLineHeight(float value) {
-    CheckDrawThread();
-    lineHeight_ = value;
-  }
+  void SetLineHeight(float value) { Assign(lineHeight_, value); }
   bool Wrap() const { return wrap_; }
   void SetWrap(bool value);
 

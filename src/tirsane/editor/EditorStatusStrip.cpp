@@ -20,7 +20,6 @@ std::vector<std::string> EditorStatusStrip::Segments() const {
 }
 
 void EditorStatusStrip::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

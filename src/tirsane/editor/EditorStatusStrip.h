@@ -14,45 +14,24 @@ class EditorStatusStrip : public UiElement {
  public:
   // Empty hides the segment.
   const std::string& Encoding() const { return encoding_; }
-  void SetEncoding(std::string value) {
-    CheckDrawThread();
-    encoding_ = std::move(value);
-  }
+  void SetEncoding(std::string value) { Assign(encoding_, std::move(value)); }
   // Empty hides the segment.
   const std::string& Language() const { return language_; }
-  void SetLanguage(std::string value) {
-    CheckDrawThread();
-    language_ = std::move(value);
-  }
+  void SetLanguage(std::string value) { Assign(language_, std::move(value)); }
   // 1-based caret line and column.
   std::int32_t Line() const { return line_; }
-  void SetLine(std::int32_t value) {
-    CheckDrawThread();
-    line_ = value;
-  }
+  void SetLine(std::int32_t value) { Assign(line_, value); }
   std::int32_t Column() const { return column_; }
-  void SetColumn(std::int32_t value) {
-    CheckDrawThread();
-    column_ = value;
-  }
+  void SetColumn(std::int32_t value) { Assign(column_, value); }
   // 0 or less hides the segment.
   std::int32_t IndentSpaces() const { return indentSpaces_; }
-  void SetIndentSpaces(std::int32_t value) {
-    CheckDrawThread();
-    indentSpaces_ = value;
-  }
+  void SetIndentSpaces(std::int32_t value) { Assign(indentSpaces_, value); }
   // Errors that block a save.
   std::int32_t ProblemCount() const { return problemCount_; }
-  void SetProblemCount(std::int32_t value) {
-    CheckDrawThread();
-    problemCount_ = value;
-  }
+  void SetProblemCount(std::int32_t value) { Assign(problemCount_, value); }
   // Multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
 
   // "no problems", "1 problem" or "<n> problems".
   std::string ProblemText() const;

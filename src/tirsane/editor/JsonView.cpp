@@ -124,7 +124,10 @@ void JsonView::SetText(std::string text) {
   text_ = std::move(text);
   host_->SetContent(text_, Tokenize(text_));
   regions_ = JsonFolding::Regions(text_);
-  std::erase_if(folded_, [this](int line) { return !JsonFolding::RegionStartingAt(regions_, line); });
+  std::erase_if(folded_, [this](int line) {
+    CheckDrawThread();
+    return !JsonFolding::RegionStartingAt(regions_, line);
+  });
 }
 
 std::set<int> JsonView::HiddenLines() const {
@@ -209,7 +212,6 @@ gfx::Color JsonView::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void JsonView::Layout() {
-  CheckDrawThread();
   Place(*scroll_, AlignInSlot(*scroll_, Bounds()));
   UiElement::Layout();
 }
@@ -271,7 +273,6 @@ std::u16string JsonView::TextHost::LineText(int line) const {
 }
 
 void JsonView::TextHost::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   SelfSize(*this, gfx::Rect::FromLTRB(
                       b.Left, b.Top, b.Right,
@@ -280,7 +281,6 @@ void JsonView::TextHost::Layout() {
 }
 
 void JsonView::TextHost::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto theme = Theme::Current();
   const gfx::Color muted = theme->Colors.TextMuted;
   const bool dark = IsDark(theme->Colors.Surface);
@@ -358,7 +358,6 @@ void JsonView::TextHost::OnDraw(gfx::Canvas& canvas) {
 }
 
 void JsonView::TextHost::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (!owner_.ShowFolding() || e.Position.X > Bounds().Left + kTriangleStrip) return;
   const float rowHeight = RowHeight();
   if (rowHeight <= 0) return;

@@ -45,47 +45,23 @@ class JsonView : public Panel {
   void SetText(std::string text);
   // Logical pixels; not multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool ShowLineNumbers() const { return showLineNumbers_; }
-  void SetShowLineNumbers(bool value) {
-    CheckDrawThread();
-    showLineNumbers_ = value;
-  }
+  void SetShowLineNumbers(bool value) { Assign(showLineNumbers_, value); }
   bool ShowFolding() const { return showFolding_; }
-  void SetShowFolding(bool value) {
-    CheckDrawThread();
-    showFolding_ = value;
-  }
+  void SetShowFolding(bool value) { Assign(showFolding_, value); }
   // No background, for a view set flush into a surface that has one.
   bool Chromeless() const { return chromeless_; }
-  void SetChromeless(bool value) {
-    CheckDrawThread();
-    chromeless_ = value;
-  }
+  void SetChromeless(bool value) { Assign(chromeless_, value); }
   // None uses the built-in colour of the current surface.
   const std::optional<gfx::Color>& KeyColor() const { return keyColor_; }
-  void SetKeyColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    keyColor_ = value;
-  }
+  void SetKeyColor(std::optional<gfx::Color> value) { Assign(keyColor_, value); }
   const std::optional<gfx::Color>& StringColor() const { return stringColor_; }
-  void SetStringColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    stringColor_ = value;
-  }
+  void SetStringColor(std::optional<gfx::Color> value) { Assign(stringColor_, value); }
   const std::optional<gfx::Color>& NumberColor() const { return numberColor_; }
-  void SetNumberColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    numberColor_ = value;
-  }
+  void SetNumberColor(std::optional<gfx::Color> value) { Assign(numberColor_, value); }
   const std::optional<gfx::Color>& KeywordColor() const { return keywordColor_; }
-  void SetKeywordColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    keywordColor_ = value;
-  }
+  void SetKeywordColor(std::optional<gfx::Color> value) { Assign(keywordColor_, value); }
 
   const std::vector<FoldRegion>& FoldRegions() const { return regions_; }
   // Start lines of the folded regions; kept while folding is off.

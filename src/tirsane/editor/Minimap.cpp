@@ -26,7 +26,6 @@ void Minimap::SetText(std::string value) {
 }
 
 void Minimap::Measure() {
-  CheckDrawThread();
   lines_.clear();
   const std::u16string text = base::Utf8ToUtf16(text_);
   std::u16string_view rest(text);
@@ -52,7 +51,6 @@ std::vector<int> Minimap::DrawnLines() const {
 }
 
 void Minimap::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (lines_.empty() || !(b.Width() > 0)) return;
   gfx::Paint bar;

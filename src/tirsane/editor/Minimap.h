@@ -23,22 +23,13 @@ class Minimap : public UiElement {
   void SetText(std::string value);
   // Line indexes not drawn; none draws every line.
   const std::optional<std::set<int>>& HiddenLines() const { return hiddenLines_; }
-  void SetHiddenLines(std::optional<std::set<int>> value) {
-    CheckDrawThread();
-    hiddenLines_ = std::move(value);
-  }
+  void SetHiddenLines(std::optional<std::set<int>> value) { Assign(hiddenLines_, std::move(value)); }
   // One line's bar and the gap below it.
   float LineHeight() const { return lineHeight_; }
-  void SetLineHeight(float value) {
-    CheckDrawThread();
-    lineHeight_ = value;
-  }
+  void SetLineHeight(float value) { Assign(lineHeight_, value); }
   // One character's worth of bar.
   float CharWidth() const { return charWidth_; }
-  void SetCharWidth(float value) {
-    CheckDrawThread();
-    charWidth_ = value;
-  }
+  void SetCharWidth(float value) { Assign(charWidth_, value); }
 
   const std::vector<MeasuredLine>& MeasuredLines() const { return lines_; }
   // The line indexes from 0 up that are not hidden.

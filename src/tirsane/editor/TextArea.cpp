@@ -76,7 +76,6 @@ int TextArea::LineEnd(int line) const {
 }
 
 void TextArea::OnEdited() {
-  CheckDrawThread();
   blink_ = 0;
   // The lines and rows the edit touched are made again, the rest only move: a keystroke in a text of
   // megabytes costs what it changed. Rows made for another width or font are left to be made whole.
@@ -92,7 +91,6 @@ void TextArea::OnEdited() {
 }
 
 void TextArea::TakeSnapshot(SnapshotKind kind) {
-  CheckDrawThread();
   if (kind == SnapshotKind::Structural || kind != lastKind_ || undo_.empty()) {
     undo_.push_back({model_.Text(), model_.Caret(), model_.Anchor()});
     redo_.clear();
@@ -101,14 +99,12 @@ void TextArea::TakeSnapshot(SnapshotKind kind) {
 }
 
 void TextArea::SetCaret(int index, bool extend) {
-  CheckDrawThread();
   model_.SetCaret(index, extend);
   blink_ = 0;
   followCaret_ = true;
 }
 
 void TextArea::MoveHorizontally(bool right, const KeyEvent& e) {
-  CheckDrawThread();
   if (e.IsShortcut()) {
     const int line = LineOf(model_.Caret());
     SetCaret(right ? LineEnd(line) : lineStarts_[static_cast<std::size_t>(line)], e.Shift());
@@ -120,7 +116,6 @@ void TextArea::MoveHorizontally(bool right, const KeyEvent& e) {
 }
 
 void TextArea::MoveVertically(int direction, bool extend) {
-  CheckDrawThread();
   const std::vector<TextRow>& rows = EnsureRows(EditorFont());
   const int from = TextRowLayout::RowOf(rows, model_.Caret());
   const int to = std::clamp(from + direction, 0, static_cast<int>(rows.size()) - 1);
@@ -135,7 +130,6 @@ void TextArea::MoveVertically(int direction, bool extend) {
 }
 
 bool TextArea::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (keyFilter_ && keyFilter_(e)) return true;
   switch (e.Key) {
     case Key::Left:
@@ -170,8 +164,16 @@ bool TextArea::OnKeyDown(const KeyEvent& e) {
       return true;
     default:
       return detail::TextEditShortcuts{.KeepLines = true,
-                                       .BeforePaste = [this] { TakeSnapshot(SnapshotKind::Structural); },
-                                       .BeforeCut = [this] { TakeSnapshot(SnapshotKind::Deletion); },
+                                       .BeforePaste =
+                                           [this] {
+                                             CheckDrawThread();
+                                             TakeSnapshot(SnapshotKind::Structural);
+                                           },
+                                       .BeforeCut =
+                                           [this] {
+                                             CheckDrawThread();
+                                             TakeSnapshot(SnapshotKind::Deletion);
+                                           },
                                        .CaretMoved =
                                            [this] {
                                              CheckDrawThread();
@@ -183,7 +185,6 @@ bool TextArea::OnKeyDown(const KeyEvent& e) {
 }
 
 bool TextArea::PairBracket(char16_t c) {
-  CheckDrawThread();
   const bool closer = c == u'"' || c == u'\'' || c == u')' || c == u']' || c == u'}';
   const std::u16string& text16 = model_.Text16();
   const int caret = model_.Caret();
@@ -209,7 +210,6 @@ bool TextArea::PairBracket(char16_t c) {
 }
 
 void TextArea::SmartNewline() {
-  CheckDrawThread();
   model_.DeleteSelection();
   const std::u16string& text16 = model_.Text16();
   const int caret = model_.Caret();
@@ -239,14 +239,12 @@ void TextArea::SmartNewline() {
 }
 
 void TextArea::InsertTyped(std::u16string_view units) {
-  CheckDrawThread();
   TakeSnapshot(SnapshotKind::Typing);
   model_.Insert(units);
   for (char16_t unit : units) CharTyped.Invoke(unit);
 }
 
 void TextArea::OnTextInput(char16_t character) {
-  CheckDrawThread();
   const std::u16string units = model_.TakeTyped(character, charFilter_);
   if (units.empty()) return;
   if (units.size() == 1 && autoCloseBrackets_ && PairBracket(character)) {
@@ -257,23 +255,19 @@ void TextArea::OnTextInput(char16_t character) {
 }
 
 void TextArea::OnFocusGained() {
-  CheckDrawThread();
   blink_ = 0;
 }
 
 void TextArea::OnFocusLost() {
-  CheckDrawThread();
   model_.Leave();
 }
 
 void TextArea::Update(float elapsedSeconds) {
-  CheckDrawThread();
   blink_ += elapsedSeconds;
   UiElement::Update(elapsedSeconds);
 }
 
 void TextArea::Layout() {
-  CheckDrawThread();
   if (autoSize_ && !IsStowed()) {
     const gfx::Rect& b = Bounds();
     const float height = 3 * RowHeight(EditorFont()) + 20;

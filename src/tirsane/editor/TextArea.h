@@ -42,112 +42,55 @@ class TextArea : public UiElement {
   // Clamped; the selection collapses onto it and the view brings it into sight at the next frame.
   void SetCaretIndex(std::int32_t value);
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) {
-    CheckDrawThread();
-    placeholder_ = std::move(value);
-  }
+  void SetPlaceholder(std::string value) { Assign(placeholder_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool Monospace() const { return monospace_; }
-  void SetMonospace(bool value) {
-    CheckDrawThread();
-    monospace_ = value;
-  }
+  void SetMonospace(bool value) { Assign(monospace_, value); }
   bool WordWrap() const { return wordWrap_; }
-  void SetWordWrap(bool value) {
-    CheckDrawThread();
-    wordWrap_ = value;
-  }
+  void SetWordWrap(bool value) { Assign(wordWrap_, value); }
   bool ShowLineNumbers() const { return showLineNumbers_; }
-  void SetShowLineNumbers(bool value) {
-    CheckDrawThread();
-    showLineNumbers_ = value;
-  }
+  void SetShowLineNumbers(bool value) { Assign(showLineNumbers_, value); }
   // Enter keeps the line's indentation and opens a level after "{".
   bool AutoIndent() const { return autoIndent_; }
-  void SetAutoIndent(bool value) {
-    CheckDrawThread();
-    autoIndent_ = value;
-  }
+  void SetAutoIndent(bool value) { Assign(autoIndent_, value); }
   const std::string& IndentUnit() const { return indentUnit_; }
-  void SetIndentUnit(std::string value) {
-    CheckDrawThread();
-    indentUnit_ = std::move(value);
-  }
+  void SetIndentUnit(std::string value) { Assign(indentUnit_, std::move(value)); }
   bool AutoCloseBrackets() const { return autoCloseBrackets_; }
-  void SetAutoCloseBrackets(bool value) {
-    CheckDrawThread();
-    autoCloseBrackets_ = value;
-  }
+  void SetAutoCloseBrackets(bool value) { Assign(autoCloseBrackets_, value); }
   bool ShowIndentGuides() const { return showIndentGuides_; }
-  void SetShowIndentGuides(bool value) {
-    CheckDrawThread();
-    showIndentGuides_ = value;
-  }
+  void SetShowIndentGuides(bool value) { Assign(showIndentGuides_, value); }
   bool RenderWhitespace() const { return renderWhitespace_; }
-  void SetRenderWhitespace(bool value) {
-    CheckDrawThread();
-    renderWhitespace_ = value;
-  }
+  void SetRenderWhitespace(bool value) { Assign(renderWhitespace_, value); }
   // A vertical rule that many space widths right of the text start; 0 is off.
   std::int32_t RulerColumn() const { return rulerColumn_; }
-  void SetRulerColumn(std::int32_t value) {
-    CheckDrawThread();
-    rulerColumn_ = value;
-  }
+  void SetRulerColumn(std::int32_t value) { Assign(rulerColumn_, value); }
   bool HighlightCurrentLine() const { return highlightCurrentLine_; }
-  void SetHighlightCurrentLine(bool value) {
-    CheckDrawThread();
-    highlightCurrentLine_ = value;
-  }
+  void SetHighlightCurrentLine(bool value) { Assign(highlightCurrentLine_, value); }
   // A busy look (disabled surface, placeholder kept) that still takes every keystroke.
   bool Dimmed() const { return dimmed_; }
-  void SetDimmed(bool value) {
-    CheckDrawThread();
-    dimmed_ = value;
-  }
+  void SetDimmed(bool value) { Assign(dimmed_, value); }
   // Three rows of text plus padding high; the width is the container's.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   // Syntax colouring over the whole text, in absolute UTF-16 offsets; run once after each change.
   const HighlighterFunction& Highlighter() const { return highlighter_; }
   void SetHighlighter(HighlighterFunction value);
   // Wavy underlines in each span's colour.
   const std::vector<TextSpan>& Underlines() const { return underlines_; }
-  void SetUnderlines(std::vector<TextSpan> value) {
-    CheckDrawThread();
-    underlines_ = std::move(value);
-  }
+  void SetUnderlines(std::vector<TextSpan> value) { Assign(underlines_, std::move(value)); }
   // Background fills behind the text.
   const std::vector<TextSpan>& Highlights() const { return highlights_; }
-  void SetHighlights(std::vector<TextSpan> value) {
-    CheckDrawThread();
-    highlights_ = std::move(value);
-  }
+  void SetHighlights(std::vector<TextSpan> value) { Assign(highlights_, std::move(value)); }
   // 0-based lines marked with a dot in the gutter (shown with line numbers only).
   const std::set<int>& BreakpointLines() const { return breakpointLines_; }
-  void SetBreakpointLines(std::set<int> value) {
-    CheckDrawThread();
-    breakpointLines_ = std::move(value);
-  }
+  void SetBreakpointLines(std::set<int> value) { Assign(breakpointLines_, std::move(value)); }
   // Offered every key first; true consumes it.
   const KeyFilterFunction& KeyFilter() const { return keyFilter_; }
-  void SetKeyFilter(KeyFilterFunction value) {
-    CheckDrawThread();
-    keyFilter_ = std::move(value);
-  }
+  void SetKeyFilter(KeyFilterFunction value) { Assign(keyFilter_, std::move(value)); }
   // Offered every typed printable code unit first; true consumes it.
   const CharFilterFunction& CharFilter() const { return charFilter_; }
-  void SetCharFilter(CharFilterFunction value) {
-    CheckDrawThread();
-    charFilter_ = std::move(value);
-  }
+  void SetCharFilter(CharFilterFunction value) { Assign(charFilter_, std::move(value)); }
 
   std::string SelectedText() const;
   // Something is selected and its ends lie on different lines.

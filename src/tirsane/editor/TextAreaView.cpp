@@ -126,7 +126,6 @@ const std::vector<TextRow>& TextArea::EnsureRows(const gfx::Font& font) const {
 }
 
 const std::vector<TextSpan>& TextArea::EnsureSpans() const {
-  CheckDrawThread();
   if (spansRevision_ == revision_) return spans_;
   spans_ = highlighter_ ? highlighter_(model_.Text()) : std::vector<TextSpan>{};
   std::stable_sort(spans_.begin(), spans_.end(),
@@ -165,7 +164,6 @@ int TextArea::IndexAtPoint(gfx::Point point, const gfx::Font& font) const {
 }
 
 void TextArea::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   const gfx::Font font = EditorFont();
   if (showLineNumbers_ && GutterClicked.HasSubscribers() && e.Position.X < TextX(font)) {
     const std::vector<TextRow>& rows = EnsureRows(font);
@@ -179,7 +177,6 @@ void TextArea::OnPointerDown(const PointerEvent& e) {
 }
 
 void TextArea::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   const gfx::Font font = EditorFont();
   const bool overGutter =
       GutterClicked.HasSubscribers() && showLineNumbers_ && e.Position.X < TextX(font) - 8;
@@ -193,12 +190,10 @@ void TextArea::OnPointerMove(const PointerEvent& e) {
 }
 
 void TextArea::OnPointerLeave() {
-  CheckDrawThread();
   HoverLeft.Invoke();
 }
 
 bool TextArea::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   const gfx::Font font = EditorFont();
   const float content = ContentHeight(font);
   if (Bounds().Height() >= content + 2 * kPadding) return false;
@@ -207,7 +202,6 @@ bool TextArea::OnScroll(float deltaY, float) {
 }
 
 void TextArea::FollowCaret(const gfx::Font& font) {
-  CheckDrawThread();
   const float rowHeight = RowHeight(font);
   const float caretTop =
       static_cast<float>(TextRowLayout::RowOf(EnsureRows(font), model_.Caret())) * rowHeight;
@@ -219,7 +213,6 @@ void TextArea::FollowCaret(const gfx::Font& font) {
 }
 
 void TextArea::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();
@@ -260,7 +253,6 @@ void TextArea::OnDraw(gfx::Canvas& canvas) {
 }
 
 void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   const std::vector<TextRow>& rows = EnsureRows(font);
@@ -319,7 +311,6 @@ void TextArea::DrawText(gfx::Canvas& canvas, const gfx::Font& font) {
 
 void TextArea::DrawRow(gfx::Canvas& canvas, const gfx::Font& font, const TextRow& row, float top,
                        float rowHeight) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   const gfx::Rect& b = Bounds();
   const float textX = TextX(font);
@@ -451,7 +442,6 @@ void TextArea::DrawRow(gfx::Canvas& canvas, const gfx::Font& font, const TextRow
 }
 
 void TextArea::DrawPlaceholder(gfx::Canvas& canvas, const gfx::Font& font) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   canvas.Save();
   canvas.ClipRect(

@@ -10,7 +10,6 @@ Icon::Icon() {
 }
 
 void Icon::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ColorTokens& colors = Theme::Current()->Colors;
   gfx::Color color = IsEffectivelyEnabled() ? color_.value_or(colors.Text) : colors.TextDisabled;
   IconRenderer::Draw(canvas, glyph_, Bounds(), color, strokeWidth_);

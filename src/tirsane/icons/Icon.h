@@ -14,22 +14,13 @@ class Icon : public UiElement {
   Icon();
 
   IconGlyph Glyph() const { return glyph_; }
-  void SetGlyph(IconGlyph value) {
-    CheckDrawThread();
-    glyph_ = value;
-  }
+  void SetGlyph(IconGlyph value) { Assign(glyph_, value); }
   // None draws in the theme's Text colour. A disabled icon draws in TextDisabled whatever is set.
   const std::optional<gfx::Color>& Color() const { return color_; }
-  void SetColor(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<gfx::Color> value) { Assign(color_, value); }
   // Stroke weight of the built-in drawings, in logical pixels.
   float StrokeWidth() const { return strokeWidth_; }
-  void SetStrokeWidth(float value) {
-    CheckDrawThread();
-    strokeWidth_ = value;
-  }
+  void SetStrokeWidth(float value) { Assign(strokeWidth_, value); }
 
   void OnDraw(gfx::Canvas& canvas) override;
 

@@ -137,7 +137,6 @@ float Grid::MinimumWidth() const {
 }
 
 void Grid::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   float insetX = paddingHorizontal_.value_or(padding_);
   float insetTop = paddingTop_.value_or(padding_);

@@ -18,57 +18,30 @@ class Grid : public Panel {
     return columns_;
   }
   const std::vector<GridLength>& Columns() const { return columns_; }
-  void SetColumns(std::vector<GridLength> columns) {
-    CheckDrawThread();
-    columns_ = std::move(columns);
-  }
+  void SetColumns(std::vector<GridLength> columns) { Assign(columns_, std::move(columns)); }
   std::vector<GridLength>& Rows() {
     CheckDrawThread();
     return rows_;
   }
   const std::vector<GridLength>& Rows() const { return rows_; }
-  void SetRows(std::vector<GridLength> rows) {
-    CheckDrawThread();
-    rows_ = std::move(rows);
-  }
+  void SetRows(std::vector<GridLength> rows) { Assign(rows_, std::move(rows)); }
 
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
   // Each falls back to Padding when unset.
   const std::optional<float>& PaddingTop() const { return paddingTop_; }
-  void SetPaddingTop(std::optional<float> value) {
-    CheckDrawThread();
-    paddingTop_ = value;
-  }
+  void SetPaddingTop(std::optional<float> value) { Assign(paddingTop_, value); }
   const std::optional<float>& PaddingHorizontal() const { return paddingHorizontal_; }
-  void SetPaddingHorizontal(std::optional<float> value) {
-    CheckDrawThread();
-    paddingHorizontal_ = value;
-  }
+  void SetPaddingHorizontal(std::optional<float> value) { Assign(paddingHorizontal_, value); }
   const std::optional<float>& PaddingBottom() const { return paddingBottom_; }
-  void SetPaddingBottom(std::optional<float> value) {
-    CheckDrawThread();
-    paddingBottom_ = value;
-  }
+  void SetPaddingBottom(std::optional<float> value) { Assign(paddingBottom_, value); }
   float ColumnSpacing() const { return columnSpacing_; }
-  void SetColumnSpacing(float value) {
-    CheckDrawThread();
-    columnSpacing_ = value;
-  }
+  void SetColumnSpacing(float value) { Assign(columnSpacing_, value); }
   float RowSpacing() const { return rowSpacing_; }
-  void SetRowSpacing(float value) {
-    CheckDrawThread();
-    rowSpacing_ = value;
-  }
+  void SetRowSpacing(float value) { Assign(rowSpacing_, value); }
   // Sizes the grid to its tracks after layout; only axes without star tracks change.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
 
   // Sets the child's cell (spans below 1 become 1) and appends it unless it is already a child.
   void Add(std::shared_ptr<UiElement> child, int row = 0, int column = 0, int rowSpan = 1,

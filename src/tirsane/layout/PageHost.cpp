@@ -15,7 +15,6 @@ void PageHost::SetContent(std::shared_ptr<UiElement> content) {
 }
 
 void PageHost::Layout() {
-  CheckDrawThread();
   if (content_) {
     Place(*content_, AlignInSlot(*content_, Bounds()));
     content_->SetPlacedThisFrame(true);

@@ -13,10 +13,7 @@ class PageHost : public Panel, public IMarkupChildren {
   void SetContent(std::shared_ptr<UiElement> content);
   // Reports the page's own height instead of the one given, for a host inside a scroll view.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
 
   void Layout() override;
   // The first child becomes the page; a second one is refused.

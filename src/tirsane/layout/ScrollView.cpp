@@ -99,7 +99,6 @@ void ScrollView::ScrollIntoView(const gfx::Rect& rect) {
 }
 
 void ScrollView::BringIntoView(const gfx::Rect& rect) {
-  CheckDrawThread();
   const double before = scrollOffset_;
   ScrollIntoView(rect);
   // The content is placed for the new offset at once: the next key may move the focus before a frame.
@@ -109,7 +108,6 @@ void ScrollView::BringIntoView(const gfx::Rect& rect) {
 }
 
 void ScrollView::Layout() {
-  CheckDrawThread();
   if (content_) {
     const gfx::Rect& b = Bounds();
     scrollOffset_ = std::nearbyint(std::clamp(scrollOffset_, 0.0, MaxOffset()));
@@ -138,7 +136,6 @@ void ScrollView::Layout() {
 }
 
 void ScrollView::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -159,7 +156,6 @@ void ScrollView::Draw(gfx::Canvas& canvas) {
 }
 
 UiElement* ScrollView::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!IsVisible() || !Bounds().Contains(point.X, point.Y)) return nullptr;
   if ((MaxOffset() > 0 && InBar(point)) || (MaxHorizontalOffset() > 0 && InHorizontalBar(point)))
     return IsHitTestVisible() ? this : nullptr;
@@ -167,13 +163,11 @@ UiElement* ScrollView::FindElementAt(gfx::Point point) {
 }
 
 UiElement* ScrollView::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   if (!Bounds().Contains(point.X, point.Y)) return nullptr;
   return UiElement::FindFocusableAt(point);
 }
 
 void ScrollView::ScrollToThumbTop(float thumbTop) {
-  CheckDrawThread();
   OnUserScrolled();
   const gfx::Rect& b = Bounds();
   float free = (b.Height() - 2 * TrackInset) - ThumbHeight();
@@ -182,7 +176,6 @@ void ScrollView::ScrollToThumbTop(float thumbTop) {
 }
 
 void ScrollView::ScrollToThumbLeft(float thumbLeft) {
-  CheckDrawThread();
   OnUserScrolled();
   const float free = HorizontalTrackLength() - HorizontalThumbRect().Width();
   if (!(free > 0)) return;
@@ -191,7 +184,6 @@ void ScrollView::ScrollToThumbLeft(float thumbLeft) {
 }
 
 void ScrollView::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   Drag drag = Drag::None;
   if (MaxOffset() > 0 && InBar(e.Position))
     drag = Drag::Vertical;
@@ -218,19 +210,16 @@ void ScrollView::OnPointerDown(const PointerEvent& e) {
 }
 
 void ScrollView::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   if (!IsPressed()) return;
   if (dragging_ == Drag::Vertical) ScrollToThumbTop(e.Position.Y - grabOffset_);
   if (dragging_ == Drag::Horizontal) ScrollToThumbLeft(e.Position.X - grabOffset_);
 }
 
 void ScrollView::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   dragging_ = Drag::None;
 }
 
 bool ScrollView::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   double max = MaxOffset();
   if (max <= 0) return false;
   OnUserScrolled();
@@ -239,7 +228,6 @@ bool ScrollView::OnScroll(float deltaY, float) {
 }
 
 bool ScrollView::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
-  CheckDrawThread();
   float across = std::isfinite(deltaX) ? deltaX : 0.0f;
   if (across == 0 && HasFlag(modifiers, KeyModifiers::Shift)) {
     across = deltaY;

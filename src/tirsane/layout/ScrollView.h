@@ -30,22 +30,13 @@ class ScrollView : public Panel {
   }
   // A content that places its own rows for the offset: the content is laid over the viewport and not
   // moved, and `extent` gives the height being scrolled through. For lists too tall for a float.
-  void SetVirtualExtent(std::function<double()> extent) {
-    CheckDrawThread();
-    virtualExtent_ = std::move(extent);
-  }
+  void SetVirtualExtent(std::function<double()> extent) { Assign(virtualExtent_, std::move(extent)); }
   // Pixels per unit of wheel delta.
   float ScrollSpeed() const { return scrollSpeed_; }
-  void SetScrollSpeed(float value) {
-    CheckDrawThread();
-    scrollSpeed_ = value;
-  }
+  void SetScrollSpeed(float value) { Assign(scrollSpeed_, value); }
   // Room kept free at the right so the content does not sit under the thumb.
   float ContentInsetRight() const { return contentInsetRight_; }
-  void SetContentInsetRight(float value) {
-    CheckDrawThread();
-    contentInsetRight_ = value;
-  }
+  void SetContentInsetRight(float value) { Assign(contentInsetRight_, value); }
   // The narrowest the content is laid out; where the viewport is narrower the rest scrolls sideways. 0
   // (the default) keeps the content at the viewport's width; a width that is not a finite positive number
   // counts as 0.
@@ -59,10 +50,7 @@ class ScrollView : public Panel {
   }
   // Lays the content out at least viewport-tall.
   bool FillViewport() const { return fillViewport_; }
-  void SetFillViewport(bool value) {
-    CheckDrawThread();
-    fillViewport_ = value;
-  }
+  void SetFillViewport(bool value) { Assign(fillViewport_, value); }
 
   // How far the content can scroll: its height beyond the viewport, 0 without content.
   double MaxOffset() const;

@@ -17,12 +17,10 @@ class SplitPane::SplitterBar : public UiElement {
   explicit SplitterBar(SplitPane& owner) : owner_(owner) {}
 
   void OnPointerDown(const PointerEvent& e) override {
-    CheckDrawThread();
     pressAt_ = e.Position;
     dragging_ = false;
   }
   void OnPointerMove(const PointerEvent& e) override {
-    CheckDrawThread();
     if (!IsPressed()) return;
     if (!dragging_ &&
         std::fabs(e.Position.X - pressAt_.X) + std::fabs(e.Position.Y - pressAt_.Y) > DragThreshold) {
@@ -31,12 +29,10 @@ class SplitPane::SplitterBar : public UiElement {
     if (dragging_) owner_.DragTo(e.Position);
   }
   void OnPointerUp(const PointerEvent&) override {
-    CheckDrawThread();
     if (!dragging_) owner_.SplitterReleased();
     dragging_ = false;
   }
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     const ColorTokens& colors = Theme::Current()->Colors;
     gfx::Paint paint;
     paint.Color = IsPressed() ? colors.Accent : IsHovered() ? colors.TextMuted : colors.Border;
@@ -54,16 +50,11 @@ class SplitPane::CollapseChevron : public UiElement {
   explicit CollapseChevron(SplitPane& owner) : owner_(owner) {}
 
   void Layout() override {
-    CheckDrawThread();
     SetCursor(CursorType::Hand);
     UiElement::Layout();
   }
-  void OnClick() override {
-    CheckDrawThread();
-    owner_.ToggleCollapsed();
-  }
+  void OnClick() override { owner_.ToggleCollapsed(); }
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     const ColorTokens& colors = Theme::Current()->Colors;
     const gfx::Rect& b = Bounds();
     gfx::Paint fill = gfx::FillPaint(IsPressed()   ? colors.SurfacePressed
@@ -97,7 +88,6 @@ SplitPane::SplitPane()
 SplitPane::~SplitPane() = default;
 
 void SplitPane::RebuildChildren() {
-  CheckDrawThread();
   ClearChildren();
   if (first_) AddChild(first_);
   if (second_) AddChild(second_);
@@ -177,7 +167,6 @@ float SplitPane::FirstSize(float available) const {
 }
 
 void SplitPane::Update(float dt) {
-  CheckDrawThread();
   float target = collapsed_ ? 1.0f : 0.0f;
   float duration = Theme::Current()->Motion.Pane();
   if (progress_ < 0 || duration <= 0) {
@@ -191,7 +180,6 @@ void SplitPane::Update(float dt) {
 }
 
 void SplitPane::Layout() {
-  CheckDrawThread();
   const bool horizontal = orientation_ == Orientation::Horizontal;
   splitter_->SetCursor(horizontal ? CursorType::ResizeHorizontal : CursorType::ResizeVertical);
   const bool firstVisible = !first_ || first_->IsVisible();
@@ -238,7 +226,6 @@ void SplitPane::Layout() {
 void SplitPane::OnDraw(gfx::Canvas&) {}
 
 void SplitPane::DragTo(gfx::Point pointer) {
-  CheckDrawThread();
   const bool horizontal = orientation_ == Orientation::Horizontal;
   const gfx::Rect& b = Bounds();
   float pos = horizontal ? pointer.X - b.Left : pointer.Y - b.Top;
@@ -265,7 +252,6 @@ void SplitPane::DragTo(gfx::Point pointer) {
 }
 
 void SplitPane::SplitterReleased() {
-  CheckDrawThread();
   if (collapsibleSide_ == SplitCollapseSide::None && secondSize_ <= 0) return;
   std::int64_t now = ticks_ ? ticks_()
                             : std::chrono::duration_cast<std::chrono::milliseconds>(

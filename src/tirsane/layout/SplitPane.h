@@ -35,43 +35,25 @@ class SplitPane : public UiElement, public IMarkupChildren {
   void SetSecond(std::shared_ptr<UiElement> pane);
   // Horizontal: side by side; Vertical: stacked.
   tirsane::Orientation Orientation() const { return orientation_; }
-  void SetOrientation(tirsane::Orientation value) {
-    CheckDrawThread();
-    orientation_ = value;
-  }
+  void SetOrientation(tirsane::Orientation value) { Assign(orientation_, value); }
   // The first pane's share, clamped to [0, 1]; with MinPaneSize 0 the ends close a pane fully.
   float Fraction() const { return fraction_; }
   void SetFraction(float value);
   float SplitterThickness() const { return splitterThickness_; }
-  void SetSplitterThickness(float value) {
-    CheckDrawThread();
-    splitterThickness_ = value;
-  }
+  void SetSplitterThickness(float value) { Assign(splitterThickness_, value); }
   // Pixel size of the second pane; 0 keeps the fraction model. Also what a double click restores.
   float SecondSize() const { return secondSize_; }
   void SetSecondSize(float value);
   float SecondMinSize() const { return secondMinSize_; }
-  void SetSecondMinSize(float value) {
-    CheckDrawThread();
-    secondMinSize_ = value;
-  }
+  void SetSecondMinSize(float value) { Assign(secondMinSize_, value); }
   // Below SecondMinSize it acts as SecondMinSize.
   float SecondMaxSize() const { return secondMaxSize_; }
-  void SetSecondMaxSize(float value) {
-    CheckDrawThread();
-    secondMaxSize_ = value;
-  }
+  void SetSecondMaxSize(float value) { Assign(secondMaxSize_, value); }
   // What either pane keeps in the fraction model, and the first pane in the pixel model.
   float MinPaneSize() const { return minPaneSize_; }
-  void SetMinPaneSize(float value) {
-    CheckDrawThread();
-    minPaneSize_ = value;
-  }
+  void SetMinPaneSize(float value) { Assign(minPaneSize_, value); }
   SplitCollapseSide CollapsibleSide() const { return collapsibleSide_; }
-  void SetCollapsibleSide(SplitCollapseSide value) {
-    CheckDrawThread();
-    collapsibleSide_ = value;
-  }
+  void SetCollapsibleSide(SplitCollapseSide value) { Assign(collapsibleSide_, value); }
   // Hides the collapsible pane; reopening restores the fraction it had before.
   bool Collapsed() const { return collapsed_; }
   void SetCollapsed(bool value);
@@ -84,10 +66,7 @@ class SplitPane : public UiElement, public IMarkupChildren {
   float CollapseProgress() const { return progress_; }
   UiElement& Splitter() const { return *splitter_; }
   UiElement& CollapseButton() const { return *collapseButton_; }
-  void SetTickSource(TickSource ticks) {
-    CheckDrawThread();
-    ticks_ = std::move(ticks);
-  }
+  void SetTickSource(TickSource ticks) { Assign(ticks_, std::move(ticks)); }
 
   base::Event<> FractionChanged;
   base::Event<bool> CollapsedChanged;

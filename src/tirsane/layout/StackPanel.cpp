@@ -5,7 +5,6 @@
 namespace tirsane {
 
 void StackPanel::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const bool vertical = orientation_ == Orientation::Vertical;
   const float insetX = paddingHorizontal_.value_or(padding_);

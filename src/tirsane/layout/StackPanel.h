@@ -15,49 +15,25 @@ class StackPanel : public Panel {
   using SpacingFunction = std::function<float(const UiElement& previous, const UiElement& next)>;
 
   tirsane::Orientation Orientation() const { return orientation_; }
-  void SetOrientation(tirsane::Orientation value) {
-    CheckDrawThread();
-    orientation_ = value;
-  }
+  void SetOrientation(tirsane::Orientation value) { Assign(orientation_, value); }
   // Replaces Spacing gap by gap when set.
   const SpacingFunction& SpacingBefore() const { return spacingBefore_; }
-  void SetSpacingBefore(SpacingFunction value) {
-    CheckDrawThread();
-    spacingBefore_ = std::move(value);
-  }
+  void SetSpacingBefore(SpacingFunction value) { Assign(spacingBefore_, std::move(value)); }
   float Spacing() const { return spacing_; }
-  void SetSpacing(float value) {
-    CheckDrawThread();
-    spacing_ = value;
-  }
+  void SetSpacing(float value) { Assign(spacing_, value); }
   // Every side; the bottom inset is always this.
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
   // Children take the panel's full size across the stacking axis.
   bool StretchCross() const { return stretchCross_; }
-  void SetStretchCross(bool value) {
-    CheckDrawThread();
-    stretchCross_ = value;
-  }
+  void SetStretchCross(bool value) { Assign(stretchCross_, value); }
   // The panel sizes itself to its children, as inside a scroll view.
   bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool value) {
-    CheckDrawThread();
-    autoSize_ = value;
-  }
+  void SetAutoSize(bool value) { Assign(autoSize_, value); }
   const std::optional<float>& PaddingTop() const { return paddingTop_; }
-  void SetPaddingTop(std::optional<float> value) {
-    CheckDrawThread();
-    paddingTop_ = value;
-  }
+  void SetPaddingTop(std::optional<float> value) { Assign(paddingTop_, value); }
   const std::optional<float>& PaddingHorizontal() const { return paddingHorizontal_; }
-  void SetPaddingHorizontal(std::optional<float> value) {
-    CheckDrawThread();
-    paddingHorizontal_ = value;
-  }
+  void SetPaddingHorizontal(std::optional<float> value) { Assign(paddingHorizontal_, value); }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Stacked; }
   void Layout() override;

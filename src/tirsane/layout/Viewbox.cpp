@@ -14,7 +14,6 @@ void Viewbox::SetContent(std::shared_ptr<UiElement> content) {
 }
 
 void Viewbox::Layout() {
-  CheckDrawThread();
   if (content_) {
     const gfx::Rect& b = Bounds();
     Place(*content_, gfx::Rect::FromXYWH(b.Left, b.Top, contentSize_.Width, contentSize_.Height));
@@ -40,7 +39,6 @@ gfx::Point Viewbox::ContentScale() const {
 }
 
 void Viewbox::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!content_ || contentSize_.Width <= 0 || contentSize_.Height <= 0 || !IsVisible()) return;
   const gfx::Rect& b = Bounds();
   gfx::Point scale = ContentScale();
@@ -56,12 +54,10 @@ void Viewbox::Draw(gfx::Canvas& canvas) {
 void Viewbox::OnDraw(gfx::Canvas&) {}
 
 UiElement* Viewbox::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   return HitTest(point) ? this : nullptr;
 }
 
 UiElement* Viewbox::FindFocusableAt(gfx::Point) {
-  CheckDrawThread();
   return nullptr;
 }
 

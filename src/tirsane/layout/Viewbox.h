@@ -14,15 +14,9 @@ class Viewbox : public UiElement {
   void SetContent(std::shared_ptr<UiElement> content);
   // The content's unscaled size; it is laid out at this size.
   gfx::Size ContentSize() const { return contentSize_; }
-  void SetContentSize(gfx::Size value) {
-    CheckDrawThread();
-    contentSize_ = value;
-  }
+  void SetContentSize(gfx::Size value) { Assign(contentSize_, value); }
   tirsane::Stretch Stretch() const { return stretch_; }
-  void SetStretch(tirsane::Stretch value) {
-    CheckDrawThread();
-    stretch_ = value;
-  }
+  void SetStretch(tirsane::Stretch value) { Assign(stretch_, value); }
 
   void Layout() override;
   void Draw(gfx::Canvas& canvas) override;

@@ -5,7 +5,6 @@
 namespace tirsane {
 
 void WrapPanel::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float rowStart = b.Left + padding_;
   const float rowEnd = b.Right - padding_;

@@ -9,20 +9,11 @@ namespace tirsane {
 class WrapPanel : public Panel {
  public:
   float ItemSpacing() const { return itemSpacing_; }
-  void SetItemSpacing(float value) {
-    CheckDrawThread();
-    itemSpacing_ = value;
-  }
+  void SetItemSpacing(float value) { Assign(itemSpacing_, value); }
   float RowSpacing() const { return rowSpacing_; }
-  void SetRowSpacing(float value) {
-    CheckDrawThread();
-    rowSpacing_ = value;
-  }
+  void SetRowSpacing(float value) { Assign(rowSpacing_, value); }
   float Padding() const { return padding_; }
-  void SetPadding(float value) {
-    CheckDrawThread();
-    padding_ = value;
-  }
+  void SetPadding(float value) { Assign(padding_, value); }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Flow; }
   void Layout() override;

@@ -44,7 +44,6 @@ void LayerPanel::SetIsCollapsed(bool value) {
 }
 
 LayerPanel::Section& LayerPanel::NewSection(const std::string& title) {
-  CheckDrawThread();
   auto list = std::make_shared<StackPanel>();
   list->SetOrientation(Orientation::Vertical);
   list->SetSpacing(8);
@@ -181,7 +180,6 @@ std::vector<MapLegendRow> LayerPanel::LegendShown(const MapLayer& layer) {
 }
 
 void LayerPanel::AutoCollapse() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (collapseBelowWidth_ <= 0 || !map_ || !(b.Width() > 0)) return;
   const gfx::Rect& m = map_->Bounds();
@@ -194,7 +192,6 @@ void LayerPanel::AutoCollapse() {
 }
 
 void LayerPanel::Layout() {
-  CheckDrawThread();
   AutoCollapse();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
@@ -212,7 +209,6 @@ void LayerPanel::Layout() {
 }
 
 void LayerPanel::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   canvas.DrawRect(b, gfx::FillPaint(theme.Colors.Surface));

@@ -109,15 +109,9 @@ class LayerPanel : public UiElement {
   ~LayerPanel() override;
 
   const std::shared_ptr<MapView>& Map() const { return map_; }
-  void SetMap(std::shared_ptr<MapView> value) {
-    CheckDrawThread();
-    map_ = std::move(value);
-  }
+  void SetMap(std::shared_ptr<MapView> value) { Assign(map_, std::move(value)); }
   const std::string& Title() const { return title_; }
-  void SetTitle(std::string value) {
-    CheckDrawThread();
-    title_ = std::move(value);
-  }
+  void SetTitle(std::string value) { Assign(title_, std::move(value)); }
   bool IsCollapsed() const { return isCollapsed_; }
   // Raises CollapsedChanged when the value changes.
   void SetIsCollapsed(bool value);
@@ -125,10 +119,7 @@ class LayerPanel : public UiElement {
   // Folds the panel while the map (from its left edge to the panel's right edge) is narrower; 0 or less
   // never folds it.
   float CollapseBelowWidth() const { return collapseBelowWidth_; }
-  void SetCollapseBelowWidth(float value) {
-    CheckDrawThread();
-    collapseBelowWidth_ = value;
-  }
+  void SetCollapseBelowWidth(float value) { Assign(collapseBelowWidth_, value); }
 
   std::shared_ptr<Expander> AddSection(const std::string& title,
                                        const std::vector<std::shared_ptr<MapLayer>>& layers);

@@ -49,7 +49,6 @@ gfx::Rect LayerPanel::PanelHeader::ButtonBounds() const {
 }
 
 void LayerPanel::PanelHeader::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   pointer_ = e.Position;
   if (ButtonBounds().Contains(e.Position.X, e.Position.Y)) {
     SetCursor(CursorType::Hand);
@@ -61,18 +60,15 @@ void LayerPanel::PanelHeader::OnPointerMove(const PointerEvent& e) {
 }
 
 void LayerPanel::PanelHeader::OnPointerLeave() {
-  CheckDrawThread();
   pointer_.reset();
 }
 
 void LayerPanel::PanelHeader::OnPointerUp(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button == PointerButton::Left && ButtonBounds().Contains(e.Position.X, e.Position.Y))
     panel_->SetIsCollapsed(!panel_->IsCollapsed());
 }
 
 void LayerPanel::PanelHeader::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const bool collapsed = panel_->IsCollapsed();
@@ -130,13 +126,11 @@ float LayerPanel::BasemapRow::RowHeight() const {
 }
 
 void LayerPanel::BasemapRow::Update(float elapsedSeconds) {
-  CheckDrawThread();
   selector_->SetSelectedIndex(static_cast<int>(panel_->Basemap()));
   UiElement::Update(elapsedSeconds);
 }
 
 void LayerPanel::BasemapRow::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), RowHeight()));
   Place(*selector_, gfx::Rect::FromXYWH(b.Left, b.Top, std::min(b.Width(), selector_->PreferredWidth()), 28));
@@ -145,7 +139,6 @@ void LayerPanel::BasemapRow::Layout() {
 }
 
 void LayerPanel::BasemapRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const gfx::Font small = theme.Typography.Font(11);
@@ -170,13 +163,11 @@ float LayerPanel::LayerRow::RowHeight() const {
 }
 
 void LayerPanel::LayerRow::Update(float elapsedSeconds) {
-  CheckDrawThread();
   switch_->SetIsOn(layer_->IsVisible);
   UiElement::Update(elapsedSeconds);
 }
 
 void LayerPanel::LayerRow::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), RowHeight()));
   PlaceSwitch(*switch_, Bounds().Left, Top());
@@ -244,7 +235,6 @@ void LayerPanel::LayerRow::DrawLegendGlyph(gfx::Canvas& canvas, const ThemeData&
 }
 
 void LayerPanel::LayerRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   if (!isFirst_) DrawDivider(canvas, b, theme);
@@ -288,13 +278,11 @@ LayerPanel::OptionRow::OptionRow(std::string label, std::function<bool()> isOn, 
 }
 
 void LayerPanel::OptionRow::Update(float elapsedSeconds) {
-  CheckDrawThread();
   switch_->SetIsOn(isOn_());
   UiElement::Update(elapsedSeconds);
 }
 
 void LayerPanel::OptionRow::Layout() {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (!IsStowed()) SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), 25));
   PlaceSwitch(*switch_, Bounds().Left, Bounds().Top + 7);
@@ -302,7 +290,6 @@ void LayerPanel::OptionRow::Layout() {
 }
 
 void LayerPanel::OptionRow::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   DrawDivider(canvas, b, theme);

@@ -164,7 +164,6 @@ const MapFeatures& MapView::FeaturesOf(const LayerPtr& layer) {
 }
 
 void MapView::Ask(LayerFetch& fetch, const MapViewKey& view) {
-  CheckDrawThread();
   fetch.Cancel();
   auto cancellation = std::make_unique<base::CancellationTokenSource>();
   base::Task<MapFeatures> task = fetch.Source->FeaturesInAsync(view.Bounds, view.Zoom, cancellation->Token());
@@ -196,7 +195,6 @@ void MapView::InvalidateFeatures() {
 }
 
 void MapView::Update(float elapsedSeconds) {
-  CheckDrawThread();
   std::vector<std::pair<LayerPtr, std::exception_ptr>> noted;
   for (auto& fetch : fetches_) {
     fetch->QuietSeconds += elapsedSeconds;

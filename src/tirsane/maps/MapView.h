@@ -66,15 +66,9 @@ class MapView : public UiElement {
   // Clamped to MinZoom … MaxZoom; an ArgumentException when MinZoom exceeds MaxZoom.
   void SetZoom(double value);
   double MinZoom() const { return minZoom_; }
-  void SetMinZoom(double value) {
-    CheckDrawThread();
-    minZoom_ = value;
-  }
+  void SetMinZoom(double value) { Assign(minZoom_, value); }
   double MaxZoom() const { return maxZoom_; }
-  void SetMaxZoom(double value) {
-    CheckDrawThread();
-    maxZoom_ = value;
-  }
+  void SetMaxZoom(double value) { Assign(maxZoom_, value); }
 
   // Bottom first; changed in place.
   std::vector<LayerPtr>& Layers() {
@@ -97,32 +91,17 @@ class MapView : public UiElement {
 
   // Credit of the vector data.
   const std::optional<std::string>& Attribution() const { return attribution_; }
-  void SetAttribution(std::optional<std::string> value) {
-    CheckDrawThread();
-    attribution_ = std::move(value);
-  }
+  void SetAttribution(std::optional<std::string> value) { Assign(attribution_, std::move(value)); }
   bool ShowZoomButtons() const { return showZoomButtons_; }
-  void SetShowZoomButtons(bool value) {
-    CheckDrawThread();
-    showZoomButtons_ = value;
-  }
+  void SetShowZoomButtons(bool value) { Assign(showZoomButtons_, value); }
   bool ShowScaleBar() const { return showScaleBar_; }
-  void SetShowScaleBar(bool value) {
-    CheckDrawThread();
-    showScaleBar_ = value;
-  }
+  void SetShowScaleBar(bool value) { Assign(showScaleBar_, value); }
   // A picture of a place: no pan, zoom, hover or selection.
   bool IsReadOnly() const { return isReadOnly_; }
-  void SetIsReadOnly(bool value) {
-    CheckDrawThread();
-    isReadOnly_ = value;
-  }
+  void SetIsReadOnly(bool value) { Assign(isReadOnly_, value); }
   // Marked with a ring.
   const std::optional<GeoPoint>& Highlight() const { return highlight_; }
-  void SetHighlight(std::optional<GeoPoint> value) {
-    CheckDrawThread();
-    highlight_ = value;
-  }
+  void SetHighlight(std::optional<GeoPoint> value) { Assign(highlight_, value); }
   const std::optional<MapFeatureRef>& SelectedFeature() const { return selectedFeature_; }
   void SetSelectedFeature(std::optional<MapFeatureRef> value);
   const FeaturePtr& HoveredFeature() const { return hoveredFeature_; }

@@ -59,7 +59,6 @@ std::vector<MapField> MapView::HoverCardRows() const {
 }
 
 void MapView::DrawChrome(gfx::Canvas& canvas, const ThemeData& theme) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if (ButtonsShown()) DrawZoomButtons(canvas, theme);
 
@@ -96,7 +95,6 @@ void MapView::DrawChrome(gfx::Canvas& canvas, const ThemeData& theme) {
 }
 
 void MapView::DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme) {
-  CheckDrawThread();
   const gfx::Rect in = ZoomInButtonBounds(), out = ZoomOutButtonBounds();
   const gfx::Rect panel = gfx::Rect::FromLTRB(in.Left, in.Top, out.Right, out.Bottom);
   const float radius = 6;
@@ -126,7 +124,6 @@ void MapView::DrawZoomButtons(gfx::Canvas& canvas, const ThemeData& theme) {
 }
 
 void MapView::DrawHoverCard(gfx::Canvas& canvas, const ThemeData& theme) {
-  CheckDrawThread();
   hoverCardBounds_ = {};
   const std::vector<MapField> rows = HoverCardRows();
   if (rows.empty() || !pointerOver_ || !Bounds().Contains(pointer_.X, pointer_.Y) || dragging_) return;

@@ -20,7 +20,6 @@ bool MapView::IsSelected(const MapFeature& feature) const {
 }
 
 void MapView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const std::shared_ptr<ThemeData> themePtr = Theme::Current();
   const ThemeData& theme = *themePtr;
   const int saved = canvas.Save();
@@ -40,7 +39,6 @@ void MapView::OnDraw(gfx::Canvas& canvas) {
 
 MapLayerRaster::Key MapView::LayerKey(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme,
                                       bool tilesOn) {
-  CheckDrawThread();
   MapLayerRaster::Key key{canvas.TotalMatrix(),
                           Bounds(),
                           zoom_,
@@ -92,7 +90,6 @@ void MapView::DrawGround(gfx::Canvas& canvas, const gfx::Rect& part, const Theme
 }
 
 void MapView::DrawContent(gfx::Canvas& canvas, const std::shared_ptr<ThemeData>& theme) {
-  CheckDrawThread();
   const bool tilesOn = tiles_->Prepare({Bounds(), zoom_, center_});
   MapLayerRaster::Key key = LayerKey(canvas, theme, tilesOn);
   const DrawnAt at{key.Device, {key.Bounds, key.Zoom, key.Center}};
@@ -137,7 +134,6 @@ void MapView::DrawBand(gfx::Canvas& canvas, const gfx::Rect& part, const ThemeDa
 }
 
 void MapView::PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key) {
-  CheckDrawThread();
   hatchedFeatures_.clear();
   pendingLabels_.clear();
   const auto [cx, cy] = WebMercator::Project(center_, zoom_);
@@ -161,7 +157,6 @@ void MapView::PlanLayers(const ThemeData& theme, const MapLayerRaster::Key& key)
 }
 
 void MapView::PlaceLabels() {
-  CheckDrawThread();
   placedLabels_.clear();
   if (pendingLabels_.empty()) return;
 

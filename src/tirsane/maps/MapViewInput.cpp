@@ -26,7 +26,6 @@ gfx::Rect MapView::ZoomOutButtonBounds() const {
 }
 
 void MapView::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (isReadOnly_ || e.Button != PointerButton::Left) return;
   const gfx::Point p = e.Position;
   pressTarget_ = ZoomInButtonBounds().Contains(p.X, p.Y)    ? PressTarget::ZoomIn
@@ -38,7 +37,6 @@ void MapView::OnPointerDown(const PointerEvent& e) {
 }
 
 void MapView::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   const gfx::Point p = e.Position;
   pointer_ = p;
   pointerOver_ = true;
@@ -57,7 +55,6 @@ void MapView::OnPointerMove(const PointerEvent& e) {
 }
 
 void MapView::OnPointerUp(const PointerEvent& e) {
-  CheckDrawThread();
   if (isReadOnly_ || !pressed_) return;
   const PressTarget target = pressTarget_;
   const bool dragged = dragging_;
@@ -82,14 +79,12 @@ void MapView::OnPointerUp(const PointerEvent& e) {
 }
 
 void MapView::OnPointerLeave() {
-  CheckDrawThread();
   pointerOver_ = false;
   hoveredFeature_.reset();
   SetTooltip(std::nullopt);
 }
 
 bool MapView::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   if (isReadOnly_ || deltaY == 0) return false;
   const bool atPointer = pointerOver_ && Bounds().Contains(pointer_.X, pointer_.Y);
   const gfx::Point anchor = atPointer ? pointer_ : gfx::Point{Bounds().MidX(), Bounds().MidY()};

@@ -69,7 +69,6 @@ const PolygonStyle& StyleOf(const PolygonLayer& layer, const PolygonFeature& pol
 
 void MapView::PlanPolygons(const PolygonLayer& layer, const MapFeatures& features, int layerIndex,
                            bool tilesOn) {
-  CheckDrawThread();
   const bool labels = LabelsCollected(layer.LabelMinZoom, zoom_);
   const std::vector<const ProjectedShape*>& shapes = projected_->ShapesOf(layer, features);
   const gfx::Rect view = Bounds().Offset(-layerOffset_.X, -layerOffset_.Y);
@@ -97,7 +96,6 @@ void MapView::PlanPolygons(const PolygonLayer& layer, const MapFeatures& feature
 }
 
 void MapView::PlanLines(const LineLayer& layer, const MapFeatures& features, int layerIndex) {
-  CheckDrawThread();
   const bool labels = LabelsCollected(layer.LabelMinZoom, zoom_);
   const std::vector<const ProjectedShape*>& shapes = projected_->ShapesOf(layer, features);
   const gfx::Rect view = Bounds().Offset(-layerOffset_.X, -layerOffset_.Y);
@@ -127,7 +125,6 @@ void MapView::PlanLines(const LineLayer& layer, const MapFeatures& features, int
 
 void MapView::PlanPoints(const ThemeData& theme, const PointLayer& layer, const MapFeatures& features,
                          int layerIndex, float opacity, const gfx::Matrix& device) {
-  CheckDrawThread();
   const bool labels = layer.ShowLabels && zoom_ >= layer.LabelMinZoom;
   const float r = layer.PinRadius;
   const std::vector<const ProjectedShape*>& shapes = projected_->ShapesOf(layer, features);

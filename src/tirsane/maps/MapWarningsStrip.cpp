@@ -121,7 +121,6 @@ void MapWarningsStrip::DrawGlyph(gfx::Canvas& canvas, MapLegendGlyph glyph, gfx:
 }
 
 void MapWarningsStrip::Layout() {
-  CheckDrawThread();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + StripHeight()));
@@ -131,7 +130,6 @@ void MapWarningsStrip::Layout() {
 }
 
 void MapWarningsStrip::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto warnings = Warnings();
   const gfx::Rect& b = Bounds();
   if (warnings->empty() || !(b.Height() > 0)) return;
@@ -154,7 +152,6 @@ void MapWarningsStrip::OnDraw(gfx::Canvas& canvas) {
 }
 
 void MapWarningsStrip::DrawHead(gfx::Canvas& canvas, const ThemeData& theme) {
-  CheckDrawThread();
   const gfx::Rect head = HeadBounds();
   const gfx::Font regular = theme.Typography.Font(12);
   const gfx::Font semibold = theme.Typography.SemiBoldFont(12);
@@ -198,7 +195,6 @@ void MapWarningsStrip::DrawHead(gfx::Canvas& canvas, const ThemeData& theme) {
 
 void MapWarningsStrip::DrawRow(gfx::Canvas& canvas, const ThemeData& theme, const MapWarning& warning,
                                int index) {
-  CheckDrawThread();
   const gfx::Rect row = RowBounds(index);
   if (pointer_ && IsHovered() && row.Contains(pointer_->X, pointer_->Y))
     canvas.DrawRect(row, gfx::FillPaint(theme.Colors.SurfaceHover));
@@ -221,7 +217,6 @@ void MapWarningsStrip::DrawRow(gfx::Canvas& canvas, const ThemeData& theme, cons
 }
 
 void MapWarningsStrip::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   pointer_ = e.Position;
   const int row = RowAt(e.Position);
   if (row >= 0) {
@@ -234,13 +229,11 @@ void MapWarningsStrip::OnPointerMove(const PointerEvent& e) {
 }
 
 void MapWarningsStrip::OnPointerLeave() {
-  CheckDrawThread();
   pointer_.reset();
   SetTooltip(std::nullopt);
 }
 
 void MapWarningsStrip::OnPointerUp(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != PointerButton::Left) return;
   const auto warnings = Warnings();
   const int row = RowAt(e.Position);

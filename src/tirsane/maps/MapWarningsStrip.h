@@ -34,45 +34,21 @@ class MapWarningsStrip : public UiElement {
   MapWarningsStrip();
 
   const std::shared_ptr<MapView>& Map() const { return map_; }
-  void SetMap(std::shared_ptr<MapView> value) {
-    CheckDrawThread();
-    map_ = std::move(value);
-  }
+  void SetMap(std::shared_ptr<MapView> value) { Assign(map_, std::move(value)); }
   const std::shared_ptr<IMapWarnings>& Source() const { return source_; }
-  void SetSource(std::shared_ptr<IMapWarnings> value) {
-    CheckDrawThread();
-    source_ = std::move(value);
-  }
+  void SetSource(std::shared_ptr<IMapWarnings> value) { Assign(source_, std::move(value)); }
   const std::optional<std::string>& Title() const { return title_; }
-  void SetTitle(std::optional<std::string> value) {
-    CheckDrawThread();
-    title_ = std::move(value);
-  }
+  void SetTitle(std::optional<std::string> value) { Assign(title_, std::move(value)); }
   const std::optional<std::string>& Summary() const { return summary_; }
-  void SetSummary(std::optional<std::string> value) {
-    CheckDrawThread();
-    summary_ = std::move(value);
-  }
+  void SetSummary(std::optional<std::string> value) { Assign(summary_, std::move(value)); }
   const std::optional<std::string>& Provenance() const { return provenance_; }
-  void SetProvenance(std::optional<std::string> value) {
-    CheckDrawThread();
-    provenance_ = std::move(value);
-  }
+  void SetProvenance(std::optional<std::string> value) { Assign(provenance_, std::move(value)); }
   const std::optional<std::string>& Note() const { return note_; }
-  void SetNote(std::optional<std::string> value) {
-    CheckDrawThread();
-    note_ = std::move(value);
-  }
+  void SetNote(std::optional<std::string> value) { Assign(note_, std::move(value)); }
   const std::string& One() const { return one_; }
-  void SetOne(std::string value) {
-    CheckDrawThread();
-    one_ = std::move(value);
-  }
+  void SetOne(std::string value) { Assign(one_, std::move(value)); }
   const std::string& Many() const { return many_; }
-  void SetMany(std::string value) {
-    CheckDrawThread();
-    many_ = std::move(value);
-  }
+  void SetMany(std::string value) { Assign(many_, std::move(value)); }
 
   base::Event<MapWarning> Activated;
 

@@ -171,7 +171,6 @@ std::string PostalCodePicker::HeldNote(const PostalCodeRow& row, const std::vect
 }
 
 void PostalCodePicker::WriteChips() {
-  CheckDrawThread();
   syncingTokens_ = true;
   try {
     selectedList_->SetTokens(codes_);
@@ -183,7 +182,6 @@ void PostalCodePicker::WriteChips() {
 }
 
 void PostalCodePicker::ReadChipsBack() {
-  CheckDrawThread();
   if (syncingTokens_) return;
   const auto& tokens = selectedList_->Tokens();
   const auto removed = std::erase_if(codes_, [&](const std::string& code) {
@@ -288,7 +286,6 @@ void PostalCodePicker::Rebuild() {
 }
 
 void PostalCodePicker::Layout() {
-  CheckDrawThread();
   Rebuild();
   selectedList_->SetIsEnabled(!isReadOnly_);
   const gfx::Rect& b = Bounds();
@@ -342,7 +339,6 @@ void PostalCodePicker::Layout() {
 }
 
 void PostalCodePicker::Frame::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const float r = theme.CornerRadius.Medium;
@@ -385,7 +381,6 @@ int PostalCodePicker::CodeList::LineAt(float y) {
 }
 
 void PostalCodePicker::CodeList::Layout() {
-  CheckDrawThread();
   if (!IsStowed()) {
     const gfx::Rect& b = Bounds();
     SelfSize(*this, gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), ContentHeight()));
@@ -394,12 +389,10 @@ void PostalCodePicker::CodeList::Layout() {
 }
 
 void PostalCodePicker::CodeList::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressed_ = e.Position;
 }
 
 void PostalCodePicker::CodeList::OnClick() {
-  CheckDrawThread();
   const int line = LineAt(pressed_.Y);
   if (line < 0) return;
   const PostalCodePickerRow& row = picker_->visibleRows_[static_cast<size_t>(line)];
@@ -408,7 +401,6 @@ void PostalCodePicker::CodeList::OnClick() {
 }
 
 void PostalCodePicker::CodeList::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   picker_->Rebuild();
   const auto& tops = picker_->lineTops_;
   const gfx::Rect& b = Bounds();
@@ -428,7 +420,6 @@ void PostalCodePicker::CodeList::OnDraw(gfx::Canvas& canvas) {
 
 void PostalCodePicker::CodeList::DrawLine(gfx::Canvas& canvas, const PostalCodePickerRow& row, float top,
                                           float height) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();

@@ -64,28 +64,16 @@ class PostalCodePicker : public UiElement {
   // The chosen codes in the order chosen.
   const std::vector<std::string>& Codes() const { return codes_; }
   const std::string& Source() const { return source_; }
-  void SetSource(std::string value) {
-    CheckDrawThread();
-    source_ = std::move(value);
-  }
+  void SetSource(std::string value) { Assign(source_, std::move(value)); }
   // The zone being edited: never named among a code's holders.
   const std::optional<std::string>& Zone() const { return zone_; }
-  void SetZone(std::optional<std::string> value) {
-    CheckDrawThread();
-    zone_ = std::move(value);
-  }
+  void SetZone(std::optional<std::string> value) { Assign(zone_, std::move(value)); }
   bool IsReadOnly() const { return isReadOnly_; }
-  void SetIsReadOnly(bool value) {
-    CheckDrawThread();
-    isReadOnly_ = value;
-  }
+  void SetIsReadOnly(bool value) { Assign(isReadOnly_, value); }
   bool ShowSelectedList() const { return showSelectedList_; }
   void SetShowSelectedList(bool value);
   float MaxListHeight() const { return maxListHeight_; }
-  void SetMaxListHeight(float value) {
-    CheckDrawThread();
-    maxListHeight_ = value;
-  }
+  void SetMaxListHeight(float value) { Assign(maxListHeight_, value); }
 
   const std::shared_ptr<ComboBox>& StateFilter() const { return stateFilter_; }
   const std::shared_ptr<ComboBox>& CityFilter() const { return cityFilter_; }

@@ -57,7 +57,6 @@ void StreetView::SetLineWeight(float value) {
 }
 
 void StreetView::Replace(const StreetCamera& camera) {
-  CheckDrawThread();
   camera_ = camera;
   ViewChanged.Invoke(camera_);
 }
@@ -275,7 +274,6 @@ bool StreetView::DrawBuilding(gfx::Canvas& canvas, const StreetBuilding& buildin
 }
 
 void StreetView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const ThemeData& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();

@@ -31,10 +31,7 @@ class StreetView : public UiElement {
 
   const StreetCamera& Camera() const { return camera_; }
   // Stored as given: no limits, no ViewChanged.
-  void SetCamera(const StreetCamera& value) {
-    CheckDrawThread();
-    camera_ = value;
-  }
+  void SetCamera(const StreetCamera& value) { Assign(camera_, value); }
   double Bearing() const { return camera_.Bearing; }
   void SetBearing(double value);
   double Pitch() const { return camera_.Pitch; }
@@ -45,10 +42,7 @@ class StreetView : public UiElement {
   // Clamped to 0.25 … 4.
   void SetLineWeight(float value);
   const std::optional<std::string>& Label() const { return label_; }
-  void SetLabel(std::optional<std::string> value) {
-    CheckDrawThread();
-    label_ = std::move(value);
-  }
+  void SetLabel(std::optional<std::string> value) { Assign(label_, std::move(value)); }
   std::vector<StreetBuilding>& Buildings() {
     CheckDrawThread();
     return buildings_;

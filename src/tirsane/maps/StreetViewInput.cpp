@@ -17,7 +17,6 @@ bool Inside(const gfx::Rect& rect, gfx::Point point) {
 }  // namespace
 
 void StreetView::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button == PointerButton::Middle) return;
   if (e.Button == PointerButton::Left) {
     for (int button : {0, 2, 1}) {
@@ -34,7 +33,6 @@ void StreetView::OnPointerDown(const PointerEvent& e) {
 }
 
 void StreetView::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   const std::optional<gfx::Point> previousHover = hover_;
   hover_ = e.Position;
   if (pressing_) {
@@ -57,7 +55,6 @@ void StreetView::OnPointerMove(const PointerEvent& e) {
 }
 
 void StreetView::OnPointerUp(const PointerEvent& e) {
-  CheckDrawThread();
   const int armed = armedButton_;
   pressing_ = dragging_ = false;
   armedButton_ = -1;
@@ -72,13 +69,11 @@ void StreetView::OnPointerUp(const PointerEvent& e) {
 }
 
 void StreetView::OnPointerLeave() {
-  CheckDrawThread();
   pressing_ = dragging_ = false;
   hover_.reset();
 }
 
 bool StreetView::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   switch (e.Key) {
     case Key::Q:
     case Key::E:
@@ -102,12 +97,10 @@ bool StreetView::OnKeyDown(const KeyEvent& e) {
 }
 
 void StreetView::OnKeyUp(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key == Key::Q || e.Key == Key::E) orbitKeyHeld_ = false;
 }
 
 bool StreetView::OnScroll(float deltaY, float, KeyModifiers modifiers) {
-  CheckDrawThread();
   if (deltaY == 0) return false;
   const double delta = std::clamp(static_cast<double>(deltaY), -1.0, 1.0);
   if (HasFlag(modifiers, KeyModifiers::Control))

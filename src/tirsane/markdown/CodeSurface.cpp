@@ -67,7 +67,6 @@ gfx::Color CodeSurface::ResolveBackground(const ColorTokens& colors) const {
 }
 
 void CodeSurface::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (copiedLeft_ > 0) {
     copiedLeft_ -= elapsedSeconds;
     if (copiedLeft_ <= 0)
@@ -79,7 +78,6 @@ void CodeSurface::Update(float elapsedSeconds) {
 }
 
 void CodeSurface::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float top = b.Top + 4;
   const float copyLeft = b.Right - 8 - 70;
@@ -95,7 +93,6 @@ void CodeSurface::Layout() {
 }
 
 void CodeSurface::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -106,7 +103,6 @@ void CodeSurface::Draw(gfx::Canvas& canvas) {
 }
 
 void CodeSurface::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
   const gfx::Rect& b = Bounds();

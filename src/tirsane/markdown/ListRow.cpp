@@ -14,7 +14,6 @@ ListRow::ListRow(std::shared_ptr<TextBlock> marker, std::shared_ptr<StackPanel> 
 }
 
 void ListRow::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float markerWidth = marker_->SizeRequest().Width;
   Place(*marker_, gfx::Rect::FromXYWH(b.Left, b.Top, markerWidth, MarkerHeight));

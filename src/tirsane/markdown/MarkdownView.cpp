@@ -62,8 +62,10 @@ MarkdownView::MarkdownView() {
   stack_->SetSpacing(10);
   // The stack's height is its content's; the view takes it over.
   stack_->SetVerticalAlignment(Alignment::Start);
-  stack_->SetSpacingBefore(
-      [this](const UiElement& previous, const UiElement& next) { return GapBefore(&previous, next); });
+  stack_->SetSpacingBefore([this](const UiElement& previous, const UiElement& next) {
+    CheckDrawThread();
+    return GapBefore(&previous, next);
+  });
   AddChild(stack_);
 }
 
@@ -193,7 +195,6 @@ bool MarkdownView::Unreached(std::size_t end, std::size_t common) const {
 }
 
 void MarkdownView::Reparse(std::size_t common) {
-  CheckDrawThread();
   const bool plain = !carriageReturn_;
   std::size_t keep = 0;
   if (plain && endsValid_ && common > 0) {
@@ -287,7 +288,6 @@ float MarkdownView::EstimateHeight(const MdBlock& block, float width) const {
 }
 
 bool MarkdownView::TryUpdateInPlace(UiElement& element, const MdBlock& old, const MdBlock& next) {
-  CheckDrawThread();
   if (auto* rich = dynamic_cast<RichTextBlock*>(&element)) {
     auto* oldParagraph = dynamic_cast<const MdParagraph*>(&old);
     auto* paragraph = dynamic_cast<const MdParagraph*>(&next);
@@ -316,7 +316,6 @@ bool MarkdownView::TryUpdateInPlace(UiElement& element, const MdBlock& old, cons
 }
 
 void MarkdownView::TryUpdateTable(TableSurface& surface, const MdTable& table) {
-  CheckDrawThread();
   Grid& grid = surface.Grid();
   while (grid.Rows().size() < table.Rows.size() + 1) grid.Rows().push_back(AutoLength());
   const std::size_t columns = table.HeaderCells.size();
@@ -331,7 +330,6 @@ void MarkdownView::TryUpdateTable(TableSurface& surface, const MdTable& table) {
 
 void MarkdownView::UpdateOrAddCell(Grid& grid, int row, int column, const RichTextRuns& runs, bool header,
                                    MdAlign alignment) {
-  CheckDrawThread();
   UiElement* found = nullptr;
   for (const auto& child : grid.Children()) {
     if (child->GridRow() == row && child->GridColumn() == column) {
@@ -358,7 +356,6 @@ bool MarkdownView::CellRunsEqual(const RichTextRuns& a, const RichTextRuns& b) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildBlock(const MdBlock& block) {
-  CheckDrawThread();
   auto element = BuildBlockCore(block);
   if (dynamic_cast<const MdHeading*>(&block)) headings_.insert(element.get());
   if (dynamic_cast<const MdCodeBlock*>(&block)) codes_.insert(element.get());
@@ -366,7 +363,6 @@ std::shared_ptr<UiElement> MarkdownView::BuildBlock(const MdBlock& block) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildBlockCore(const MdBlock& block) {
-  CheckDrawThread();
   if (auto* heading = dynamic_cast<const MdHeading*>(&block))
     return Rich(heading->Inlines, HeadingSize(heading->Level), true);
   if (auto* paragraph = dynamic_cast<const MdParagraph*>(&block))
@@ -397,7 +393,6 @@ float MarkdownView::HeadingSize(int level) const {
 }
 
 std::shared_ptr<RichTextBlock> MarkdownView::Rich(const RichTextRuns& runs, float size, bool bold) {
-  CheckDrawThread();
   auto rich = std::make_shared<RichTextBlock>();
   rich->SetRuns(bold ? Emboldened(runs) : runs);
   rich->SetFontSize(size);
@@ -408,7 +403,6 @@ std::shared_ptr<RichTextBlock> MarkdownView::Rich(const RichTextRuns& runs, floa
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildCode(const std::string& language, const std::string& literal) {
-  CheckDrawThread();
   auto surface = std::make_shared<CodeSurface>(language, literal, codeWrapDefault_);
   surface->WrapToggled.Subscribe([this](bool wrap) {
     CheckDrawThread();
@@ -419,7 +413,6 @@ std::shared_ptr<UiElement> MarkdownView::BuildCode(const std::string& language, 
 }
 
 std::shared_ptr<StackPanel> MarkdownView::Column(float spacing) {
-  CheckDrawThread();
   auto column = std::make_shared<StackPanel>();
   column->SetOrientation(Orientation::Vertical);
   column->SetSpacing(spacing);
@@ -429,14 +422,12 @@ std::shared_ptr<StackPanel> MarkdownView::Column(float spacing) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildQuote(const MdBlockList& blocks) {
-  CheckDrawThread();
   auto column = Column(8);
   for (const auto& block : blocks) column->AddChild(BuildBlock(*block));
   return std::make_shared<QuoteBlock>(std::move(column));
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildList(const MdBlock& block) {
-  CheckDrawThread();
   const auto& list = static_cast<const MdList&>(block);
   auto rows = Column(listItemSpacing_);
   for (std::size_t i = 0; i < list.Items.size(); ++i) {
@@ -454,7 +445,6 @@ std::shared_ptr<UiElement> MarkdownView::BuildList(const MdBlock& block) {
 }
 
 std::shared_ptr<UiElement> MarkdownView::BuildTable(const MdTable& table) {
-  CheckDrawThread();
   auto grid = std::make_shared<Grid>();
   grid->SetColumnSpacing(14);
   grid->SetRowSpacing(6);
@@ -531,7 +521,6 @@ std::optional<gfx::Rect> MarkdownView::VisibleWindow() const {
 }
 
 void MarkdownView::PlaceTops() {
-  CheckDrawThread();
   tops_.resize(heights_.size());
   for (std::size_t k = topsFrom_; k < tops_.size(); ++k)
     tops_[k] = k == 0 ? 0 : tops_[k - 1] + heights_[k - 1] + Gap(kinds_[k - 1], kinds_[k]);
@@ -539,7 +528,6 @@ void MarkdownView::PlaceTops() {
 }
 
 void MarkdownView::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const std::optional<gfx::Rect> window = VisibleWindow();
   // The pane around the view lays its rows out several times a frame: once this frame (the frame's
@@ -619,7 +607,6 @@ void MarkdownView::Layout() {
 }
 
 UiElement* MarkdownView::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!IsVisible()) return nullptr;
   const auto& children = stack_->Children();
   for (std::size_t i = children.size(); i-- > 0;) {
@@ -632,7 +619,6 @@ UiElement* MarkdownView::FindElementAt(gfx::Point point) {
 }
 
 UiElement* MarkdownView::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   if (!IsVisible() || !IsEffectivelyEnabled()) return nullptr;
   const auto& children = stack_->Children();
   for (std::size_t i = children.size(); i-- > 0;) {
@@ -645,7 +631,6 @@ UiElement* MarkdownView::FindFocusableAt(gfx::Point point) {
 }
 
 void MarkdownView::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);

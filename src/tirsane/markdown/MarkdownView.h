@@ -53,10 +53,7 @@ class MarkdownView : public Panel {
   void AppendMarkdown(std::string_view tail);
   // Read when a block is built; existing blocks keep their size.
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   float LineHeight() const { return lineHeight_; }
   void SetLineHeight(float value) {
     CheckDrawThread();
@@ -89,10 +86,7 @@ class MarkdownView : public Panel {
   }
   // Whether a newly built code block starts wrapped; a code block's Wrap button sets it too.
   bool CodeWrapDefault() const { return codeWrapDefault_; }
-  void SetCodeWrapDefault(bool value) {
-    CheckDrawThread();
-    codeWrapDefault_ = value;
-  }
+  void SetCodeWrapDefault(bool value) { Assign(codeWrapDefault_, value); }
   bool Selectable() const { return selectable_; }
   // Reaches the top-level rich text blocks; blocks inside quotes, lists and tables keep theirs.
   void SetSelectable(bool value);

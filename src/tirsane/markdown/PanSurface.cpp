@@ -27,7 +27,6 @@ bool PanSurface::PanBy(float delta) {
 }
 
 bool PanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
-  CheckDrawThread();
   if (Overflow() <= 0.5f) return false;
   float delta = 0;
   if (std::abs(deltaX) > 0.01f)
@@ -39,7 +38,6 @@ bool PanSurface::OnScroll(float deltaY, float deltaX, KeyModifiers modifiers) {
 }
 
 void PanSurface::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   if (Overflow() <= 0.5f || e.Position.Y < Bounds().Bottom - BarLane) return;
   dragging_ = true;
   dragX_ = e.Position.X;
@@ -47,7 +45,6 @@ void PanSurface::OnPointerDown(const PointerEvent& e) {
 }
 
 void PanSurface::OnPointerMove(const PointerEvent& e) {
-  CheckDrawThread();
   const float width = Bounds().Width();
   if (!dragging_ || width <= 0) return;
   offset_ = std::clamp(dragOffset_ + (e.Position.X - dragX_) * ContentWidth() / width, 0.0f, Overflow());
@@ -55,12 +52,10 @@ void PanSurface::OnPointerMove(const PointerEvent& e) {
 }
 
 void PanSurface::OnPointerUp(const PointerEvent&) {
-  CheckDrawThread();
   dragging_ = false;
 }
 
 void PanSurface::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -72,7 +67,6 @@ void PanSurface::Draw(gfx::Canvas& canvas) {
 }
 
 void PanSurface::DrawScrollBar(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   const float overflow = Overflow();
   if (overflow <= 0.5f || b.Width() <= 0) return;

@@ -13,7 +13,6 @@ QuoteBlock::QuoteBlock(std::shared_ptr<StackPanel> content) : content_(std::move
 }
 
 void QuoteBlock::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float width = std::max(0.0f, b.Width() - Indent);
   Place(*content_, gfx::Rect::FromXYWH(b.Left + Indent, b.Top, width, content_->SizeRequest().Height));
@@ -24,7 +23,6 @@ void QuoteBlock::Layout() {
 }
 
 void QuoteBlock::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   const gfx::Rect& b = Bounds();
   canvas.DrawRoundRect(gfx::Rect::FromLTRB(b.Left, b.Top, b.Left + 3, b.Bottom), 1.5f, 1.5f,

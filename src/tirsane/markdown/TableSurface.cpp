@@ -20,7 +20,6 @@ float TableSurface::ContentWidth() const {
 }
 
 void TableSurface::Layout() {
-  CheckDrawThread();
   const gfx::Rect b = Bounds();
   const float width = std::max(ContentWidth(), b.Width());
   Place(*grid_, AlignInSlot(*grid_, gfx::Rect::FromLTRB(b.Left - PanOffset(), b.Top,
@@ -36,7 +35,6 @@ void TableSurface::Layout() {
 }
 
 void TableSurface::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (grid_->Children().empty()) return;
   const gfx::Rect& b = Bounds();

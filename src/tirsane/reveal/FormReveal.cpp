@@ -115,7 +115,6 @@ float FormReveal::LineOpacity() const {
 }
 
 void FormReveal::Update(float elapsedSeconds) {
-  CheckDrawThread();
   UiElement::Update(elapsedSeconds);
   if (!isRunning_) return;
   elapsed_ += elapsedSeconds * speed_;
@@ -129,7 +128,6 @@ void FormReveal::Update(float elapsedSeconds) {
 }
 
 void FormReveal::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   // Blocks alone run the timeline (the content still fades in) but trace nothing.
   if (!HasWindow() && dividers_.empty()) return;
   gfx::Paint paint;

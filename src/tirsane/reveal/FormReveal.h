@@ -24,10 +24,7 @@ class FormReveal : public UiElement {
   }
   const RevealStroke& Stroke() const { return stroke_; }
   float Speed() const { return speed_; }
-  void SetSpeed(float value) {
-    CheckDrawThread();
-    speed_ = value;
-  }
+  void SetSpeed(float value) { Assign(speed_, value); }
   float Elapsed() const { return elapsed_; }
   bool IsRunning() const { return isRunning_; }
   // All zero means no window.

@@ -10,7 +10,6 @@ gfx::Color Panel::ResolveBackground(const ColorTokens&) const {
 }
 
 void Panel::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   gfx::Color color = ResolveBackground(Theme::Current()->Colors);
   if (color.Alpha() == 0) return;
   gfx::Paint paint;

@@ -14,15 +14,9 @@ class Panel : public UiElement {
  public:
   // None is transparent here; chrome subclasses resolve it to a theme colour.
   const std::optional<gfx::Color>& Background() const { return background_; }
-  void SetBackground(std::optional<gfx::Color> value) {
-    CheckDrawThread();
-    background_ = value;
-  }
+  void SetBackground(std::optional<gfx::Color> value) { Assign(background_, value); }
   float CornerRadius() const { return cornerRadius_; }
-  void SetCornerRadius(float value) {
-    CheckDrawThread();
-    cornerRadius_ = value;
-  }
+  void SetCornerRadius(float value) { Assign(cornerRadius_, value); }
 
   ChildLayoutStyle ChildLayout() const override { return ChildLayoutStyle::Free; }
   void OnDraw(gfx::Canvas& canvas) override;

@@ -31,7 +31,6 @@ gfx::Size UiElement::AppSetSize() const {
 }
 
 void UiElement::Adopt(const std::shared_ptr<UiElement>& child) {
-  CheckDrawThread();
   if (!child) throw base::ArgumentNullException("child");
   for (const UiElement* e = this; e; e = e->parent_) {
     if (e == child.get()) throw base::ArgumentException("An element cannot be added below itself.", "child");
@@ -85,18 +84,15 @@ bool UiElement::IsStowed() const {
 // The loops below index rather than iterate: a handler may add or remove children meanwhile.
 
 void UiElement::Update(float elapsedSeconds) {
-  CheckDrawThread();
   placedThisFrame_ = false;
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Update(elapsedSeconds);
 }
 
 void UiElement::Layout() {
-  CheckDrawThread();
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Layout();
 }
 
 void UiElement::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (bounds_.Width() <= 0 && bounds_.Height() <= 0) return;
   if (!isVisible_) return;
   ++gfx::FrameWork::Counting().Drawn;
@@ -119,7 +115,6 @@ bool UiElement::HitTest(gfx::Point point) const {
 void UiElement::OnDescendantPointerDown(const PointerEvent&) {}
 
 UiElement* UiElement::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!isVisible_) return nullptr;
   for (std::size_t i = children_.size(); i-- > 0;) {
     if (UiElement* hit = children_[i]->FindElementAt(point)) return hit;
@@ -128,7 +123,6 @@ UiElement* UiElement::FindElementAt(gfx::Point point) {
 }
 
 UiElement* UiElement::FindFocusableAt(gfx::Point point) {
-  CheckDrawThread();
   // A hidden subtree must not take focus on a click it cannot receive.
   if (!isEffectivelyEnabled_ || !isVisible_) return nullptr;
   for (std::size_t i = children_.size(); i-- > 0;) {
@@ -145,24 +139,20 @@ void UiElement::OnPointerMove(const PointerEvent&) {}
 void UiElement::OnClick() {}
 
 bool UiElement::OnScroll(float, float) {
-  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnScroll(float deltaY, float deltaX, KeyModifiers) {
-  CheckDrawThread();
   return OnScroll(deltaY, deltaX);
 }
 
 void UiElement::OnFocusGained() {}
 void UiElement::BringIntoView(const gfx::Rect& rect) {
-  CheckDrawThread();
   if (parent_) parent_->BringIntoView(rect);
 }
 void UiElement::OnFocusLost() {}
 
 bool UiElement::OnKeyDown(const KeyEvent&) {
-  CheckDrawThread();
   return false;
 }
 
@@ -170,22 +160,18 @@ void UiElement::OnKeyUp(const KeyEvent&) {}
 void UiElement::OnTextInput(char16_t) {}
 
 bool UiElement::OnContextRequested(const PointerEvent&) {
-  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnDescendantKeyDown(const KeyEvent&) {
-  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnContextKey() {
-  CheckDrawThread();
   return false;
 }
 
 bool UiElement::OnPopupKeyDown(const KeyEvent&) {
-  CheckDrawThread();
   return false;
 }
 
@@ -197,7 +183,6 @@ void UiElement::LatchSizeRequest(const UiElement& e) {
 }
 
 void UiElement::SetBoundsPlacing(const gfx::Rect& rect) {
-  CheckDrawThread();
   isPlacing_ = true;
   SetBounds(rect);
   isPlacing_ = false;

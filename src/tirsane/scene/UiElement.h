@@ -68,45 +68,21 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   gfx::Size AppSetSize() const;
 
   Alignment HorizontalAlignment() const { return horizontalAlignment_; }
-  void SetHorizontalAlignment(Alignment value) {
-    CheckDrawThread();
-    horizontalAlignment_ = value;
-  }
+  void SetHorizontalAlignment(Alignment value) { Assign(horizontalAlignment_, value); }
   Alignment VerticalAlignment() const { return verticalAlignment_; }
-  void SetVerticalAlignment(Alignment value) {
-    CheckDrawThread();
-    verticalAlignment_ = value;
-  }
+  void SetVerticalAlignment(Alignment value) { Assign(verticalAlignment_, value); }
   std::int32_t GridRow() const { return gridRow_; }
-  void SetGridRow(std::int32_t value) {
-    CheckDrawThread();
-    gridRow_ = value;
-  }
+  void SetGridRow(std::int32_t value) { Assign(gridRow_, value); }
   std::int32_t GridColumn() const { return gridColumn_; }
-  void SetGridColumn(std::int32_t value) {
-    CheckDrawThread();
-    gridColumn_ = value;
-  }
+  void SetGridColumn(std::int32_t value) { Assign(gridColumn_, value); }
   std::int32_t GridRowSpan() const { return gridRowSpan_; }
-  void SetGridRowSpan(std::int32_t value) {
-    CheckDrawThread();
-    gridRowSpan_ = value;
-  }
+  void SetGridRowSpan(std::int32_t value) { Assign(gridRowSpan_, value); }
   std::int32_t GridColumnSpan() const { return gridColumnSpan_; }
-  void SetGridColumnSpan(std::int32_t value) {
-    CheckDrawThread();
-    gridColumnSpan_ = value;
-  }
+  void SetGridColumnSpan(std::int32_t value) { Assign(gridColumnSpan_, value); }
   SizeUnit WidthUnit() const { return widthUnit_; }
-  void SetWidthUnit(SizeUnit value) {
-    CheckDrawThread();
-    widthUnit_ = value;
-  }
+  void SetWidthUnit(SizeUnit value) { Assign(widthUnit_, value); }
   SizeUnit HeightUnit() const { return heightUnit_; }
-  void SetHeightUnit(SizeUnit value) {
-    CheckDrawThread();
-    heightUnit_ = value;
-  }
+  void SetHeightUnit(SizeUnit value) { Assign(heightUnit_, value); }
 
   // Drawn in list order after the element, hit-tested last first.
   const ElementList& Children() const { return children_; }
@@ -122,37 +98,22 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsPressed() const { return isPressed_; }
   // When false the element itself, not its children, is skipped by hit testing.
   bool IsHitTestVisible() const { return isHitTestVisible_; }
-  void SetIsHitTestVisible(bool value) {
-    CheckDrawThread();
-    isHitTestVisible_ = value;
-  }
+  void SetIsHitTestVisible(bool value) { Assign(isHitTestVisible_, value); }
   // When false neither the element nor its children are drawn or hit.
   bool IsVisible() const { return isVisible_; }
-  void SetIsVisible(bool value) {
-    CheckDrawThread();
-    isVisible_ = value;
-  }
+  void SetIsVisible(bool value) { Assign(isVisible_, value); }
   // A disabled element still blocks clicks but takes no input, and disables its subtree.
   bool IsEnabled() const { return isEnabled_; }
-  void SetIsEnabled(bool value) {
-    CheckDrawThread();
-    isEnabled_ = value;
-  }
+  void SetIsEnabled(bool value) { Assign(isEnabled_, value); }
   // IsEnabled of the element and all its ancestors; draw code reads it for disabled visuals.
   bool IsEffectivelyEnabled() const { return isEffectivelyEnabled_; }
   bool IsFocusable() const { return isFocusable_; }
-  void SetIsFocusable(bool value) {
-    CheckDrawThread();
-    isFocusable_ = value;
-  }
+  void SetIsFocusable(bool value) { Assign(isFocusable_, value); }
   bool IsFocused() const { return isFocused_; }
   // What takes focus when the element is hidden while it has it: the control shown in its place (Stop
   // for Run). Without one focus goes to the next Tab stop.
   const std::weak_ptr<UiElement>& FocusSuccessor() const { return focusSuccessor_; }
-  void SetFocusSuccessor(std::weak_ptr<UiElement> value) {
-    CheckDrawThread();
-    focusSuccessor_ = std::move(value);
-  }
+  void SetFocusSuccessor(std::weak_ptr<UiElement> value) { Assign(focusSuccessor_, std::move(value)); }
   // Controls that draw their own focus say so; the scene rings the others when Tab brought focus.
   virtual bool DrawsOwnFocus() const { return false; }
   // A rectangle the element's own drawing fills with opaque paint whatever lies under it, empty for
@@ -162,27 +123,17 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // title): the scene draws it with the picture under the overlay, which it lays back from a copy frame
   // after frame, and then draws the rest over it. The two together are Draw; by default there is no
   // underlay and the rest is all of it.
-  virtual void DrawUnderlay(gfx::Canvas&) { CheckDrawThread(); }
-  virtual void DrawOverUnderlay(gfx::Canvas& canvas) {
-    CheckDrawThread();
-    Draw(canvas);
-  }
+  virtual void DrawUnderlay(gfx::Canvas&) {}
+  virtual void DrawOverUnderlay(gfx::Canvas& canvas) { Draw(canvas); }
   // Shown after the pointer dwells on the element; none when absent.
   const std::optional<std::string>& Tooltip() const { return tooltip_; }
-  void SetTooltip(std::optional<std::string> value) {
-    CheckDrawThread();
-    tooltip_ = std::move(value);
-  }
+  void SetTooltip(std::optional<std::string> value) { Assign(tooltip_, std::move(value)); }
   tirsane::CursorType Cursor() const { return cursor_; }
-  void SetCursor(tirsane::CursorType value) {
-    CheckDrawThread();
-    cursor_ = value;
-  }
+  void SetCursor(tirsane::CursorType value) { Assign(cursor_, value); }
   // Shown on a right click; empty for none.
   const std::vector<std::shared_ptr<MenuItem>>& ContextMenu() const { return contextMenu_; }
   void SetContextMenu(std::vector<std::shared_ptr<MenuItem>> items) {
-    CheckDrawThread();
-    contextMenu_ = std::move(items);
+    Assign(contextMenu_, std::move(items));
   }
   // The scene that last attached the element; null before its first frame.
   UiScene* Scene() const { return scene_; }
@@ -192,10 +143,7 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   bool IsStowed() const;
   // Set by a container right after placing the element; cleared by Update at the start of each frame.
   bool PlacedThisFrame() const { return placedThisFrame_; }
-  void SetPlacedThisFrame(bool value) {
-    CheckDrawThread();
-    placedThisFrame_ = value;
-  }
+  void SetPlacedThisFrame(bool value) { Assign(placedThisFrame_, value); }
 
   // Set by the scene only: hover, press and focus as input moves, and on attaching each frame the
   // scene, its asset loader (may be null) and the enablement inherited from the ancestors.
@@ -277,14 +225,22 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   static void LatchSizeRequest(const UiElement& element);
 
  protected:
-  // The element's one thread check: every member of an element that can write its state (any
-  // non-const member, of any name or access, and a const one that writes a mutable field) makes it
-  // first; scripts/check_element_changes.py fails the build's checks on one without it. The guard names
-  // the member from where the call stands. See ElementThreadGuard.
+  // The element's one thread check, made where code can reach the element from elsewhere: first in
+  // every public member that can write its state (and in UiElement's own), and first in every lambda
+  // that holds the element, whatever it then does. Private and protected members and the scene's hooks
+  // (layout, drawing, input) do not make it: an entry that checked, or the scene on its thread, is how
+  // they are reached. scripts/check_element_changes.py keeps both sides. The guard names the member
+  // from where the call stands. See ElementThreadGuard.
   void CheckDrawThread(std::source_location where = std::source_location::current()) const {
     const std::thread::id owner = drawThread_.load(std::memory_order_relaxed);
     if (owner != std::thread::id() && owner != std::this_thread::get_id())
       ElementThreadGuard::Report(typeid(*this), where.function_name());
+  }
+  // A setter's one statement: the thread check, naming the setter, then the assignment.
+  template <class Field, class Value>
+  void Assign(Field& field, Value&& value, std::source_location where = std::source_location::current()) {
+    CheckDrawThread(where);
+    field = std::forward<Value>(value);
   }
 
  private:

@@ -29,7 +29,6 @@ std::vector<std::pair<float, float>> Breadcrumb::CrumbSpans() const {
 }
 
 void Breadcrumb::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (items_.empty()) return;
   auto theme = Theme::Current();
   const ColorTokens& colors = theme->Colors;
@@ -58,12 +57,10 @@ void Breadcrumb::OnDraw(gfx::Canvas& canvas) {
 }
 
 void Breadcrumb::OnPointerDown(const PointerEvent& e) {
-  CheckDrawThread();
   pressedAt_ = e.Position;
 }
 
 void Breadcrumb::OnClick() {
-  CheckDrawThread();
   auto spans = CrumbSpans();
   for (std::size_t i = 0; i + 1 < spans.size(); ++i) {
     if (pressedAt_.X >= spans[i].first && pressedAt_.X < spans[i].second) {

@@ -19,15 +19,9 @@ class Breadcrumb : public UiElement {
     CheckDrawThread();
     return items_;
   }
-  void SetItems(std::vector<std::string> value) {
-    CheckDrawThread();
-    items_ = std::move(value);
-  }
+  void SetItems(std::vector<std::string> value) { Assign(items_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   base::Event<std::int32_t>& ItemClicked() { return itemClicked_; }
 
   // The horizontal extent [left, right) of each crumb, as drawn and hit-tested.

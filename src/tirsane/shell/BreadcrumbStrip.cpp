@@ -28,7 +28,10 @@ BreadcrumbStrip::BreadcrumbStrip(std::shared_ptr<BreadcrumbTrail> trail) : trail
 
   crumbClicked_ =
       crumbs_->ItemClicked().SubscribeScoped([this](std::int32_t index) { trail_->Click(index); });
-  trailChanged_ = trail_->Changed().SubscribeScoped([this] { Sync(); });
+  trailChanged_ = trail_->Changed().SubscribeScoped([this] {
+    CheckDrawThread();
+    Sync();
+  });
   Sync();
 }
 
@@ -45,7 +48,6 @@ void BreadcrumbStrip::Detach() {
 }
 
 void BreadcrumbStrip::Sync() {
-  CheckDrawThread();
   bool hadItems = !crumbs_->Items().empty();
   crumbs_->SetItems(trail_->Items());
   noteLabel_->SetText(trail_->Note());
@@ -56,7 +58,6 @@ void BreadcrumbStrip::Sync() {
 }
 
 void BreadcrumbStrip::Layout() {
-  CheckDrawThread();
   // The note's colour is a theme token, read again each frame so a theme switch shows at once; its
   // width is what the auto column is sized from.
   const ColorTokens& colors = Theme::Current()->Colors;
@@ -67,7 +68,6 @@ void BreadcrumbStrip::Layout() {
 }
 
 void BreadcrumbStrip::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Grid::OnDraw(canvas);
   const gfx::Rect& b = Bounds();
   gfx::Paint line;

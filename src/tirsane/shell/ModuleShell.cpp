@@ -74,12 +74,10 @@ std::optional<std::string> ModuleShell::SelectedDestination() const {
 }
 
 void ModuleShell::SetLeadActions(std::vector<std::string> names) {
-  CheckDrawThread();
   leadNames_ = std::move(names);
 }
 
 void ModuleShell::OnRailSelection(std::int32_t index) {
-  CheckDrawThread();
   if (index >= 0 && index < LeadCount()) {
     nav_->SetSelectedIndex(lastDestination_);
     const std::string& name = leadNames_[static_cast<std::size_t>(index)];
@@ -107,7 +105,6 @@ bool ModuleShell::SelectDestination(const std::string& text) {
 }
 
 void ModuleShell::Unhost() {
-  CheckDrawThread();
   if (!hosted_) return;
   UnmountPage(hosted_);
   if (wrapper_ && currentPage_) wrapper_->RemoveChild(currentPage_.get());
@@ -119,7 +116,6 @@ void ModuleShell::Unhost() {
 }
 
 std::shared_ptr<UiElement> ModuleShell::WrapForBreadcrumbs(const std::shared_ptr<UiElement>& page) {
-  CheckDrawThread();
   auto trail = BreadcrumbTrail::Find(page.get());
   if (!trail) return page;
   breadcrumbs_ = std::make_shared<BreadcrumbStrip>(trail);
@@ -153,7 +149,6 @@ void ModuleShell::ShowPage(std::shared_ptr<UiElement> page) {
 void ModuleShell::OnPageShown(const std::shared_ptr<UiElement>&) {}
 
 void ModuleShell::Layout() {
-  CheckDrawThread();
   inLayout_ = true;
   if (RailForcedCompactBelow().has_value()) {
     bool forced = RailForcedCompact();

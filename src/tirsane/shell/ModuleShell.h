@@ -71,10 +71,7 @@ class ModuleShell : public Grid {
   void SetLeadActions(std::vector<std::string> names);
   std::int32_t LeadCount() const { return static_cast<std::int32_t>(leadNames_.size()); }
   // One rail row that raises ActionRowInvoked instead of selecting; −1 for none.
-  void SetActionRowIndex(std::int32_t index) {
-    CheckDrawThread();
-    actionRowIndex_ = index;
-  }
+  void SetActionRowIndex(std::int32_t index) { actionRowIndex_ = index; }
   std::int32_t ActionRowIndex() const { return actionRowIndex_; }
   // The rail index last selected as a destination, restored when an action row is clicked.
   std::int32_t LastDestination() const { return lastDestination_; }

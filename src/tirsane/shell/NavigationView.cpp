@@ -39,7 +39,6 @@ float Baseline(const gfx::Font& font, float centre) {
 class NavigationView::ToggleRow : public UiElement {
  public:
   void OnClick() override {
-    CheckDrawThread();
     auto* rail = static_cast<NavigationView*>(Parent());
     if (!rail) return;
     rail->SetDisplayMode(rail->DisplayMode() == NavigationDisplayMode::Expanded
@@ -48,7 +47,6 @@ class NavigationView::ToggleRow : public UiElement {
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     auto* rail = static_cast<NavigationView*>(Parent());
     if (!rail) return;
     const ColorTokens& colors = Theme::Current()->Colors;
@@ -72,19 +70,16 @@ class NavigationView::ItemRow : public UiElement {
   std::int32_t Index() const { return index_; }
 
   void Update(float elapsedSeconds) override {
-    CheckDrawThread();
     float target = IsHovered() && IsEffectivelyEnabled() ? 1.0f : 0.0f;
     hover_ = Approach(hover_, target, elapsedSeconds, Theme::Current()->Motion.StateChange());
     UiElement::Update(elapsedSeconds);
   }
 
   void OnClick() override {
-    CheckDrawThread();
     if (auto* rail = static_cast<NavigationView*>(Parent())) rail->ItemClicked(index_);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
-    CheckDrawThread();
     auto* railPtr = static_cast<NavigationView*>(Parent());
     if (!railPtr || index_ < 0 || static_cast<std::size_t>(index_) >= railPtr->Items().size()) return;
     NavigationView& rail = *railPtr;
@@ -197,7 +192,6 @@ std::size_t NavigationView::RunCount() const {
 }
 
 void NavigationView::RebuildRows() {
-  CheckDrawThread();
   ClearChildren();
   toggleRow_.reset();
   itemRows_.clear();
@@ -220,7 +214,6 @@ gfx::Rect NavigationView::RowRect(float y) const {
 }
 
 void NavigationView::Update(float elapsedSeconds) {
-  CheckDrawThread();
   float target = PreferredWidth();
   if (firstUpdate_) {
     animatedWidth_ = target;
@@ -233,7 +226,6 @@ void NavigationView::Update(float elapsedSeconds) {
 }
 
 void NavigationView::Layout() {
-  CheckDrawThread();
   // The toggle counts as a row, so switching it on or off rebuilds as well.
   if (itemRows_.size() != items_.size() || static_cast<bool>(toggleRow_) != showModeToggle_) RebuildRows();
 
@@ -305,7 +297,6 @@ void NavigationView::Layout() {
 }
 
 void NavigationView::Draw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   const gfx::Rect& b = Bounds();
   if ((b.Width() <= 0 && b.Height() <= 0) || !IsVisible()) return;
   OnDraw(canvas);
@@ -331,7 +322,6 @@ void NavigationView::Draw(gfx::Canvas& canvas) {
 }
 
 void NavigationView::OnDraw(gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   DrawHeadings(canvas);
   if (displayMode_ == NavigationDisplayMode::Expanded && !header_.empty()) {
@@ -377,7 +367,6 @@ void NavigationView::DrawHeadings(gfx::Canvas& canvas) const {
 }
 
 UiElement* NavigationView::FindElementAt(gfx::Point point) {
-  CheckDrawThread();
   if (!IsVisible()) return nullptr;
   const bool inRun = runViewport_.Contains(point.X, point.Y);
   const std::size_t run = RunCount();
@@ -392,7 +381,6 @@ UiElement* NavigationView::FindElementAt(gfx::Point point) {
 }
 
 bool NavigationView::OnScroll(float deltaY, float) {
-  CheckDrawThread();
   if (!RunScrolls()) return false;
   scrollOffset_ = std::clamp(scrollOffset_ - deltaY * kWheelStep, 0.0f, maxScroll_);
   Layout();
@@ -400,18 +388,15 @@ bool NavigationView::OnScroll(float deltaY, float) {
 }
 
 void NavigationView::ScrollItemIntoView(std::int32_t index) {
-  CheckDrawThread();
   bringIntoView_ = index;
 }
 
 void NavigationView::OnFocusGained() {
-  CheckDrawThread();
   Panel::OnFocusGained();
   if (selectedIndex_ >= 0) keyboardIndex_ = selectedIndex_;
 }
 
 bool NavigationView::OnKeyDown(const KeyEvent& e) {
-  CheckDrawThread();
   if (e.Modifiers != KeyModifiers::None) return false;
   const auto count = static_cast<std::int32_t>(items_.size());
   // The toggle stands above the first item in the walk, where it stands on the rail.

@@ -29,10 +29,7 @@ class NavigationView : public Panel {
 
   // Title above the items, expanded mode only.
   const std::string& Header() const { return header_; }
-  void SetHeader(std::string value) {
-    CheckDrawThread();
-    header_ = std::move(value);
-  }
+  void SetHeader(std::string value) { Assign(header_, std::move(value)); }
   // Rows follow the list at the next layout.
   ItemList& Items() {
     CheckDrawThread();
@@ -43,42 +40,24 @@ class NavigationView : public Panel {
   // Raises DisplayModeChanged when the mode changes.
   void SetDisplayMode(NavigationDisplayMode value);
   bool ShowModeToggle() const { return showModeToggle_; }
-  void SetShowModeToggle(bool value) {
-    CheckDrawThread();
-    showModeToggle_ = value;
-  }
+  void SetShowModeToggle(bool value) { Assign(showModeToggle_, value); }
   // Clicking the selected item deselects it.
   bool AllowDeselect() const { return allowDeselect_; }
-  void SetAllowDeselect(bool value) {
-    CheckDrawThread();
-    allowDeselect_ = value;
-  }
+  void SetAllowDeselect(bool value) { Assign(allowDeselect_, value); }
   std::int32_t SelectedIndex() const { return selectedIndex_; }
   // Clamped to the items (−1 allowed only with AllowDeselect); a change scrolls the item into view at
   // the next layout and raises SelectionChanged.
   void SetSelectedIndex(std::int32_t value);
   // Trailing items pinned to the bottom of the rail.
   std::int32_t BottomItemCount() const { return bottomItemCount_; }
-  void SetBottomItemCount(std::int32_t value) {
-    CheckDrawThread();
-    bottomItemCount_ = value;
-  }
+  void SetBottomItemCount(std::int32_t value) { Assign(bottomItemCount_, value); }
   float ExpandedWidth() const { return expandedWidth_; }
-  void SetExpandedWidth(float value) {
-    CheckDrawThread();
-    expandedWidth_ = value;
-  }
+  void SetExpandedWidth(float value) { Assign(expandedWidth_, value); }
   float CompactWidth() const { return compactWidth_; }
-  void SetCompactWidth(float value) {
-    CheckDrawThread();
-    compactWidth_ = value;
-  }
+  void SetCompactWidth(float value) { Assign(compactWidth_, value); }
   // Row pitch in both modes.
   float ItemHeight() const { return itemHeight_; }
-  void SetItemHeight(float value) {
-    CheckDrawThread();
-    itemHeight_ = value;
-  }
+  void SetItemHeight(float value) { Assign(itemHeight_, value); }
   float PreferredWidth() const {
     return displayMode_ == NavigationDisplayMode::Compact ? compactWidth_ : expandedWidth_;
   }

@@ -13,17 +13,14 @@ PanelModuleShell::PanelModuleShell(std::shared_ptr<NavigationView> rail, std::sh
 PanelModuleShell::~PanelModuleShell() = default;
 
 void PanelModuleShell::MountPage(const std::shared_ptr<UiElement>& element) {
-  CheckDrawThread();
   pageArea_->AddChild(element);
 }
 
 void PanelModuleShell::UnmountPage(const std::shared_ptr<UiElement>& element) {
-  CheckDrawThread();
   pageArea_->RemoveChild(element.get());
 }
 
 void PanelModuleShell::Layout() {
-  CheckDrawThread();
   // The page area lays out nothing itself: the shown page fills it.
   const gfx::Rect slot = pageArea_->Bounds();
   for (const auto& child : pageArea_->Children()) Place(*child, AlignInSlot(*child, slot));

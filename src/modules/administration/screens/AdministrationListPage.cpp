@@ -22,7 +22,6 @@ AdministrationListPage::AdministrationListPage(const std::string& title, const s
 }
 
 void AdministrationListPage::Layout() {
-  CheckDrawThread();
   Place(*frame_->Frame()->Root(), Bounds());
   Panel::Layout();
 }

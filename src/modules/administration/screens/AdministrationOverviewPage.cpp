@@ -15,7 +15,6 @@ AdministrationOverviewPage::AdministrationOverviewPage(const std::string& explan
 }
 
 void AdministrationOverviewPage::Layout() {
-  CheckDrawThread();
   Place(*frame_->Frame()->Root(), Bounds());
   Panel::Layout();
 }

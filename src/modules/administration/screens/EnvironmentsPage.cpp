@@ -56,7 +56,6 @@ EnvironmentsPage::EnvironmentsPage(std::shared_ptr<EnvironmentsService> service)
 }
 
 void EnvironmentsPage::BuildColumns() {
-  CheckDrawThread();
   struct Spec {
     const char* Key;
     const char* Header;
@@ -194,7 +193,6 @@ std::string EnvironmentsPage::Plural(int count) {
 }
 
 void EnvironmentsPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

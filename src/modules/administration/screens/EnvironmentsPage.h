@@ -33,10 +33,7 @@ class EnvironmentsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<void> RefreshAsync(base::CancellationToken cancellation = {});
   // The blade, its sections and the notice for the last list answer (none: the grid's selection).
   void ShowSelection(const PlatformAnswer<AdminEnvironments>* answer);
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // The environments the grid holds, in its item order.
   AdminEnvironments Environments() const;

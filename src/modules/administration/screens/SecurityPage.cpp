@@ -60,6 +60,7 @@ SecurityPage::SecurityPage() {
   // The marked row and the category shown are one choice: a click, the arrow keys and Enter all reach
   // Select, and Select marks the row, so neither runs ahead of the other.
   const auto choose = [this](std::int32_t index) {
+    CheckDrawThread();
     if (index < 0 || static_cast<std::size_t>(index) >= shown_.size()) return;
     if (category_ != shown_[static_cast<std::size_t>(index)]) Select(shown_[static_cast<std::size_t>(index)]);
   };
@@ -117,7 +118,6 @@ void SecurityPage::Show(const SecurityOverview& overview) {
 }
 
 void SecurityPage::ShowCategories(const std::string& filter) {
-  CheckDrawThread();
   shown_.clear();
   for (const auto& category : Categories())
     if (base::Contains(category, filter, base::StringComparison::OrdinalIgnoreCase))
@@ -135,13 +135,11 @@ void SecurityPage::ShowCategories(const std::string& filter) {
 }
 
 void SecurityPage::MarkSelected() {
-  CheckDrawThread();
   auto at = category_ ? std::find(shown_.begin(), shown_.end(), *category_) : shown_.end();
   list_->SetSelectedIndex(at == shown_.end() ? -1 : static_cast<std::int32_t>(at - shown_.begin()));
 }
 
 void SecurityPage::Select(const std::string& category) {
-  CheckDrawThread();
   category_ = category;
   MarkSelected();
   body_ = std::make_shared<tirsane::StackPanel>();
@@ -178,7 +176,6 @@ void SecurityPage::Select(const std::string& category) {
 }
 
 void SecurityPage::DrawEnforcement(const SecurityState& state) {
-  CheckDrawThread();
   settingToggle_ = true;
   toggle_->SetIsOn(state.Enforcement);
   settingToggle_ = false;
@@ -189,7 +186,6 @@ void SecurityPage::DrawEnforcement(const SecurityState& state) {
 }
 
 void SecurityPage::DrawConsent(const GraphConsent& consent) {
-  CheckDrawThread();
   if (consent.Enabled && !consent.Granted) {
     notice_->SetSeverity(tirsane::InfoBarSeverity::Warning);
     notice_->SetTitle("Consent required");
@@ -216,14 +212,12 @@ void SecurityPage::DrawConsent(const GraphConsent& consent) {
 }
 
 void SecurityPage::DrawAdministrators(const SecurityState& state) {
-  CheckDrawThread();
   facts_ = {{"Bootstrap administrator", state.BootstrapAdminOid.value_or("")}, {"Role", "Tenant Admin"}};
   AddFacts();
   body_->AddChild(transfer_);
 }
 
 void SecurityPage::AddFacts() {
-  CheckDrawThread();
   auto grid = Sized(std::make_shared<tirsane::Grid>(), 532, 30.0f * static_cast<float>(facts_.size()));
   grid->SetColumns({{160, GridUnitType::Pixel}, GridLength::Star(1)});
   grid->SetColumnSpacing(0);
@@ -240,7 +234,6 @@ void SecurityPage::AddFacts() {
 }
 
 void SecurityPage::OnToggled(bool on) {
-  CheckDrawThread();
   if (settingToggle_) return;
   if (on) {
     EnforcementRequested.Invoke(true);
@@ -257,7 +250,6 @@ void SecurityPage::OnToggled(bool on) {
 }
 
 std::shared_ptr<tirsane::Dialog> SecurityPage::ConfirmDialog() {
-  CheckDrawThread();
   auto dialog = std::make_shared<tirsane::Dialog>();
   dialog->SetTitle("Turn enforcement off?");
   dialog->SetTitleGlyph(page_parts::Glyph("lock"));
@@ -288,7 +280,6 @@ std::shared_ptr<tirsane::Dialog> SecurityPage::ConfirmDialog() {
 }
 
 void SecurityPage::Confirm(bool turnOff) {
-  CheckDrawThread();
   auto dialog = std::exchange(confirm_, nullptr);
   if (dialog && Scene()) Scene()->CloseDialog(dialog.get());
   if (!turnOff)
@@ -298,7 +289,6 @@ void SecurityPage::Confirm(bool turnOff) {
 }
 
 void SecurityPage::CopyConsentUrl() {
-  CheckDrawThread();
   if (!overview_ || !overview_->Consent.Value || !overview_->Consent.Value->ConsentUrl) return;
   auto* scene = Scene();
   if (!scene || !scene->Clipboard()) return;
@@ -306,7 +296,6 @@ void SecurityPage::CopyConsentUrl() {
 }
 
 void SecurityPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -45,10 +45,7 @@ class SecurityPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // Redraws the selected category from the overview.
   void Show(const SecurityOverview& overview);
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // The detail and reach of an answer that was not answered; none for an answered or absent one.
   template <class T>

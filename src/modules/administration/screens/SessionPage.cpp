@@ -147,7 +147,6 @@ std::array<std::string, 3> SessionPage::FactTexts() const {
 }
 
 bool SessionPage::FitWrappedFacts() {
-  CheckDrawThread();
   std::vector<tirsane::GridLength> rows;
   float extra = 0;
   for (const auto& value : factValues_) {
@@ -173,7 +172,6 @@ bool SessionPage::Offers(const std::shared_ptr<tirsane::Button>& button) const {
 }
 
 void SessionPage::Offer(const std::shared_ptr<tirsane::Button>& button, bool offer) {
-  CheckDrawThread();
   if (Offers(button) == offer) return;
   if (offer)
     actionRow_->InsertChild(0, button);
@@ -182,7 +180,6 @@ void SessionPage::Offer(const std::shared_ptr<tirsane::Button>& button, bool off
 }
 
 void SessionPage::Layout() {
-  CheckDrawThread();
   if (auto theme = tirsane::Theme::Current(); theme != appliedTheme_) {
     appliedTheme_ = theme;
     const auto& colours = theme->Colors;

@@ -42,7 +42,6 @@ tirsane::gfx::Color ApprovalView::ResolveBackground(const tirsane::ColorTokens& 
 }
 
 void ApprovalView::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   Place(*question_, Rect::FromXYWH(b.Left, b.Top + 10, b.Width(), 16));
   question_->Layout();

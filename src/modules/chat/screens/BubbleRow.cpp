@@ -82,7 +82,6 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
 BubbleRow::~BubbleRow() = default;
 
 void BubbleRow::ShowUserText(int units) {
-  CheckDrawThread();
   shownUnits_ = units;
   const std::string& text = displayed_ ? *displayed_ : message_.Text;
   shownBytes_ = BubbleText::ShownBytes(text, units);
@@ -141,7 +140,6 @@ void BubbleRow::ApplyDensityTo(tirsane::MarkdownView& segment) const {
 }
 
 void BubbleRow::NewTailSegment(const std::string& text) {
-  CheckDrawThread();
   auto segment = std::make_shared<tirsane::MarkdownView>();
   segment->SetSelectable(true);
   ApplyDensityTo(*segment);
@@ -255,7 +253,6 @@ void BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
 }
 
 void BubbleRow::EndActivity(bool failed, bool stopped) {
-  CheckDrawThread();
   if (!activity_ || !activity_->Running) return;
   auto failedCall =
       std::find_if(tracked_.begin(), tracked_.end(), [](const TrackedCall& c) { return c.Failed; });
@@ -316,7 +313,6 @@ std::string BubbleRow::TextForTest() const {
 }
 
 float BubbleRow::PlaceMeasured(tirsane::UiElement& element, float x, float y, float width, float minHeight) {
-  CheckDrawThread();
   Place(element, Rect::FromXYWH(x, y, width, std::max(minHeight, element.SizeRequest().Height)));
   element.Layout();
   const float height = std::max(minHeight, element.SizeRequest().Height);
@@ -325,7 +321,6 @@ float BubbleRow::PlaceMeasured(tirsane::UiElement& element, float x, float y, fl
 }
 
 void BubbleRow::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float p = user_ ? 10 : 0;
   const float bubbleWidth = 0.86f * b.Width();
@@ -391,7 +386,6 @@ void BubbleRow::Layout() {
 }
 
 void BubbleRow::Draw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::Draw(canvas);
   if (!highlighted_ || !IsVisible()) return;
   auto paint = tirsane::gfx::StrokePaint(tirsane::Theme::Current()->Colors.Accent, 1.5f);

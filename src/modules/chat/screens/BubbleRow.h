@@ -48,15 +48,9 @@ class BubbleRow : public tirsane::Panel {
   bool IsUser() const { return user_; }
   bool HasBody() const { return body_ != nullptr; }
   bool IsWaiting() const { return waiting_; }
-  void SetWaiting(bool value) {
-    CheckDrawThread();
-    waiting_ = value;
-  }
+  void SetWaiting(bool value) { Assign(waiting_, value); }
   bool Highlighted() const { return highlighted_; }
-  void SetHighlighted(bool value) {
-    CheckDrawThread();
-    highlighted_ = value;
-  }
+  void SetHighlighted(bool value) { Assign(highlighted_, value); }
 
   void ApplyText(const std::string& tail);
   void ApplyToolLine(const ChatToolEvent& event);

@@ -58,7 +58,6 @@ ChatActivityBlock::ChatActivityBlock()
 }
 
 bool ChatActivityBlock::OnKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None || !HasDetail())
     return tirsane::Panel::OnKeyDown(e);
@@ -152,7 +151,6 @@ float ChatActivityBlock::SummaryBaselineY() const {
 }
 
 void ChatActivityBlock::SyncTaskRows() {
-  CheckDrawThread();
   const std::size_t wanted = Expanded ? Tasks.size() : 0;
   const bool sameCount = wanted == taskList_->Children().size();
   if (sameCount && (wanted == 0 || Tasks == shownTasks_)) return;
@@ -163,13 +161,11 @@ void ChatActivityBlock::SyncTaskRows() {
 }
 
 void ChatActivityBlock::MarkRunEnded() {
-  CheckDrawThread();
   for (const auto& child : taskList_->Children())
     if (auto* row = dynamic_cast<TaskRow*>(child.get())) row->SetRunEnded(!Running);
 }
 
 void ChatActivityBlock::Layout() {
-  CheckDrawThread();
   auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
   const Rect b = Bounds();
@@ -240,7 +236,6 @@ void ChatActivityBlock::Layout() {
 }
 
 void ChatActivityBlock::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
@@ -279,7 +274,6 @@ std::string ChatActivityBlock::TaskRow::Detail(const ChatActivityTask& task) {
 }
 
 void ChatActivityBlock::TaskRow::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect b = Bounds();
   std::string status = task_.Failed ? "×" : task_.Done ? "done" : runEnded_ ? "stopped" : "running";

@@ -86,7 +86,6 @@ class ChatActivityBlock : public tirsane::Panel {
   void Layout() override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
   void OnClick() override {
-    CheckDrawThread();
     if (HasDetail()) ToggleRequested.Invoke();
   }
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
@@ -119,10 +118,7 @@ class ChatActivityBlock::TaskRow : public tirsane::Panel {
   const std::shared_ptr<tirsane::Label>& DetailText() const { return detail_; }
   const std::shared_ptr<tirsane::Label>& StatusText() const { return status_; }
   // Whether the block's run is over: a task it left unfinished reads stopped, not running.
-  void SetRunEnded(bool value) {
-    CheckDrawThread();
-    runEnded_ = value;
-  }
+  void SetRunEnded(bool value) { Assign(runEnded_, value); }
   void Layout() override;
 
  private:

@@ -45,7 +45,6 @@ float ChatAgentsPage::ScopeChip::MeasuredWidth() const {
 }
 
 void ChatAgentsPage::ScopeChip::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
   const float radius = square_ ? 3.0f : b.Height() / 2;
@@ -58,7 +57,6 @@ void ChatAgentsPage::ScopeChip::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void ChatAgentsPage::ScopeChip::OnClick() {
-  CheckDrawThread();
   Clicked.Invoke();
 }
 
@@ -107,7 +105,10 @@ void ChatAgentsPage::AgentCard::ShowOverflow() {
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
   for (const auto& [title, action] : OverflowItems(row_)) {
     auto item = std::make_shared<tirsane::MenuItem>(title);
-    item->Clicked.Subscribe([this, action = action] { ActionRequested.Invoke(action); });
+    item->Clicked.Subscribe([this, action = action] {
+      CheckDrawThread();
+      ActionRequested.Invoke(action);
+    });
     items.push_back(item);
   }
   const Rect b = overflow_->Bounds();
@@ -119,7 +120,6 @@ tirsane::gfx::Color ChatAgentsPage::AgentCard::ResolveBackground(const tirsane::
 }
 
 void ChatAgentsPage::AgentCard::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float l = b.Left;
   const float t = b.Top;
@@ -145,7 +145,6 @@ void ChatAgentsPage::AgentCard::Layout() {
 }
 
 void ChatAgentsPage::AgentCard::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& colors = tirsane::Theme::Current()->Colors;
   canvas.DrawRoundRect(Bounds(), 8, 8,
@@ -153,14 +152,12 @@ void ChatAgentsPage::AgentCard::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void ChatAgentsPage::AgentCard::OnPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != tirsane::PointerButton::Left) return;
   if (overflow_->Bounds().Contains(e.Position.X, e.Position.Y)) return;
   Clicked.Invoke();
 }
 
 void ChatAgentsPage::AgentCard::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   OnPointerDown(e);
 }
 
@@ -177,7 +174,6 @@ ChatAgentsPage::ProjectTickRow::ProjectTickRow(const ChatAgentProjectTick& tick)
 }
 
 void ChatAgentsPage::ProjectTickRow::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float my = b.Top + b.Height() / 2;
   const float cw = ChatTextWidth(count_->Text(), 10.5f) + 4;

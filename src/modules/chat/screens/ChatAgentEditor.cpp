@@ -148,14 +148,12 @@ void ChatAgentEditor::SetSelectedTab(std::int32_t tab) {
 }
 
 void ChatAgentEditor::ApplyTab() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   identityTab_->SetTextColor(selectedTab_ == 0 ? colors.Text : colors.TextMuted);
   accessTab_->SetTextColor(selectedTab_ == 1 ? colors.Text : colors.TextMuted);
 }
 
 void ChatAgentEditor::RebuildGrantRows() {
-  CheckDrawThread();
   grantBox_->ClearChildren();
   grantRows_.clear();
   for (const ChatToolGrant& grant : catalogue_) {
@@ -367,7 +365,6 @@ std::optional<std::vector<std::string>> ChatAgentEditor::TickedModuleIds() const
 }
 
 void ChatAgentEditor::UpdateHeaderChip() {
-  CheckDrawThread();
   headerChip_->SetText(std::to_string(TickedGrants().size()) + " of " + std::to_string(catalogue_.size()) +
                        " · " + AgentCardText::Scope(CheckedProjects()));
 }
@@ -383,7 +380,6 @@ float ChatAgentEditor::PreferredHeight() const {
 }
 
 void ChatAgentEditor::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   SetBounds(Rect::FromLTRB(b.Left, b.Top, b.Right, b.Top + PreferredHeight()));
   const float l = b.Left;
@@ -406,7 +402,6 @@ void ChatAgentEditor::Layout() {
 }
 
 void ChatAgentEditor::HideTab(std::int32_t tab) {
-  CheckDrawThread();
   const std::vector<std::shared_ptr<tirsane::UiElement>> identity{
       nameLabel_, nameBox_,           nameError_,    modelLabel_,
       modelBox_,  instructionsLabel_, instructions_, instructionsCaption_};
@@ -426,7 +421,6 @@ void ChatAgentEditor::HideTab(std::int32_t tab) {
 }
 
 void ChatAgentEditor::LayoutIdentity(float l, float c, float r) {
-  CheckDrawThread();
   const float h = (r - l - 12) / 2;
   Place(*nameLabel_, Rect::FromLTRB(l, c, l + h, c + 16));
   Place(*modelLabel_, Rect::FromLTRB(l + h + 12, c, l + 2 * h + 12, c + 16));
@@ -439,7 +433,6 @@ void ChatAgentEditor::LayoutIdentity(float l, float c, float r) {
 }
 
 void ChatAgentEditor::LayoutAccess(float l, float c, float r) {
-  CheckDrawThread();
   const float d = r - l - 24;
   const float e = d / 2;
   const float rx = l + e + 24;
@@ -493,7 +486,6 @@ void ChatAgentEditor::LayoutAccess(float l, float c, float r) {
 }
 
 void ChatAgentEditor::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const Rect tab = (selectedTab_ == 0 ? identityTab_ : accessTab_)->Bounds();
   canvas.DrawRect(Rect::FromLTRB(tab.Left, tab.Bottom - 2, tab.Right, tab.Bottom),

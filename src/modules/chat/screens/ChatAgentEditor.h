@@ -91,10 +91,7 @@ class ChatAgentEditor : public tirsane::Panel {
   void SetToolCatalog(std::vector<ChatToolGrant> contributed, std::vector<ChatToolModule> modules,
                       const std::optional<std::vector<std::string>>& tickedModuleIds);
   const std::vector<std::string>& AppWideGrants() const { return appWide_; }
-  void SetAppWideGrants(std::vector<std::string> names) {
-    CheckDrawThread();
-    appWide_ = std::move(names);
-  }
+  void SetAppWideGrants(std::vector<std::string> names) { Assign(appWide_, std::move(names)); }
   void ApplyGrantGating();
   void SetProjects(std::vector<ChatAgentProjectTick> projects);
   void SetGrants(const std::optional<std::vector<std::string>>& names);

@@ -81,7 +81,6 @@ void ChatAgentGrantRow::Gate(const std::string& detail, bool disabled, bool offe
 }
 
 void ChatAgentGrantRow::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   if (b.Width() <= 0 || b.Height() <= 0) {
     for (const auto& child : Children()) Place(*child, Rect{});

@@ -146,11 +146,15 @@ bool ChatAgentsPage::ScopeFolded() const {
 }
 
 void ChatAgentsPage::RebuildCards() {
-  CheckDrawThread();
   cards_->SetItems(
-      rows_.size(), [this](std::size_t i) { return AgentCard::HeightOf(rows_[i]); },
+      rows_.size(),
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return AgentCard::HeightOf(rows_[i]);
+      },
       [this](std::size_t i,
              std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
         const ChatAgentRow& row = rows_[i];
         const bool selected = selectedAgentId_ && *selectedAgentId_ == row.Id;
         // A card that still reads the same is kept, with the keyboard's focus on it.
@@ -167,7 +171,10 @@ void ChatAgentsPage::RebuildCards() {
             [this, id = row.Id](ChatAgentAction action) { AgentActionRequested.Invoke(id, action); });
         return card;
       },
-      [this](std::size_t i) { return rows_[i].Id; });
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return rows_[i].Id;
+      });
 }
 
 void ChatAgentsPage::RebuildTicks() {
@@ -207,7 +214,6 @@ void ChatAgentsPage::ShowScopeProblem(std::optional<std::string> sentence) {
 }
 
 void ChatAgentsPage::MountScopePanel(bool mount) {
-  CheckDrawThread();
   for (const auto& element : {std::static_pointer_cast<tirsane::UiElement>(scopeHeading_), tickSurface_,
                               std::static_pointer_cast<tirsane::UiElement>(manyNote_),
                               std::static_pointer_cast<tirsane::UiElement>(problemNote_), globalSurface_}) {
@@ -220,7 +226,6 @@ void ChatAgentsPage::MountScopePanel(bool mount) {
 }
 
 void ChatAgentsPage::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float x = b.Left + 28;
   const float y = b.Top + 20;
@@ -265,7 +270,6 @@ void ChatAgentsPage::Layout() {
 }
 
 void ChatAgentsPage::LayoutScope(float px, float top, float p) {
-  CheckDrawThread();
   Place(*scopeHeading_, Rect::FromLTRB(px, top, px + p, top + 16));
   top += 24;
   // A page grown taller than the rows made has room for more of them.

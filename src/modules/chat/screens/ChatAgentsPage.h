@@ -71,10 +71,7 @@ class ChatAgentsPage : public tirsane::Panel {
   // Keeps the selection while its row is still there, else selects the first row; raises nothing.
   void SetRows(std::vector<ChatAgentRow> rows);
   const std::vector<ChatAgentProjectTick>& ProjectTicks() const { return ticks_; }
-  void SetProjectTicks(std::vector<ChatAgentProjectTick> ticks) {
-    CheckDrawThread();
-    ticks_ = std::move(ticks);
-  }
+  void SetProjectTicks(std::vector<ChatAgentProjectTick> ticks) { Assign(ticks_, std::move(ticks)); }
   const std::optional<std::string>& SelectedAgentId() const { return selectedAgentId_; }
   void SetSelectedAgentId(std::optional<std::string> id);
   // The panel does not scroll: of the ticks, rows are made only for those the page's height can show

@@ -93,17 +93,14 @@ std::shared_ptr<tirsane::NavigationView> ChatAppShell::DefaultRail() {
 }
 
 void ChatAppShell::MountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  CheckDrawThread();
   Add(page, 0, 1, 1, 1);
 }
 
 void ChatAppShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  CheckDrawThread();
   RemoveChild(page.get());
 }
 
 void ChatAppShell::OnPageShown(const std::shared_ptr<tirsane::UiElement>& page) {
-  CheckDrawThread();
   if (page != homeHost_) return;
   if (auto* scene = homePage_->Scene()) scene->SetFocus(homePage_->Composer().get());
 }

@@ -178,6 +178,7 @@ ChatHomePage::ChatHomePage() {
   composer_->SetWordWrap(true);
   // The chord that does not send goes on to the text area, which breaks the line.
   composer_->SetKeyFilter([this](const tirsane::KeyEvent& e) {
+    CheckDrawThread();
     if (e.Key != tirsane::Key::Enter || e.Shift() || e.IsShortcut() != (sendKey_ == "cmdEnter")) return false;
     Send();
     return true;
@@ -223,18 +224,23 @@ ChatHomePage::ChatHomePage() {
   dictateButton_->Released.Subscribe([this](const tirsane::PointerEvent&) { DictationReleased.Invoke(); });
   sendButton_->Clicked.Subscribe([this] { Send(); });
   projectButton_->Clicked.Subscribe([this] {
-    OpenScopeMenu(*projectButton_, ProjectOptions, "No project",
-                  [this](std::optional<std::string> id) { ScopeToProject(std::move(id)); });
+    OpenScopeMenu(*projectButton_, ProjectOptions, "No project", [this](std::optional<std::string> id) {
+      CheckDrawThread();
+      ScopeToProject(std::move(id));
+    });
   });
   agentButton_->Clicked.Subscribe([this] {
-    OpenScopeMenu(*agentButton_, AgentOptions, "No agent",
-                  [this](std::optional<std::string> id) { ScopeToAgent(std::move(id)); });
+    OpenScopeMenu(*agentButton_, AgentOptions, "No agent", [this](std::optional<std::string> id) {
+      CheckDrawThread();
+      ScopeToAgent(std::move(id));
+    });
   });
   modelButton_->Clicked.Subscribe([this] {
     std::vector<Option> names;
     if (ModelChoices)
       for (auto& name : ModelChoices()) names.emplace_back(name, name);
     OpenScopeMenu(*modelButton_, names, std::nullopt, [this](std::optional<std::string> name) {
+      CheckDrawThread();
       if (!name) return;
       modelButton_->SetText(*name);
       Relayout();
@@ -247,7 +253,6 @@ ChatHomePage::ChatHomePage() {
 ChatHomePage::~ChatHomePage() = default;
 
 void ChatHomePage::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (Updating) Updating();
   tirsane::Panel::Update(elapsedSeconds);
 }
@@ -258,7 +263,6 @@ bool ChatHomePage::Shows(const tirsane::UiElement& element) const {
 }
 
 void ChatHomePage::Keep(const Element& element, bool wanted) {
-  CheckDrawThread();
   const bool present = Shows(*element);
   if (wanted && !present) AddChild(element);
   if (!wanted && present) RemoveChild(element.get());
@@ -325,19 +329,16 @@ bool ChatHomePage::HasContent() const {
 
 // The columns make their rows at layout, only those they have room for.
 void ChatHomePage::BuildPickUp() {
-  CheckDrawThread();
   pickUpList_->ClearChildren();
   pickUpRows_ = PickUpRows;
 }
 
 void ChatHomePage::BuildProjects() {
-  CheckDrawThread();
   projectList_->ClearChildren();
   projectRows_ = ProjectRows;
 }
 
 void ChatHomePage::MakeRows(tirsane::StackPanel& list, std::size_t count) {
-  CheckDrawThread();
   while (list.Children().size() > count) list.RemoveChild(list.Children().back().get());
   const bool sessions = &list == pickUpList_.get();
   for (std::size_t i = list.Children().size(); i < count; ++i) {
@@ -357,7 +358,6 @@ void ChatHomePage::MakeRows(tirsane::StackPanel& list, std::size_t count) {
 }
 
 void ChatHomePage::BuildAgentChips() {
-  CheckDrawThread();
   agentChipsPanel_->ClearChildren();
   // The one chip line holds a handful: chips are made of the first agents only, the Library link
   // leading to every one.
@@ -379,7 +379,6 @@ void ChatHomePage::BuildAgentChips() {
 }
 
 void ChatHomePage::BuildAwayRuns() {
-  CheckDrawThread();
   awayList_->ClearChildren();
   for (const ChatRunRow& run : AwayRuns) {
     // Home never opens a running block by itself: the runs page is where a run is followed.
@@ -475,7 +474,6 @@ void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
 void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
                                  std::optional<std::string> noneText,
                                  std::function<void(std::optional<std::string>)> chosen) {
-  CheckDrawThread();
   auto* scene = Scene();
   if (!scene) return;
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
@@ -494,7 +492,6 @@ void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Opti
 }
 
 float ChatHomePage::LayoutHeader(float a, float b) {
-  CheckDrawThread();
   const Rect bounds = Bounds();
   Place(*title_, Rect::FromXYWH(a, bounds.Top + 20, 200, 30));
   const bool withLink = Shows(*setUpLink_);
@@ -515,7 +512,6 @@ float ChatHomePage::LayoutHeader(float a, float b) {
 }
 
 float ChatHomePage::LayoutScopeRow(float x0, float x1, float u, float e, float y) {
-  CheckDrawThread();
   float x = x0;
   float rowTop = y;
   bool first = true;
@@ -587,7 +583,6 @@ float ChatHomePage::HeightBelowScopeRow() const {
 }
 
 void ChatHomePage::AskHeight(float height) {
-  CheckDrawThread();
   if (std::fabs(SizeRequest().Height - height) <= 0.5f) return;
   const Rect placed = Bounds();
   // Taken as the request, then put back: the page keeps the rectangle its container gave it.
@@ -598,7 +593,6 @@ void ChatHomePage::AskHeight(float height) {
 }
 
 void ChatHomePage::Layout() {
-  CheckDrawThread();
   const Rect bounds = Bounds();
   const float L = bounds.Left, T = bounds.Top, R = bounds.Right, B = bounds.Bottom;
   const auto& colors = tirsane::Theme::Current()->Colors;
@@ -665,7 +659,6 @@ void ChatHomePage::Layout() {
 }
 
 void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
-  CheckDrawThread();
   const float rw = std::max(0.0f, (u - 40) * 0.42f);
   const float lw = std::max(0.0f, u - 40 - rw);
   const float rx = x0 + lw + 40;
@@ -712,7 +705,6 @@ void ChatHomePage::LayoutColumns(float x0, float u, float y, float footer) {
 }
 
 void ChatHomePage::LayoutFooter(float a, float b, float footer, float composerBottom) {
-  CheckDrawThread();
   const bool room = footer >= composerBottom + 8;
   float x = a;
   float lastRight = a;
@@ -736,7 +728,6 @@ void ChatHomePage::LayoutFooter(float a, float b, float footer, float composerBo
 }
 
 void ChatHomePage::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const Rect label = runnerLabel_->Bounds();
   if (label.Width() <= 0) return;

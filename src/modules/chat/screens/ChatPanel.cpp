@@ -164,7 +164,6 @@ void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
 }
 
 void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
-  CheckDrawThread();
   auto row = std::make_shared<BubbleRow>(this, message, streaming);
   rows_.push_back(row);
   metrics_.Append(TranscriptMetrics::Estimate(message, rowWidth_, fontScale_, density_));
@@ -172,14 +171,12 @@ void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
 }
 
 void ChatPanel::PopRow() {
-  CheckDrawThread();
   if (rows_.back()) host_->RemoveChild(rows_.back().get());
   rows_.pop_back();
   metrics_.PopBack();
 }
 
 void ChatPanel::ClearRows() {
-  CheckDrawThread();
   rows_.clear();
   metrics_.Clear();
   host_->ClearChildren();
@@ -190,7 +187,6 @@ void ChatPanel::ClearRows() {
 }
 
 BubbleRow& ChatPanel::RowAt(std::size_t index) {
-  CheckDrawThread();
   auto& row = rows_[index];
   if (!row) {
     // Only loaded messages wait to be built, and they stand at their own index.
@@ -352,7 +348,6 @@ void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
 }
 
 void ChatPanel::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (notice_) {
     noticeLeft_ -= elapsedSeconds;
     if (noticeLeft_ <= 0)
@@ -409,14 +404,16 @@ void ChatPanel::Flush() {
 }
 
 void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr error) {
-  CheckDrawThread();
   auto row = streamingRow_;
   cts_.reset();
   streamingRow_.reset();
   if (!error) {
     row->CompleteStreaming(stopped);
   } else {
-    row->ShowError(MessageOf(error), [this] { Retry(); });
+    row->ShowError(MessageOf(error), [this] {
+      CheckDrawThread();
+      Retry();
+    });
   }
   if (replyStart_) {
     lastReplyElapsed_ = ReplyElapsed();
@@ -437,7 +434,6 @@ void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr erro
 }
 
 void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {
-  CheckDrawThread();
   const std::string& question = approval->Question();
   const auto ignoreCase = base::StringComparison::OrdinalIgnoreCase;
   if (mode_ == ChatInteractionMode::Plan) {
@@ -548,7 +544,6 @@ bool ChatPanel::TakeListedModels() {
 }
 
 void ChatPanel::TakeHandovers() {
-  CheckDrawThread();
   TakeListedModels();
   std::optional<std::optional<std::vector<std::string>>> drawer;
   {
@@ -566,10 +561,14 @@ void ChatPanel::TakeHandovers() {
   if (!drawer) return;
   std::vector<DrawerItem> items;
   if (!*drawer) {
-    items.push_back({"Could not list models — is the server up?", [this] { OpenDrawer({}); }});
+    items.push_back({"Could not list models — is the server up?", [this] {
+                       CheckDrawThread();
+                       OpenDrawer({});
+                     }});
   } else {
     for (const auto& name : **drawer) {
       items.push_back({name, [this, name] {
+                         CheckDrawThread();
                          if (model_ != name) {
                            ChangeModel(name);
                            SyncModelPicker();
@@ -584,7 +583,10 @@ void ChatPanel::TakeHandovers() {
 void ChatPanel::ShowModelsCommand() {
   CheckDrawThread();
   if (!modelSource_) {
-    OpenDrawer({{"No model source connected", [this] { OpenDrawer({}); }}});
+    OpenDrawer({{"No model source connected", [this] {
+                   CheckDrawThread();
+                   OpenDrawer({});
+                 }}});
     return;
   }
   auto task =

@@ -91,15 +91,9 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // Raised when the server's listing of its models lands.
   base::Event<> ModelsListed;
   const std::string& SystemPrompt() const { return systemPrompt_; }
-  void SetSystemPrompt(std::string value) {
-    CheckDrawThread();
-    systemPrompt_ = std::move(value);
-  }
+  void SetSystemPrompt(std::string value) { Assign(systemPrompt_, std::move(value)); }
   const Streamer& GetStreamer() const { return streamer_; }
-  void SetStreamer(Streamer value) {
-    CheckDrawThread();
-    streamer_ = std::move(value);
-  }
+  void SetStreamer(Streamer value) { Assign(streamer_, std::move(value)); }
   base::Event<base::Task<void>> Working;
   base::Event<ChatMessage> MessageCompleted;
 
@@ -143,17 +137,11 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // Start is enabled only with a control: without one it is disabled and its tooltip says why.
   void SetServerControl(std::shared_ptr<IModelServerControl> value);
   const std::string& ServerLabel() const { return serverLabel_; }
-  void SetServerLabel(std::string value) {
-    CheckDrawThread();
-    serverLabel_ = std::move(value);
-  }
+  void SetServerLabel(std::string value) { Assign(serverLabel_, std::move(value)); }
   // Whether the active account gives the pane a server to talk to; without one the footer says that no
   // model is connected, whatever an earlier account's probe found.
   bool HasModelServer() const { return hasModelServer_; }
-  void SetHasModelServer(bool value) {
-    CheckDrawThread();
-    hasModelServer_ = value;
-  }
+  void SetHasModelServer(bool value) { Assign(hasModelServer_, value); }
   // The models the source listed last; none before a listing lands and once the source changes.
   const std::vector<std::string>& ListedModels() const { return listed_; }
   ServerProbeState ProbeState() const;
@@ -167,80 +155,44 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
 
   // Options the composition sets.
   ChatInteractionMode Mode() const { return mode_; }
-  void SetMode(ChatInteractionMode value) {
-    CheckDrawThread();
-    mode_ = value;
-  }
+  void SetMode(ChatInteractionMode value) { Assign(mode_, value); }
   // Moves to the next mode and says what it now does above the composer.
   void CycleMode();
   static std::string ModeSentence(ChatInteractionMode mode, bool autoApproveReadOnly);
   bool AutoApproveReadOnly() const { return autoApproveReadOnly_; }
-  void SetAutoApproveReadOnly(bool value) {
-    CheckDrawThread();
-    autoApproveReadOnly_ = value;
-  }
+  void SetAutoApproveReadOnly(bool value) { Assign(autoApproveReadOnly_, value); }
   bool RememberApprovals() const { return rememberApprovals_; }
-  void SetRememberApprovals(bool value) {
-    CheckDrawThread();
-    rememberApprovals_ = value;
-  }
+  void SetRememberApprovals(bool value) { Assign(rememberApprovals_, value); }
   bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
-  void SetExpandActivityWhileRunning(bool value) {
-    CheckDrawThread();
-    expandActivityWhileRunning_ = value;
-  }
+  void SetExpandActivityWhileRunning(bool value) { Assign(expandActivityWhileRunning_, value); }
   bool ReduceMotion() const { return reduceMotion_; }
   void SetReduceMotion(bool value);
   const std::string& Placeholder() const { return placeholder_; }
-  void SetPlaceholder(std::string value) {
-    CheckDrawThread();
-    placeholder_ = std::move(value);
-  }
+  void SetPlaceholder(std::string value) { Assign(placeholder_, std::move(value)); }
   bool ShowDictate() const { return showDictate_; }
-  void SetShowDictate(bool value) {
-    CheckDrawThread();
-    showDictate_ = value;
-  }
+  void SetShowDictate(bool value) { Assign(showDictate_, value); }
   // The chord that sends: "enter" (Enter) or "cmdEnter" (Ctrl+Enter); the other one breaks the line,
   // as Shift+Enter always does. Anything else is "enter".
   const std::string& SendKey() const { return sendKey_; }
   void SetSendKey(const std::optional<std::string>& key);
   const std::optional<float>& ReadingWidth() const { return readingWidth_; }
-  void SetReadingWidth(std::optional<float> value) {
-    CheckDrawThread();
-    readingWidth_ = value;
-  }
+  void SetReadingWidth(std::optional<float> value) { Assign(readingWidth_, value); }
   bool CanAttachImages() const { return canAttachImages_; }
   // The empty transcript's hint offers an image only where the account takes one.
   void SetCanAttachImages(bool value);
   static std::string EmptyHintText(bool canAttachImages);
   const std::string& AttachUnavailableReason() const { return attachUnavailableReason_; }
-  void SetAttachUnavailableReason(std::string value) {
-    CheckDrawThread();
-    attachUnavailableReason_ = std::move(value);
-  }
+  void SetAttachUnavailableReason(std::string value) { Assign(attachUnavailableReason_, std::move(value)); }
   bool HasSavedSession() const { return hasSavedSession_; }
-  void SetHasSavedSession(bool value) {
-    CheckDrawThread();
-    hasSavedSession_ = value;
-  }
+  void SetHasSavedSession(bool value) { Assign(hasSavedSession_, value); }
   const std::vector<ChatCommand>& Commands() const { return commands_; }
-  void SetCommands(std::vector<ChatCommand> value) {
-    CheckDrawThread();
-    commands_ = std::move(value);
-  }
+  void SetCommands(std::vector<ChatCommand> value) { Assign(commands_, std::move(value)); }
   // What the footer says of the agent the conversation goes on with, asked each frame; empty: nothing.
   using AgentCaptionFunction = std::function<std::string()>;
   const AgentCaptionFunction& AgentCaption() const { return agentCaption_; }
-  void SetAgentCaption(AgentCaptionFunction value) {
-    CheckDrawThread();
-    agentCaption_ = std::move(value);
-  }
+  void SetAgentCaption(AgentCaptionFunction value) { Assign(agentCaption_, std::move(value)); }
   const FoldersFunction& FoldersProvider() const { return foldersProvider_; }
-  void SetFoldersProvider(FoldersFunction value) {
-    CheckDrawThread();
-    foldersProvider_ = std::move(value);
-  }
+  void SetFoldersProvider(FoldersFunction value) { Assign(foldersProvider_, std::move(value)); }
   const std::shared_ptr<FileStagedPromptStore>& StagedPrompts() const { return stagedStore_; }
   void SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store);
   const ChatDensity& Density() const { return density_; }
@@ -248,23 +200,14 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   float FontScale() const { return fontScale_; }
   void SetFontScale(float value);
   bool ShowHeader() const { return showHeader_; }
-  void SetShowHeader(bool value) {
-    CheckDrawThread();
-    showHeader_ = value;
-  }
+  void SetShowHeader(bool value) { Assign(showHeader_, value); }
   bool ShowFooter() const { return showFooter_; }
-  void SetShowFooter(bool value) {
-    CheckDrawThread();
-    showFooter_ = value;
-  }
+  void SetShowFooter(bool value) { Assign(showFooter_, value); }
   const std::shared_ptr<base::TimeProvider>& Clock() const { return clock_; }
   void SetClock(std::shared_ptr<base::TimeProvider> value);
   // The code-wrap choice new Markdown segments start with.
   bool CodeWrap() const { return codeWrap_; }
-  void SetCodeWrap(bool value) {
-    CheckDrawThread();
-    codeWrap_ = value;
-  }
+  void SetCodeWrap(bool value) { Assign(codeWrap_, value); }
 
   base::Event<std::string> LinkActivated;
   base::Event<> SettingsRequested;

@@ -35,7 +35,6 @@ std::string Seconds(std::chrono::milliseconds elapsed) {
 }  // namespace
 
 void ChatPanel::RefreshFooter() {
-  CheckDrawThread();
   if (cts_) {
     statusLink_->SetText("streaming");
   } else if (!hasModelServer_) {
@@ -106,7 +105,6 @@ std::string ChatPanel::ModeSentence(ChatInteractionMode mode, bool autoApproveRe
 }
 
 bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   if (e.Key == tirsane::Key::Tab && e.Shift()) {
     CycleMode();
     return true;
@@ -127,7 +125,6 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
 // While the command drawer is open the composer holds the start of a command: Down or Tab goes to its
 // rows and Escape closes it.
 bool ChatPanel::OnDrawerKey(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   const bool plain = e.Modifiers == tirsane::KeyModifiers::None;
   if (plain && e.Key == tirsane::Key::Escape) {
     DismissDrawer();
@@ -142,7 +139,6 @@ bool ChatPanel::OnDrawerKey(const tirsane::KeyEvent& e) {
 // Send on the start of a command (with the drawer closed by Escape too) runs that command, or
 // goes to the rows to choose among several: a slash and a part of a command's name is not a message.
 bool ChatPanel::OnCommandEnter() {
-  CheckDrawThread();
   const std::string& text = composer_->Text();
   if (!base::StartsWith(text, "/")) return false;
   if (!commandDrawer_->IsOpen()) {
@@ -163,7 +159,6 @@ void ChatPanel::SetSendKey(const std::optional<std::string>& key) {
 }
 
 void ChatPanel::OnComposerTextChanged(const std::string& text) {
-  CheckDrawThread();
   // The composer's text is valid UTF-8, so its first byte tells; the general test checks the whole text
   // first, a pass over every byte of a long paste at each keystroke.
   if (text.starts_with('/')) {
@@ -189,7 +184,6 @@ void ChatPanel::SyncModelPicker() {
 }
 
 void ChatPanel::ApplyModelList(std::vector<std::string> names) {
-  CheckDrawThread();
   listed_ = names;
   modelPicker_->Items() = std::move(names);
   const auto& items = modelPicker_->Items();
@@ -204,14 +198,12 @@ void ChatPanel::SetModel(std::string value) {
 }
 
 void ChatPanel::ChangeModel(std::string value) {
-  CheckDrawThread();
   if (value == model_) return;
   model_ = std::move(value);
   if (ModelChanged.HasSubscribers()) ModelChanged.Invoke();
 }
 
 void ChatPanel::RunCommand(const std::string& name) {
-  CheckDrawThread();
   for (const auto& command : commands_) {
     if (command.Name != name) continue;
     if (command.Execute && *command.Execute) (*command.Execute)();
@@ -220,7 +212,6 @@ void ChatPanel::RunCommand(const std::string& name) {
 }
 
 void ChatPanel::OpenDrawer(std::vector<DrawerItem> items) {
-  CheckDrawThread();
   // Read before the rows go: the row chosen by the keys is one of them.
   const bool hadKeys = DrawerHasKeys();
   commandDrawer_->Open(std::move(items));
@@ -234,7 +225,6 @@ bool ChatPanel::DrawerHasKeys() const {
 }
 
 void ChatPanel::DismissDrawer() {
-  CheckDrawThread();
   const bool hadKeys = DrawerHasKeys();
   commandDrawer_->Close();
   commandDrawer_->SetIsVisible(false);
@@ -248,14 +238,17 @@ std::vector<ChatPanel::DrawerItem> ChatPanel::MatchingCommands(const std::string
       0, query.find_first_not_of('/') == std::string::npos ? query.size() : query.find_first_not_of('/'));
   query = base::Trim(query);
   std::vector<ChatCommand> candidates;
-  candidates.push_back({"models", "switch the model",
-                        std::make_shared<const std::function<void()>>([this] { ShowModelsCommand(); })});
+  candidates.push_back({"models", "switch the model", std::make_shared<const std::function<void()>>([this] {
+                          CheckDrawThread();
+                          ShowModelsCommand();
+                        })});
   candidates.insert(candidates.end(), commands_.begin(), commands_.end());
   std::vector<DrawerItem> items;
   for (const auto& command : candidates) {
     if (!query.empty() && !base::StartsWith(command.Name, query, base::StringComparison::OrdinalIgnoreCase))
       continue;
     items.push_back({"/" + command.Name + " — " + command.Description, [this, execute = command.Execute] {
+                       CheckDrawThread();
                        composer_->SetText({});
                        DismissDrawer();
                        if (execute && *execute) (*execute)();
@@ -319,7 +312,6 @@ void ChatPanel::SetStagedPrompts(std::shared_ptr<FileStagedPromptStore> store) {
 }
 
 void ChatPanel::SyncStaged() {
-  CheckDrawThread();
   if (!stagedStore_ || stagedStore_->Revision() == stagedRevision_) return;
   staged_ = stagedStore_->Prompts();
   stagedRevision_ = stagedStore_->Revision();
@@ -332,7 +324,6 @@ void ChatPanel::SyncStaged() {
 }
 
 void ChatPanel::SaveStaged() {
-  CheckDrawThread();
   if (!stagedStore_) return;
   stagedStore_->Save(staged_);
   stagedRevision_ = stagedStore_->Revision();
@@ -375,8 +366,7 @@ void ChatPanel::RemoveStaged(int index) {
 }
 
 void ChatPanel::SetDictation(DictationState state) {
-  CheckDrawThread();
-  dictation_ = state;
+  Assign(dictation_, state);
 }
 
 void ChatPanel::ShowDictationNotice(const std::string& text) {
@@ -410,9 +400,11 @@ void ChatPanel::AttachFromDialog() {
   AttachmentPicker::Pick(
       dialogs, tirsane::FrameOf(*this),
       [this, weak](const AttachmentPicker::Picked& picked) {
+        CheckDrawThread();
         if (weak.lock()) AttachmentPicker::DeliverTo(*this, picked);
       },
       [this, weak](const std::string& sentence) {
+        CheckDrawThread();
         if (weak.lock()) AttachmentPicker::ShowRefused(Scene(), sentence);
       });
 }

@@ -55,7 +55,6 @@ std::shared_ptr<tirsane::HyperlinkButton> FooterLink() {
 }  // namespace
 
 void ChatPanel::BuildChrome() {
-  CheckDrawThread();
   modelPicker_ = std::make_shared<tirsane::ComboBox>();
   modelPicker_->SetFontSize(12);
   modelPicker_->SetPlaceholder("model");
@@ -77,10 +76,15 @@ void ChatPanel::BuildChrome() {
   transcript_ = std::make_shared<StickScrollView>();
   // The rows are placed for the scroll offset by LayoutRows, as the toolkit's virtualised lists place
   // theirs: only the rows in view are laid out, drawn and hit.
-  host_ =
-      std::make_shared<tirsane::detail::ItemsHost>([this](tirsane::UiElement& host) { LayoutRows(host); });
+  host_ = std::make_shared<tirsane::detail::ItemsHost>([this](tirsane::UiElement& host) {
+    CheckDrawThread();
+    LayoutRows(host);
+  });
   transcript_->SetContent(host_);
-  transcript_->SetVirtualExtent([this] { return extent_; });
+  transcript_->SetVirtualExtent([this] {
+    CheckDrawThread();
+    return extent_;
+  });
   emptyHint_ = std::make_shared<tirsane::TextBlock>();
   emptyHint_->SetText(EmptyHintText(canAttachImages_));
   emptyHint_->SetFontSize(12.5f);
@@ -128,10 +132,7 @@ void ChatPanel::BuildChrome() {
            stagedDrawer_, commandDrawer_, findBar_,      lightbox_})
     AddChild(child);
 
-  transcript_->UserScrolled.Subscribe([this] {
-    CheckDrawThread();
-    followEnd_ = false;
-  });
+  transcript_->UserScrolled.Subscribe([this] { Assign(followEnd_, false); });
   modelPicker_->SelectionChanged.Subscribe([this](int) {
     auto chosen = modelPicker_->SelectedItem();
     std::string next = chosen.value_or(model_);
@@ -149,7 +150,10 @@ void ChatPanel::BuildChrome() {
     DictationPressed.Invoke();
   });
   dictate_->Released.Subscribe([this](const tirsane::PointerEvent&) { DictationReleased.Invoke(); });
-  composer_->SetKeyFilter([this](const tirsane::KeyEvent& e) { return OnComposerKey(e); });
+  composer_->SetKeyFilter([this](const tirsane::KeyEvent& e) {
+    CheckDrawThread();
+    return OnComposerKey(e);
+  });
   composer_->TextChanged.Subscribe([this](const std::string& text) { OnComposerTextChanged(text); });
   send_->Clicked.Subscribe([this] {
     if (cts_)
@@ -230,7 +234,6 @@ void ChatPanel::SetReduceMotion(bool value) {
 }
 
 void ChatPanel::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float available = std::max(0.0f, b.Width() - 2 * Gutter);
   const float inset = std::max(0.0f, (available - EffectiveColumnWidth(available)) / 2);
@@ -258,7 +261,6 @@ void ChatPanel::Layout() {
 }
 
 void ChatPanel::LayoutHeader(const Rect& b) {
-  CheckDrawThread();
   const float w = b.Width();
   if (!showHeader_) {
     Place(*start_, Rect{});
@@ -290,7 +292,6 @@ void ChatPanel::LayoutHeader(const Rect& b) {
 }
 
 void ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
-  CheckDrawThread();
   noticeCard_->SetIsVisible(notice_.has_value());
   noticeText_->SetIsVisible(notice_.has_value());
   if (!notice_) {
@@ -314,7 +315,6 @@ void ChatPanel::LayoutNotice(const Rect& b, float t, float inset) {
 }
 
 float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float inset) {
-  CheckDrawThread();
   const Rect view = Rect::FromLTRB(b.Left + Gutter, top, b.Right - Gutter, std::max(top, bottom));
   const float rowWidth = std::max(0.0f, view.Width() - 2 * inset);
   if (rowWidth != rowWidth_) metrics_.ForgetMeasures();
@@ -344,7 +344,6 @@ float ChatPanel::LayoutTranscript(const Rect& b, float top, float bottom, float 
 }
 
 void ChatPanel::LayoutRows(tirsane::UiElement& host) {
-  CheckDrawThread();
   // A pass measures the rows in view; heights that changed move the rows after them, the end the
   // transcript follows, or the row the viewport keeps in place: lay out again, at most three more times.
   for (int pass = 0; pass < 4; ++pass) {
@@ -366,7 +365,6 @@ void ChatPanel::LayoutRows(tirsane::UiElement& host) {
 }
 
 bool ChatPanel::PlaceVisibleRows(tirsane::UiElement& host) {
-  CheckDrawThread();
   const Rect hb = host.Bounds();
   const double offset = transcript_->ScrollOffset();
   const double bottom = offset + hb.Height() + 2;
@@ -413,7 +411,6 @@ bool ChatPanel::PlaceVisibleRows(tirsane::UiElement& host) {
 }
 
 void ChatPanel::ScrollRowIntoView(std::size_t index) {
-  CheckDrawThread();
   const double viewHeight = transcript_->Bounds().Height();
   if (index >= rows_.size() || viewHeight <= 0) return;
   const double top = paddingTop_ + metrics_.Top(index);
@@ -425,7 +422,6 @@ void ChatPanel::ScrollRowIntoView(std::size_t index) {
 }
 
 void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float left = b.Left + Gutter + inset;
   const float right = b.Right - Gutter - inset;
@@ -494,7 +490,6 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
 }
 
 void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
-  CheckDrawThread();
   std::vector<tirsane::HyperlinkButton*> links{statusLink_.get(),   agentLink_.get(), stagedLink_.get(),
                                                settingsLink_.get(), modeLink_.get(),  findLink_.get()};
   const bool shown = showFooter_ && b.Width() > 0;
@@ -539,7 +534,6 @@ void ChatPanel::LayoutFooter(const Rect& b, float t, float inset) {
 }
 
 void ChatPanel::LayoutOverlays(const Rect& b, float t) {
-  CheckDrawThread();
   const float bottom = t - 4;
   auto place = [&](tirsane::UiElement& drawer, bool open, float width, float height) {
     drawer.SetIsVisible(open);
@@ -564,7 +558,6 @@ void ChatPanel::LayoutOverlays(const Rect& b, float t) {
 }
 
 void ChatPanel::Draw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const Rect& b = Bounds();
   if (!IsVisible() || (b.Width() <= 0 && b.Height() <= 0)) return;
   OnDraw(canvas);

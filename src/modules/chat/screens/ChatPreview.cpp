@@ -63,7 +63,6 @@ tirsane::gfx::Color ChatPreview::ResolveBackground(const tirsane::ColorTokens& c
 }
 
 void ChatPreview::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   bubble_->SetBackground(colors.Accent.WithAlpha(36));
   question_->SetColor(colors.Text);

@@ -131,7 +131,6 @@ void ChatRunsPage::Rebuild() {
 }
 
 void ChatRunsPage::RebuildList() {
-  CheckDrawThread();
   frame_->ShowHeader("Runs", countText_, "Schedule a run");
   list_->ClearChildren();
   emptyCard_.reset();
@@ -158,15 +157,18 @@ void ChatRunsPage::RebuildList() {
       history_.size(), [](std::size_t) { return RunRowView::CollapsedHeight; },
       [this](std::size_t i,
              std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
         if (auto kept = std::dynamic_pointer_cast<RunRowView>(previous); kept && kept->Row() == *history_[i])
           return kept;
         return RowFor(*history_[i]);
       },
-      [this](std::size_t i) { return history_[i]->Id; });
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return history_[i]->Id;
+      });
 }
 
 std::shared_ptr<RunRowView> ChatRunsPage::RowFor(const ChatRunRow& run) {
-  CheckDrawThread();
   auto row = std::make_shared<RunRowView>(run, clock_, expandActivityWhileRunning_);
   row->Block()->ReduceMotion = reduceMotion_;
   const std::string id = run.Id;
@@ -224,11 +226,17 @@ void ChatRunsPage::OpenFilterMenu(const std::string& dimension, const tirsane::B
   if (!scene) return;
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
   auto any = std::make_shared<tirsane::MenuItem>("Any");
-  any->Clicked.Subscribe([this, dimension] { SetFilter(dimension, std::nullopt); });
+  any->Clicked.Subscribe([this, dimension] {
+    CheckDrawThread();
+    SetFilter(dimension, std::nullopt);
+  });
   items.push_back(any);
   for (const std::string& value : FilterValues(runs_, dimension)) {
     auto item = std::make_shared<tirsane::MenuItem>(value);
-    item->Clicked.Subscribe([this, dimension, value] { SetFilter(dimension, value); });
+    item->Clicked.Subscribe([this, dimension, value] {
+      CheckDrawThread();
+      SetFilter(dimension, value);
+    });
     items.push_back(item);
   }
   const Rect b = anchor.Bounds();
@@ -287,7 +295,6 @@ float ChatRunsPage::ListHeight() const {
 }
 
 void ChatRunsPage::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(b.Width()));
   const auto& root = frame_->Frame()->Root();
@@ -302,7 +309,6 @@ void ChatRunsPage::Layout() {
 }
 
 void ChatRunsPage::LayoutFilterRow() {
-  CheckDrawThread();
   const Rect host = filterHost_->Bounds();
   if (host.Width() <= 0) {
     Place(*filterRow_, Rect{});
@@ -324,7 +330,6 @@ void ChatRunsPage::LayoutFilterRow() {
 }
 
 void ChatRunsPage::LayoutHealthRow() {
-  CheckDrawThread();
   const auto& components = frame_->Frame()->Components();
   const auto header = components.find("header");
   if (header == components.end() || !header->second || !header->second->Content() ||
@@ -375,7 +380,6 @@ std::string ChatRunsPage::EmptyActiveCard::FitBody(const std::string& body, floa
 }
 
 void ChatRunsPage::EmptyActiveCard::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
   const Rect& b = Bounds();
@@ -399,7 +403,6 @@ float ChatRunsPage::RunnerChip::WidthOf(const ChatRunnerHealthRow& row) {
 }
 
 void ChatRunsPage::RunnerChip::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto theme = tirsane::Theme::Current();
   const auto& colors = theme->Colors;
   const Rect& b = Bounds();

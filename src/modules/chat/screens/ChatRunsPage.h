@@ -44,35 +44,17 @@ class ChatRunsPage : public tirsane::Panel {
   ~ChatRunsPage() override;
 
   const std::vector<ChatRunRow>& Runs() const { return runs_; }
-  void SetRuns(std::vector<ChatRunRow> runs) {
-    CheckDrawThread();
-    runs_ = std::move(runs);
-  }
+  void SetRuns(std::vector<ChatRunRow> runs) { Assign(runs_, std::move(runs)); }
   const std::vector<ChatRunnerHealthRow>& Runners() const { return runners_; }
-  void SetRunners(std::vector<ChatRunnerHealthRow> runners) {
-    CheckDrawThread();
-    runners_ = std::move(runners);
-  }
+  void SetRunners(std::vector<ChatRunnerHealthRow> runners) { Assign(runners_, std::move(runners)); }
   const std::string& CountLine() const { return countLine_; }
-  void SetCountLine(std::string line) {
-    CheckDrawThread();
-    countLine_ = std::move(line);
-  }
+  void SetCountLine(std::string line) { Assign(countLine_, std::move(line)); }
   bool ExpandActivityWhileRunning() const { return expandActivityWhileRunning_; }
-  void SetExpandActivityWhileRunning(bool value) {
-    CheckDrawThread();
-    expandActivityWhileRunning_ = value;
-  }
+  void SetExpandActivityWhileRunning(bool value) { Assign(expandActivityWhileRunning_, value); }
   bool ReduceMotion() const { return reduceMotion_; }
-  void SetReduceMotion(bool value) {
-    CheckDrawThread();
-    reduceMotion_ = value;
-  }
+  void SetReduceMotion(bool value) { Assign(reduceMotion_, value); }
   // What the rows' live elapsed times count with.
-  void SetClock(std::shared_ptr<base::TimeProvider> clock) {
-    CheckDrawThread();
-    clock_ = std::move(clock);
-  }
+  void SetClock(std::shared_ptr<base::TimeProvider> clock) { Assign(clock_, std::move(clock)); }
 
   const ChatRunFilter& Filter() const { return filter_; }
   // The header's count: CountLine without a filter, "<passing> of <all> runs" with one.

@@ -230,7 +230,6 @@ float ChatScheduleEditor::SegmentWidth(const tirsane::SegmentedControl& control)
 }
 
 void ChatScheduleEditor::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float l = b.Left;
   const float t = b.Top;

@@ -117,7 +117,6 @@ class ChatWorkbench::SessionRow final : public tirsane::Panel {
   }
 
   void Layout() override {
-    CheckDrawThread();
     const auto& colors = tirsane::Theme::Current()->Colors;
     const Rect b = Bounds();
     title_->SetColor(active_ ? colors.AccentText : colors.TextMuted);
@@ -205,7 +204,6 @@ ChatWorkbench::ChatWorkbench() {
 }
 
 void ChatWorkbench::Search(const std::string& text) {
-  CheckDrawThread();
   if (searching_) searching_->Cancel();
   searching_.reset();
   if (!SessionSearch) return;
@@ -245,8 +243,7 @@ void ChatWorkbench::NewChat() {
 }
 
 void ChatWorkbench::FocusSidebar() {
-  CheckDrawThread();
-  focusRequest_ = search_;
+  Assign(focusRequest_, search_);
 }
 
 void ChatWorkbench::OpenSession(const std::string& id) {
@@ -281,7 +278,6 @@ void ChatWorkbench::OpenSession(const std::string& id) {
 }
 
 void ChatWorkbench::StopOpening() {
-  CheckDrawThread();
   if (!opening_) return;
   opening_->Cancel();
   opening_.reset();
@@ -291,7 +287,6 @@ void ChatWorkbench::StopOpening() {
 
 void ChatWorkbench::ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std::string& id,
                                const base::Task<std::shared_ptr<const OpenedTranscript>>& read) {
-  CheckDrawThread();
   // The pane may have been closed by an unsplit while its chat was read.
   if (pane != firstPane_ && pane != secondPane_) return;
   if (read.IsCanceled()) return;
@@ -444,7 +439,6 @@ void ChatWorkbench::StopListing() {
 }
 
 void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned asked) {
-  CheckDrawThread();
   if (read.IsCanceled()) return;
   if (!read.IsCompletedSuccessfully()) {
     listFailure_ = base::ErrorSentence::Of(ChatWorkbench::UnlistedNotice, read.Exception());
@@ -478,7 +472,6 @@ void ChatWorkbench::ShowListed(const base::Task<SessionListing>& read, unsigned 
 }
 
 void ChatWorkbench::OnPickerChanged(int index) {
-  CheckDrawThread();
   // No choice at all is the picker waiting for a listing to name the scope, never a choice of the user's.
   if (index < 0) return;
   std::optional<std::string> scope;
@@ -490,7 +483,6 @@ void ChatWorkbench::OnPickerChanged(int index) {
 }
 
 void ChatWorkbench::RebuildRows() {
-  CheckDrawThread();
   sessionList_->ClearChildren();
   std::vector<std::string> said;
   if (listFailure_) said.push_back(*listFailure_);
@@ -541,7 +533,10 @@ void ChatWorkbench::RebuildRows() {
         row->Show(summary, SessionOf(*activePane_) == summary.Id);
         return row;
       },
-      [this](std::size_t i) { return sessions_[shown_[i]].Id; });
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return sessions_[shown_[i]].Id;
+      });
 }
 
 void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
@@ -557,7 +552,6 @@ void ChatWorkbench::Mount(const std::shared_ptr<tirsane::UiElement>& content) {
 }
 
 void ChatWorkbench::Update(float elapsedSeconds) {
-  CheckDrawThread();
   if (!updatedOnce_ || refreshRequested_) {
     updatedOnce_ = true;
     refreshRequested_ = false;
@@ -578,7 +572,6 @@ void ChatWorkbench::Update(float elapsedSeconds) {
 }
 
 void ChatWorkbench::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float w = b.Width();
   if (auto wanted = focusRequest_.lock(); wanted && Scene()) {
@@ -631,7 +624,6 @@ void ChatWorkbench::Layout() {
 }
 
 void ChatWorkbench::ActivateAt(tirsane::gfx::Point point) {
-  CheckDrawThread();
   for (const auto& pane : {secondPane_, firstPane_}) {
     if (!pane || !pane->Bounds().Contains(point.X, point.Y)) continue;
     if (pane != activePane_) {
@@ -643,7 +635,6 @@ void ChatWorkbench::ActivateAt(tirsane::gfx::Point point) {
 }
 
 void ChatWorkbench::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   ActivateAt(e.Position);
   tirsane::Panel::OnDescendantPointerDown(e);
 }
@@ -661,7 +652,6 @@ std::optional<std::ptrdiff_t> ChatWorkbench::ShownIndexOf(const tirsane::UiEleme
 }
 
 void ChatWorkbench::FocusShown(std::ptrdiff_t index) {
-  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene || index < 0 || index >= static_cast<std::ptrdiff_t>(shown_.size())) return;
   const auto row =
@@ -673,7 +663,6 @@ void ChatWorkbench::FocusShown(std::ptrdiff_t index) {
 }
 
 bool ChatWorkbench::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   using tirsane::Key;
   const tirsane::UiScene* scene = Scene();
   const bool listKey = e.Key == Key::Down || e.Key == Key::Up || e.Key == Key::Home || e.Key == Key::End;
@@ -691,7 +680,6 @@ bool ChatWorkbench::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
 }
 
 void ChatWorkbench::OnPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   ActivateAt(e.Position);
   tirsane::Panel::OnPointerDown(e);
 }

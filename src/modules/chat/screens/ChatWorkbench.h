@@ -127,10 +127,7 @@ class ChatWorkbench : public tirsane::Panel {
   bool IsListing() const { return listing_ != nullptr; }
   // The window is closing: a listing under way stops between two files, and its answer is dropped.
   void StopListing();
-  void RequestRefresh() {
-    CheckDrawThread();
-    refreshRequested_ = true;
-  }
+  void RequestRefresh() { Assign(refreshRequested_, true); }
   void FocusSidebar();
   // Replaces the content child (the single pane or the split).
   void Mount(const std::shared_ptr<tirsane::UiElement>& content);

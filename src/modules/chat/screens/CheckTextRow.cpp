@@ -12,7 +12,6 @@ CheckTextRow::CheckTextRow(bool checked) : check_(std::make_shared<tirsane::Chec
 }
 
 void CheckTextRow::Layout() {
-  CheckDrawThread();
   const auto& b = Bounds();
   Place(*check_, tirsane::gfx::Rect::FromXYWH(b.Left + 8, b.Top + (b.Height() - 22) / 2, 22, 22));
   tirsane::Panel::Layout();

@@ -67,7 +67,6 @@ std::optional<std::size_t> CommandDrawer::FocusedRow() const {
 }
 
 bool CommandDrawer::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   if (e.Modifiers != tirsane::KeyModifiers::None) return false;
   const std::optional<std::size_t> at = FocusedRow();
   if (!at) return false;
@@ -94,7 +93,6 @@ tirsane::gfx::Color CommandDrawer::ResolveBackground(const tirsane::ColorTokens&
 }
 
 void CommandDrawer::Layout() {
-  CheckDrawThread();
   const auto& b = Bounds();
   Place(*rows_, tirsane::gfx::Rect::FromLTRB(b.Left, b.Top + 6 - 8, b.Right, b.Bottom - 6 + 8));
   tirsane::Panel::Layout();

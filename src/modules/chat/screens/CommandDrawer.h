@@ -25,10 +25,7 @@ class CommandDrawer : public tirsane::Panel {
 
   bool IsOpen() const { return open_; }
   void Open(std::vector<Item> items);
-  void Close() {
-    CheckDrawThread();
-    open_ = false;
-  }
+  void Close() { Assign(open_, false); }
   float PreferredHeight() const { return preferredHeight_; }
   std::vector<std::string> Labels() const;
   // Runs the row's action, as its click does.

@@ -73,7 +73,6 @@ tirsane::gfx::Color FindBar::ResolveBackground(const tirsane::ColorTokens& color
 }
 
 void FindBar::Layout() {
-  CheckDrawThread();
   using tirsane::gfx::Rect;
   const auto b = Bounds();
   const float w = b.Width();

@@ -62,7 +62,6 @@ tirsane::gfx::Color FolderBadge::ResolveBackground(const tirsane::ColorTokens& c
 }
 
 void FolderBadge::Layout() {
-  CheckDrawThread();
   const auto& b = Bounds();
   const float labelWidth = ChatTextWidth(label_->Text(), 11) + 2;
   Place(*label_, Rect::FromXYWH(b.Left + 10, b.Top + 5, labelWidth, 14));

@@ -12,13 +12,11 @@ class HoldButton : public tirsane::Button {
   base::Event<tirsane::PointerEvent> Released;
 
   void OnPointerDown(const tirsane::PointerEvent& e) override {
-    CheckDrawThread();
     if (e.Button == tirsane::PointerButton::Left && IsEffectivelyEnabled()) Pressed.Invoke(e);
     tirsane::Button::OnPointerDown(e);
   }
   // A release counts even while disabled, so a press never stays held.
   void OnPointerUp(const tirsane::PointerEvent& e) override {
-    CheckDrawThread();
     if (e.Button == tirsane::PointerButton::Left) Released.Invoke(e);
     tirsane::Button::OnPointerUp(e);
   }

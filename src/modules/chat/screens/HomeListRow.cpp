@@ -38,7 +38,6 @@ tirsane::gfx::Color HomeListRow::ResolveBackground(const tirsane::ColorTokens& c
 }
 
 void HomeListRow::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float detailWidth = ChatTextWidth(detail_->Text(), 11.5f) + 4;
   const float detailLeft = b.Right - 10 - detailWidth;
@@ -49,7 +48,6 @@ void HomeListRow::Layout() {
 }
 
 void HomeListRow::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   if (glyph_ == tirsane::IconGlyph::None) return;
   const Rect b = Bounds();
@@ -59,13 +57,11 @@ void HomeListRow::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void HomeListRow::OnPointerUp(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   tirsane::Panel::OnPointerUp(e);
   Clicked.Invoke();
 }
 
 bool HomeListRow::OnKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None)
     return tirsane::Panel::OnKeyDown(e);

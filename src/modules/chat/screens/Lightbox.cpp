@@ -9,7 +9,6 @@
 namespace modules::chat {
 
 void Lightbox::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!image_ || image_->Width() <= 0 || image_->Height() <= 0) return;
   auto theme = tirsane::Theme::Current();
   const auto& b = Bounds();

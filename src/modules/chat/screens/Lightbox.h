@@ -14,16 +14,10 @@ namespace modules::chat {
 class Lightbox : public tirsane::UiElement {
  public:
   const std::shared_ptr<const tirsane::gfx::Image>& Shown() const { return image_; }
-  void Show(std::shared_ptr<const tirsane::gfx::Image> image) {
-    CheckDrawThread();
-    image_ = std::move(image);
-  }
+  void Show(std::shared_ptr<const tirsane::gfx::Image> image) { Assign(image_, std::move(image)); }
 
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
-  void OnClick() override {
-    CheckDrawThread();
-    image_.reset();
-  }
+  void OnClick() override { image_.reset(); }
 
  private:
   std::shared_ptr<const tirsane::gfx::Image> image_;

@@ -84,7 +84,6 @@ RunRowView::RunRowView(ChatRunRow row, std::shared_ptr<base::TimeProvider> clock
 }
 
 void RunRowView::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float top = b.Top;
   // The chevron sits 28 in from the block's right edge, and the block covers the row.
@@ -170,7 +169,6 @@ std::vector<RunRowView::Chip> RunRowView::Chips() const {
 }
 
 void RunRowView::Draw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::Draw(canvas);
   if (Bounds().IsEmpty() || !IsVisible()) return;
   const auto theme = tirsane::Theme::Current();

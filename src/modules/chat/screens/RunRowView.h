@@ -31,10 +31,7 @@ class RunRowView : public tirsane::Panel {
    public:
     base::Event<> Clicked;
     void OnDraw(tirsane::gfx::Canvas&) override {}
-    void OnClick() override {
-      CheckDrawThread();
-      Clicked.Invoke();
-    }
+    void OnClick() override { Clicked.Invoke(); }
   };
 
   // One chip as Draw draws it.

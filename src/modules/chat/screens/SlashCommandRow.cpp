@@ -11,7 +11,6 @@ SlashCommandRow::SlashCommandRow(SlashCommand command, bool checked)
 }
 
 void SlashCommandRow::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   DrawTexts(canvas, command_.Name, command_.Note, tirsane::Theme::Current()->Colors.TextMuted);
 }

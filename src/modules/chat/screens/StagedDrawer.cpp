@@ -57,7 +57,6 @@ tirsane::gfx::Color StagedDrawer::ResolveBackground(const tirsane::ColorTokens& 
 }
 
 void StagedDrawer::Layout() {
-  CheckDrawThread();
   const auto& b = Bounds();
   Place(*title_, Rect::FromXYWH(b.Left + 10, b.Top + 8, b.Width() - 20, 14));
   Place(*rows_, Rect::FromLTRB(b.Left, b.Top + 26 - 8, b.Right, b.Bottom));
@@ -80,7 +79,6 @@ StagedDrawer::StagedRow::StagedRow(const std::string& label)
 }
 
 void StagedDrawer::StagedRow::Layout() {
-  CheckDrawThread();
   const auto& b = Bounds();
   Place(*link_, Rect::FromXYWH(b.Left + 4, b.Top + 4, std::max(0.0f, b.Width() - 40), 16));
   Place(*discard_, Rect::FromXYWH(b.Right - 30, b.Top + 2, 22, 22));

@@ -25,10 +25,7 @@ class StagedDrawer : public tirsane::Panel {
 
   bool IsOpen() const { return open_; }
   void Open(const std::vector<std::string>& prompts);
-  void Close() {
-    CheckDrawThread();
-    open_ = false;
-  }
+  void Close() { Assign(open_, false); }
   float PreferredHeight() const { return preferredHeight_; }
   // The prompt as a row shows it: one line, at most 52 characters and "…".
   static std::string LabelFor(const std::string& prompt);

@@ -13,12 +13,10 @@ class StickScrollView : public tirsane::ScrollView {
 
   using tirsane::ScrollView::OnScroll;
   bool OnScroll(float deltaY, float deltaX) override {
-    CheckDrawThread();
     if (MaxOffset() > 0) UserScrolled.Invoke();
     return tirsane::ScrollView::OnScroll(deltaY, deltaX);
   }
   void OnPointerDown(const tirsane::PointerEvent& e) override {
-    CheckDrawThread();
     if (MaxOffset() > 0 && e.Position.X >= Bounds().Right - BarWidth) UserScrolled.Invoke();
     tirsane::ScrollView::OnPointerDown(e);
   }

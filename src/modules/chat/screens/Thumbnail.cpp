@@ -75,7 +75,6 @@ void Thumbnail::Show(Decoded decoded) {
 }
 
 void Thumbnail::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const auto& b = Bounds();
   canvas.DrawRoundRect(b, 10, 10, tirsane::gfx::FillPaint(colors.Surface));
@@ -84,7 +83,6 @@ void Thumbnail::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void Thumbnail::OnClick() {
-  CheckDrawThread();
   if (Bitmap()) Opened.Invoke(opened_ ? opened_ : Bitmap());
 }
 

@@ -25,7 +25,6 @@ AttentionRow::AttentionRow(std::string title, std::string detail, std::string ta
 }
 
 void AttentionRow::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float width = b.Width() - 20;
   if (!(width > 0) || !(b.Height() > 0)) {
@@ -39,7 +38,6 @@ void AttentionRow::Layout() {
 }
 
 void AttentionRow::OnClick() {
-  CheckDrawThread();
   Activated.Invoke(target_);
 }
 

@@ -141,7 +141,6 @@ void ChannelsPage::Show(base::wire::List<Channel> channels) {
 }
 
 void ChannelsPage::Refresh() {
-  CheckDrawThread();
   std::optional<std::string> selectedId;
   if (const Channel* selected = Selected()) selectedId = selected->Id;
 
@@ -181,7 +180,6 @@ void ChannelsPage::Refresh() {
 }
 
 void ChannelsPage::ShowSelection() {
-  CheckDrawThread();
   const Channel* channel = Selected();
   const std::vector<markup::MainViewFrame::Command> commands = {
       {"configure", "Configure", channel != nullptr}};

@@ -9,7 +9,6 @@ FramedPage::~FramedPage() = default;
 
 void FramedPage::Mount(std::shared_ptr<tirsane::UiElement> list, std::shared_ptr<tirsane::UiElement> foot,
                        std::shared_ptr<tirsane::UiElement> filter) {
-  CheckDrawThread();
   frame_ = markup::MainViewFrame::Build(std::move(list), std::move(foot), std::move(filter));
   SetColumnSpacing(0);
   SetRowSpacing(0);
@@ -19,7 +18,6 @@ void FramedPage::Mount(std::shared_ptr<tirsane::UiElement> list, std::shared_ptr
 }
 
 void FramedPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

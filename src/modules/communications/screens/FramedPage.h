@@ -19,10 +19,7 @@ class FramedPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }
   float CollapseWidth() const { return collapseWidth_; }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   void Layout() override;
 
  protected:

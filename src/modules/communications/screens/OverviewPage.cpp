@@ -201,7 +201,6 @@ void OverviewPage::Show(const Overview& overview) {
 }
 
 void OverviewPage::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   if (!(b.Width() > 0) || !(b.Height() > 0)) {
     for (const auto& child : Children()) Placement::Hide(*child);
@@ -283,7 +282,6 @@ void OverviewPage::Layout() {
 }
 
 void OverviewPage::LayoutChart(float x, float& y, float width, float remaining) {
-  CheckDrawThread();
   if (remaining < 80) {
     Placement::Hide(*chart_);
     Placement::Hide(*caption_);
@@ -303,7 +301,6 @@ void OverviewPage::LayoutChart(float x, float& y, float width, float remaining) 
 }
 
 void OverviewPage::LayoutModules(float x, float& y, float width, float pageWidth) {
-  CheckDrawThread();
   if (!(pageWidth >= 900)) {
     Placement::Hide(*modulesCard_);
     return;
@@ -313,7 +310,6 @@ void OverviewPage::LayoutModules(float x, float& y, float width, float pageWidth
 }
 
 void OverviewPage::LayoutLatest(float x, float& y, float width) {
-  CheckDrawThread();
   const float height = std::clamp(Bounds().Bottom - 16 - 34 - y, 0.0f, 180.0f);
   if (height < 30) {
     Placement::Hide(*latest_);

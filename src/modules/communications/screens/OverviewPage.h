@@ -51,10 +51,7 @@ class OverviewPage : public tirsane::Panel, public tirsane::ICollapseAware {
   static std::shared_ptr<tirsane::DataGridColumn> Column(std::string id, std::string header, float width,
                                                          MessageSelector selector);
 
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   void Layout() override;
 
   const Overview& Shown() const { return shown_; }

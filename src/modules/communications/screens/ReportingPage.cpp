@@ -194,7 +194,6 @@ void ReportingPage::Show(std::optional<Report> report) {
 }
 
 void ReportingPage::Present(Report report) {
-  CheckDrawThread();
   report_ = std::move(report);
   // The page's own empty report is no figure: until the install answered, none stands.
   Frame()->ShowHeader("Reporting", answered_ ? report_.Subhead() : std::string(), "");

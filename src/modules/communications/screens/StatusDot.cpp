@@ -50,7 +50,6 @@ std::shared_ptr<const tirsane::ItemTemplate> StatusDot::Cell(
 }
 
 void StatusDot::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const tirsane::gfx::Rect& bounds = Bounds();
   if (!(bounds.Width() > 0) || !(bounds.Height() > 0)) return;
   const auto theme = tirsane::Theme::Current();

@@ -22,20 +22,11 @@ namespace modules::communications {
 class StatusDot : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   int Tone() const { return tone_; }
-  void SetTone(int value) {
-    CheckDrawThread();
-    tone_ = value;
-  }
+  void SetTone(int value) { Assign(tone_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
 
   // Delivered 0, Queued 1, Bounced 2, Failed and any state the install adds later 3.
   static int ToneFor(MessageState state);

@@ -32,7 +32,6 @@ void Tile::SetValue(std::string value) {
 }
 
 void Tile::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float inner = b.Width() - 28;
   if (!(inner > 0) || !(b.Height() > 0)) {

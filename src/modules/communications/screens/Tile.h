@@ -24,15 +24,9 @@ class Tile : public tirsane::Card {
   void SetLabel(std::string value);
   void SetValue(std::string value);
   const std::vector<double>& Series() const { return series_; }
-  void SetSeries(std::vector<double> value) {
-    CheckDrawThread();
-    series_ = std::move(value);
-  }
+  void SetSeries(std::vector<double> value) { Assign(series_, std::move(value)); }
   bool ShowSeries() const { return showSeries_; }
-  void SetShowSeries(bool value) {
-    CheckDrawThread();
-    showSeries_ = value;
-  }
+  void SetShowSeries(bool value) { Assign(showSeries_, value); }
   bool DrawsSeries() const { return showSeries_ && !series_.empty(); }
 
   const std::shared_ptr<tirsane::TextBlock>& LabelBlock() const { return label_; }

@@ -29,7 +29,6 @@ ActivityNotebookBody::ActivityNotebookBody() {
 ActivityNotebookBody::~ActivityNotebookBody() = default;
 
 void ActivityNotebookBody::Layout() {
-  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   const float inner = b.Width() - 20;

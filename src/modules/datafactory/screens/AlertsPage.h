@@ -42,10 +42,7 @@ class AlertsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
   // The blade for the grid's selected row.
   void ShowSelection();
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // "1 alert", "1,500 alerts".
   static std::string Plural(std::size_t count);

@@ -141,19 +141,23 @@ BuilderPage::BuilderPage() {
   auto& notebook = *notebookBody_->Notes();
   const auto& queue = notebook.Queue();
   notebookBody_->RunAll()->Clicked.Subscribe([this, &notebook] {
+    CheckDrawThread();
     notebook.Queue()->Enqueue(notebook.Cells());
     Rebind();
   });
   notebookBody_->Interrupt()->Clicked.Subscribe([this, &notebook] {
+    CheckDrawThread();
     notebook.Queue()->Stop();
     Rebind();
   });
   notebookBody_->RestartKernel()->Clicked.Subscribe([this, &notebook] {
+    CheckDrawThread();
     notebook.Queue()->Reset();
     ForEachCell([](tirsane::NotebookCell& cell) { cell.ClearOutput(); });
     Rebind();
   });
   notebookBody_->ClearOutputs()->Clicked.Subscribe([this] {
+    CheckDrawThread();
     ForEachCell([](tirsane::NotebookCell& cell) { cell.Outputs().clear(); });
     Rebind();
   });
@@ -162,7 +166,10 @@ BuilderPage::BuilderPage() {
         notebook.Queue()->Enqueue({cell});
         Rebind();
       }));
-  subscriptions_.push_back(queue->Changed.SubscribeScoped([this] { Rebind(); }));
+  subscriptions_.push_back(queue->Changed.SubscribeScoped([this] {
+    CheckDrawThread();
+    Rebind();
+  }));
 
   BuildMenu();
   UpdateZoomLabel();
@@ -171,7 +178,6 @@ BuilderPage::BuilderPage() {
 BuilderPage::~BuilderPage() = default;
 
 void BuilderPage::BuildMenu() {
-  CheckDrawThread();
   auto item = [](std::string text, std::optional<std::string> shortcut) {
     auto menuItem = std::make_shared<tirsane::MenuItem>(std::move(text));
     menuItem->ShortcutText = std::move(shortcut);
@@ -179,16 +185,24 @@ void BuilderPage::BuildMenu() {
   };
   auto rename = item("Rename", "F2");
   rename->Clicked.Subscribe([this] {
+    CheckDrawThread();
     if (const auto& id = flow_->SelectedId()) flow_->BeginRename(*id);
   });
   auto duplicate = item("Duplicate", "Ctrl+D");
   duplicate->Clicked.Subscribe([this] {
+    CheckDrawThread();
     if (const auto id = flow_->SelectedId()) Edit([&](GraphEditor& editor) { editor.Duplicate(*id); });
   });
   auto remove = item("Delete", "Delete");
-  remove->Clicked.Subscribe([this] { DeleteSelected(); });
+  remove->Clicked.Subscribe([this] {
+    CheckDrawThread();
+    DeleteSelected();
+  });
   auto addAtEnd = item("Add activity at the end", std::nullopt);
-  addAtEnd->Clicked.Subscribe([this] { Edit([](GraphEditor& editor) { editor.AddAtEnd("New activity"); }); });
+  addAtEnd->Clicked.Subscribe([this] {
+    CheckDrawThread();
+    Edit([](GraphEditor& editor) { editor.AddAtEnd("New activity"); });
+  });
   flow_->SetContextMenu({rename, duplicate, remove, tirsane::MenuItem::Separator(), addAtEnd});
 }
 
@@ -199,7 +213,10 @@ void BuilderPage::Show(PipelineGraph graph, std::optional<PipelineDetail> detail
   title_->SetText(graph.PipelineId);
   emptyNote_->SetIsVisible(false);
   editor_ = std::make_unique<GraphEditor>(std::move(graph));
-  editor_->Changed().Subscribe([this] { graphEdited_.Invoke(editor_->Graph()); });
+  editor_->Changed().Subscribe([this] {
+    CheckDrawThread();
+    graphEdited_.Invoke(editor_->Graph());
+  });
   flow_->Select(std::nullopt);
   Rebind();
 }
@@ -240,14 +257,12 @@ void BuilderPage::ShowNothingOpen(const std::string& why) {
 }
 
 void BuilderPage::Edit(const std::function<void(GraphEditor&)>& change) {
-  CheckDrawThread();
   if (!editor_) return;
   change(*editor_);
   Rebind();
 }
 
 void BuilderPage::DeleteSelected() {
-  CheckDrawThread();
   const auto id = flow_->SelectedId();
   if (!editor_ || !id) return;
   editor_->Delete(*id);
@@ -256,7 +271,6 @@ void BuilderPage::DeleteSelected() {
 }
 
 void BuilderPage::ForEachCell(const std::function<void(tirsane::NotebookCell&)>& action) {
-  CheckDrawThread();
   for (const auto& cell : notebookBody_->Notes()->Cells()) action(*cell);
 }
 
@@ -399,13 +413,11 @@ bool BuilderPage::PaletteShown() const {
 }
 
 void BuilderPage::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   Panel::OnDraw(canvas);
   if (!PaletteShown()) tirsane::gfx::DrawRecorder::Folded(canvas, "Activities", paletteToggle_->Bounds());
 }
 
 void BuilderPage::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float y0 = b.Top + 12;
   float contentLeft = b.Left;

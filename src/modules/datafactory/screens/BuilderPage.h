@@ -63,10 +63,7 @@ class BuilderPage : public tirsane::Panel, public tirsane::ICollapseAware {
   bool InspectorCollapsed() const { return inspectorCollapsed_; }
   // The shell's width when it set one, else the page's own.
   float CollapseWidth() const;
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   bool RailedByWidth() const;
   // The palette (its caption, rows and Ask Chat) shows from 1100 wide; narrower, "Activities" in the
   // toolbar shows and hides it.

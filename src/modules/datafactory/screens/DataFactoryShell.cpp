@@ -73,12 +73,10 @@ std::shared_ptr<tirsane::NavigationView> DataFactoryShell::Rail() {
 }
 
 void DataFactoryShell::MountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  CheckDrawThread();
   pages_->SetContent(page);
 }
 
 void DataFactoryShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>&) {
-  CheckDrawThread();
   pages_->SetContent(nullptr);
 }
 

@@ -36,7 +36,6 @@ class DatasetDetailPage::SchemaPane final : public tirsane::Panel {
   explicit SchemaPane(const std::vector<FieldRow>& fields) : fields_(fields) {}
 
   void Layout() override {
-    CheckDrawThread();
     const Rect box = Bounds();
     float y = box.Top + 16;
     for (const FieldRow& row : fields_) {
@@ -62,7 +61,6 @@ class DatasetDetailPage::RecordPane final : public tirsane::Panel {
   }
 
   void Layout() override {
-    CheckDrawThread();
     const Rect box = Bounds();
     Place(*view_, Rect::FromXYWH(box.Left + 10, box.Top + 10, std::max(0.0f, box.Width() - 20),
                                  std::max(0.0f, box.Height() - 58)));
@@ -132,7 +130,6 @@ void DatasetDetailPage::Show(const DatasetDetail& dataset) {
 }
 
 void DatasetDetailPage::AddFields(const std::vector<SchemaField>& fields) {
-  CheckDrawThread();
   for (const SchemaField& field : fields) {
     auto text = std::make_shared<tirsane::TextBlock>();
     text->SetFontSize(12.5f);
@@ -144,13 +141,11 @@ void DatasetDetailPage::AddFields(const std::vector<SchemaField>& fields) {
 }
 
 void DatasetDetailPage::CopyRecord() {
-  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (scene && scene->Clipboard()) scene->Clipboard()->SetText(record_->Text());
 }
 
 void DatasetDetailPage::Layout() {
-  CheckDrawThread();
   const Rect box = Bounds();
   const float inner = std::max(0.0f, box.Width() - 32);
   Place(*crumbs_, Rect::FromXYWH(box.Left + 16, box.Top + 16, inner, 20));

@@ -40,10 +40,7 @@ class DatasetDetailPage : public tirsane::Panel, public tirsane::ICollapseAware 
 
   // Replaces everything on the page with `dataset`.
   void Show(const DatasetDetail& dataset);
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // "▾ name   type   nullable" for a field with children, three spaces in place of the chevron else.
   static std::string FieldText(const SchemaField& field);

@@ -135,7 +135,6 @@ base::Task<> DatasetsPage::BindDetailAsync(base::CancellationToken cancellation)
 void DatasetsPage::ShowSelection(const std::optional<DatasetSummary>& summary,
                                  const std::optional<DatasetDetail>& detail,
                                  const base::wire::List<std::string>& usedIn) {
-  CheckDrawThread();
   if (!summary) {
     blade_ = BladeView::Empty("Select a dataset to see its facts.");
     blade_.ShowIn(*frame_);
@@ -166,7 +165,6 @@ void DatasetsPage::ShowSelection(const std::optional<DatasetSummary>& summary,
 }
 
 void DatasetsPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

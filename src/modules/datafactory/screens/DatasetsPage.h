@@ -43,10 +43,7 @@ class DatasetsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
   // Shows the selected dataset; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   static std::string FreshnessName(Freshness freshness);
 

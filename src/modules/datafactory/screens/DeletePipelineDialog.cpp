@@ -58,7 +58,10 @@ const std::shared_ptr<tirsane::InfoBar>& DeletePipelineDialog::Bar() const {
 void DeletePipelineDialog::Confirm() {
   CheckDrawThread();
   if (!submission_) return;
-  submission_->Start(*pending_, shared_from_this(), [this] { return ConfirmAsync(); });
+  submission_->Start(*pending_, shared_from_this(), [this] {
+    CheckDrawThread();
+    return ConfirmAsync();
+  });
 }
 
 base::Task<> DeletePipelineDialog::ConfirmAsync(base::CancellationToken cancellation) {
@@ -66,6 +69,7 @@ base::Task<> DeletePipelineDialog::ConfirmAsync(base::CancellationToken cancella
   // A delete the install could not take is said in the bar; the pipeline stays listed.
   auto deleting = DialogParts::SayingFailure(pipelines_->DeleteAsync(pipeline_, std::move(cancellation)),
                                              [this](std::string sentence) {
+                                               CheckDrawThread();
                                                body_->ShowBar(DeleteFailedTitle, std::move(sentence));
                                                Layout();
                                              });

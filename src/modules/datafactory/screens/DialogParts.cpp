@@ -88,7 +88,6 @@ float ConfirmationLines::PreferredHeight() const {
 }
 
 void ConfirmationLines::Layout() {
-  CheckDrawThread();
   const auto& b = Bounds();
   float top = b.Top;
   for (const auto& line : lines_) {

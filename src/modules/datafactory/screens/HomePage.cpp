@@ -104,7 +104,6 @@ void HomePage::ShowUnreadable(const std::string& why) {
 }
 
 void HomePage::Show(const HomeSnapshot& snapshot) {
-  CheckDrawThread();
   shown_ = true;
   unreadable_->SetIsOpen(false);
   ShowCards(snapshot);
@@ -143,7 +142,6 @@ void HomePage::Show(const HomeSnapshot& snapshot) {
 }
 
 void HomePage::ShowCards(const HomeSnapshot& snapshot) {
-  CheckDrawThread();
   const std::vector<HomeCard>& cards = ItemsOf(snapshot.Cards);
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     if (i >= cards.size()) continue;
@@ -155,7 +153,6 @@ void HomePage::ShowCards(const HomeSnapshot& snapshot) {
 
 template <class T>
 void HomePage::Drop(std::vector<std::shared_ptr<T>>& elements) {
-  CheckDrawThread();
   for (const auto& element : elements) RemoveChild(element.get());
   elements.clear();
 }
@@ -172,7 +169,6 @@ std::string HomePage::DescribeRun(const RunSummary& run) {
 }
 
 void HomePage::Layout() {
-  CheckDrawThread();
   using tirsane::gfx::Rect;
   const auto& b = Bounds();
   const float content = std::max(0.0f, b.Width() - 2 * Margin);

@@ -50,10 +50,7 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
 
   // The shell's width when it set one, else the page's own.
   float CollapseWidth() const;
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   const std::array<CardSlot, 4>& Cards() const { return cards_; }
   const std::shared_ptr<tirsane::Button>& AllRuns() const { return allRuns_; }

@@ -7,7 +7,6 @@ InsetTabBody::InsetTabBody(std::shared_ptr<tirsane::UiElement> content) : conten
 }
 
 void InsetTabBody::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect inner = Bounds().Inflate(-10, -10);
   Place(*content_, inner.Width() > 0 && inner.Height() > 0 ? inner : tirsane::gfx::Rect());
   Panel::Layout();

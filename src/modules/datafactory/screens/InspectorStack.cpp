@@ -11,7 +11,6 @@ void InspectorStack::Add(std::shared_ptr<tirsane::UiElement> element, float heig
 }
 
 void InspectorStack::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect& b = Bounds();
   const float width = std::max(0.0f, b.Width() - 20);
   float y = b.Top + 10;

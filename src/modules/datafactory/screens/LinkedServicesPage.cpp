@@ -115,7 +115,6 @@ base::Task<> LinkedServicesPage::BindDetailAsync(base::CancellationToken cancell
 
 void LinkedServicesPage::ShowSelection(const std::optional<LinkedServiceSummary>& summary,
                                        const std::optional<LinkedServiceDetail>& detail) {
-  CheckDrawThread();
   if (!summary) {
     blade_ = BladeView::Empty("Select a service to see its facts.");
     blade_.ShowIn(*frame_);
@@ -148,7 +147,6 @@ void LinkedServicesPage::ShowSelection(const std::optional<LinkedServiceSummary>
 }
 
 void LinkedServicesPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -41,10 +41,7 @@ class LinkedServicesPage : public tirsane::Grid, public tirsane::ICollapseAware 
   base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
   // Shows the selected service; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // The endpoint, or the hidden text when it seems to carry a credential.
   static std::string ShownEndpoint(const std::string& endpoint);

@@ -54,7 +54,6 @@ class MonitoringPage::LivePane final : public tirsane::Panel {
   explicit LivePane(const std::vector<std::shared_ptr<tirsane::TextBlock>>& lines) : lines_(lines) {}
 
   void Layout() override {
-    CheckDrawThread();
     const Rect box = Bounds();
     float y = box.Top + 12;
     for (const auto& line : lines_) {
@@ -80,7 +79,6 @@ class MonitoringPage::QuietPane final : public tirsane::Panel {
   }
 
   void Layout() override {
-    CheckDrawThread();
     const Rect tabs = tabs_.Bounds();
     Place(*text_,
           Rect::FromXYWH(tabs.Left + 12, tabs.Top + QuietTextTop, std::max(0.0f, tabs.Width() - 24), 22));
@@ -181,7 +179,6 @@ base::Task<> MonitoringPage::RefreshAsync(std::int32_t servicesReachable, std::i
 void MonitoringPage::Fill(const MonitoringStrip& strip, std::int32_t servicesReachable,
                           std::int32_t servicesTotal, const std::vector<RunSummary>& runs,
                           const std::vector<DataFreshness>& freshness, const std::vector<LiveEvent>& feed) {
-  CheckDrawThread();
   const auto stale =
       std::count_if(freshness.begin(), freshness.end(), [](const DataFreshness& f) { return f.IsStale(); });
   tiles_[0].Value->SetText(std::to_string(strip.RunsToday));
@@ -222,7 +219,6 @@ bool MonitoringPage::ShowTab(const std::string& header) {
 }
 
 void MonitoringPage::Layout() {
-  CheckDrawThread();
   const Rect box = Bounds();
   const float effective = collapseWidth_ > 0 ? collapseWidth_ : box.Width();
   const int perRow = effective < 900 ? 3 : 5;

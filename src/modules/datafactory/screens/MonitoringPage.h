@@ -50,10 +50,7 @@ class MonitoringPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // Selects the tab headed exactly `header`; false, and nothing changes, when none is.
   bool ShowTab(const std::string& header);
   float CollapseWidth() const { return collapseWidth_; }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // A row of the runs grid activated.
   base::Event<RunSummary>& OpenRunRequested() { return openRunRequested_; }

@@ -39,7 +39,6 @@ class NewPipelineDialog::Body : public tirsane::Panel, public tirsane::IDialogCo
   }
 
   void Layout() override {
-    CheckDrawThread();
     using tirsane::gfx::Rect;
     const auto& b = Bounds();
     Place(*nameLabel_, Rect::FromXYWH(b.Left, b.Top, b.Width(), 16));
@@ -96,7 +95,10 @@ const std::shared_ptr<tirsane::InfoBar>& NewPipelineDialog::Error() const {
 
 void NewPipelineDialog::Submit() {
   CheckDrawThread();
-  submission_.Start(*pending_, shared_from_this(), [this] { return base::Task<>(SubmitAsync()); });
+  submission_.Start(*pending_, shared_from_this(), [this] {
+    CheckDrawThread();
+    return base::Task<>(SubmitAsync());
+  });
 }
 
 base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
@@ -105,7 +107,10 @@ base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
   // A create the install could not take is said here as a refusal is, under a title of its own.
   auto creating = DialogParts::SayingFailure(
       pipelines_->CreateAsync(body_->name_->Text(), body_->description_->Text(), std::move(cancellation)),
-      [this](std::string sentence) { ShowError(CreateFailedTitle, std::move(sentence)); });
+      [this](std::string sentence) {
+        CheckDrawThread();
+        ShowError(CreateFailedTitle, std::move(sentence));
+      });
   std::optional<PipelineCreateResult> result = co_await std::move(creating);
   if (result && result->Error) {
     ShowError(NameRefusedTitle, *result->Error);
@@ -118,7 +123,6 @@ base::Task<std::optional<PipelineCreateResult>> NewPipelineDialog::SubmitAsync(
 }
 
 void NewPipelineDialog::ShowError(std::string title, std::string message) {
-  CheckDrawThread();
   body_->error_->SetTitle(std::move(title));
   body_->error_->SetMessage(std::move(message));
   body_->error_->SetIsOpen(true);

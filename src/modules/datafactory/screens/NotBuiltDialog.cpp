@@ -21,7 +21,6 @@ class NoticeBody : public tirsane::Panel, public tirsane::IDialogContent {
   }
   float PreferredHeight() const override { return NoticeHeight; }
   void Layout() override {
-    CheckDrawThread();
     const auto& b = Bounds();
     Place(*text_, tirsane::gfx::Rect::FromXYWH(b.Left, b.Top, b.Width(), NoticeHeight));
     Panel::Layout();

@@ -85,10 +85,8 @@ NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : noteb
       scene->OpenContextMenu(overflowItems_, {overflow_->Bounds().Left, overflow_->Bounds().Bottom});
   });
   subscriptions_.push_back(connection_->SelectionChanged.SubscribeScoped([this](int) { Rebind(); }));
-  subscriptions_.push_back(search_->TextChanged.SubscribeScoped([this](const std::string&) {
-    CheckDrawThread();
-    searchChanged_ = true;
-  }));
+  subscriptions_.push_back(
+      search_->TextChanged.SubscribeScoped([this](const std::string&) { Assign(searchChanged_, true); }));
   subscriptions_.push_back(search_->SearchRequested.SubscribeScoped([this](const std::string& query) {
     CheckDrawThread();
     searchChanged_ = true;
@@ -100,29 +98,53 @@ NotebooksPage::NotebooksPage(std::shared_ptr<NotebookService> notebooks) : noteb
         notebook_->Queue()->Enqueue({cell});
         Rebind();
       }));
-  subscriptions_.push_back(notebook_->Queue()->Changed.SubscribeScoped([this] { Rebind(); }));
+  subscriptions_.push_back(notebook_->Queue()->Changed.SubscribeScoped([this] {
+    CheckDrawThread();
+    Rebind();
+  }));
   BuildOverflow();
 }
 
 NotebooksPage::~NotebooksPage() = default;
 
 void NotebooksPage::BuildOverflow() {
-  CheckDrawThread();
   const auto item = [this](std::string text, std::function<void()> action) {
     CheckDrawThread();
     auto menuItem = std::make_shared<tirsane::MenuItem>(std::move(text));
     menuItem->Clicked.Subscribe(std::move(action));
     overflowItems_.push_back(std::move(menuItem));
   };
-  item("Run selected cell", [this] { RunSelected(); });
-  item("Run above", [this] { RunAbove(); });
-  item("Run below", [this] { RunBelow(); });
-  item("Restart kernel", [this] { RestartKernel(); });
-  item("Clear all outputs", [this] { ClearAllOutputs(); });
-  item("Add code cell", [this] { AddCell(tirsane::NotebookCellKind::Code); });
-  item("Add markdown cell", [this] { AddCell(tirsane::NotebookCellKind::Markdown); });
+  item("Run selected cell", [this] {
+    CheckDrawThread();
+    RunSelected();
+  });
+  item("Run above", [this] {
+    CheckDrawThread();
+    RunAbove();
+  });
+  item("Run below", [this] {
+    CheckDrawThread();
+    RunBelow();
+  });
+  item("Restart kernel", [this] {
+    CheckDrawThread();
+    RestartKernel();
+  });
+  item("Clear all outputs", [this] {
+    CheckDrawThread();
+    ClearAllOutputs();
+  });
+  item("Add code cell", [this] {
+    CheckDrawThread();
+    AddCell(tirsane::NotebookCellKind::Code);
+  });
+  item("Add markdown cell", [this] {
+    CheckDrawThread();
+    AddCell(tirsane::NotebookCellKind::Markdown);
+  });
   overflowItems_.push_back(tirsane::MenuItem::Separator());
   item("Save as snippet\u2026", [this] {
+    CheckDrawThread();
     notBuiltRequested_.Invoke(
         "Save as snippet", "The save-to-folder picker is not drawn yet. Snippets can be inserted meanwhile.");
   });
@@ -187,7 +209,6 @@ void NotebooksPage::ShowUnread(const std::exception_ptr& failure) {
 }
 
 void NotebooksPage::Drop(std::vector<std::shared_ptr<tirsane::TextBlock>>& rows) {
-  CheckDrawThread();
   for (const auto& row : rows) RemoveChild(row.get());
   rows.clear();
 }
@@ -324,7 +345,6 @@ void NotebooksPage::Rebind() {
 }
 
 void NotebooksPage::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   // A narrow window narrows the side columns before the notebook's own toolbar runs under the inspector.
   const float c = std::clamp(b.Width() * 0.24f, MinLeftColumn, LeftColumn);

@@ -57,10 +57,7 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // A search was submitted; the composition refreshes the tree.
   base::Event<std::string>& SearchRequested() { return searchRequested_; }
 
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   float CollapseWidth() const { return collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width(); }
 
   // Enqueues every cell; with none to run it says why (the install's refusal of the last refresh, when

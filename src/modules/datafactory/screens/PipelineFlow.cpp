@@ -89,7 +89,6 @@ void PipelineFlow::ZoomOut() {
 }
 
 const PipelineFlow::Plan& PipelineFlow::CurrentPlan() {
-  CheckDrawThread();
   if (planVersion_ == graphVersion_ && planZoom_ == zoom_) return plan_;
   plan_ = Plan();
   planVersion_ = graphVersion_;
@@ -132,7 +131,6 @@ float PipelineFlow::ExtentHeight() {
 }
 
 void PipelineFlow::Layout() {
-  CheckDrawThread();
   cards_.clear();
   inserts_.clear();
   chip_ = Rect();
@@ -166,7 +164,6 @@ void PipelineFlow::Layout() {
 }
 
 void PipelineFlow::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!graph_) return;
   namespace gfx = tirsane::gfx;
   const auto theme = tirsane::Theme::Current();
@@ -232,12 +229,10 @@ void PipelineFlow::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void PipelineFlow::OnPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   lastPress_ = e.Position;
 }
 
 void PipelineFlow::OnClick() {
-  CheckDrawThread();
   if (FlowContains(chip_, lastPress_)) {
     triggerRequested_.Invoke();
     return;
@@ -256,7 +251,6 @@ void PipelineFlow::OnClick() {
 }
 
 void PipelineFlow::Submit() {
-  CheckDrawThread();
   if (!renamingId_) return;
   const std::string id = *renamingId_;
   renameCommitted_.Invoke(id, renameBox_->Text());

@@ -40,10 +40,7 @@ class PipelineFlow : public tirsane::UiElement {
   void SetGraph(std::optional<PipelineGraph> graph);
   const std::optional<std::string>& SelectedId() const { return selectedId_; }
   const std::optional<std::string>& RenamingId() const { return renamingId_; }
-  void SetRenamingId(std::optional<std::string> id) {
-    CheckDrawThread();
-    renamingId_ = std::move(id);
-  }
+  void SetRenamingId(std::optional<std::string> id) { Assign(renamingId_, std::move(id)); }
   float Zoom() const { return zoom_; }
   // Kept within 25 and 400.
   void SetZoom(float zoom);

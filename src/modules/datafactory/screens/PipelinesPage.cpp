@@ -111,7 +111,6 @@ PipelinesPage::PipelinesPage(std::shared_ptr<PipelineService> pipelines)
 PipelinesPage::~PipelinesPage() = default;
 
 void PipelinesPage::BuildColumns() {
-  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   using Columns = RowColumns<PipelineSummary>;
@@ -137,24 +136,31 @@ void PipelinesPage::BuildColumns() {
 }
 
 void PipelinesPage::BuildRowMenu() {
-  CheckDrawThread();
   const auto item = [](const char* text) { return std::make_shared<tirsane::MenuItem>(text); };
   auto builder = item("Open in Builder");
   auto trigger = item("Trigger now");
   auto runs = item("Runs");
   auto remove = item("Delete\u2026");
-  subscriptions_.push_back(builder->Clicked.SubscribeScoped([this] { WithSelected(builderRequested_); }));
-  subscriptions_.push_back(
-      trigger->Clicked.SubscribeScoped([this] { WithSelected(triggerNowRequested_, true); }));
+  subscriptions_.push_back(builder->Clicked.SubscribeScoped([this] {
+    CheckDrawThread();
+    WithSelected(builderRequested_);
+  }));
+  subscriptions_.push_back(trigger->Clicked.SubscribeScoped([this] {
+    CheckDrawThread();
+    WithSelected(triggerNowRequested_, true);
+  }));
   subscriptions_.push_back(runs->Clicked.SubscribeScoped([this] {
+    CheckDrawThread();
     if (Selected()) runsRequested_.Invoke();
   }));
-  subscriptions_.push_back(remove->Clicked.SubscribeScoped([this] { WithSelected(deleteRequested_); }));
+  subscriptions_.push_back(remove->Clicked.SubscribeScoped([this] {
+    CheckDrawThread();
+    WithSelected(deleteRequested_);
+  }));
   grid_->SetContextMenu({builder, trigger, runs, tirsane::MenuItem::Separator(), remove});
 }
 
 void PipelinesPage::WithSelected(base::Event<PipelineSummary>& event, bool unlessPaused) {
-  CheckDrawThread();
   const std::optional<PipelineSummary> selected = Selected();
   if (!selected) return;
   if (unlessPaused && selected->State == PipelineState::Paused) return;
@@ -217,7 +223,6 @@ base::Task<> PipelinesPage::BindDetailAsync(base::CancellationToken cancellation
 
 void PipelinesPage::ShowSelection(const std::optional<PipelineSummary>& summary,
                                   const std::optional<PipelineDetail>& detail) {
-  CheckDrawThread();
   if (!summary) {
     blade_ = BladeView::Empty("Select a pipeline to see its facts.");
     blade_.ShowIn(*frame_);
@@ -262,7 +267,6 @@ std::string PipelinesPage::DurationText(const std::optional<base::TimeSpan>& dur
 }
 
 void PipelinesPage::ApplyCollapse(float width) {
-  CheckDrawThread();
   for (const auto& column : grid_->Columns()) {
     if (column->Id == "trigger" || column->Id == "median") column->Visible = width >= 1480;
     if (column->Id == "sink") column->Visible = width >= 1195;
@@ -271,7 +275,6 @@ void PipelinesPage::ApplyCollapse(float width) {
 }
 
 void PipelinesPage::Layout() {
-  CheckDrawThread();
   ApplyCollapse(collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width());
   Grid::Layout();
 }

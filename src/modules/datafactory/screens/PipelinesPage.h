@@ -45,10 +45,7 @@ class PipelinesPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Reads the selected pipeline's facts into the blade; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
   PipelineFilter CurrentFilter() const;
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // "—", "45s", "2m 05s".
   static std::string DurationText(const std::optional<base::TimeSpan>& duration);

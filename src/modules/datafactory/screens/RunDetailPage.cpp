@@ -126,7 +126,6 @@ void RunDetailPage::Show(const RunSummary& shown) {
 }
 
 void RunDetailPage::Invoke(const std::string& key) {
-  CheckDrawThread();
   if (!run_) return;
   if (key == "rerun" && run_->State == RunState::Failed)
     rerunRequested_.Invoke(*run_);
@@ -135,7 +134,6 @@ void RunDetailPage::Invoke(const std::string& key) {
 }
 
 void RunDetailPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

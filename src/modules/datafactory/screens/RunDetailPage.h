@@ -31,10 +31,7 @@ class RunDetailPage : public tirsane::Grid, public tirsane::ICollapseAware {
 
   // Replaces the run, its facts, the failure card and the commands.
   void Show(const RunSummary& run);
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   base::Event<>& BackRequested() { return backRequested_; }
   // Only for a failed run.

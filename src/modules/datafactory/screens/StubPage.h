@@ -19,10 +19,7 @@ class StubPage : public markup::PlaceholderPage {
 
  protected:
   // The Settings stub's body is shorter.
-  void SetBodyHeight(float value) {
-    CheckDrawThread();
-    SetLineHeight(1, value);
-  }
+  void SetBodyHeight(float value) { SetLineHeight(1, value); }
 };
 
 // The module's Settings destination: nothing is kept here yet.

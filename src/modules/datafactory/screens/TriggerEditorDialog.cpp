@@ -45,7 +45,6 @@ class TriggerEditorDialog::Body : public tirsane::Panel, public tirsane::IDialog
   }
 
   void Layout() override {
-    CheckDrawThread();
     using tirsane::gfx::Rect;
     const auto& b = Bounds();
     const auto row = [&](tirsane::UiElement& element, float top, float height) {
@@ -150,7 +149,10 @@ TriggerSummary TriggerEditorDialog::Edited() const {
 
 void TriggerEditorDialog::Submit() {
   CheckDrawThread();
-  submission_.Start(*pending_, shared_from_this(), [this] { return SubmitAsync(); });
+  submission_.Start(*pending_, shared_from_this(), [this] {
+    CheckDrawThread();
+    return SubmitAsync();
+  });
 }
 
 base::Task<> TriggerEditorDialog::SubmitAsync(base::CancellationToken cancellation) {
@@ -162,21 +164,22 @@ base::Task<> TriggerEditorDialog::SubmitAsync(base::CancellationToken cancellati
   }
   // A save the install could not take is said in the bar as a refusal is; the dialog stays open.
   auto saving = DialogParts::SayingFailure(triggers_->SaveAsync(edited, std::move(cancellation)),
-                                           [this](std::string sentence) { ShowError(std::move(sentence)); });
+                                           [this](std::string sentence) {
+                                             CheckDrawThread();
+                                             ShowError(std::move(sentence));
+                                           });
   const std::optional<TriggerSummary> saved = co_await std::move(saving);
   saved_.Invoke(saved.value_or(edited));
   Close();
 }
 
 void TriggerEditorDialog::ShowError(std::string message) {
-  CheckDrawThread();
   body_->error_->SetMessage(std::move(message));
   body_->error_->SetIsOpen(true);
   Layout();
 }
 
 void TriggerEditorDialog::HideError() {
-  CheckDrawThread();
   if (!body_->error_->IsOpen()) return;
   body_->error_->SetIsOpen(false);
   Layout();
@@ -216,7 +219,10 @@ const std::shared_ptr<tirsane::InfoBar>& DeleteTriggerDialog::Bar() const {
 
 void DeleteTriggerDialog::Confirm() {
   CheckDrawThread();
-  submission_.Start(*pending_, shared_from_this(), [this] { return ConfirmAsync(); });
+  submission_.Start(*pending_, shared_from_this(), [this] {
+    CheckDrawThread();
+    return ConfirmAsync();
+  });
 }
 
 base::Task<> DeleteTriggerDialog::ConfirmAsync(base::CancellationToken cancellation) {
@@ -224,6 +230,7 @@ base::Task<> DeleteTriggerDialog::ConfirmAsync(base::CancellationToken cancellat
   // A delete the install could not take is said under the lines; the trigger stays listed.
   auto deleting = DialogParts::SayingFailure(
       triggers_->Commands()->DeleteAsync(trigger_.Id, std::move(cancellation)), [this](std::string sentence) {
+        CheckDrawThread();
         body_->ShowBar("The trigger was not deleted", std::move(sentence));
         Layout();
       });

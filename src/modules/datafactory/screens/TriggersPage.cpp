@@ -152,7 +152,6 @@ base::Task<> TriggersPage::BindDetailAsync(base::CancellationToken cancellation)
 void TriggersPage::ShowSelection(const std::optional<TriggerSummary>& trigger,
                                  const std::optional<TriggerDetail>& detail,
                                  const std::optional<std::string>& watches) {
-  CheckDrawThread();
   if (!trigger) {
     blade_ = BladeView::Empty("Select a trigger to see when it fires.");
     blade_.ShowIn(*frame_);
@@ -191,7 +190,6 @@ void TriggersPage::ShowSelection(const std::optional<TriggerSummary>& trigger,
 }
 
 void TriggersPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   Grid::Layout();

@@ -39,10 +39,7 @@ class TriggersPage : public tirsane::Grid, public tirsane::ICollapseAware {
   base::Task<> RefreshAsync(base::CancellationToken cancellation = {});
   // Shows the selected trigger; shown only while it is still the one selected.
   base::Task<> BindDetailAsync(base::CancellationToken cancellation = {});
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // "Schedule" … "File arrived".
   static std::string KindLabel(TriggerKind kind);

@@ -194,8 +194,10 @@ FaultsPage::FaultsPage() {
   frame_ = markup::MainViewFrame::Build(listGrid_, foot_, filterRow_);
   foot_->SetGrid(grid_);
   frame_->HidePrimary();
-  subscriptions_.push_back(
-      frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) { OnAction(name); }));
+  subscriptions_.push_back(frame_->ActionInvoked.SubscribeScoped([this](const std::string& name) {
+    CheckDrawThread();
+    OnAction(name);
+  }));
 
   SetRows({GridLength::Star(1)});
   SetColumns({GridLength::Star(1)});
@@ -206,7 +208,6 @@ FaultsPage::FaultsPage() {
 FaultsPage::~FaultsPage() = default;
 
 void FaultsPage::BuildColumns() {
-  CheckDrawThread();
   auto level = Column("level", "Level", GridLength{96}, true,
                       [](const FaultGroup& group) { return FaultLevelName(group.Level); });
   level->CellTemplate = tirsane::ItemTemplate::FromFactory([](const tirsane::Item& item, int) {
@@ -318,7 +319,6 @@ bool FaultsPage::Matches(const FaultGroup& group) const {
 }
 
 void FaultsPage::Refresh() {
-  CheckDrawThread();
   std::optional<std::string> remembered;
   if (const auto* selected = grid_->SelectedItem().As<FaultGroup>()) remembered = selected->Fingerprint;
 
@@ -422,7 +422,6 @@ void FaultsPage::ShowSelection() {
 }
 
 void FaultsPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const auto* selected = grid_->SelectedItem().As<FaultGroup>();
   if (selected == nullptr) return;
   const FaultGroup group = *selected;
@@ -436,7 +435,6 @@ void FaultsPage::OnAction(const std::string& name) {
 }
 
 void FaultsPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));
   tirsane::Grid::Layout();

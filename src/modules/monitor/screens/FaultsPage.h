@@ -69,20 +69,14 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   void Show(const FaultGroupList& groups);
   void ShowCopied(const std::optional<FaultGroup>& group);
   // The selected group's occurrences, newest first; ShowSelection draws them.
-  void SetOccurrences(std::vector<Fault> occurrences) {
-    CheckDrawThread();
-    occurrences_ = std::move(occurrences);
-  }
+  void SetOccurrences(std::vector<Fault> occurrences) { Assign(occurrences_, std::move(occurrences)); }
   const std::vector<Fault>& Occurrences() const { return occurrences_; }
   // Redraws the blade from the grid's selection and the loaded occurrences.
   void ShowSelection();
   // The selected group, if any.
   std::optional<FaultGroup> SelectedGroup() const;
 
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   void Layout() override;
 
   const std::shared_ptr<markup::MainViewFrame>& Frame() const { return frame_; }

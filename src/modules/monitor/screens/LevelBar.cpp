@@ -9,7 +9,6 @@
 namespace modules::monitor {
 
 void LevelBar::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& b = Bounds();
   if (!(b.Width() > 0) || !(b.Height() > 0)) return;
   auto theme = tirsane::Theme::Current();

@@ -10,21 +10,12 @@ namespace modules::monitor {
 class LevelBar : public tirsane::UiElement {
  public:
   FaultLevel Level() const { return level_; }
-  void SetLevel(FaultLevel value) {
-    CheckDrawThread();
-    level_ = value;
-  }
+  void SetLevel(FaultLevel value) { Assign(level_, value); }
   // The filled fraction; drawn clamped to 0..1, and NaN fills nothing.
   double Value() const { return value_; }
-  void SetValue(double value) {
-    CheckDrawThread();
-    value_ = value;
-  }
+  void SetValue(double value) { Assign(value_, value); }
   bool Solid() const { return solid_; }
-  void SetSolid(bool value) {
-    CheckDrawThread();
-    solid_ = value;
-  }
+  void SetSolid(bool value) { Assign(solid_, value); }
 
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 

@@ -17,7 +17,6 @@ tirsane::gfx::Color LevelDot::ColorFor(FaultLevel level, const tirsane::ColorTok
 }
 
 void LevelDot::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& b = Bounds();
   if (!(b.Width() > 0) || !(b.Height() > 0)) return;
   auto theme = tirsane::Theme::Current();

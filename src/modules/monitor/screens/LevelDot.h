@@ -16,20 +16,11 @@ namespace modules::monitor {
 class LevelDot : public tirsane::UiElement {
  public:
   const std::string& Label() const { return label_; }
-  void SetLabel(std::string value) {
-    CheckDrawThread();
-    label_ = std::move(value);
-  }
+  void SetLabel(std::string value) { Assign(label_, std::move(value)); }
   FaultLevel Level() const { return level_; }
-  void SetLevel(FaultLevel value) {
-    CheckDrawThread();
-    level_ = value;
-  }
+  void SetLevel(FaultLevel value) { Assign(level_, value); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
 
   // The overview's level palette, shared by the dot and the bar. An unnamed level reads as Warning.
   static tirsane::gfx::Color ColorFor(FaultLevel level, const tirsane::ColorTokens& colors);

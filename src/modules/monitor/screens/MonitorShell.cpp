@@ -43,12 +43,10 @@ MonitorShell::MonitorShell(std::shared_ptr<const tirsane::ShellDescription> desc
 }
 
 void MonitorShell::MountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  CheckDrawThread();
   pages_->SetContent(page);
 }
 
 void MonitorShell::UnmountPage(const std::shared_ptr<tirsane::UiElement>& page) {
-  CheckDrawThread();
   if (pages_->Content() == page) pages_->SetContent(nullptr);
 }
 

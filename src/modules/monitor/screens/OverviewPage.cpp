@@ -15,7 +15,6 @@ class OverviewPage::FootContainer : public tirsane::UiElement {
     AddChild(button_);
   }
   void Layout() override {
-    CheckDrawThread();
     const auto& b = Bounds();
     Place(*button_, b.Width() > 0 ? tirsane::gfx::Rect::FromXYWH(b.Left + 16, b.Top + 1, 110, 26)
                                   : tirsane::gfx::Rect{});
@@ -57,7 +56,6 @@ void OverviewPage::Show(const FaultCounts& counts) {
 }
 
 void OverviewPage::Layout() {
-  CheckDrawThread();
   const float width = collapseWidth_ > 0 ? collapseWidth_ : Bounds().Width();
   surface_->SetCollapseWidth(width);
   frame_->Frame()->ApplyBreakpoint(markup::PatternFrameV2::BreakpointFor(width));

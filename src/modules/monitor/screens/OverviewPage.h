@@ -34,10 +34,7 @@ class OverviewPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // The surface's app picker changed.
   base::Event<std::optional<std::string>> AppFilterChanged;
 
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   void Layout() override;
 
   const std::shared_ptr<OverviewSurface>& Surface() const { return surface_; }

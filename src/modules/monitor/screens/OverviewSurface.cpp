@@ -123,14 +123,12 @@ std::optional<std::string> OverviewSurface::SelectedApp() const {
 }
 
 void OverviewSurface::Rebuild(std::vector<std::shared_ptr<tirsane::UiElement>>& list) {
-  CheckDrawThread();
   for (const auto& element : list) RemoveChild(element.get());
   list.clear();
 }
 
 void OverviewSurface::Adopt(std::vector<std::shared_ptr<tirsane::UiElement>>& list,
                             std::shared_ptr<tirsane::UiElement> child) {
-  CheckDrawThread();
   list.push_back(child);
   AddChild(std::move(child));
 }
@@ -217,13 +215,11 @@ void OverviewSurface::Show(const FaultCounts& counts) {
 }
 
 void OverviewSurface::Park() {
-  CheckDrawThread();
   for (const auto& child : Children()) Place(*child, Rect{});
   for (const auto& child : heroCard_->Children()) Place(*child, Rect{});
 }
 
 void OverviewSurface::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float w = b.Width();
   // NaN fails both tests as well: nothing is placed from an undefined size.
@@ -270,7 +266,6 @@ void OverviewSurface::Layout() {
 }
 
 void OverviewSurface::LayoutDays(float x, float y, float wd) {
-  CheckDrawThread();
   // The caption takes the right half of the heading's line; where it would be cut there it starts after
   // the heading, and where even that cuts it, it takes the line under the heading and the plot gives
   // up that line.
@@ -300,7 +295,6 @@ void OverviewSurface::LayoutDays(float x, float y, float wd) {
 }
 
 void OverviewSurface::LayoutLevels(float x, float y, float wl) {
-  CheckDrawThread();
   Place(*levelsHeading_, LTRB(x, y, x + wl, y + 16));
   float top = y + 24;
   for (std::size_t i = 0; i + 2 < levelRows_.size(); i += 3, top += 30) {
@@ -311,7 +305,6 @@ void OverviewSurface::LayoutLevels(float x, float y, float wl) {
 }
 
 void OverviewSurface::LayoutApps(float x, float y, float wa) {
-  CheckDrawThread();
   const float limit = Bounds().Bottom - 16;
   if (limit - y < 40) {
     Place(*appsHeading_, Rect{});

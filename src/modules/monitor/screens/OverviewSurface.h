@@ -54,10 +54,7 @@ class OverviewSurface : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& Unreadable() const { return unreadable_; }
 
   float CollapseWidth() const { return collapseWidth_; }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   // Decides between the side-by-side and the stacked arrangement.
   static constexpr float WideFrom = 828;
 

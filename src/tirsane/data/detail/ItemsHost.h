@@ -15,12 +15,8 @@ class ItemsHost final : public UiElement {
   explicit ItemsHost(RowLayout layoutRows) : layoutRows_(std::move(layoutRows)) {}
 
   // The scene may hold on to an element a moment past its list (hover, capture).
-  void Detach() {
-    CheckDrawThread();
-    layoutRows_ = nullptr;
-  }
+  void Detach() { Assign(layoutRows_, nullptr); }
   void Layout() override {
-    CheckDrawThread();
     if (layoutRows_) layoutRows_(*this);
   }
   void OnDraw(gfx::Canvas&) override {}

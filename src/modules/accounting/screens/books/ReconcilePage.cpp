@@ -119,7 +119,6 @@ void ReconcilePage::Show(const Reconciliation& reconciliation,
 }
 
 void ReconcilePage::AddRow(const BankLine& line, const MatchProposal* proposal) {
-  CheckDrawThread();
   std::string text = line.Date.ToString("d MMM") + "  " + base::wire::TextOf(line.Description) + "  " +
                      base::Format(line.Amount, "N2");
   const bool matched = line.IsMatched();
@@ -188,7 +187,6 @@ base::Task<> ReconcilePage::AbandonAsync() {
 }
 
 void ReconcilePage::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {title_.get(),  subtitle_.get(), message_.get(), hint_.get(),
                                           status_.get(), finish_.get(),   abandon_.get()};

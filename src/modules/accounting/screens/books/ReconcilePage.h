@@ -39,19 +39,14 @@ class ReconcilePage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~ReconcilePage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
   // None allows finishing.
   void SetPermissions(std::shared_ptr<IAccountingPermissions> permissions) {
-    CheckDrawThread();
-    permissions_ = std::move(permissions);
+    Assign(permissions_, std::move(permissions));
   }
   // Kept, not used: the rows read the same at any width.
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   void Show(const Reconciliation& reconciliation, const base::wire::RecordList<MatchProposal>& proposals);
   void ShowNothingOpen();

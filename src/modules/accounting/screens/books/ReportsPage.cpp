@@ -54,7 +54,6 @@ ReportsPage::ReportsPage(std::shared_ptr<IReportQueries> queries,
 ReportsPage::~ReportsPage() = default;
 
 void ReportsPage::Changed() {
-  CheckDrawThread();
   if (!refilling_) FilterChanged.Invoke();
 }
 
@@ -88,10 +87,12 @@ base::Task<> ReportsPage::RequeryAsync(base::CancellationToken cancellation) {
   const ReportBasis basis = SelectedBasis();
   return requery_.RunAsync(
       [this, statement, period, basis, comparative, cancellation] {
+        CheckDrawThread();
         return queries_->RunAsync(statement, period, basis, comparative, cancellation);
       },
       dispatcher_,
       [this, hasPrior](std::optional<Report> report) {
+        CheckDrawThread();
         if (report) Show(*report, hasPrior);
       });
 }
@@ -116,8 +117,10 @@ void ReportsPage::Show(const Report& report, bool comparisonAllowed) {
       auto row = HandLaid::Row(std::move(text), tirsane::ButtonVariant::Subtle);
       row->SetIsEnabled(line->IsDrillable());
       if (line->IsDrillable())
-        rowSubscriptions_.push_back(
-            row->Clicked.SubscribeScoped([this, code = *line->AccountCode] { Drill(code); }));
+        rowSubscriptions_.push_back(row->Clicked.SubscribeScoped([this, code = *line->AccountCode] {
+          CheckDrawThread();
+          Drill(code);
+        }));
       AddChild(row);
       rows_.push_back(std::move(row));
     }
@@ -155,7 +158,6 @@ void ReportsPage::Export() {
 }
 
 void ReportsPage::Layout() {
-  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {tabs_.get(),    picker_.get(), basis_.get(),

@@ -40,14 +40,10 @@ class ReportsPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~ReportsPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
   // Kept, not used: the statement reads the same at any width.
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // The book's periods, newest first; keeps the chosen one when still offered and raises nothing.
   void SetPeriods(const base::wire::RecordList<AccountingPeriod>& periods);

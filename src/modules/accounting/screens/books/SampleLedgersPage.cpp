@@ -66,7 +66,6 @@ void SampleLedgersPage::Choose(std::size_t index) {
 }
 
 void SampleLedgersPage::MarkChosen() {
-  CheckDrawThread();
   // Before any choice every card is outlined; afterwards only the chosen one.
   for (std::size_t i = 0; i < tiles_.size(); ++i) tiles_[i]->SetShowBorder(!chosen_ || ids_[i] == *chosen_);
 }
@@ -84,7 +83,6 @@ base::Task<> SampleLedgersPage::CreateAsync() {
 }
 
 void SampleLedgersPage::Layout() {
-  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {title_.get(), note_.get(), create_.get()};

@@ -33,14 +33,10 @@ class SampleLedgersPage : public tirsane::Panel, public tirsane::ICollapseAware 
   ~SampleLedgersPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
   // Kept, not used: the tiles follow the page's own width.
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // Keeps the chosen template and the button's state.
   void Show(const base::wire::RecordList<SampleLedger>& templates);

@@ -90,7 +90,6 @@ void SettingsPage::Show(const BookSettings& settings,
 }
 
 void SettingsPage::Layout() {
-  CheckDrawThread();
   using tirsane::gfx::Rect;
   const Rect& b = Bounds();
   std::vector<tirsane::UiElement*> all = {title_.get(), tabs_.get(), grid_.get(), note_.get(), bar_.get()};

@@ -39,10 +39,7 @@ class SettingsPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~SettingsPage() override;
 
   // Kept, not used: the page reads the same at any width.
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // Without a permissions service the rows passed are ignored.
   void Show(const BookSettings& settings, const base::wire::RecordList<PermissionRow>& permissions);

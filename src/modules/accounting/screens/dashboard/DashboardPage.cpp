@@ -129,7 +129,6 @@ bool DashboardPage::ShowsEmptyState() const {
 
 void DashboardPage::BindTile(int index, std::string caption, const base::Decimal& figure,
                              std::string detail) {
-  CheckDrawThread();
   Tile& tile = *tiles_[index];
   tile.Caption()->SetText(std::move(caption));
   tile.Value()->SetText(base::Format(figure, "N2"));
@@ -137,7 +136,6 @@ void DashboardPage::BindTile(int index, std::string caption, const base::Decimal
 }
 
 void DashboardPage::BindNetIncome() {
-  CheckDrawThread();
   const ProfitAndLoss profit = snapshot_->ProfitAndLoss.value_or(ProfitAndLoss{});
   BindTile(3, "Net income", profit.NetIncome, profit.Period ? base::wire::TextOf(profit.Period->Label) : "");
 }
@@ -196,7 +194,6 @@ void DashboardPage::Show(const DashboardSnapshot& snapshot) {
 }
 
 void DashboardPage::ApplyAttentionFilter() {
-  CheckDrawThread();
   const int index = std::clamp(filter_->SelectedIndex(), 0, 4);
   listed_ = snapshot_ ? DashboardRules::Filter(snapshot_->Attention, static_cast<AttentionKind>(index))
                       : base::wire::MakeList(std::vector<std::optional<AttentionItem>>());
@@ -205,7 +202,6 @@ void DashboardPage::ApplyAttentionFilter() {
 }
 
 void DashboardPage::RebuildAttentionRows() {
-  CheckDrawThread();
   rowSubscriptions_.clear();
   for (const auto& row : rows_) RemoveChild(row.get());
   rows_.clear();
@@ -214,8 +210,10 @@ void DashboardPage::RebuildAttentionRows() {
     std::string text = base::wire::TextOf(item->Title);
     if (item->Detail && !item->Detail->empty()) text += "  \u00B7  " + *item->Detail;
     auto row = HandLaid::Row(std::move(text), tirsane::ButtonVariant::Subtle);
-    rowSubscriptions_.push_back(
-        row->Clicked.SubscribeScoped([this, target = item->Target] { GoTo(target); }));
+    rowSubscriptions_.push_back(row->Clicked.SubscribeScoped([this, target = item->Target] {
+      CheckDrawThread();
+      GoTo(target);
+    }));
     AddChild(row);
     rows_.push_back(std::move(row));
   }
@@ -223,7 +221,6 @@ void DashboardPage::RebuildAttentionRows() {
 }
 
 void DashboardPage::GoTo(const std::optional<AccountingModuleTarget>& target) {
-  CheckDrawThread();
   if (!target || !target->Module) return;
   if (const auto module = ModuleText::Parse(*target->Module)) (void)Go(*module, target->RecordKey);
 }
@@ -234,7 +231,6 @@ void DashboardPage::SetPeriods(const base::wire::RecordList<AccountingPeriod>& p
 }
 
 void DashboardPage::RebindPeriod() {
-  CheckDrawThread();
   const std::optional<std::string> label = picker_->SelectedItem();
   if (label && PeriodChanged.HasSubscribers()) PeriodChanged.Invoke(AccountingPeriod{.Label = label});
 }
@@ -277,7 +273,6 @@ base::Task<NavigationOutcome> DashboardPage::Go(AccountingModuleId module,
 }
 
 float DashboardPage::ArrangeAttention(float x, float y, float w, float h) {
-  CheckDrawThread();
   HandLaid::Shown(*filter_, Rect::FromXYWH(x, y, std::min(320.0f, w), 28));
   const float limit = y + 40 + std::max(0.0f, h - 40);
   float rowTop = y + 40;
@@ -294,7 +289,6 @@ float DashboardPage::ArrangeAttention(float x, float y, float w, float h) {
 }
 
 float DashboardPage::ArrangeTrend(float x, float y, float w, float h) {
-  CheckDrawThread();
   const float chartHeight = std::min(170.0f, std::max(0.0f, h - 18));
   HandLaid::Shown(*chart_, Rect::FromXYWH(x, y, w, chartHeight));
   if (w >= 260) {
@@ -306,7 +300,6 @@ float DashboardPage::ArrangeTrend(float x, float y, float w, float h) {
 }
 
 void DashboardPage::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float W = std::max(0.0f, b.Width() - 32);
   const float L = b.Left + 16;

@@ -49,13 +49,9 @@ class DashboardPage : public tirsane::Panel, public tirsane::ICollapseAware {
   ~DashboardPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   float CollapseWidth() const { return collapseWidth_; }
 
   // Shows a snapshot and leaves the unreadable state.

@@ -72,7 +72,6 @@ void BillsPage::SetPermissions(std::shared_ptr<IAccountingPermissions> permissio
 }
 
 void BillsPage::BuildColumns() {
-  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto px = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
@@ -81,7 +80,10 @@ void BillsPage::BuildColumns() {
                 [](const BillSummary& b) { return base::wire::TextOf(b.Number); });
   BillRows::Add(*grid_, "vendor", "Vendor", BillRows::KeyWidth(),
                 [](const BillSummary& b) { return b.VendorLabel(); });
-  BillRows::Add(*grid_, "due", "Due", px(110), [this](const BillSummary& b) { return b.DueIn(today_); });
+  BillRows::Add(*grid_, "due", "Due", px(110), [this](const BillSummary& b) {
+    CheckDrawThread();
+    return b.DueIn(today_);
+  });
   BillRows::Add(*grid_, "doc", "Doc", px(60),
                 [](const BillSummary& b) { return std::string(b.HasDocument ? "yes" : "\u2014"); });
   BillRows::Add(*grid_, "amount", "Amount", px(110),
@@ -101,9 +103,13 @@ base::Task<> BillsPage::RequeryAsync(base::CancellationToken cancellation) {
   return Requery(
       queries_,
       [this, query = Query(), status = StatusFilter(), cancellation] {
+        CheckDrawThread();
         return queries_->RosterAsync(status, query, cancellation);
       },
-      [this](base::wire::RecordList<BillSummary> rows) { Show(rows); });
+      [this](base::wire::RecordList<BillSummary> rows) {
+        CheckDrawThread();
+        Show(rows);
+      });
 }
 
 void BillsPage::Show(const base::wire::RecordList<BillSummary>& rows) {
@@ -184,7 +190,6 @@ void BillsPage::BindDetail() {
 }
 
 void BillsPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<BillSummary> selected = Selected();
   if (!selected) return;
   if (name == "approve" && selected->CanApprove() && Allows(ApproveAction) && Working.HasSubscribers())

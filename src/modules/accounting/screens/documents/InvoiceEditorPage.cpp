@@ -226,7 +226,10 @@ base::Task<> InvoiceEditorPage::LoadAsync(base::CancellationToken cancellation) 
                           {"name", TextOf(customer.Name)}}));
   Customer()->Rows() = std::move(rows);
   Customer()->Sync();
-  form_->Frame()->LoadRecord([this, &detail] { Fill(detail); });
+  form_->Frame()->LoadRecord([this, &detail] {
+    CheckDrawThread();
+    Fill(detail);
+  });
   form_->RefreshSave();
   if (const auto selected = Customer()->SelectedId()) Working.Invoke(LoadRecipientsAsync(*selected));
 }
@@ -250,6 +253,7 @@ void InvoiceEditorPage::Fill(const std::optional<InvoiceDetail>& detail) {
   if (!detail || !detail->Delivery) return;
   const InvoiceDelivery& delivery = *detail->Delivery;
   const auto put = [this](const char* key, const std::string& text) {
+    CheckDrawThread();
     if (auto box = form_->Field<tirsane::TextBox>(key)) box->SetText(text);
   };
   put("delivery.to", delivery.To ? *delivery.To : std::string("no address"));
@@ -464,7 +468,6 @@ base::Task<> InvoiceEditorPage::MoveAsync(std::string to, base::CancellationToke
 }
 
 void InvoiceEditorPage::Layout() {
-  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

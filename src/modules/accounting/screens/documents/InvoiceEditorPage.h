@@ -58,8 +58,7 @@ class InvoiceEditorPage : public tirsane::Grid {
   ~InvoiceEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
 
   std::shared_ptr<tirsane::LookupBox> Customer() const;

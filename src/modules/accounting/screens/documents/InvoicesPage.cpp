@@ -114,7 +114,6 @@ InvoiceFilter InvoicesPage::Filter() const {
 base::Task<InvoicesPage::Roster> InvoicesPage::ReadAsync(InvoiceFilter filter, std::string query,
                                                          base::DateOnly today,
                                                          base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto reading = queries_->RosterAsync(filter, std::move(query), today, cancellation);
   base::wire::RecordList<InvoiceSummary> rows = co_await std::move(reading);
   auto totalling = queries_->TotalsAsync(cancellation);
@@ -127,9 +126,13 @@ base::Task<> InvoicesPage::RequeryAsync(base::CancellationToken cancellation) {
   return Requery(
       queries_,
       [this, filter = Filter(), query = Query(), cancellation] {
+        CheckDrawThread();
         return ReadAsync(filter, query, today_, cancellation);
       },
-      [this](Roster roster) { Show(roster.first, roster.second); });
+      [this](Roster roster) {
+        CheckDrawThread();
+        Show(roster.first, roster.second);
+      });
 }
 
 void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
@@ -156,7 +159,6 @@ void InvoicesPage::Show(const base::wire::RecordList<InvoiceSummary>& rows,
 }
 
 void InvoicesPage::TicksChanged() {
-  CheckDrawThread();
   ticked_.clear();
   for (const tirsane::Item& item : grid_->TickedItems())
     if (const auto* invoice = item.As<InvoiceSummary>()) ticked_.insert(TextOf(invoice->Number));
@@ -253,7 +255,6 @@ void InvoicesPage::BindDetail() {
 }
 
 void InvoicesPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<InvoiceSummary> selected = Selected();
   if (!selected) return;
   const InvoiceSummary& invoice = *selected;
@@ -271,7 +272,6 @@ void InvoicesPage::OnAction(const std::string& name) {
 }
 
 void InvoicesPage::OnBulk(const std::string& name, const std::vector<tirsane::Item>& items) {
-  CheckDrawThread();
   if (name == "send") {
     BulkSendRequested.Invoke();
   } else if (name == "delete" && !deleting_) {

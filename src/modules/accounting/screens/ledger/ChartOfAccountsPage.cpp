@@ -67,9 +67,13 @@ base::Task<> ChartOfAccountsPage::RequeryAsync(base::CancellationToken cancellat
   return Requery(
       queries_,
       [this, query = Query(), filter = Filter(), cancellation] {
+        CheckDrawThread();
         return queries_->TreeAsync(filter, query, cancellation);
       },
-      [this](base::wire::List<std::shared_ptr<AccountTreeNode>> roots) { Show(roots); });
+      [this](base::wire::List<std::shared_ptr<AccountTreeNode>> roots) {
+        CheckDrawThread();
+        Show(roots);
+      });
 }
 
 std::int64_t ChartOfAccountsPage::Count(const std::vector<std::shared_ptr<AccountTreeNode>>& nodes) {
@@ -152,7 +156,6 @@ void ChartOfAccountsPage::BindDetail() {
 }
 
 void ChartOfAccountsPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<Account> selected = Selected();
   if (!selected || !Working.HasSubscribers()) return;
   if (name == "delete" && selected->EntryCount == 0)

@@ -70,7 +70,6 @@ void JournalPage::SetPermissions(std::shared_ptr<IAccountingPermissions> permiss
 }
 
 void JournalPage::BuildColumns() {
-  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto px = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
@@ -100,8 +99,15 @@ base::Task<> JournalPage::RequeryAsync(base::CancellationToken cancellation) {
   const std::optional<std::string> month = SelectedMonth();
   if (!month) return base::Task<>::CompletedTask();
   return Requery(
-      queries_, [this, month, cancellation] { return queries_->MonthAsync(month, cancellation); },
-      [this](base::wire::RecordList<JournalEntry> entries) { Show(entries); });
+      queries_,
+      [this, month, cancellation] {
+        CheckDrawThread();
+        return queries_->MonthAsync(month, cancellation);
+      },
+      [this](base::wire::RecordList<JournalEntry> entries) {
+        CheckDrawThread();
+        Show(entries);
+      });
 }
 
 void JournalPage::Show(const base::wire::RecordList<JournalEntry>& entries) {
@@ -162,7 +168,6 @@ void JournalPage::BindDetail() {
 }
 
 void JournalPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<JournalEntry> selected = Selected();
   if (!selected) return;
   if (name == "reverse")

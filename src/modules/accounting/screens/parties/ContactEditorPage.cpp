@@ -137,6 +137,7 @@ base::Task<> ContactEditorPage::LoadAsync(base::CancellationToken cancellation) 
   co_await OnFrame(dispatcher_);
   links_ = std::move(links);
   form_->Frame()->LoadRecord([this] {
+    CheckDrawThread();
     const Contact person = contact_.value_or(NewPerson());
     Text("name")->SetText(Or(person.Name));
     Text("title")->SetText(person.Title);
@@ -193,7 +194,6 @@ base::Task<> ContactEditorPage::SaveAsync(base::CancellationToken cancellation) 
 }
 
 void ContactEditorPage::Layout() {
-  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

@@ -41,8 +41,7 @@ class ContactEditorPage : public tirsane::Grid {
   ~ContactEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
 
   // Reads the person's links (none for a new person) and fills the form, which is clean afterwards.

@@ -68,7 +68,6 @@ const markup::MainViewContract& ContactsPage::View() {
 }
 
 void ContactsPage::BuildColumns() {
-  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   ContactRows::Add(*grid_, "name", "Name", ContactRows::WidthIn(View(), "name"),
@@ -90,9 +89,13 @@ base::Task<> ContactsPage::RequeryAsync(base::CancellationToken cancellation) {
   return Requery(
       queries_,
       [this, query = Query(), shown = Shown(), cancellation] {
+        CheckDrawThread();
         return queries_->RosterAsync(query, shown, cancellation);
       },
-      [this](base::wire::RecordList<Contact> rows) { Show(rows); });
+      [this](base::wire::RecordList<Contact> rows) {
+        CheckDrawThread();
+        Show(rows);
+      });
 }
 
 void ContactsPage::Show(const base::wire::RecordList<Contact>& rows) {
@@ -172,7 +175,6 @@ void ContactsPage::ShowDetail(const std::optional<ContactDetail>& detail) {
 }
 
 void ContactsPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<Contact> selected = Selected();
   if (!selected) return;
   if (name == "edit")

@@ -116,7 +116,6 @@ Organization OrganizationEditor::Blank() {
 }
 
 void OrganizationEditor::Changed() {
-  CheckDrawThread();
   if (!filling_) dirty_ = true;
 }
 
@@ -219,7 +218,6 @@ std::int32_t OrganizationEditor::SectionColumns() const {
 }
 
 void OrganizationEditor::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   if (!(b.Width() > 0) || !(b.Height() > 0)) {
     for (const auto& child : Children()) Place(*child, Rect{});

@@ -38,13 +38,9 @@ class OrganizationEditor : public tirsane::Panel, public tirsane::ICollapseAware
   static Organization Blank();
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
 
   // Fills the controls from the organization; the editor is clean afterwards.
   void Edit(const Organization& organization, bool isNew);

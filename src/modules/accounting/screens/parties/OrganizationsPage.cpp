@@ -81,7 +81,6 @@ OrganizationsPage::OrganizationsPage(std::shared_ptr<IOrganizationQueries> queri
 OrganizationsPage::~OrganizationsPage() = default;
 
 void OrganizationsPage::BuildColumns() {
-  CheckDrawThread();
   using tirsane::GridLength;
   using tirsane::GridUnitType;
   const auto pixels = [](float width) { return GridLength{width, GridUnitType::Pixel}; };
@@ -127,9 +126,13 @@ base::Task<> OrganizationsPage::RequeryAsync(base::CancellationToken cancellatio
   return Requery(
       queries_,
       [this, query = Query(), shown = Shown(), cancellation] {
+        CheckDrawThread();
         return queries_->RosterAsync(query, shown, cancellation);
       },
-      [this](base::wire::RecordList<Organization> rows) { Show(rows); });
+      [this](base::wire::RecordList<Organization> rows) {
+        CheckDrawThread();
+        Show(rows);
+      });
 }
 
 void OrganizationsPage::Show(const base::wire::RecordList<Organization>& rows) {
@@ -190,7 +193,6 @@ void OrganizationsPage::BindDetail() {
 }
 
 void OrganizationsPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<Organization> selected = Selected();
   if (!selected) return;
   if (name == "edit") {

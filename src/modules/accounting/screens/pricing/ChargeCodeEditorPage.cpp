@@ -124,7 +124,10 @@ base::Task<> ChargeCodeEditorPage::LoadAsync(base::CancellationToken cancellatio
   co_await OnFrame(dispatcher_);
   SetRows(*LookupOf(*form_, "incomeAccount"), income);
   SetRows(*LookupOf(*form_, "expenseAccount"), expense);
-  form_->Frame()->LoadRecord([this] { Fill(code_); });
+  form_->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill(code_);
+  });
 }
 
 void ChargeCodeEditorPage::Fill(const std::optional<ChargeCode>& code) {
@@ -184,7 +187,6 @@ base::Task<> ChargeCodeEditorPage::SaveAsync(base::CancellationToken cancellatio
 }
 
 void ChargeCodeEditorPage::Layout() {
-  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

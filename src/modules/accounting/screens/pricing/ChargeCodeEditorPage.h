@@ -38,8 +38,7 @@ class ChargeCodeEditorPage : public tirsane::Grid {
   ~ChargeCodeEditorPage() override;
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
 
   // Reads the income and expense accounts to choose from and fills the form, which is clean afterwards.

@@ -68,8 +68,15 @@ const markup::MainViewContract& ChargeCodesPage::View() {
 base::Task<> ChargeCodesPage::RequeryAsync(base::CancellationToken cancellation) {
   CheckDrawThread();
   return Requery(
-      queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-      [this](base::wire::RecordList<ChargeCode> rows) { Show(rows); });
+      queries_,
+      [this, query = Query(), cancellation] {
+        CheckDrawThread();
+        return queries_->RosterAsync(query, cancellation);
+      },
+      [this](base::wire::RecordList<ChargeCode> rows) {
+        CheckDrawThread();
+        Show(rows);
+      });
 }
 
 void ChargeCodesPage::Show(const base::wire::RecordList<ChargeCode>& rows) {
@@ -115,7 +122,6 @@ void ChargeCodesPage::BindDetail() {
 }
 
 void ChargeCodesPage::OnAction(const std::string& name) {
-  CheckDrawThread();
   const std::optional<ChargeCode> selected = Selected();
   if (!selected) return;
   if (name == "edit") {

@@ -74,8 +74,15 @@ std::string RatesPage::RateCell(const Tariff& tariff, const base::DateOnly& on) 
 base::Task<> RatesPage::RequeryAsync(base::CancellationToken cancellation) {
   CheckDrawThread();
   return Requery(
-      queries_, [this, query = Query(), cancellation] { return queries_->RosterAsync(query, cancellation); },
-      [this](base::wire::RecordList<Tariff> rows) { Show(rows); });
+      queries_,
+      [this, query = Query(), cancellation] {
+        CheckDrawThread();
+        return queries_->RosterAsync(query, cancellation);
+      },
+      [this](base::wire::RecordList<Tariff> rows) {
+        CheckDrawThread();
+        Show(rows);
+      });
 }
 
 void RatesPage::Show(const base::wire::RecordList<Tariff>& rows) {

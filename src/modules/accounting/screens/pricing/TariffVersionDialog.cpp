@@ -92,7 +92,6 @@ float TariffVersionDialog::Body::PreferredHeight() const {
 }
 
 void TariffVersionDialog::Body::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   float y = b.Top;
   for (const auto& [label, control] : rows_) {

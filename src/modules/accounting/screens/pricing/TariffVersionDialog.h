@@ -47,8 +47,7 @@ class TariffVersionDialog : public tirsane::Dialog {
                       Track track);
 
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
   const std::shared_ptr<Body>& Fields() const { return body_; }
   const std::shared_ptr<tirsane::Button>& CancelButton() const { return Buttons().front(); }

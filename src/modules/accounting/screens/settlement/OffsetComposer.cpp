@@ -108,7 +108,6 @@ void OffsetComposer::SetPosting(bool posting) {
 }
 
 void OffsetComposer::RefreshPost() {
-  CheckDrawThread();
   post_->SetIsEnabled(!lastRefusal_ && !posting_);
   post_->SetTooltip(lastRefusal_);
 }
@@ -191,7 +190,6 @@ void OffsetComposer::PostClicked() {
 }
 
 std::shared_ptr<tirsane::Button> OffsetComposer::Row(const Line& line, bool appliedSide) {
-  CheckDrawThread();
   std::string text = std::string(TickMark(line->Tick)) + "  " + base::wire::TextOf(line->Line.Description);
   if (appliedSide)
     text += "   cost " + ComposerMoney(line->OpenAmount) + "   applied " + ComposerMoney(line->Amount) +
@@ -201,6 +199,7 @@ std::shared_ptr<tirsane::Button> OffsetComposer::Row(const Line& line, bool appl
   auto row = ComposerButton(std::move(text), tirsane::ButtonVariant::Subtle);
   row->SetContentAlignment(tirsane::Alignment::Start);
   row->Clicked.Subscribe([this, line, appliedSide] {
+    CheckDrawThread();
     const base::Decimal to = line->Amount > base::Decimal() ? base::Decimal() : line->OpenAmount;
     if (appliedSide)
       Apply(line, to);
@@ -237,7 +236,6 @@ void OffsetComposer::Rebuild() {
 void OffsetComposer::LayoutSide(float x, float y, float w, float bottom, tirsane::UiElement& heading,
                                 tirsane::UiElement& button,
                                 const std::vector<std::shared_ptr<tirsane::Button>>& rows) {
-  CheckDrawThread();
   Place(heading, Rect::FromXYWH(x, y, w, 14));
   Place(button, Rect::FromXYWH(x + w - 180, y - 4, 180, 24));
   float top = y + 22;
@@ -248,7 +246,6 @@ void OffsetComposer::LayoutSide(float x, float y, float w, float bottom, tirsane
 }
 
 void OffsetComposer::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float width = b.Width();
   const float height = b.Height();

@@ -55,10 +55,7 @@ class OffsetComposer : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::Button>& PostButton() const { return post_; }
   const std::shared_ptr<tirsane::Button>& CancelButton() const { return cancel_; }
 
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   // The collapse width while above 0, else the composer's own width.
   float CollapseWidth() const;
   bool SideBySide() const;

@@ -50,8 +50,14 @@ base::Task<> OffsetsPage::RequeryAsync(base::CancellationToken cancellation) {
   CheckDrawThread();
   return Requery(
       queries_,
-      [this, query = Query(), cancellation] { return queries_->OffsettableRosterAsync(query, cancellation); },
-      [this](base::wire::RecordList<OffsettablePair> rows) { Show(rows); });
+      [this, query = Query(), cancellation] {
+        CheckDrawThread();
+        return queries_->OffsettableRosterAsync(query, cancellation);
+      },
+      [this](base::wire::RecordList<OffsettablePair> rows) {
+        CheckDrawThread();
+        Show(rows);
+      });
 }
 
 void OffsetsPage::Show(const base::wire::RecordList<OffsettablePair>& rows) {

@@ -24,7 +24,6 @@ Tile::Tile()
 }
 
 void Tile::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const float inner = std::max(0.0f, b.Width() - 2 * Inset);
   const bool room = inner > 0 && b.Height() > 0;
@@ -40,7 +39,6 @@ void Tile::Layout() {
 }
 
 void Tile::OnPointerUp(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   Card::OnPointerUp(e);
   if (Bounds().Contains(e.Position.X, e.Position.Y)) Clicked.Invoke();
 }

@@ -77,7 +77,6 @@ void AccountCard::RefreshChip() {
 }
 
 void AccountCard::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   name_->SetColor(colors.Text);
   detail_->SetColor(colors.TextMuted);
@@ -88,7 +87,6 @@ void AccountCard::Layout() {
 }
 
 void AccountCard::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   SurfaceCard::OnDraw(canvas);
   const Rect& b = Bounds();
   tirsane::IconRenderer::Draw(canvas, row_.Glyph,
@@ -97,13 +95,11 @@ void AccountCard::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void AccountCard::OnPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   SurfaceCard::OnPointerDown(e);
   Clicked.Invoke();
 }
 
 bool AccountCard::OnKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None)
     return false;

@@ -26,10 +26,7 @@ class AccountCard : public SurfaceCard {
 
   const ChatAccountRow& Row() const { return row_; }
   bool IsEditing() const { return isEditing_; }
-  void SetIsEditing(bool value) {
-    CheckDrawThread();
-    isEditing_ = value;
-  }
+  void SetIsEditing(bool value) { Assign(isEditing_, value); }
   // "active" on the active account, whether it is edited or not; "editing" on another account while it
   // is edited and has no "Make active" (the draft); else nothing.
   void RefreshChip();

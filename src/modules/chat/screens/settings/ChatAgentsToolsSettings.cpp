@@ -37,7 +37,6 @@ std::string GrantRow::Tag() const {
 }
 
 void GrantRow::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& colors = tirsane::Theme::Current()->Colors;
   DrawTexts(canvas, grant_.Name, Tag(), grant_.Scoped ? colors.StatusPassText : colors.TextMuted);

@@ -80,7 +80,6 @@ DensitySliderRow::DensitySliderRow(std::string name, std::shared_ptr<tirsane::Sl
 }
 
 void DensitySliderRow::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   name_->SetColor(colors.TextMuted);
@@ -94,7 +93,6 @@ void DensitySliderRow::Layout() {
 }
 
 void BehaviourRow::Layout() {
-  CheckDrawThread();
   layout_(Bounds());
   tirsane::Panel::Layout();
 }

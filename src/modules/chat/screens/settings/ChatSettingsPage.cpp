@@ -230,7 +230,6 @@ void ChatSettingsPage::SetSelectedCategory(ChatSettingsCategory category) {
 }
 
 void ChatSettingsPage::SelectNodeOf(ChatSettingsCategory category) {
-  CheckDrawThread();
   for (const auto& node : categoryList_->Nodes()) {
     const auto* tag = node->Tag().As<ChatSettingsCategory>();
     if (!tag || *tag != category) continue;
@@ -340,7 +339,6 @@ float ChatSettingsPage::ArrangeCaption(tirsane::TextBlock& caption, float x, flo
 }
 
 void ChatSettingsPage::Layout() {
-  CheckDrawThread();
   const Rect padded = PaddedBounds();
   const float left = padded.Left, right = padded.Right, bottom = padded.Bottom;
   float top = padded.Top;

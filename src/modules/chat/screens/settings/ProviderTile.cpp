@@ -79,7 +79,6 @@ std::vector<std::string> ProviderTile::WrapTitle(const std::string& title, float
 }
 
 void ProviderTile::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect& b = Bounds();
   const float width = std::max(0.0f, b.Width() - 28);
@@ -108,7 +107,6 @@ void ProviderTile::Layout() {
 }
 
 void ProviderTile::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Card::OnDraw(canvas);
   const Rect& b = Bounds();
   tirsane::IconRenderer::Draw(canvas, preset_.Glyph, Rect::FromXYWH(b.Left + 14, b.Top + 14, 20, 20),
@@ -116,7 +114,6 @@ void ProviderTile::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void ProviderTile::OnPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   tirsane::Card::OnPointerDown(e);
   Picked.Invoke();
 }

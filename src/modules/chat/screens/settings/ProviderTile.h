@@ -27,10 +27,7 @@ class ProviderTile : public tirsane::Card {
 
   const ChatProviderPreset& Preset() const { return preset_; }
   bool IsSelected() const { return isSelected_; }
-  void SetIsSelected(bool value) {
-    CheckDrawThread();
-    isSelected_ = value;
-  }
+  void SetIsSelected(bool value) { Assign(isSelected_, value); }
   // The title's two lines (the second empty for a title of one), each elided to the tile.
   const std::vector<std::shared_ptr<tirsane::Label>>& TitleLines() const { return titleLines_; }
   const std::shared_ptr<tirsane::Label>& Note() const { return note_; }

@@ -23,7 +23,6 @@ Rect SurfaceCard::Inner() const {
 }
 
 void SurfaceCard::Layout() {
-  CheckDrawThread();
   const Rect inner = Inner();
   if (placer_) {
     placer_(inner);
@@ -40,7 +39,6 @@ void SurfaceCard::Layout() {
 }
 
 void SurfaceCard::Draw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!clipsChildren_) {
     tirsane::Card::Draw(canvas);
     return;
@@ -69,6 +67,7 @@ tirsane::gfx::Color ContentCard::ResolveBackground(const tirsane::ColorTokens& c
 GrantsCard::GrantsCard() {
   SetCornerRadius(8);
   SetChildPlacer([this](const Rect&) {
+    CheckDrawThread();
     const Rect& b = Bounds();
     float top = b.Top + 6;
     for (const auto& child : Children()) {

@@ -15,19 +15,10 @@ class SurfaceCard : public tirsane::Card {
   SurfaceCard();
 
   bool Accent() const { return accent_; }
-  void SetAccent(bool value) {
-    CheckDrawThread();
-    accent_ = value;
-  }
-  void SetChildPlacer(ChildPlacer value) {
-    CheckDrawThread();
-    placer_ = std::move(value);
-  }
+  void SetAccent(bool value) { Assign(accent_, value); }
+  void SetChildPlacer(ChildPlacer value) { Assign(placer_, std::move(value)); }
   // Children are drawn only inside the card (the preview may be taller than the room it gets).
-  void SetClipsChildren(bool value) {
-    CheckDrawThread();
-    clipsChildren_ = value;
-  }
+  void SetClipsChildren(bool value) { Assign(clipsChildren_, value); }
   // The bounds less the padding on all four sides, never negative.
   tirsane::gfx::Rect Inner() const;
 

@@ -28,7 +28,6 @@ float StatusLine::DetailLeft() const {
 }
 
 void StatusLine::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = tirsane::Theme::Current();
   const Rect& b = Bounds();
   const float middle = b.Top + b.Height() / 2;
@@ -49,7 +48,6 @@ void StatusLine::OnDraw(tirsane::gfx::Canvas& canvas) {
 }
 
 void GroundingCorpusRow::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   auto theme = tirsane::Theme::Current();
   const Rect& b = Bounds();
   const float middle = b.Top + b.Height() / 2;

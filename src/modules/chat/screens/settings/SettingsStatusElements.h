@@ -21,25 +21,13 @@ struct GroundingCorpus {
 class StatusLine : public tirsane::UiElement {
  public:
   const std::string& State() const { return state_; }
-  void SetState(std::string value) {
-    CheckDrawThread();
-    state_ = std::move(value);
-  }
+  void SetState(std::string value) { Assign(state_, std::move(value)); }
   const std::string& Detail() const { return detail_; }
-  void SetDetail(std::string value) {
-    CheckDrawThread();
-    detail_ = std::move(value);
-  }
+  void SetDetail(std::string value) { Assign(detail_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   bool IsOk() const { return isOk_; }
-  void SetIsOk(bool value) {
-    CheckDrawThread();
-    isOk_ = value;
-  }
+  void SetIsOk(bool value) { Assign(isOk_, value); }
   // Where the detail starts: after the state and a space, or right after the dot without a state.
   float DetailLeft() const;
 

@@ -69,6 +69,7 @@ ChatSkillsSection::ChatSkillsSection() {
   list_->SetShowBorder(false);
   list_->SetBackground(tirsane::gfx::Colors::Transparent);
   list_->SetItemTemplate(tirsane::ItemTemplate::FromFactory([this](const tirsane::Item& item, int) {
+    CheckDrawThread();
     auto row = std::make_shared<SkillRow>();
     if (const auto* entry = item.As<SkillEntry>()) row->Bind(*entry);
     SkillRow* raw = row.get();
@@ -198,7 +199,6 @@ void ChatSkillsSection::ShowLibrary() {
 }
 
 void ChatSkillsSection::UpdateCounter() {
-  CheckDrawThread();
   const auto length = SkillText::Length(description_->Text());
   counter_->SetText(std::to_string(length) + " / " + std::to_string(SkillDescriptionLimit));
   const auto& colors = tirsane::Theme::Current()->Colors;
@@ -210,7 +210,6 @@ bool ChatSkillsSection::CanSave() const {
 }
 
 void ChatSkillsSection::Save() {
-  CheckDrawThread();
   if (!CanSave() || !SaveRequested.HasSubscribers()) return;
   SkillDraft draft{nameBox_->Text(), description_->Text(), Optional(license_->Text()),
                    Optional(compatibility_->Text()), body_->Text()};
@@ -239,7 +238,6 @@ void ChatSkillsSection::MountView() {
 }
 
 void ChatSkillsSection::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   for (const auto& label : {libraryLabel_, frontMatterLabel_, nameLabel_, descriptionLabel_, licenseLabel_,
                             compatibilityLabel_, filesLabel_, bodyLabel_})
@@ -255,7 +253,6 @@ void ChatSkillsSection::Layout() {
 }
 
 void ChatSkillsSection::LayoutLibrary() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const bool wide = b.Width() >= 800;
   const float c = wide ? b.Right - 324 : b.Right;
@@ -277,7 +274,6 @@ void ChatSkillsSection::LayoutLibrary() {
 }
 
 void ChatSkillsSection::LayoutEditor() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   bodyStatus_->SetColor(colors.TextDisabled);

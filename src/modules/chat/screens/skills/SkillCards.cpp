@@ -42,7 +42,6 @@ tirsane::gfx::Color InfoCard::ResolveBackground(const tirsane::ColorTokens& colo
 }
 
 void InfoCard::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   body_->SetColor(colors.TextMuted);
@@ -80,7 +79,6 @@ tirsane::gfx::Color SkillRootCard::ResolveBackground(const tirsane::ColorTokens&
 }
 
 void SkillRootCard::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   title_->SetColor(colors.Text);

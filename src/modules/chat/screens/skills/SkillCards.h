@@ -34,10 +34,7 @@ class SkillRootCard : public tirsane::Panel {
   SkillRootCard();
   const std::shared_ptr<tirsane::Label>& Title() const { return title_; }
   const std::string& Detail() const { return detail_; }
-  void SetDetail(std::string value) {
-    CheckDrawThread();
-    detail_ = std::move(value);
-  }
+  void SetDetail(std::string value) { Assign(detail_, std::move(value)); }
   const std::shared_ptr<tirsane::Label>& DetailLabel() const { return detailLabel_; }
   tirsane::gfx::Color ResolveBackground(const tirsane::ColorTokens& colors) const override;
   void Layout() override;

@@ -98,7 +98,6 @@ void SkillNewDialogBody::Refresh() {
 }
 
 void SkillNewDialogBody::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   nameLabel_->SetColor(colors.TextMuted);
   descriptionLabel_->SetColor(colors.TextMuted);

@@ -94,7 +94,6 @@ tirsane::gfx::Color SkillRow::ResolveBackground(const tirsane::ColorTokens& colo
 }
 
 void SkillRow::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float scale = tirsane::Theme::Current()->Typography.Scale;
@@ -139,12 +138,10 @@ bool SkillRow::InButtons(tirsane::gfx::Point point) const {
 }
 
 void SkillRow::OnPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button == tirsane::PointerButton::Left && entry_ && !InButtons(e.Position)) Opened.Invoke();
 }
 
 void SkillRow::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   OnPointerDown(e);
 }
 
@@ -160,7 +157,6 @@ SkillFileRow::SkillFileRow(std::string path, bool script)
 }
 
 void SkillFileRow::Layout() {
-  CheckDrawThread();
   const Rect& b = Bounds();
   const auto& colors = tirsane::Theme::Current()->Colors;
   path_->SetColor(colors.Text);

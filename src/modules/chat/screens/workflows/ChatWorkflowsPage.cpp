@@ -44,12 +44,10 @@ ChatWorkflowsPage::PaneSplitter::PaneSplitter(std::function<void(float)> dragged
 }
 
 void ChatWorkflowsPage::PaneSplitter::OnPointerMove(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   if (IsPressed() && dragged_) dragged_(e.Position.X);
 }
 
 void ChatWorkflowsPage::PaneSplitter::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Rect b = Bounds();
   const float cx = b.Left + b.Width() / 2, cy = b.Top + b.Height() / 2;
@@ -164,7 +162,6 @@ void ChatWorkflowsPage::SetWorkflowName(std::string name) {
 }
 
 void ChatWorkflowsPage::UpdateZoomLabel() {
-  CheckDrawThread();
   zoom_->SetText(base::Format(static_cast<double>(canvas_->Zoom()) * 100, "F0") + "%");
 }
 
@@ -227,7 +224,6 @@ void ChatWorkflowsPage::SetNothingOpen(bool value) {
 }
 
 void ChatWorkflowsPage::FollowGraph() {
-  CheckDrawThread();
   // With nothing open the footer's guidance says how to begin.
   const bool empty = !nothingOpen_ && canvas_->Graph().Nodes.empty();
   const std::string text = empty ? FirstStepHint : std::string();
@@ -237,7 +233,6 @@ void ChatWorkflowsPage::FollowGraph() {
 }
 
 void ChatWorkflowsPage::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   name_->SetColor(colors.TextMuted);
   status_->SetColor(colors.TextMuted);

@@ -60,15 +60,9 @@ class ChatWorkflowsPage : public tirsane::Panel {
   bool NothingOpen() const { return nothingOpen_; }
   void SetNothingOpen(bool value);
   const std::string& Description() const { return description_; }
-  void SetDescription(std::string value) {
-    CheckDrawThread();
-    description_ = std::move(value);
-  }
+  void SetDescription(std::string value) { Assign(description_, std::move(value)); }
   const std::string& FilePath() const { return filePath_; }
-  void SetFilePath(std::string value) {
-    CheckDrawThread();
-    filePath_ = std::move(value);
-  }
+  void SetFilePath(std::string value) { Assign(filePath_, std::move(value)); }
   // The name label's text: the open workflow's name.
   const std::string& Name() const;
   // Shows another name for the open workflow and refreshes the summary.

@@ -9,7 +9,6 @@
 namespace modules::chat {
 
 void MonoLine::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (text_.empty()) return;
   const auto& theme = *tirsane::Theme::Current();
   const auto font = theme.Typography.FixedPitchFont(fontSize_);

@@ -13,20 +13,11 @@ namespace modules::chat {
 class MonoLine : public tirsane::UiElement {
  public:
   const std::string& Text() const { return text_; }
-  void SetText(std::string value) {
-    CheckDrawThread();
-    text_ = std::move(value);
-  }
+  void SetText(std::string value) { Assign(text_, std::move(value)); }
   float FontSize() const { return fontSize_; }
-  void SetFontSize(float value) {
-    CheckDrawThread();
-    fontSize_ = value;
-  }
+  void SetFontSize(float value) { Assign(fontSize_, value); }
   // None draws in the theme's Text colour.
-  void SetColor(std::optional<tirsane::gfx::Color> value) {
-    CheckDrawThread();
-    color_ = value;
-  }
+  void SetColor(std::optional<tirsane::gfx::Color> value) { Assign(color_, value); }
 
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 

@@ -57,7 +57,6 @@ void WorkflowApprovalCard::Clear() {
 }
 
 void WorkflowApprovalCard::Decide(bool approved) {
-  CheckDrawThread();
   const auto approval = approval_;
   if (!approval) return;
   if (approved)
@@ -69,7 +68,6 @@ void WorkflowApprovalCard::Decide(bool approved) {
 }
 
 void WorkflowApprovalCard::Layout() {
-  CheckDrawThread();
   SetBackground(tirsane::Theme::Current()->Colors.Surface);
   const Rect b = Bounds();
   if (approval_) {
@@ -88,7 +86,6 @@ void WorkflowApprovalCard::Layout() {
 }
 
 void WorkflowApprovalCard::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   if (!approval_) return;
   const Rect b = Bounds();

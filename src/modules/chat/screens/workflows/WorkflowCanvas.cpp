@@ -182,7 +182,6 @@ void WorkflowCanvas::PostRunEnded() {
 }
 
 void WorkflowCanvas::DrainRunStates() {
-  CheckDrawThread();
   std::vector<RunStateChange> changes;
   {
     std::lock_guard lock(runStatesLock_);
@@ -202,7 +201,6 @@ void WorkflowCanvas::DrainRunStates() {
 }
 
 void WorkflowCanvas::Layout() {
-  CheckDrawThread();
   DrainRunStates();
   if (!keepsFit_) {
     ZoomPanSurface::Layout();
@@ -220,7 +218,6 @@ void WorkflowCanvas::Layout() {
 }
 
 bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   using tirsane::Key;
   const bool forward = e.Key == Key::Right || e.Key == Key::Down;
   const bool back = e.Key == Key::Left || e.Key == Key::Up;
@@ -240,7 +237,6 @@ bool WorkflowCanvas::OnKeyDown(const tirsane::KeyEvent& e) {
 }
 
 void WorkflowCanvas::OnFocusLost() {
-  CheckDrawThread();
   // Keys that leave the canvas leave no connection half drawn.
   if (gesture_ == Gesture::KeyConnecting) EndKeyConnect(false);
   ZoomPanSurface::OnFocusLost();
@@ -287,7 +283,6 @@ std::vector<WorkflowPortRef> WorkflowCanvas::KeyTargets(const WorkflowPortRef& f
 }
 
 void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
-  CheckDrawThread();
   if (keyTargets_.empty()) return;
   const auto count = static_cast<std::ptrdiff_t>(keyTargets_.size());
   keyTarget_ =
@@ -305,7 +300,6 @@ void WorkflowCanvas::PickKeyTarget(std::ptrdiff_t step) {
 }
 
 void WorkflowCanvas::EndKeyConnect(bool commit) {
-  CheckDrawThread();
   const auto start = EndConnect();
   const auto targets = std::exchange(keyTargets_, {});
   gesture_ = Gesture::None;
@@ -315,7 +309,6 @@ void WorkflowCanvas::EndKeyConnect(bool commit) {
 }
 
 bool WorkflowCanvas::SelectNextStep(std::ptrdiff_t step) {
-  CheckDrawThread();
   const auto count = static_cast<std::ptrdiff_t>(graph_.Nodes.size());
   if (count == 0) return false;
   const auto indexOf = [&](std::string_view id) {
@@ -343,7 +336,6 @@ bool WorkflowCanvas::SelectNextStep(std::ptrdiff_t step) {
 }
 
 void WorkflowCanvas::RemoveConnection(const std::string& id) {
-  CheckDrawThread();
   if (std::erase_if(graph_.Edges, [&](const auto& edge) { return edge->Id == id; }) == 0) return;
   gridStale_ = true;
   std::vector<std::string> edges = selectedEdgeIds_;
@@ -390,7 +382,6 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::NodeAt(Point content) const {
 }
 
 std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
-  CheckDrawThread();
   const float tolerance = kEdgePickPixels / std::max(Zoom(), 0.01f);
   for (const auto& edge : graph_.Edges)
     if (WorkflowNodeMetrics::DistanceToPolyline(Polyline(*edge), content) <= tolerance) return edge;
@@ -398,7 +389,6 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowCanvas::EdgeAt(Point content) {
 }
 
 void WorkflowCanvas::Toggle(const std::string& id, bool isStep, bool additive) {
-  CheckDrawThread();
   std::vector<std::string> nodes = selectedNodeIds_;
   std::vector<std::string> edges = selectedEdgeIds_;
   if (additive) {
@@ -417,7 +407,6 @@ void WorkflowCanvas::Toggle(const std::string& id, bool isStep, bool additive) {
 }
 
 void WorkflowCanvas::BeginMove() {
-  CheckDrawThread();
   moveOrigins_.clear();
   for (const auto& id : selectedNodeIds_)
     if (const auto step = graph_.Node(id)) moveOrigins_.emplace_back(id, Point{step->X, step->Y});
@@ -501,19 +490,16 @@ void WorkflowCanvas::OnContentPointerUp(const tirsane::PointerEvent&, Point) {
 }
 
 void WorkflowCanvas::BeginConnect(const WorkflowPortRef& from) {
-  CheckDrawThread();
   connectStart_ = from;
   connectTargets_ = graph_.TargetsFrom(from);
 }
 
 std::optional<WorkflowPortRef> WorkflowCanvas::EndConnect() {
-  CheckDrawThread();
   connectTargets_.reset();
   return std::exchange(connectStart_, std::nullopt);
 }
 
 void WorkflowCanvas::CommitConnect() {
-  CheckDrawThread();
   const auto start = EndConnect();
   if (!start) return;
   const auto end = PortAt(looseEnd_);
@@ -522,7 +508,6 @@ void WorkflowCanvas::CommitConnect() {
 }
 
 void WorkflowCanvas::Connect(const WorkflowPortRef& from, const WorkflowPortRef& to) {
-  CheckDrawThread();
   auto edge = std::make_shared<WorkflowGraphEdge>();
   edge->Id = NewDesignerId('e');
   edge->From = from;
@@ -570,7 +555,6 @@ Point WorkflowCanvas::RoomNear(Point content, std::int32_t outPorts, bool onward
 std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind, Point content,
                                                            const WorkflowGraphNode* copyOf, bool findRoom,
                                                            bool onward) {
-  CheckDrawThread();
   const PaletteEntry& entry = EntryOf(kind);
   auto step = std::make_shared<WorkflowGraphNode>();
   step->Id = NewDesignerId('n');
@@ -621,13 +605,11 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
 }
 
 void WorkflowCanvas::PasteAt(Point content) {
-  CheckDrawThread();
   // The clipboard holds the step object itself: a paste reads what it holds now.
   if (const auto copied = clipboard_) AddNode(copied->Kind, content, copied.get(), true);
 }
 
 void WorkflowCanvas::Duplicate(const WorkflowGraphNode& step) {
-  CheckDrawThread();
   AddNode(step.Kind, {step.X + 24, step.Y + 24}, &step);
 }
 
@@ -642,7 +624,6 @@ std::string WorkflowCanvas::DeleteSummary(int steps, int connections) {
 }
 
 bool WorkflowCanvas::DeleteSelection() {
-  CheckDrawThread();
   if (selectedNodeIds_.empty() && selectedEdgeIds_.empty()) return false;
   const IdSet steps(selectedNodeIds_);
   const IdSet connections(selectedEdgeIds_);
@@ -686,7 +667,6 @@ void WorkflowCanvas::OnMarqueeCommitted(const Rect& content) {
 }
 
 bool WorkflowCanvas::OnContextRequested(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene) return false;
   const Point content = ToContent(e.Position);
@@ -702,7 +682,6 @@ bool WorkflowCanvas::OnContextRequested(const tirsane::PointerEvent& e) {
 }
 
 bool WorkflowCanvas::OnContextKey() {
-  CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene || Bounds().IsEmpty()) return false;
   const Rect view = Bounds();
@@ -728,7 +707,6 @@ bool WorkflowCanvas::OnContextKey() {
 }
 
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point content, bool besideStep) {
-  CheckDrawThread();
   // Menu handlers hold the canvas weakly: a menu can outlive the page that opened it.
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   auto add = std::make_shared<tirsane::MenuItem>("Add node");
@@ -754,7 +732,6 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::CanvasMenu(Point
 
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
     const std::shared_ptr<WorkflowGraphNode>& step) {
-  CheckDrawThread();
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   auto cut = std::make_shared<tirsane::MenuItem>("Cut");
   cut->Clicked.Subscribe([self, step] {
@@ -795,7 +772,6 @@ std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::NodeMenu(
 // naming each connection the step has: the keyboard's way to join steps and to part them.
 std::vector<std::shared_ptr<tirsane::MenuItem>> WorkflowCanvas::ConnectItems(
     const std::shared_ptr<WorkflowGraphNode>& step) {
-  CheckDrawThread();
   std::weak_ptr<WorkflowCanvas> self = std::static_pointer_cast<WorkflowCanvas>(shared_from_this());
   std::vector<std::shared_ptr<tirsane::MenuItem>> items;
   const std::int32_t outputs = WorkflowOrderBound::Shown(step->OutPortCount);

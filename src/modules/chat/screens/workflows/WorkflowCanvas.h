@@ -64,10 +64,7 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
 
   // What a card shows under its title; none draws the step's own detail.
   using DetailText = std::function<std::optional<std::string>(const WorkflowGraphNode&)>;
-  void SetDetailText(DetailText value) {
-    CheckDrawThread();
-    detailText_ = std::move(value);
-  }
+  void SetDetailText(DetailText value) { Assign(detailText_, std::move(value)); }
   // The detail as the card draws it.
   std::optional<std::string> ShownDetail(const WorkflowGraphNode& step) const;
 

@@ -15,7 +15,6 @@ using tirsane::gfx::Point;
 using tirsane::gfx::Rect;
 
 std::optional<std::uint32_t> WorkflowCanvas::StepIndexOf(std::string_view id) {
-  CheckDrawThread();
   const auto fits = [&](const auto found) {
     return found != stepIndex_.end() && found->second < graph_.Nodes.size() &&
            graph_.Nodes[found->second]->Id == id;
@@ -32,7 +31,6 @@ std::optional<std::uint32_t> WorkflowCanvas::StepIndexOf(std::string_view id) {
 }
 
 WorkflowGraphNode* WorkflowCanvas::StepById(std::string_view id) {
-  CheckDrawThread();
   const auto at = StepIndexOf(id);
   return at ? graph_.Nodes[*at].get() : nullptr;
 }
@@ -60,7 +58,6 @@ Rect WorkflowCanvas::EdgeBox(const WorkflowGraphEdge& edge, Point start, Point e
 // A card draws its face, border, text and the ports it shows within its box: of cards of one size on
 // one spot showing as many ports, the last covers the others whole (a border's width aside).
 void WorkflowCanvas::GridStep(std::uint32_t index) {
-  CheckDrawThread();
   const WorkflowGraphNode& step = *graph_.Nodes[index];
   const Rect card = WorkflowNodeMetrics::RectOf(step);
   const auto inPorts =
@@ -73,7 +70,6 @@ void WorkflowCanvas::GridStep(std::uint32_t index) {
 }
 
 void WorkflowCanvas::GridEdge(std::uint32_t index) {
-  CheckDrawThread();
   const WorkflowGraphEdge& edge = *graph_.Edges[index];
   GridEdge(index, StepById(edge.From.NodeId), StepById(edge.To.NodeId));
 }
@@ -81,7 +77,6 @@ void WorkflowCanvas::GridEdge(std::uint32_t index) {
 // A connection draws its curve from its two ends and its condition over the middle.
 void WorkflowCanvas::GridEdge(std::uint32_t index, const WorkflowGraphNode* from,
                               const WorkflowGraphNode* to) {
-  CheckDrawThread();
   const WorkflowGraphEdge& edge = *graph_.Edges[index];
   const Point start = PortCentreOf(from, edge.From);
   const Point end = PortCentreOf(to, edge.To);
@@ -91,7 +86,6 @@ void WorkflowCanvas::GridEdge(std::uint32_t index, const WorkflowGraphNode* from
 }
 
 void WorkflowCanvas::AttachEdge(std::uint32_t index) {
-  CheckDrawThread();
   const WorkflowGraphEdge& edge = *graph_.Edges[index];
   griddedEdges_.push_back(&edge);
   // Each end looked up once: a graph put in place grids every connection.
@@ -103,7 +97,6 @@ void WorkflowCanvas::AttachEdge(std::uint32_t index) {
 }
 
 void WorkflowCanvas::Regrid() {
-  CheckDrawThread();
   gridStale_ = false;
   griddedChipSize_ = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
   stepGrid_.Clear();
@@ -122,7 +115,6 @@ void WorkflowCanvas::Regrid() {
 
 void WorkflowCanvas::CloseGrid(const std::vector<std::uint32_t>& steps,
                                const std::vector<std::uint32_t>& edges) {
-  CheckDrawThread();
   // Out of step already: the next frame grids the graph anew anyway.
   if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() + steps.size() ||
       griddedEdges_.size() != graph_.Edges.size() + edges.size() ||
@@ -151,7 +143,6 @@ void WorkflowCanvas::CloseGrid(const std::vector<std::uint32_t>& steps,
 }
 
 void WorkflowCanvas::EnsureGrid() {
-  CheckDrawThread();
   // A theme of another text size draws conditions of another width.
   const float chip = tirsane::Theme::Current()->Typography.Font(ConditionTextSize).Size();
   if (gridStale_ || griddedSteps_.size() != graph_.Nodes.size() ||
@@ -173,7 +164,6 @@ bool WorkflowCanvas::GriddedAsDrawn(const std::vector<std::uint32_t>& edges,
 }
 
 Point WorkflowCanvas::PortCentre(const WorkflowPortRef& port) {
-  CheckDrawThread();
   return PortCentreOf(StepById(port.NodeId), port);
 }
 
@@ -185,7 +175,6 @@ Point WorkflowCanvas::PortCentreOf(const WorkflowGraphNode* node, const Workflow
 }
 
 const std::vector<Point>& WorkflowCanvas::Polyline(const WorkflowGraphEdge& edge) {
-  CheckDrawThread();
   const Point start = PortCentre(edge.From);
   const Point end = PortCentre(edge.To);
   // An entry is recomputed when either end moved.

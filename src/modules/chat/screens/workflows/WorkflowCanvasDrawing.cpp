@@ -96,7 +96,6 @@ void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
 
 void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphEdge& edge,
                               const Rect& visible) {
-  CheckDrawThread();
   const auto& points = Polyline(edge);
   if (points.size() < 2) return;
   const Point start = points.front();
@@ -138,7 +137,6 @@ void WorkflowCanvas::DrawEdge(tirsane::gfx::Canvas& canvas, const WorkflowGraphE
 
 void WorkflowCanvas::DrawArrowhead(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
                                    float length, tirsane::gfx::Color color) {
-  CheckDrawThread();
   const auto arrow = WorkflowNodeMetrics::ArrowheadAt(polyline);
   const float w = kArrowHalfWidth * length;
   const Point d = arrow.Direction;
@@ -154,7 +152,6 @@ void WorkflowCanvas::DrawArrowhead(tirsane::gfx::Canvas& canvas, const std::vect
 
 void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::vector<Point>& polyline,
                                        const std::string& condition, const Rect& visible) {
-  CheckDrawThread();
   if (!LabelsVisible()) return;
   const auto& theme = *tirsane::Theme::Current();
   const float z = Zoom();
@@ -174,7 +171,6 @@ void WorkflowCanvas::DrawConditionChip(tirsane::gfx::Canvas& canvas, const std::
 }
 
 void WorkflowCanvas::DrawNode(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step) {
-  CheckDrawThread();
   ++drawn_.Steps;
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
@@ -197,7 +193,6 @@ std::optional<std::string> WorkflowCanvas::ShownDetail(const WorkflowGraphNode& 
 
 void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                                   const Rect& card) {
-  CheckDrawThread();
   if (!TitlesVisible()) return;
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;
@@ -228,7 +223,6 @@ void WorkflowCanvas::DrawNodeText(tirsane::gfx::Canvas& canvas, const WorkflowGr
 
 void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraphNode& step,
                                const Rect& card) {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const Paint fill = tirsane::gfx::FillPaint(colors.TextMuted);
   const Paint outline = tirsane::gfx::StrokePaint(colors.AppBackground, 1 / Zoom());
@@ -255,7 +249,6 @@ void WorkflowCanvas::DrawPorts(tirsane::gfx::Canvas& canvas, const WorkflowGraph
 // when it began, and a frame asks only about what it shows.
 void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas,
                                          const std::vector<const WorkflowGraphNode*>& drawn) {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   const float z = Zoom();
   const Point start = PortCentre(*connectStart_);
@@ -290,14 +283,12 @@ void WorkflowCanvas::DrawConnectInFlight(tirsane::gfx::Canvas& canvas,
 }
 
 void WorkflowCanvas::Draw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   ZoomPanSurface::Draw(canvas);
   if (gesture_ == Gesture::KeyConnecting && IsVisible()) DrawKeyConnectHint(canvas);
 }
 
 // What the keys do while a connection is drawn by them, over the view's top edge.
 void WorkflowCanvas::DrawKeyConnectHint(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   if (!connectStart_ || keyTarget_ >= keyTargets_.size()) return;
   const auto& theme = *tirsane::Theme::Current();
   const WorkflowGraphNode* from = StepById(connectStart_->NodeId);

@@ -94,7 +94,6 @@ void WorkflowEventsPane::Clear() {
 }
 
 void WorkflowEventsPane::Drain() {
-  CheckDrawThread();
   std::vector<WorkflowEventRow> arrived;
   {
     std::lock_guard lock(pendingLock_);
@@ -117,7 +116,6 @@ std::string WorkflowEventsPane::AsText() const {
 }
 
 void WorkflowEventsPane::Layout() {
-  CheckDrawThread();
   Drain();
   const Rect b = Bounds();
   const float x = b.Left + 14;
@@ -144,7 +142,6 @@ void WorkflowEventsPane::Layout() {
 }
 
 void WorkflowEventsPane::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   tirsane::Panel::OnDraw(canvas);
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;

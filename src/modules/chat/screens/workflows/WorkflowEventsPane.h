@@ -37,10 +37,7 @@ class WorkflowEventsPane : public tirsane::Panel {
   void Clear();
   bool Streaming() const { return streaming_; }
   // Shows the streaming line under the rows while a run goes.
-  void SetStreaming(bool value) {
-    CheckDrawThread();
-    streaming_ = value;
-  }
+  void SetStreaming(bool value) { Assign(streaming_, value); }
   const std::vector<WorkflowEventRow>& Rows() const { return rows_; }
   // Each shown row as "  0.50s  text", joined by line feeds.
   std::string AsText() const;

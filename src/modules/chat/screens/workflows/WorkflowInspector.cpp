@@ -152,7 +152,6 @@ void WorkflowInspector::Apply() {
 }
 
 void WorkflowInspector::Refresh() {
-  CheckDrawThread();
   cases_->ClearChildren();
   pickerMode_ = false;
   if (const auto step = SelectedStep()) {
@@ -203,7 +202,6 @@ void WorkflowInspector::RefillPicker() {
 }
 
 void WorkflowInspector::FillPicker(const WorkflowGraphNode& step) {
-  CheckDrawThread();
   const OptionSource& source = step.Kind == WorkflowStepKind::Agent  ? agentOptions_
                                : step.Kind == WorkflowStepKind::Tool ? toolOptions_
                                                                      : workflowOptions_;
@@ -228,15 +226,16 @@ void WorkflowInspector::FillPicker(const WorkflowGraphNode& step) {
 }
 
 void WorkflowInspector::BuildCases(const WorkflowGraphNode& step) {
-  CheckDrawThread();
   std::vector<std::shared_ptr<WorkflowGraphEdge>> outgoing;
   for (const auto& edge : graph_.Edges)
     if (edge && edge->From.NodeId == step.Id) outgoing.push_back(edge);
   const auto target = [this](const WorkflowGraphEdge& edge) {
+    CheckDrawThread();
     const auto node = graph_.Node(edge.To.NodeId);
     return node && !base::Trim(node->Title).empty() ? node->Title : edge.To.NodeId;
   };
   const auto addRow = [this](std::string text) {
+    CheckDrawThread();
     auto row = InspectorLabel(std::move(text), 11);
     row->SetBounds(Rect::FromXYWH(0, 0, 0, 18));
     cases_->AddChild(std::move(row));
@@ -259,7 +258,6 @@ std::shared_ptr<WorkflowGraphEdge> WorkflowInspector::SelectedConnection() const
 }
 
 void WorkflowInspector::CommitStep(bool title, const std::string& value) {
-  CheckDrawThread();
   if (applying_) return;
   const auto step = SelectedStep();
   if (!step) {
@@ -278,7 +276,6 @@ void WorkflowInspector::CommitStep(bool title, const std::string& value) {
 }
 
 void WorkflowInspector::CommitWorkflow(bool name, const std::string& value) {
-  CheckDrawThread();
   if (applying_) return;
   if (name)
     summary_.Name = value;
@@ -290,7 +287,6 @@ void WorkflowInspector::CommitWorkflow(bool name, const std::string& value) {
 }
 
 void WorkflowInspector::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float x = b.Left + 14, y = b.Top + 14, w = std::max(0.0f, b.Width() - 28);
   const auto row = [x, w](float top, float height) { return Rect::FromXYWH(x, top, w, height); };

@@ -49,29 +49,14 @@ class WorkflowInspector : public tirsane::Panel {
   void Apply();
 
   const WorkflowSummary& Summary() const { return summary_; }
-  void SetSummary(WorkflowSummary value) {
-    CheckDrawThread();
-    summary_ = std::move(value);
-  }
+  void SetSummary(WorkflowSummary value) { Assign(summary_, std::move(value)); }
   bool NothingOpen() const { return nothingOpen_; }
-  void SetNothingOpen(bool value) {
-    CheckDrawThread();
-    nothingOpen_ = value;
-  }
-  void SetAgentOptions(OptionSource value) {
-    CheckDrawThread();
-    agentOptions_ = std::move(value);
-  }
-  void SetToolOptions(OptionSource value) {
-    CheckDrawThread();
-    toolOptions_ = std::move(value);
-  }
+  void SetNothingOpen(bool value) { Assign(nothingOpen_, value); }
+  void SetAgentOptions(OptionSource value) { Assign(agentOptions_, std::move(value)); }
+  void SetToolOptions(OptionSource value) { Assign(toolOptions_, std::move(value)); }
   // The options changed: a picker shown takes them again, its step's choice kept.
   void RefillPicker();
-  void SetWorkflowOptions(OptionSource value) {
-    CheckDrawThread();
-    workflowOptions_ = std::move(value);
-  }
+  void SetWorkflowOptions(OptionSource value) { Assign(workflowOptions_, std::move(value)); }
 
   const std::optional<std::string>& SelectedStepId() const { return stepId_; }
   const std::optional<std::string>& SelectedEdgeId() const { return edgeId_; }

@@ -46,7 +46,6 @@ LibraryRowView::LibraryRowView(std::string name, std::string meta, std::string e
 }
 
 bool LibraryRowView::OnKeyDown(const tirsane::KeyEvent& e) {
-  CheckDrawThread();
   if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
       e.Modifiers != tirsane::KeyModifiers::None)
     return false;
@@ -87,7 +86,6 @@ float LibraryRowView::HeightFor(float width) const {
 }
 
 void LibraryRowView::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *tirsane::Theme::Current();
   const auto& colors = theme.Colors;
   const Rect b = Bounds();
@@ -184,9 +182,13 @@ void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) 
       rows_.size(), [](std::size_t) { return LibraryRowView::RowHeight; },
       [this](std::size_t i,
              std::shared_ptr<tirsane::UiElement> previous) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
         return RowView(rows_[i].first, std::dynamic_pointer_cast<LibraryRowView>(std::move(previous)));
       },
-      [this](std::size_t i) { return rows_[i].first.Id; });
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return rows_[i].first.Id;
+      });
   empty_->SetText(rows.empty() ? "None yet" : "");
   if (scene && focusedId)
     for (std::size_t i = list_->WindowStart(); i < list_->WindowEnd(); ++i) {
@@ -203,7 +205,6 @@ void WorkflowLibraryPanel::SetRows(const std::vector<WorkflowLibraryRow>& rows) 
 
 std::shared_ptr<LibraryRowView> WorkflowLibraryPanel::RowView(const WorkflowLibraryRow& row,
                                                               std::shared_ptr<LibraryRowView> previous) {
-  CheckDrawThread();
   const std::string count = CountText(row);
   const bool failing = row.ErrorCount > 0;
   const std::string name = ShortName(row.Name, count);
@@ -220,8 +221,12 @@ std::shared_ptr<LibraryRowView> WorkflowLibraryPanel::RowView(const WorkflowLibr
   const std::string id = row.Id;
   view->Clicked.Subscribe([this, id] { WorkflowSelected.Invoke(id); });
   auto entry = [this, id](const char* text, WorkflowRowAction action) {
+    CheckDrawThread();
     auto item = std::make_shared<tirsane::MenuItem>(text);
-    item->Clicked.Subscribe([this, id, action] { RowActionRequested.Invoke(id, action); });
+    item->Clicked.Subscribe([this, id, action] {
+      CheckDrawThread();
+      RowActionRequested.Invoke(id, action);
+    });
     return item;
   };
   auto remove = entry("Delete", WorkflowRowAction::Delete);
@@ -252,7 +257,6 @@ void WorkflowLibraryPanel::SetRowNote(const std::string& id, std::string note) {
 }
 
 void WorkflowLibraryPanel::Layout() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   title_->SetColor(colors.TextMuted);
   empty_->SetColor(colors.TextMuted);

@@ -42,10 +42,7 @@ class LibraryRowView : public tirsane::UiElement {
 
   base::Event<> Clicked;
 
-  void OnClick() override {
-    CheckDrawThread();
-    Clicked.Invoke();
-  }
+  void OnClick() override { Clicked.Invoke(); }
   bool OnKeyDown(const tirsane::KeyEvent& e) override;
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
 
@@ -66,10 +63,7 @@ class WorkflowLibraryPanel : public tirsane::Panel {
   void SetRows(const std::vector<WorkflowLibraryRow>& rows);
   const std::string& SelectedId() const { return selectedId_; }
   // Drawn from the next SetRows.
-  void SetSelectedId(std::string value) {
-    CheckDrawThread();
-    selectedId_ = std::move(value);
-  }
+  void SetSelectedId(std::string value) { Assign(selectedId_, std::move(value)); }
   // Until the next SetRows; nothing for an id without a row.
   void SetRowNote(const std::string& id, std::string note);
   // Every workflow listed, each with its row's view while that is built: the library builds the rows

@@ -113,14 +113,12 @@ std::string WorkflowNewDialogBody::PathFor(std::string_view name) {
 }
 
 void WorkflowNewDialogBody::PaintCards() {
-  CheckDrawThread();
   const auto& colors = tirsane::Theme::Current()->Colors;
   blankCard_->SetBorderColor(blank_->IsChecked() ? colors.Accent : colors.Border);
   sampleCard_->SetBorderColor(sample_->IsChecked() ? colors.Accent : colors.Border);
 }
 
 void WorkflowNewDialogBody::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
-  CheckDrawThread();
   if (e.Button != tirsane::PointerButton::Left) return;
   if (sampleCard_->Bounds().Contains(e.Position.X, e.Position.Y))
     sample_->SetIsChecked(true);
@@ -129,7 +127,6 @@ void WorkflowNewDialogBody::OnDescendantPointerDown(const tirsane::PointerEvent&
 }
 
 void WorkflowNewDialogBody::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float x = b.Left + 2, w = std::max(0.0f, b.Width() - 4);
   Place(*nameLabel_, Rect::FromXYWH(x, b.Top, w, 16));

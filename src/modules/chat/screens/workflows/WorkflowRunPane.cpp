@@ -214,7 +214,6 @@ void WorkflowRunPane::ShowPastRun(const std::optional<std::string>& line) {
 }
 
 void WorkflowRunPane::Forget() {
-  CheckDrawThread();
   tasks_.clear();
   runText_.clear();
   output_->SetText(std::string());
@@ -241,7 +240,6 @@ void WorkflowRunPane::PostApproval(std::string title, std::shared_ptr<ChatApprov
 }
 
 void WorkflowRunPane::Drain() {
-  CheckDrawThread();
   std::optional<PendingApproval> approval;
   std::vector<WorkflowTraceEvent> events;
   {
@@ -289,7 +287,6 @@ void WorkflowRunPane::Drain() {
 }
 
 void WorkflowRunPane::AppendRunText(const std::string& text) {
-  CheckDrawThread();
   runText_ += (runText_.empty() ? "" : "\n\n") + text;
   output_->SetText(runText_);
 }
@@ -302,7 +299,6 @@ float WorkflowRunPane::FormHeight() const {
 }
 
 void WorkflowRunPane::Layout() {
-  CheckDrawThread();
   Drain();
   const Rect b = Bounds();
   const float x = b.Left + 12, w = std::max(0.0f, b.Width() - 24);

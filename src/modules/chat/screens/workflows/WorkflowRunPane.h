@@ -55,10 +55,7 @@ class WorkflowRunPane : public tirsane::Panel {
   void PostEvent(WorkflowTraceEvent event);
   // Any thread: replaces an approval not yet shown.
   void PostApproval(std::string title, std::shared_ptr<ChatApproval> approval, std::string detail);
-  void SetValidateJson(JsonCheck value) {
-    CheckDrawThread();
-    validateJson_ = std::move(value);
-  }
+  void SetValidateJson(JsonCheck value) { Assign(validateJson_, std::move(value)); }
   // Number text as the invariant culture reads it: blanks around, a sign, thousands separators, a point
   // and an exponent.
   static bool IsNumber(std::string_view text);

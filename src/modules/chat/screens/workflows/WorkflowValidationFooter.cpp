@@ -193,7 +193,6 @@ std::string WorkflowValidationFooter::Ellipsize(std::string_view text, float fon
 }
 
 void WorkflowValidationFooter::Layout() {
-  CheckDrawThread();
   const Rect b = Bounds();
   const float width = b.Right - b.Left;
   const float y = b.Top + 12;

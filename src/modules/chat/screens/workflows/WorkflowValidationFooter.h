@@ -29,10 +29,7 @@ class WorkflowValidationFooter : public tirsane::Panel {
 
   const std::vector<WorkflowIssue>& Issues() const { return issues_; }
   // The page sets the issues in validator order, then calls Apply and lays the footer out.
-  void SetIssues(std::vector<WorkflowIssue> issues) {
-    CheckDrawThread();
-    issues_ = std::move(issues);
-  }
+  void SetIssues(std::vector<WorkflowIssue> issues) { Assign(issues_, std::move(issues)); }
   bool Guidance() const { return guidance_; }
   // Nothing is open: the first issue is the guidance sentence and nothing is counted.
   void SetGuidance(bool value);

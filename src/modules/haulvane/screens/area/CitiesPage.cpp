@@ -233,7 +233,6 @@ std::optional<CityView> CitiesPage::Selected() const {
 }
 
 void CitiesPage::RequestEditor(const Row* row) {
-  CheckDrawThread();
   if (row == nullptr) NavigateRequested.Invoke("Service area");
 }
 
@@ -319,7 +318,6 @@ bool CitiesPage::InSegment(const CityView* row, const std::string& segment) {
 }
 
 void CitiesPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   const CityView& row = *selected.As<CityView>();
   if (!commands_ || !Working.HasSubscribers() || writing_) return;
   if (action == "action-0" && !row.Excluded)

@@ -99,12 +99,10 @@ class CitiesPage : public ListPage {
   // itself and the frame never asks for rows.
   base::Task<ListPage::Rows> ListRowsAsync(std::string /*search*/,
                                            base::CancellationToken /*cancellation*/) override {
-    CheckDrawThread();
     co_return ListPage::Rows{};
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& /*row*/,
                                                          base::CancellationToken /*cancellation*/) override {
-    CheckDrawThread();
     co_return std::nullopt;
   }
   bool IsRow(const Row& row) const override { return row.As<CityView>() != nullptr; }

@@ -132,14 +132,12 @@ CityCatalogueDialog::CityCatalogueDialog(std::shared_ptr<IServiceAreaQueries> se
 CityCatalogueDialog::~CityCatalogueDialog() = default;
 
 void CityCatalogueDialog::Start(base::Task<> task) {
-  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 std::shared_ptr<tirsane::DataGridColumn> CityCatalogueDialog::Column(std::string key, std::string header,
                                                                      float width, bool star, bool fixedWidth,
                                                                      int alignment) {
-  CheckDrawThread();
   tirsane::GridLength length;
   length.Value = width;
   length.Type = star ? tirsane::GridUnitType::Star : tirsane::GridUnitType::Pixel;
@@ -296,7 +294,6 @@ void CityCatalogueDialog::BindLines() {
 }
 
 void CityCatalogueDialog::OnTicks() {
-  CheckDrawThread();
   if (binding_) return;
   const auto& grid = body_->Grid();
   for (const tirsane::Item& item : grid->Items()) {

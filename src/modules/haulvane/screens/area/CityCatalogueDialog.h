@@ -49,10 +49,7 @@ class CityCatalogueDialog : public tirsane::Dialog {
   ~CityCatalogueDialog() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread();
-    ui_ = std::move(value);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { Assign(ui_, std::move(value)); }
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
   const std::shared_ptr<tirsane::SegmentedControl>& SegmentSelector() const { return segment_; }
   const std::shared_ptr<tirsane::ComboBox>& CountyBox() const { return county_; }
@@ -85,7 +82,6 @@ class CityCatalogueDialog : public tirsane::Dialog {
   // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
   template <class Make>
   void StartIfTracked(Make make) {
-    CheckDrawThread();
     if (Working.HasSubscribers()) Working.Invoke(make());
   }
 

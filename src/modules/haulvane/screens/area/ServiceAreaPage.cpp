@@ -64,7 +64,10 @@ ServiceAreaPage::ServiceAreaPage(std::shared_ptr<MapPage> map, std::shared_ptr<I
                              "Not in your service area"});
   }
   map_->Map()->SelectionChanged.Subscribe(
-      [this](const std::optional<tirsane::maps::MapFeatureRef>& selection) { OnSelection(selection); });
+      [this](const std::optional<tirsane::maps::MapFeatureRef>& selection) {
+        CheckDrawThread();
+        OnSelection(selection);
+      });
   scroll_->SetContent(panel_);
   SetRowSpacing(0);
   SetColumnSpacing(0);
@@ -85,12 +88,10 @@ void ServiceAreaPage::SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui
 }
 
 void ServiceAreaPage::Start(base::Task<> task) {
-  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 void ServiceAreaPage::Layout() {
-  CheckDrawThread();
   Grid::Layout();
   // The panel keeps its full height; a shorter page scrolls it.
   const tirsane::gfx::Rect view = scroll_->Bounds();
@@ -173,7 +174,6 @@ base::Task<> ServiceAreaPage::RequeryAsync(base::CancellationToken cancellation)
 }
 
 void ServiceAreaPage::OnSelection(const std::optional<tirsane::maps::MapFeatureRef>& selection) {
-  CheckDrawThread();
   if (selection && selection->Kind == "city") {
     if (cityFeatures_)
       if (const ServiceAreaCity* city = cityFeatures_->Cached(selection->Id)) {
@@ -189,7 +189,6 @@ void ServiceAreaPage::OnSelection(const std::optional<tirsane::maps::MapFeatureR
 base::Task<> ServiceAreaPage::SelectAsync(std::shared_ptr<IServiceAreaCities> cities,
                                           tirsane::maps::MapFeatureRef selection, std::string geoid,
                                           base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto ids = std::make_shared<std::vector<base::wire::NullableText>>();
   ids->push_back(geoid);
   auto finding = cities->FindAsync(ids, cancellation);
@@ -210,7 +209,6 @@ base::Task<> ServiceAreaPage::SelectAsync(std::shared_ptr<IServiceAreaCities> ci
 
 void ServiceAreaPage::ShowCity(const tirsane::maps::MapFeatureRef& selection,
                                const std::optional<ServiceAreaCity>& city) {
-  CheckDrawThread();
   panel_->ShowSelected(city);
   if (!city) return;
   const std::string& geoid = base::wire::TextOf(city->PlaceGeoid);
@@ -247,6 +245,7 @@ void ServiceAreaPage::ShowCity(const tirsane::maps::MapFeatureRef& selection,
   pane->SetAction(
       label,
       [this] {
+        CheckDrawThread();
         if (Working.HasSubscribers()) Working.Invoke(panel_->ActOnSelectedAsync());
       },
       label == "Exclude");

@@ -215,7 +215,6 @@ ServiceAreaPanel::ServiceAreaPanel(std::shared_ptr<IServiceAreaQueries> area,
 ServiceAreaPanel::~ServiceAreaPanel() = default;
 
 void ServiceAreaPanel::Start(base::Task<> task) {
-  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
@@ -224,7 +223,6 @@ std::string ServiceAreaPanel::Kind() const {
 }
 
 void ServiceAreaPanel::OnKindChanged() {
-  CheckDrawThread();
   const std::string kind = Kind();
   const bool searches = kind == "Market" || kind == "City";
   search_->SetIsVisible(searches);
@@ -384,7 +382,6 @@ base::Task<> ServiceAreaPanel::PreviewAsync(base::CancellationToken cancellation
 }
 
 base::Task<> ServiceAreaPanel::WriteAsync(base::Task<base::wire::NullableText> write) {
-  CheckDrawThread();
   writing_ = true;
   base::wire::NullableText refusal;
   std::exception_ptr failure;
@@ -400,7 +397,6 @@ base::Task<> ServiceAreaPanel::WriteAsync(base::Task<base::wire::NullableText> w
 }
 
 void ServiceAreaPanel::Written(const base::wire::NullableText& refusal) {
-  CheckDrawThread();
   if (refusal) {
     note_->SetText(*refusal);
     note_->SetIsVisible(true);
@@ -553,7 +549,6 @@ std::shared_ptr<PlaceCatalogueDialog> ServiceAreaPanel::OpenCatalogue() {
 }
 
 void ServiceAreaPanel::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect b = Bounds();
   const float x0 = b.Left, y0 = b.Top, x1 = b.Right;
   const float l = x0 + 12;

@@ -59,15 +59,9 @@ class ServiceAreaPanel : public tirsane::Panel {
   ~ServiceAreaPanel() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread();
-    ui_ = std::move(value);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { Assign(ui_, std::move(value)); }
   const ServiceAreaReach& Reach() const { return reach_; }
-  void SetReach(const ServiceAreaReach& value) {
-    CheckDrawThread();
-    reach_ = value;
-  }
+  void SetReach(const ServiceAreaReach& value) { Assign(reach_, value); }
   const ServiceAreaListing& Listing() const { return listing_; }
   const std::optional<ServiceAreaCity>& SelectedCity() const { return selected_; }
   const std::string& ActionLabel() const { return actionLabel_; }
@@ -118,7 +112,6 @@ class ServiceAreaPanel : public tirsane::Panel {
   // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
   template <class Make>
   void StartIfTracked(Make make) {
-    CheckDrawThread();
     if (Working.HasSubscribers()) Working.Invoke(make());
   }
   // A refusal goes to the note line; none means the page reloads.

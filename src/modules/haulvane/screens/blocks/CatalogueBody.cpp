@@ -91,7 +91,6 @@ std::shared_ptr<tirsane::DataGridColumn> CatalogueBody::Column(std::string key, 
 }
 
 void CatalogueBody::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect b = Bounds();
   const float l = b.Left, t = b.Top, r = b.Right, bottom = b.Bottom;
   CatalogueRect(*heading_, l, t, r - l, 36);

@@ -107,7 +107,6 @@ std::string AppointmentsPage::Intro(const base::DateOnly& date) {
 }
 
 std::shared_ptr<tirsane::Grid> AppointmentsPage::Compose() {
-  CheckDrawThread();
   auto header = BoardParts::Grid(16, 8, 4);
   header->SetColumns({Star()});
   header->SetRows({Px(22), Px(18)});
@@ -260,7 +259,10 @@ void AppointmentsPage::DrawMatrix() {
       } else {
         cell.Request = BoardParts::Button("Request here", tirsane::ButtonVariant::Subtle);
         cell.Request->SetIsVisible(false);
-        cell.Request->Clicked.Subscribe([this, id, window] { Request(id, window); });
+        cell.Request->Clicked.Subscribe([this, id, window] {
+          CheckDrawThread();
+          Request(id, window);
+        });
         matrix_->Add(cell.Request, row, column);
       }
       cells_[{id, window}] = std::move(cell);
@@ -270,7 +272,6 @@ void AppointmentsPage::DrawMatrix() {
 }
 
 AppointmentCell AppointmentsPage::FilledCell(const Appointment& a, int row, int column) {
-  CheckDrawThread();
   const auto& colors = AppointmentColors();
   const bool confirmed = a.Status == AppointmentStatus::Confirmed;
   const std::string ref = base::wire::TextOf(a.Ref);
@@ -302,14 +303,23 @@ AppointmentCell AppointmentsPage::FilledCell(const Appointment& a, int row, int 
   };
   if (confirmed) {
     cell.Move = action(movingRef_ == ref ? "Moving\u2026" : "Move");
-    cell.Move->Clicked.Subscribe([this, ref] { StartMove(ref); });
+    cell.Move->Clicked.Subscribe([this, ref] {
+      CheckDrawThread();
+      StartMove(ref);
+    });
     grid->Add(cell.Move, 3, 0);
   } else {
     cell.Confirm = action("Confirm");
-    cell.Confirm->Clicked.Subscribe([this, ref] { Confirm(ref); });
+    cell.Confirm->Clicked.Subscribe([this, ref] {
+      CheckDrawThread();
+      Confirm(ref);
+    });
     grid->Add(cell.Confirm, 3, 0);
     cell.Cancel = action("Cancel");
-    cell.Cancel->Clicked.Subscribe([this, ref] { Cancel(ref); });
+    cell.Cancel->Clicked.Subscribe([this, ref] {
+      CheckDrawThread();
+      Cancel(ref);
+    });
     grid->Add(cell.Cancel, 3, 1);
   }
   card->AddChild(grid);
@@ -318,7 +328,6 @@ AppointmentCell AppointmentsPage::FilledCell(const Appointment& a, int row, int 
 }
 
 void AppointmentsPage::Picked() {
-  CheckDrawThread();
   needs_->Refresh();
   const Appointment* moving = nullptr;
   if (shown_ && movingRef_)
@@ -336,7 +345,6 @@ void AppointmentsPage::Picked() {
 }
 
 void AppointmentsPage::StartMove(const std::string& ref) {
-  CheckDrawThread();
   movingRef_ = movingRef_ == ref ? std::nullopt : std::optional<std::string>(ref);
   Picked();
 }
@@ -347,7 +355,6 @@ bool AppointmentsPage::CanAct() const {
 }
 
 void AppointmentsPage::Request(const std::string& terminalId, base::TimeOnly window) {
-  CheckDrawThread();
   if (!CanAct()) return;
   if (movingRef_) {
     Working.Invoke(MoveAsync(*movingRef_, window, shown_->Date));
@@ -359,19 +366,16 @@ void AppointmentsPage::Request(const std::string& terminalId, base::TimeOnly win
 }
 
 void AppointmentsPage::Confirm(const std::string& ref) {
-  CheckDrawThread();
   if (CanAct()) Working.Invoke(ConfirmAsync(ref, shown_->Date));
 }
 
 void AppointmentsPage::Cancel(const std::string& ref) {
-  CheckDrawThread();
   if (!CanAct()) return;
   Working.Invoke(
       ActAsync(commands_->CancelAsync(ref), ref + " is cancelled; the window is open again.", shown_->Date));
 }
 
 void AppointmentsPage::Report(bool refused, std::string message) {
-  CheckDrawThread();
   info_->SetSeverity(refused ? tirsane::InfoBarSeverity::Error : tirsane::InfoBarSeverity::Success);
   info_->SetMessage(std::move(message));
   info_->SetIsOpen(true);
@@ -380,7 +384,6 @@ void AppointmentsPage::Report(bool refused, std::string message) {
 }
 
 base::Task<> AppointmentsPage::MoveAsync(std::string ref, base::TimeOnly window, base::DateOnly date) {
-  CheckDrawThread();
   movingRef_.reset();
   auto acting = ActAsync(
       AppointmentMoveRefusal(commands_, ref, window),
@@ -390,7 +393,6 @@ base::Task<> AppointmentsPage::MoveAsync(std::string ref, base::TimeOnly window,
 
 base::Task<> AppointmentsPage::ActAsync(base::Task<base::wire::NullableText> call, std::string done,
                                         base::DateOnly date) {
-  CheckDrawThread();
   const base::wire::NullableText refusal = co_await std::move(call);
   const std::uint64_t ticket = ++latestRead_;
   auto boardRead = reading_->BoardAsync(date);
@@ -405,7 +407,6 @@ base::Task<> AppointmentsPage::ActAsync(base::Task<base::wire::NullableText> cal
 }
 
 base::Task<> AppointmentsPage::ConfirmAsync(std::string ref, base::DateOnly date) {
-  CheckDrawThread();
   auto confirming = commands_->ConfirmAsync(ref);
   const std::optional<AppointmentConfirmed> answer = co_await std::move(confirming);
   const std::uint64_t ticket = ++latestRead_;
@@ -439,7 +440,6 @@ base::Task<> AppointmentsPage::ConfirmAsync(std::string ref, base::DateOnly date
 
 base::Task<> AppointmentsPage::RequestAsync(std::string container, std::string terminalId,
                                             base::DateOnly date, base::TimeOnly window) {
-  CheckDrawThread();
   auto requesting = commands_->RequestAsync(container, terminalId, date, window);
   const std::optional<AppointmentRequested> answer = co_await std::move(requesting);
   const std::uint64_t ticket = ++latestRead_;
@@ -499,7 +499,6 @@ base::Task<> AppointmentsPage::RequeryAsync(base::CancellationToken cancellation
 }
 
 void AppointmentsPage::Layout() {
-  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

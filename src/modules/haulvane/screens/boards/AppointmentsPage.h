@@ -61,21 +61,13 @@ class AppointmentsPage : public tirsane::Panel {
   // "Terminal windows for Fri 14 Mar. A slot holds one container; …"
   static std::string Intro(const base::DateOnly& date);
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread();
-    ui_ = std::move(ui);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { Assign(ui_, std::move(ui)); }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread();
-    statusLine_ = std::move(statusLine);
+    Assign(statusLine_, std::move(statusLine));
   }
-  void SetFocusContainer(std::optional<std::string> number) {
-    CheckDrawThread();
-    focusContainer_ = std::move(number);
-  }
+  void SetFocusContainer(std::optional<std::string> number) { Assign(focusContainer_, std::move(number)); }
   void SetFocusTerminal(std::optional<std::string> terminalId) {
-    CheckDrawThread();
-    focusTerminal_ = std::move(terminalId);
+    Assign(focusTerminal_, std::move(terminalId));
   }
   const std::optional<std::string>& FocusContainer() const { return focusContainer_; }
   const std::optional<std::string>& FocusTerminal() const { return focusTerminal_; }

@@ -216,7 +216,6 @@ std::string DispatchPage::Moves(const std::optional<Trip>& trip,
 }
 
 std::shared_ptr<tirsane::Grid> DispatchPage::Compose() {
-  CheckDrawThread();
   auto header = BoardParts::Grid(16, 12, 4);
   header->SetColumns({Star(), Px(240)});
   header->SetRows({Px(22), Px(18)});
@@ -346,7 +345,6 @@ BoardChip DispatchPage::Chip() const {
 }
 
 void DispatchPage::Filter(std::optional<std::string> keep) {
-  CheckDrawThread();
   if (!keep) {
     const auto pick = Pick();
     if (pick) keep = DispatchRefOf(*pick);
@@ -379,7 +377,6 @@ void DispatchPage::Filter(std::optional<std::string> keep) {
 }
 
 void DispatchPage::Picked() {
-  CheckDrawThread();
   list_->Refresh();
   const auto pick = Pick();
   const auto trip = pick ? pick->Trip() : std::nullopt;
@@ -393,7 +390,6 @@ void DispatchPage::Picked() {
 }
 
 void DispatchPage::DrawDrivers(const std::optional<BoardRow>& pick) {
-  CheckDrawThread();
   drivers_->ClearChildren();
   drivers_->Rows().clear();
   cards_.clear();
@@ -410,14 +406,16 @@ void DispatchPage::DrawDrivers(const std::optional<BoardRow>& pick) {
   }
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     DriverCard& card = cards_[i];
-    card.Take->Clicked.Subscribe([this, id = card.Duty.Id()] { Take(id); });
+    card.Take->Clicked.Subscribe([this, id = card.Duty.Id()] {
+      CheckDrawThread();
+      Take(id);
+    });
     drivers_->Rows().push_back(Px(card.Height));
     drivers_->Add(card.Card, static_cast<int>(i), 0);
   }
 }
 
 void DispatchPage::Take(base::wire::NullableText driverId) {
-  CheckDrawThread();
   const auto pick = Pick();
   // Without the commands port there is nothing to take with: the board does nothing.
   if (!board_ || !commands_ || !pick || !Working.HasSubscribers()) return;
@@ -425,14 +423,12 @@ void DispatchPage::Take(base::wire::NullableText driverId) {
 }
 
 void DispatchPage::CompletePicked() {
-  CheckDrawThread();
   const auto pick = Pick();
   if (!board_ || !commands_ || !pick || !Working.HasSubscribers()) return;
   Working.Invoke(CompleteAsync(DispatchRefOf(*pick)));
 }
 
 void DispatchPage::OpenInfo(int severity, std::string message) {
-  CheckDrawThread();
   info_->SetSeverity(static_cast<tirsane::InfoBarSeverity>(severity));
   const bool open = !message.empty();
   info_->SetMessage(std::move(message));
@@ -441,7 +437,6 @@ void DispatchPage::OpenInfo(int severity, std::string message) {
 }
 
 base::Task<> DispatchPage::TakeAsync(std::string tripRef, base::wire::NullableText driverId) {
-  CheckDrawThread();
   auto taking = commands_->TakeAsync(tripRef, driverId);
   const std::optional<TripTaken> taken = co_await std::move(taking);
   const std::uint64_t ticket = ++latestRead_;
@@ -466,7 +461,6 @@ base::Task<> DispatchPage::TakeAsync(std::string tripRef, base::wire::NullableTe
 }
 
 base::Task<> DispatchPage::CompleteAsync(std::string tripRef) {
-  CheckDrawThread();
   auto completing = commands_->CompleteAsync(tripRef);
   const std::optional<TripCompleted> completed = co_await std::move(completing);
   const std::uint64_t ticket = ++latestRead_;
@@ -559,7 +553,6 @@ void DispatchPage::Show(std::vector<BoardRow> rows, std::vector<DutyRow> duty) {
 }
 
 void DispatchPage::Layout() {
-  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

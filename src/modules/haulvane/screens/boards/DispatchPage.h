@@ -82,18 +82,11 @@ class DispatchPage : public tirsane::Panel {
   // "Moves trip 2 from Ray."; empty without a trip or a prior driver.
   static std::string Moves(const std::optional<Trip>& trip, const base::wire::NullableText& priorDriver);
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread();
-    ui_ = std::move(ui);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { Assign(ui_, std::move(ui)); }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread();
-    statusLine_ = std::move(statusLine);
+    Assign(statusLine_, std::move(statusLine));
   }
-  void SetFocusTrip(std::optional<std::string> tripRef) {
-    CheckDrawThread();
-    focusTrip_ = std::move(tripRef);
-  }
+  void SetFocusTrip(std::optional<std::string> tripRef) { Assign(focusTrip_, std::move(tripRef)); }
   const std::optional<std::string>& FocusTrip() const { return focusTrip_; }
   const base::DateOnly& Today() const { return today_; }
 

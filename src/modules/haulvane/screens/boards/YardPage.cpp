@@ -106,7 +106,6 @@ YardPage::YardPage(std::shared_ptr<IYardQueries> yards)
 YardPage::~YardPage() = default;
 
 std::shared_ptr<tirsane::Grid> YardPage::Compose() {
-  CheckDrawThread();
   auto header = BoardParts::Grid(16, 12, 4);
   header->SetColumns({Star(), Px(100), Px(220)});
   header->SetRows({Px(22), Px(18)});
@@ -179,7 +178,6 @@ void YardPage::Show(std::optional<YardBoard> board, std::string message) {
 }
 
 void YardPage::DrawBlocks() {
-  CheckDrawThread();
   blocks_->ClearChildren();
   tiles_.clear();
   if (!board_ || !board_->Yard || !board_->Blocks) return;
@@ -203,7 +201,6 @@ void YardPage::DrawBlocks() {
 }
 
 std::shared_ptr<tirsane::UiElement> YardPage::TileElement(const YardTile& tile) {
-  CheckDrawThread();
   const auto& colors = YardColors();
   const std::string position = base::wire::TextOf(tile.Position);
   auto cell = BoardParts::Grid(0, 0, 0);
@@ -213,7 +210,10 @@ std::shared_ptr<tirsane::UiElement> YardPage::TileElement(const YardTile& tile) 
   cell->SetHorizontalAlignment(tirsane::Alignment::Start);
   cell->SetVerticalAlignment(tirsane::Alignment::Start);
   auto button = BoardParts::Button("", tirsane::ButtonVariant::Subtle);
-  button->Clicked.Subscribe([this, position] { Pick(position); });
+  button->Clicked.Subscribe([this, position] {
+    CheckDrawThread();
+    Pick(position);
+  });
   cell->Add(button, 0, 0);
 
   auto card = BoardParts::Card(8, true, false);
@@ -334,7 +334,6 @@ base::Task<> YardPage::RequeryAsync(base::wire::NullableText yardId, base::Cance
 }
 
 void YardPage::Layout() {
-  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

@@ -56,13 +56,9 @@ class YardPage : public tirsane::Panel {
   explicit YardPage(std::shared_ptr<IYardQueries> yards);
   ~YardPage() override;
 
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread();
-    ui_ = std::move(ui);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { Assign(ui_, std::move(ui)); }
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread();
-    statusLine_ = std::move(statusLine);
+    Assign(statusLine_, std::move(statusLine));
   }
 
   // The load a change of the yard picker starts.

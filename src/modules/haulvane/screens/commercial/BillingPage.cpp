@@ -79,7 +79,6 @@ std::vector<BillingRow> BillingPage::Picked() const {
 
 base::Task<ListPage::Rows> BillingPage::ListRowsAsync(std::string /*search*/,
                                                       base::CancellationToken cancellation) {
-  CheckDrawThread();
   // Only the unreachable install is caught by the frame; Accounting not composed fails the load.
   auto listing = queries_->ListAsync(cancellation);
   const base::wire::RecordList<BillingRow> rows = co_await std::move(listing);
@@ -88,7 +87,6 @@ base::Task<ListPage::Rows> BillingPage::ListRowsAsync(std::string /*search*/,
 
 base::Task<std::optional<std::string>> BillingPage::SendDeleteAsync(
     const Row& /*row*/, base::CancellationToken /*cancellation*/) {
-  CheckDrawThread();
   co_return std::nullopt;
 }
 
@@ -98,7 +96,6 @@ std::string BillingPage::DisplayText(const Row& row) const {
 }
 
 void BillingPage::RequestEditor(const Row* row) {
-  CheckDrawThread();
   if (row == nullptr) return;
   if (const BillingRow* billing = row->As<BillingRow>(); billing && billing->Charge)
     EditRequested.Invoke(*billing->Charge);
@@ -110,7 +107,6 @@ void BillingPage::Show(const base::wire::RecordList<BillingRow>& rows) {
 }
 
 void BillingPage::OnShowing() {
-  CheckDrawThread();
   View()->List()->ClearTicks();
 }
 
@@ -152,7 +148,6 @@ base::Task<> BillingPage::GenerateAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<> BillingPage::Generating(base::CancellationToken cancellation) {
-  CheckDrawThread();
   // With the query port and no command port there is nothing to raise through: nothing is sent.
   if (!queries_ || !commands_) co_return;
   auto ids = std::make_shared<std::vector<base::wire::NullableText>>();
@@ -167,7 +162,6 @@ base::Task<> BillingPage::Generating(base::CancellationToken cancellation) {
 }
 
 void BillingPage::ShowOutcome(const BillingOutcome& outcome) {
-  CheckDrawThread();
   std::string text;
   if (outcome.Raised()) {
     std::vector<std::string> records;

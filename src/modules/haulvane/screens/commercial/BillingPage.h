@@ -91,10 +91,7 @@ class BillingPage : public ListPage {
   void RequestEditor(const Row* row) override;
   // Every reload starts with no line ticked.
   void OnShowing() override;
-  void OnShown() override {
-    CheckDrawThread();
-    OnTicks();
-  }
+  void OnShown() override { OnTicks(); }
   // Charge lines are invoiced, never deleted from here.
   std::optional<std::string> DeleteGuard(const Row& /*row*/) const override { return std::string(); }
 

@@ -29,7 +29,6 @@ base::wire::NullableText BookingsPage::ReferenceOf(const BookingRow& row) const 
 }
 
 void BookingsPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   // The first action of its own opens the booking too; its refusals hold it back for a cancelled
   // booking and one whose lines are not all numbered.
   if (action == "action-1") RequestEditor(Of(selected).Booking, std::nullopt);
@@ -37,7 +36,6 @@ void BookingsPage::OnAction(const std::string& action, const Row& selected) {
 
 void BookingsPage::SortColumn(std::string_view key,
                               std::function<int(const BookingRow&, const BookingRow&)> compare) {
-  CheckDrawThread();
   for (const auto& column : View()->List()->Columns()) {
     if (column->Id != key) continue;
     column->Comparer = [compare = std::move(compare)](const tirsane::Item& a, const tirsane::Item& b) {

@@ -71,8 +71,10 @@ class CommercialListPage : public ListPage {
         queries_(std::move(queries)),
         commands_(std::move(commands)),
         notComposed_(std::move(notComposed)) {
-    selection_ =
-        View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { ShowNotice(); });
+    selection_ = View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) {
+      CheckDrawThread();
+      ShowNotice();
+    });
   }
 
   // The reference the delete question names and the record the editor opens.
@@ -86,14 +88,12 @@ class CommercialListPage : public ListPage {
   static const TRow& Of(const Row& row) { return *row.As<TRow>(); }
 
   base::Task<Rows> ListRowsAsync(std::string /*search*/, base::CancellationToken cancellation) override {
-    CheckDrawThread();
     auto listing = queries_->ListAsync(cancellation);
     const base::wire::RecordList<TRow> rows = co_await std::move(listing);
     co_return Items(rows);
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& row,
                                                          base::CancellationToken cancellation) override {
-    CheckDrawThread();
     // The install's refusal when it keeps the row.
     return commands_->DeleteAsync(ReferenceOf(Of(row)), cancellation);
   }
@@ -105,13 +105,9 @@ class CommercialListPage : public ListPage {
   std::string DisplayText(const Row& row) const override { return base::wire::TextOf(ReferenceOf(Of(row))); }
   bool EditorWanted() const override { return true; }
   void RequestEditor(const Row* row) override {
-    CheckDrawThread();
     RequestEditor(row == nullptr ? std::nullopt : RecordOf(Of(*row)), std::nullopt);
   }
-  void OnShown() override {
-    CheckDrawThread();
-    ShowNotice();
-  }
+  void OnShown() override { ShowNotice(); }
   // Creating waits for a load that did not fail.
   bool CanCreate() const override { return !Problem(); }
 

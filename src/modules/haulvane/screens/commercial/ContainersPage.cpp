@@ -35,13 +35,11 @@ std::string ContainersPage::Money(const base::Decimal& value) {
 }
 
 void ContainersPage::RequestEditor(const Row* row) {
-  CheckDrawThread();
   if (!EditorRequested.HasSubscribers()) return;
   EditorRequested.Invoke(row == nullptr ? std::nullopt : Of(*row).Container);
 }
 
 void ContainersPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   if (action != "action-1") return;
   const ContainerRow& row = Of(selected);
   if (row.Container && row.Container->Status == ContainerStatus::Held) return;

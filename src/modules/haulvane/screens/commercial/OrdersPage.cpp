@@ -22,7 +22,6 @@ base::wire::NullableText OrdersPage::ReferenceOf(const OrderRow& row) const {
 }
 
 void OrdersPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   if (action == "action-1") RequestEditor(Of(selected).Order, "Trips");
 }
 

@@ -70,15 +70,16 @@ class PartyListPage : public ListPage {
         parties_(std::move(parties)),
         read_(read),
         notComposed_(std::move(notComposed)) {
-    selection_ =
-        View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) { ShowNotice(); });
+    selection_ = View()->List()->SelectionChanged.SubscribeScoped([this](const tirsane::Item&) {
+      CheckDrawThread();
+      ShowNotice();
+    });
   }
 
   // The party's id the edit asks for.
   virtual base::wire::NullableText IdOf(const TRow& row) const = 0;
 
   base::Task<Rows> ListRowsAsync(std::string /*search*/, base::CancellationToken cancellation) override {
-    CheckDrawThread();
     // Without the port the list reads as a host without Accounting would answer it.
     if (!parties_) throw AccountingNotComposedException();
     auto reading = ((*parties_).*read_)(cancellation);
@@ -87,7 +88,6 @@ class PartyListPage : public ListPage {
   }
   base::Task<std::optional<std::string>> SendDeleteAsync(const Row& /*row*/,
                                                          base::CancellationToken /*cancellation*/) override {
-    CheckDrawThread();
     co_return std::nullopt;
   }
   std::optional<std::string> CaughtLoadFailure(const std::exception& error) const override {
@@ -98,22 +98,17 @@ class PartyListPage : public ListPage {
   std::string DisplayText(const Row& row) const override { return base::wire::TextOf(IdOf(*row.As<TRow>())); }
   bool EditorWanted() const override { return true; }
   void RequestEditor(const Row* row) override {
-    CheckDrawThread();
     if (row == nullptr)
       RequestCreate();
     else
       PressEdit();
   }
-  void OnShown() override {
-    CheckDrawThread();
-    ShowNotice();
-  }
+  void OnShown() override { ShowNotice(); }
   // Parties are removed in Accounting: "delete" asks nothing here.
   std::optional<std::string> DeleteGuard(const Row& /*row*/) const override { return std::string(); }
 
  private:
   void ShowNotice() {
-    CheckDrawThread();
     if (Notice())
       PutNotice(ListPage::Notice{"Accounting not composed", *Notice(), tirsane::InfoBarSeverity::Warning});
     else

@@ -36,7 +36,6 @@ std::optional<ListPage::Notice> QuotesPage::RowNotice(const QuoteRow& row) const
 }
 
 void QuotesPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   if (action != "action-1" || !Working.HasSubscribers()) return;
   const QuoteRow row = Of(selected);
   const std::string reference = base::wire::TextOf(ReferenceOf(row));
@@ -50,7 +49,6 @@ base::Task<> QuotesPage::BookAsync(const std::optional<QuoteRow>& row, base::Can
 }
 
 base::Task<> QuotesPage::Converting(QuoteRow row, base::CancellationToken cancellation) {
-  CheckDrawThread();
   if (!conversion_) co_return;
   auto converting = conversion_->ConvertAsync(row.Quote ? row.Quote->Ref : std::nullopt, cancellation);
   const std::optional<BookingSaved> saved = co_await std::move(converting);

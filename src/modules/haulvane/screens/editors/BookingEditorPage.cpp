@@ -174,12 +174,10 @@ tirsane::StatusTone BookingEditorPage::Tone(const std::string& status) {
 }
 
 void BookingEditorPage::ShowStatus() {
-  CheckDrawThread();
   Form()->ShowStatus(booking_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt, Tone);
 }
 
 void BookingEditorPage::ShowHint(std::string hint) {
-  CheckDrawThread();
   hint_ = std::move(hint);
   Form()->Frame()->ShowFooter(hint_, true);
 }
@@ -256,7 +254,10 @@ base::Task<> BookingEditorPage::LoadAsync(base::CancellationToken cancellation) 
     sslOptions.emplace_back(base::wire::TextOf(line.OrganizationId), base::wire::TextOf(line.Name));
   }
   SetRows(*SteamshipLine(), std::move(lineRows));
-  Form()->Frame()->LoadRecord([this] { Fill(booking_); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill(booking_);
+  });
 
   onOrder_ = std::move(onOrder);
   std::vector<markup::CollectionTab::Line> rows;
@@ -376,7 +377,6 @@ std::vector<BookingContainerLine> BookingEditorPage::ContainerLines() const {
 }
 
 base::Task<EditorPage::SaveAnswer> BookingEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   BookingSave save;
   const auto lines = ContainerLines();
   std::vector<BookingRules::ContainerLine> checked;

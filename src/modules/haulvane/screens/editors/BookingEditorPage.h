@@ -47,14 +47,8 @@ class BookingEditorPage : public EditorPage {
                     std::shared_ptr<IBookingCommands> saves);
   ~BookingEditorPage() override;
 
-  void SetRating(std::shared_ptr<IChargeRating> rating) {
-    CheckDrawThread();
-    rating_ = std::move(rating);
-  }
-  void SetOpenTab(std::optional<std::string> tab) {
-    CheckDrawThread();
-    openTab_ = std::move(tab);
-  }
+  void SetRating(std::shared_ptr<IChargeRating> rating) { Assign(rating_, std::move(rating)); }
+  void SetOpenTab(std::optional<std::string> tab) { Assign(openTab_, std::move(tab)); }
   const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   std::shared_ptr<tirsane::LookupBox> Customer() const { return Lookup("customerId"); }

@@ -186,7 +186,10 @@ base::Task<> ContainerEditorPage::LoadAsync(base::CancellationToken cancellation
         break;
       }
   }
-  Form()->Frame()->LoadRecord([this] { Fill(); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill();
+  });
   Form()->RefreshSave();
 }
 
@@ -243,7 +246,6 @@ std::optional<haulvane::Container> ContainerEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> ContainerEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   const auto box = Read();
   if (!box) co_return SaveAnswer{false, std::string(PerDiemRefusal)};
   auto saving = saves_->SaveAsync(box, !container_, cancellation);

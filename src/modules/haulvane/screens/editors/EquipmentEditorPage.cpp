@@ -103,7 +103,6 @@ tirsane::StatusTone EquipmentEditorPage::Tone(const std::string& label) {
 }
 
 void EquipmentEditorPage::ShowStatus() {
-  CheckDrawThread();
   Form()->ShowStatus(EquipmentUnit::Label(status_), Tone);
 }
 
@@ -113,7 +112,10 @@ base::Task<> EquipmentEditorPage::LoadAsync(base::CancellationToken cancellation
   const base::DateOnly today = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());
   today_ = today;
-  Form()->Frame()->LoadRecord([this] { Fill(); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill();
+  });
   Form()->RefreshSave();
 }
 
@@ -155,7 +157,6 @@ std::optional<EquipmentUnit> EquipmentEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> EquipmentEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   const auto unit = Read();
   if (!unit) co_return SaveAnswer{false, std::string(RateRefusal)};
   auto saving = commands_->SaveAsync(unit, !unit_, cancellation);

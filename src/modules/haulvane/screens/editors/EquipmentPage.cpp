@@ -141,13 +141,11 @@ EquipmentPage::~EquipmentPage() = default;
 
 base::Task<base::wire::RecordList<EquipmentRow>> EquipmentPage::ListAsync(
     base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> EquipmentPage::DeleteOneAsync(const EquipmentRow& row,
                                                                      base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(UnitIn(row).Num, cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;
@@ -158,7 +156,6 @@ std::string EquipmentPage::TitleOf(const EquipmentRow& row) const {
 }
 
 void EquipmentPage::RequestEditor(const Row* row) {
-  CheckDrawThread();
   if (row == nullptr)
     EditorRequested.Invoke(std::nullopt);
   else
@@ -166,7 +163,6 @@ void EquipmentPage::RequestEditor(const Row* row) {
 }
 
 void EquipmentPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   if (action == "action-1" && Working.HasSubscribers()) Working.Invoke(OffHireAsync(Of(selected)));
 }
 

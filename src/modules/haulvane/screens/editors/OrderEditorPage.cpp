@@ -172,7 +172,6 @@ std::shared_ptr<markup::CollectionTab> OrderEditorPage::TripsTab() const {
 }
 
 void OrderEditorPage::ShowHint(std::string hint, bool canSave) {
-  CheckDrawThread();
   hint_ = std::move(hint);
   Form()->Frame()->ShowFooter(hint_, canSave);
 }
@@ -285,7 +284,10 @@ base::Task<> OrderEditorPage::LoadAsync(base::CancellationToken cancellation) {
     laneRows.push_back(Row(code, {{"id", code}, {"name", base::wire::TextOf(lane.Name)}}));
   }
   SetRows(*Lookup("lane"), std::move(laneRows));
-  Form()->Frame()->LoadRecord([this] { Fill(); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill();
+  });
 
   tripRows_ = std::move(tripRows);
   tripChoices_ = std::move(choices);
@@ -414,7 +416,6 @@ OrderSave OrderEditorPage::Save() const {
 }
 
 base::Task<EditorPage::SaveAnswer> OrderEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   std::vector<std::optional<ChargeLineInput>> lines;
   for (auto& line : charges_->Lines()) lines.push_back(std::move(line));
   if (auto refusal = ChargeRules::Refusal(base::wire::MakeList(std::move(lines))))

@@ -57,14 +57,8 @@ class OrderEditorPage : public EditorPage {
                   std::shared_ptr<IOrderCommands> commands, std::shared_ptr<IOrderTransitions> transitions);
   ~OrderEditorPage() override;
 
-  void SetRating(std::shared_ptr<IChargeRating> rating) {
-    CheckDrawThread();
-    rating_ = std::move(rating);
-  }
-  void SetOpenTab(std::optional<std::string> tab) {
-    CheckDrawThread();
-    openTab_ = std::move(tab);
-  }
+  void SetRating(std::shared_ptr<IChargeRating> rating) { Assign(rating_, std::move(rating)); }
+  void SetOpenTab(std::optional<std::string> tab) { Assign(openTab_, std::move(tab)); }
   const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   base::Task<> LoadAsync(base::CancellationToken cancellation = {}) override;

@@ -139,7 +139,6 @@ tirsane::StatusTone QuoteEditorPage::Tone(const std::string& status) {
 }
 
 void QuoteEditorPage::ShowStatus() {
-  CheckDrawThread();
   Form()->ShowStatus(quote_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt, Tone);
 }
 
@@ -199,7 +198,10 @@ base::Task<> QuoteEditorPage::LoadAsync(base::CancellationToken cancellation) {
         laneRows.push_back(Row(code, {{"id", code}, {"name", base::wire::TextOf(lane->Name)}}));
       }
   SetRows(*Lane(), std::move(laneRows));
-  Form()->Frame()->LoadRecord([this] { Fill(quote_); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill(quote_);
+  });
 
   std::vector<markup::CollectionTab::Line> rows;
   std::vector<ChargesTab::ContainerLine> chargeLines;
@@ -302,7 +304,6 @@ void QuoteEditorPage::DuplicateLastLine() {
 }
 
 base::Task<EditorPage::SaveAnswer> QuoteEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   QuoteSave save;
   save.Quote = Read();
   const auto lines = ContainerLines();

@@ -44,15 +44,9 @@ class QuoteEditorPage : public EditorPage {
                   std::shared_ptr<IQuoteTransitions> transitions, std::shared_ptr<IQuoteCommands> saves);
   ~QuoteEditorPage() override;
 
-  void SetRating(std::shared_ptr<IChargeRating> rating) {
-    CheckDrawThread();
-    rating_ = std::move(rating);
-  }
+  void SetRating(std::shared_ptr<IChargeRating> rating) { Assign(rating_, std::move(rating)); }
   // The tab selected once the quote is loaded; none leaves the first.
-  void SetOpenTab(std::optional<std::string> tab) {
-    CheckDrawThread();
-    openTab_ = std::move(tab);
-  }
+  void SetOpenTab(std::optional<std::string> tab) { Assign(openTab_, std::move(tab)); }
   const std::optional<std::string>& OpenTab() const { return openTab_; }
 
   std::shared_ptr<tirsane::LookupBox> Customer() const { return Lookup("customerId"); }

@@ -62,9 +62,16 @@ EditorPage::EditorPage(const Ports& ports, std::string formFile, std::string nou
   form_ = markup::RecordForm::Build(std::move(contract), isNew);
   const auto& frame = form_->Frame();
   frame->SetNoun(std::move(noun));
-  subscriptions_.push_back(frame->CancelRequested.SubscribeScoped([this] { Closed.Invoke(changed_); }));
-  subscriptions_.push_back(frame->BackRequested.SubscribeScoped([this] { Closed.Invoke(changed_); }));
+  subscriptions_.push_back(frame->CancelRequested.SubscribeScoped([this] {
+    CheckDrawThread();
+    Closed.Invoke(changed_);
+  }));
+  subscriptions_.push_back(frame->BackRequested.SubscribeScoped([this] {
+    CheckDrawThread();
+    Closed.Invoke(changed_);
+  }));
   subscriptions_.push_back(frame->SaveRequested.SubscribeScoped([this] {
+    CheckDrawThread();
     if (!Working.HasSubscribers() || saving_) return;
     Working.Invoke(SaveAsync());
   }));
@@ -78,7 +85,6 @@ EditorPage::EditorPage(const Ports& ports, std::string formFile, std::string nou
 EditorPage::~EditorPage() = default;
 
 void EditorPage::ShowHeader(const std::string& title, const std::optional<std::string>& state) {
-  CheckDrawThread();
   headerTitle_ = title;
   headerState_ = state;
   form_->Frame()->ShowHeader(title, form_->Contract().Subline(), state);
@@ -220,7 +226,6 @@ std::shared_ptr<tirsane::TextBlock> EditorPage::FindRow(const std::string& secti
 }
 
 void EditorPage::Layout() {
-  CheckDrawThread();
   form_->Frame()->ApplyWidth(Bounds().Width());
   Grid::Layout();
 }

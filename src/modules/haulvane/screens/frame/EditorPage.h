@@ -51,10 +51,7 @@ class EditorPage : public tirsane::Grid {
   ~EditorPage() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread();
-    ui_ = std::move(ui);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { Assign(ui_, std::move(ui)); }
   const std::shared_ptr<markup::RecordForm>& Form() const { return form_; }
   const std::string& FormFile() const { return formFile_; }
   const std::optional<std::string>& LastRefusal() const { return lastRefusal_; }
@@ -115,10 +112,7 @@ class EditorPage : public tirsane::Grid {
   std::shared_ptr<tirsane::TextBlock> FindRow(const std::string& section, const std::string& label) const;
   [[noreturn]] void Lacks(const std::string& what) const;
 
-  void SetChanged(bool changed) {
-    CheckDrawThread();
-    changed_ = changed;
-  }
+  void SetChanged(bool changed) { changed_ = changed; }
 
   std::vector<base::EventSubscription> subscriptions_;
 

@@ -129,8 +129,8 @@ MapPage::MapPage(std::shared_ptr<IMapQueries> queries, const HaulvaneMapTiles* t
 MapPage::~MapPage() = default;
 
 void MapPage::BuildLayers() {
-  CheckDrawThread();
   auto source = [this](auto make) -> std::shared_ptr<IMapFeatures> {
+    CheckDrawThread();
     if (!queries_) return EmptyMapPageSource();
     return make();
   };
@@ -257,7 +257,6 @@ void MapPage::BuildLayers() {
 
 // The truck layers of the map's vocabulary, hidden until the panel shows them.
 void MapPage::BuildTruckLayers() {
-  CheckDrawThread();
   for (const MapLayerVocabulary& entry : MapLayerVocabulary::Layers()) {
     const TruckLayerForm form = TruckLayerFormOf(entry.Id);
     std::shared_ptr<IMapFeatures> features = EmptyMapPageSource();
@@ -287,7 +286,6 @@ void MapPage::BuildTruckLayers() {
 }
 
 void MapPage::BuildPanel(const HaulvaneMapTiles& tiles) {
-  CheckDrawThread();
   layerPanel_->SetMap(map_);
   layerPanel_->SetCollapseBelowWidth(900);
   layerPanel_->AddSection("Boundaries", {states_, postal_});
@@ -296,8 +294,15 @@ void MapPage::BuildPanel(const HaulvaneMapTiles& tiles) {
   layerPanel_->AddSection("Buildings", {buildings_});
   auto cities = layerPanel_->AddSection(cities_->Label.value_or(""), {cities_});
   cityNames_ = layerPanel_->AddOption(
-      cities, "City names", [this] { return cities_->ShowLabels; },
-      [this](bool on) { cities_->ShowLabels = on; });
+      cities, "City names",
+      [this] {
+        CheckDrawThread();
+        return cities_->ShowLabels;
+      },
+      [this](bool on) {
+        CheckDrawThread();
+        cities_->ShowLabels = on;
+      });
   for (const auto& [title, keys] : MapLayerVocabulary::Sections()) {
     std::vector<std::shared_ptr<MapLayer>> layers;
     for (const auto& key : keys) {
@@ -313,7 +318,6 @@ void MapPage::BuildPanel(const HaulvaneMapTiles& tiles) {
 }
 
 void MapPage::Wire() {
-  CheckDrawThread();
   streetButton_->Clicked.Subscribe([this] {
     if (streetOpen_)
       CloseStreet();
@@ -330,7 +334,6 @@ void MapPage::Wire() {
 }
 
 void MapPage::ShowEmpty(const std::string& text) {
-  CheckDrawThread();
   emptyText_->SetText(text);
   emptyText_->SetIsVisible(!text.empty());
 }

@@ -68,10 +68,7 @@ class MapPage : public tirsane::Grid {
 
   const std::shared_ptr<IMapQueries>& Queries() const { return queries_; }
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread();
-    ui_ = std::move(value);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { Assign(ui_, std::move(value)); }
   const std::shared_ptr<tirsane::maps::MapView>& Map() const { return map_; }
   const std::shared_ptr<tirsane::maps::LayerPanel>& LayerPanel() const { return layerPanel_; }
   const std::shared_ptr<MapSidePane>& Side() const { return side_; }
@@ -102,14 +99,10 @@ class MapPage : public tirsane::Grid {
 
   const std::shared_ptr<tirsane::maps::IMapFeatures>& CityFeatures() const { return cityFeatures_; }
   void SetCityFeatures(std::shared_ptr<tirsane::maps::IMapFeatures> value) {
-    CheckDrawThread();
-    cityFeatures_ = std::move(value);
+    Assign(cityFeatures_, std::move(value));
   }
   const std::optional<tirsane::maps::GeoBounds>& Focus() const { return focus_; }
-  void SetFocus(std::optional<tirsane::maps::GeoBounds> value) {
-    CheckDrawThread();
-    focus_ = value;
-  }
+  void SetFocus(std::optional<tirsane::maps::GeoBounds> value) { Assign(focus_, value); }
 
   // Raised with every describe and street-load task the page starts; with no subscriber it starts none.
   base::Event<base::Task<>> Working;

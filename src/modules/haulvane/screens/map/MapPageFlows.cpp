@@ -1,5 +1,6 @@
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "application/relay/RelayException.h"
 #include "base/NumberFormat.h"
@@ -38,12 +39,12 @@ base::Task<> MapPage::RequeryAsync(base::CancellationToken cancellation) {
   Holdings holdings;
   try {
     auto reaching = queries_->ReachAsync(cancellation);
-    reach = co_await reaching.ConfigureAwait(false);
+    reach = co_await std::move(reaching);
     reached = true;
     auto pinning = queries_->PinsAsync(cancellation);
-    pins = co_await pinning.ConfigureAwait(false);
+    pins = co_await std::move(pinning);
     auto holding = queries_->ZoneHoldingsAsync(cancellation);
-    holdings = co_await holding.ConfigureAwait(false);
+    holdings = co_await std::move(holding);
   } catch (const application::RelayUnreachableException& e) {
     unreachable = e.Fault().Message;
   } catch (...) {
@@ -182,7 +183,7 @@ void MapPage::OnStreetViewChanged() {
 base::Task<> MapPage::LoadStreetAsync(GeoPoint point, base::CancellationToken cancellation) {
   CheckDrawThread();
   auto loading = StreetSceneSource::LoadAsync(queries_, point, cancellation);
-  StreetScene scene = co_await loading.ConfigureAwait(false);
+  StreetScene scene = co_await std::move(loading);
   co_await tirsane::FrameSwitchAwaitable(ui_);
   // A scene that arrives after the street view closed is dropped.
   if (!streetOpen_) co_return;
@@ -220,7 +221,7 @@ base::Task<> MapPage::DescribeAsync(MapFeatureRef reference, base::CancellationT
   std::optional<std::string> unreachable;
   try {
     auto describing = queries_->DescribeAsync(reference.Kind, reference.Id, cancellation);
-    answer = co_await describing.ConfigureAwait(false);
+    answer = co_await std::move(describing);
   } catch (const application::RelayUnreachableException& e) {
     unreachable = e.Fault().Message;
   }

@@ -39,7 +39,6 @@ void MapSidePane::ShowSelection(std::optional<tirsane::maps::MapFeatureRef> refe
 }
 
 void MapSidePane::Layout() {
-  CheckDrawThread();
   // The layer panel decides whether it folds in its own layout; behind the "Selection" tab nothing lays
   // it out, so it would never see the map narrow. It is laid out where its tab would show it.
   if (tabs_->SelectedIndex() != 0 && !IsStowed()) {
@@ -63,7 +62,6 @@ void MapSidePane::Layout() {
 }
 
 void MapSidePane::OnDraw(tirsane::gfx::Canvas& canvas) {
-  CheckDrawThread();
   const auto& theme = *tirsane::Theme::Current();
   const tirsane::gfx::Rect& b = Bounds();
   canvas.DrawRect(b, tirsane::gfx::FillPaint(theme.Colors.Surface));

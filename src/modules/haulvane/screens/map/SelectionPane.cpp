@@ -89,7 +89,6 @@ void SelectionPane::SetAction(std::optional<std::string> label, std::function<vo
 }
 
 void SelectionPane::Layout() {
-  CheckDrawThread();
   const tirsane::gfx::Rect& b = Bounds();
   const float left = b.Left + 12;
   const float width = std::max(b.Right - b.Left - 24, 0.0f);

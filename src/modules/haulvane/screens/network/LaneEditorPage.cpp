@@ -161,7 +161,10 @@ base::Task<> LaneEditorPage::LoadAsync(base::CancellationToken cancellation) {
     std::vector<tirsane::LookupBox::Row> rows;
     for (const Terminal& terminal : terminals_) rows.push_back(TerminalRow(terminal));
     SetRows(*Origin(), std::move(rows));
-    Form()->Frame()->LoadRecord([this] { Fill(lane_); });
+    Form()->Frame()->LoadRecord([this] {
+      CheckDrawThread();
+      Fill(lane_);
+    });
   } catch (...) {
     loading_ = false;
     throw;
@@ -203,7 +206,6 @@ Lane LaneEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> LaneEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto saving = commands_->SaveAsync(Read(), !lane_, cancellation);
   const std::optional<LaneSaved> saved = co_await std::move(saving);
   if (saved && saved->Lane) co_return SaveAnswer{true, std::nullopt};

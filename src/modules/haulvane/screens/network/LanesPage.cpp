@@ -94,13 +94,11 @@ LanesPage::LanesPage(std::shared_ptr<ILaneQueries> queries, std::shared_ptr<ILan
 LanesPage::~LanesPage() = default;
 
 base::Task<base::wire::RecordList<LaneRow>> LanesPage::ListAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> LanesPage::DeleteOneAsync(const LaneRow& row,
                                                                  base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto deleting =
       commands_->DeleteAsync(row.Lane ? row.Lane->Code : base::wire::NullableText(), cancellation);
   co_await std::move(deleting);

@@ -193,13 +193,15 @@ base::Task<> RateEditorPage::LoadAsync(base::CancellationToken cancellation) {
   RateFillLookup(Form()->Field<tirsane::LookupBox>("return.facility").get(),
                  RateTerminalRows(choices_.Terminals));
   RateFillLookup(Form()->Field<tirsane::LookupBox>("return.port").get(), RatePortRows(choices_.Ports));
-  Form()->Frame()->LoadRecord([this] { Fill(rate_); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill(rate_);
+  });
   ShowDerived();
   Form()->RefreshSave();
 }
 
 void RateEditorPage::FillEnd(const std::string& prefix, const std::optional<RateEndpoint>& end) {
-  CheckDrawThread();
   auto type = Choice(prefix + ".type");
   SelectOption(*type, end ? base::EnumToString(end->Type) : std::string());
   if (!end) return;
@@ -322,7 +324,6 @@ std::string RateEditorPage::EndPort(const std::optional<RateEndpoint>& end) cons
 
 std::shared_ptr<tirsane::TextBlock> RateEditorPage::CachedRow(const std::string& section,
                                                               const std::string& label) const {
-  CheckDrawThread();
   const auto key = std::make_pair(section, label);
   auto found = rows_.find(key);
   if (found == rows_.end()) found = rows_.emplace(key, FindRow(section, label)).first;
@@ -330,7 +331,6 @@ std::shared_ptr<tirsane::TextBlock> RateEditorPage::CachedRow(const std::string&
 }
 
 void RateEditorPage::SetRow(const std::string& section, const std::string& label, const std::string& text) {
-  CheckDrawThread();
   if (auto row = CachedRow(section, label)) row->SetText(text);
 }
 
@@ -395,8 +395,10 @@ void RateEditorPage::ShowDerived() {
         break;
       case RateReturnType::Terminal:
       case RateReturnType::Port: {
-        const std::string label =
-            RateRules::ReturnLabel(rate, [this](const RateEndpoint& end) { return LabelOf(end); });
+        const std::string label = RateRules::ReturnLabel(rate, [this](const RateEndpoint& end) {
+          CheckDrawThread();
+          return LabelOf(end);
+        });
         if (!label.empty()) goes = label + " \u00b7 repositioned";
         break;
       }
@@ -405,7 +407,6 @@ void RateEditorPage::ShowDerived() {
 }
 
 base::Task<EditorPage::SaveAnswer> RateEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto saving = saves_->SaveAsync(Read(), !rate_, cancellation);
   const std::optional<RateSaved> saved = co_await std::move(saving);
   if (saved && saved->Rate) co_return SaveAnswer{true, std::nullopt};

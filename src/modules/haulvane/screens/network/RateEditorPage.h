@@ -55,10 +55,7 @@ class RateEditorPage : public EditorPage {
 
  protected:
   base::Task<SaveAnswer> SendAsync(base::CancellationToken cancellation) override;
-  void OnRefused() override {
-    CheckDrawThread();
-    ShowDerived();
-  }
+  void OnRefused() override { ShowDerived(); }
 
  private:
   std::optional<RateEndpoint> ReadEnd(const std::string& prefix) const;

@@ -210,13 +210,11 @@ RatesPage::RatesPage(std::shared_ptr<IRateQueries> queries, std::shared_ptr<IRat
 RatesPage::~RatesPage() = default;
 
 base::Task<base::wire::RecordList<RateRow>> RatesPage::ListAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> RatesPage::DeleteOneAsync(const RateRow& row,
                                                                  base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(row.Rate ? row.Rate->Id : base::wire::NullableText(), cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;

@@ -140,7 +140,6 @@ std::optional<std::string> TariffEditorPage::KindText() const {
 }
 
 void TariffEditorPage::ShowStatus() {
-  CheckDrawThread();
   Form()->ShowStatus(tariff_ ? std::optional<std::string>(base::EnumToString(status_)) : std::nullopt,
                      ToneOf);
 }
@@ -186,7 +185,10 @@ base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
       shown.push_back({{"id", line[0]}, {"pair", line[1]}, {"price", line[2]}, {"from", line[3]}});
     rates->Show(&shown);
   }
-  Form()->Frame()->LoadRecord([this] { Fill(); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill();
+  });
   if (tariff_) ReadOnlyKey("id")->SetText(base::wire::TextOf(tariff_->Id));
   RefreshDerived();
   ShowStatus();
@@ -194,7 +196,6 @@ base::Task<> TariffEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void TariffEditorPage::Fill() {
-  CheckDrawThread();
   SelectOption(*Choice("dir"), tariff_ ? base::EnumToString(tariff_->Direction) : std::string());
   RefreshParties();
   SetLookup(*Lookup("party"), tariff_ ? tariff_->PartyOrganizationId : base::wire::NullableText());
@@ -222,7 +223,6 @@ TariffDraft TariffEditorPage::Read() const {
 }
 
 base::Task<EditorPage::SaveAnswer> TariffEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto saving = saves_->SaveAsync(Read(), !tariff_, cancellation);
   const std::optional<TariffSaved> saved = co_await std::move(saving);
   if (saved && saved->Tariff) co_return SaveAnswer{true, std::nullopt};

@@ -145,13 +145,11 @@ TariffsPage::TariffsPage(std::shared_ptr<ITariffQueries> queries, std::shared_pt
 TariffsPage::~TariffsPage() = default;
 
 base::Task<base::wire::RecordList<TariffRow>> TariffsPage::ListAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> TariffsPage::DeleteOneAsync(const TariffRow& row,
                                                                    base::CancellationToken cancellation) {
-  CheckDrawThread();
   // The install's refusal when it keeps the row.
   return commands_->DeleteAsync(row.Tariff ? row.Tariff->Id : base::wire::NullableText(), cancellation);
 }
@@ -161,7 +159,6 @@ std::string TariffsPage::TitleOf(const TariffRow& row) const {
 }
 
 void TariffsPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   // Asked for even without the query port: the host opens the rate editor only when the rate ports are
   // composed.
   if (action == "action-1") NewRateRequested.Invoke(Of(selected).Tariff.value_or(Tariff{}));

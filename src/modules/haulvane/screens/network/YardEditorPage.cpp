@@ -90,7 +90,10 @@ base::Task<> YardEditorPage::LoadAsync(base::CancellationToken cancellation) {
       rows.push_back(Row(locode, {{"locode", locode}, {"name", base::wire::TextOf(place->Name)}}));
     }
   SetRows(*PlacePicker(), std::move(rows));
-  Form()->Frame()->LoadRecord([this] { Fill(row_); });
+  Form()->Frame()->LoadRecord([this] {
+    CheckDrawThread();
+    Fill(row_);
+  });
   Form()->RefreshSave();
 }
 
@@ -111,7 +114,6 @@ void YardEditorPage::Fill(const std::optional<YardRow>& row) {
 }
 
 base::Task<EditorPage::SaveAnswer> YardEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   std::vector<std::optional<YardBlockSize>> sizes;
   bool unreadable = false;
   if (auto blocks = Blocks())

@@ -116,13 +116,11 @@ YardsPage::YardsPage(std::shared_ptr<IYardQueries> queries, std::shared_ptr<IYar
 YardsPage::~YardsPage() = default;
 
 base::Task<base::wire::RecordList<YardRow>> YardsPage::ListAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> YardsPage::DeleteOneAsync(const YardRow& row,
                                                                  base::CancellationToken cancellation) {
-  CheckDrawThread();
   // The install's refusal when it keeps the row.
   return commands_->DeleteAsync(row.Yard ? row.Yard->Id : base::wire::NullableText(), cancellation);
 }
@@ -137,7 +135,6 @@ std::optional<std::string> YardsPage::DeleteGuard(const Row& row) const {
 }
 
 void YardsPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   if (action != "action-1" || !OpenRequested.HasSubscribers()) return;
   const YardRow& row = Of(selected);
   OpenRequested.Invoke(row.Yard ? base::wire::TextOf(row.Yard->Id) : std::string());

@@ -126,7 +126,10 @@ base::Task<> DriverEditorPage::LoadAsync(base::CancellationToken cancellation) {
           rows.push_back(Row(locode, {{"locode", locode}, {"name", base::wire::TextOf(place->Name)}}));
         }
     SetRows(*Domicile(), std::move(rows));
-    Form()->Frame()->LoadRecord([this, &contact] { Fill(contact); });
+    Form()->Frame()->LoadRecord([this, &contact] {
+      CheckDrawThread();
+      Fill(contact);
+    });
   }
   if (subcontract_) {
     // After the load marked the form clean, so the change counts as the one edit to save.
@@ -178,8 +181,10 @@ std::shared_ptr<tirsane::Dialog> DriverEditorPage::AskNewOrganization(const mark
   CheckDrawThread();
   if (add == nullptr) throw base::ArgumentNullException("add");
   const std::string prefill = DriverRules::PrefillName(Text("first")->Text(), Text("last")->Text());
-  dialog_ = NewOrganization::Ask(*add, "Full name", prefill,
-                                 [this](const std::string& name) { PickNewOrganization(name); });
+  dialog_ = NewOrganization::Ask(*add, "Full name", prefill, [this](const std::string& name) {
+    CheckDrawThread();
+    PickNewOrganization(name);
+  });
   tirsane::Dialog* shown = dialog_.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog_, [this, shown] {
@@ -264,7 +269,6 @@ DriverDraft DriverEditorPage::Read() {
 }
 
 base::Task<EditorPage::SaveAnswer> DriverEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   createdId_.reset();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<DriverSaved> saved = co_await std::move(saving);
@@ -275,7 +279,6 @@ base::Task<EditorPage::SaveAnswer> DriverEditorPage::SendAsync(base::Cancellatio
 }
 
 void DriverEditorPage::OnRefused() {
-  CheckDrawThread();
   if (!createdId_ || !pendingName_) return;
   {
     DriverFilling filling(filling_);

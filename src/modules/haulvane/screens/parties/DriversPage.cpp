@@ -228,7 +228,6 @@ DriversPage::DriversPage(std::shared_ptr<IDriverQueries> queries, std::shared_pt
 DriversPage::~DriversPage() = default;
 
 base::Task<base::wire::RecordList<DriverRow>> DriversPage::ListAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
@@ -240,7 +239,6 @@ std::optional<std::string> DriversPage::CaughtLoadFailure(const std::exception& 
 
 base::Task<std::optional<std::string>> DriversPage::DeleteOneAsync(const DriverRow& row,
                                                                    base::CancellationToken cancellation) {
-  CheckDrawThread();
   // The install's refusal when it keeps the row.
   return commands_->DeleteAsync(row.Driver ? row.Driver->OrganizationId : base::wire::NullableText(),
                                 cancellation);
@@ -251,7 +249,6 @@ std::string DriversPage::TitleOf(const DriverRow& row) const {
 }
 
 void DriversPage::OnShown() {
-  CheckDrawThread();
   if (LastFailure())
     PutNotice(Notice{"Accounting not composed", *LastFailure(), tirsane::InfoBarSeverity::Warning});
   else
@@ -270,7 +267,6 @@ void DriversPage::RequestEditor(const Row* row) {
 }
 
 void DriversPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   const DriverRow& row = Of(selected);
   if (action == "action-1") {
     if (!row.Driver || !row.Driver->Subcontracted) RequestEditor(row, true);

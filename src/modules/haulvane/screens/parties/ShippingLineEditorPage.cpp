@@ -142,6 +142,7 @@ base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellat
     SetRows(*Organization(), std::move(rows));
     SetRows(*Desk(), LineDeskRows(desks));
     Form()->Frame()->LoadRecord([this, &reach, &links] {
+      CheckDrawThread();
       const std::optional<ShippingLine> line = row_ ? row_->Line : std::nullopt;
       SetLookup(*Organization(), line ? line->OrganizationId : base::wire::NullableText());
       Scac()->SetText(line ? base::wire::TextOf(line->Scac) : std::string());
@@ -176,6 +177,7 @@ base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellat
     auto terminals = Terminals();
     terminals->SetLinkKey("terminalId");
     terminals->PickerRows = [this](const markup::RecordFormPicker&) {
+      CheckDrawThread();
       markup::CollectionTab::Rows rows;
       for (const LinkedTerminal& choice : choices_)
         rows.push_back(
@@ -190,7 +192,6 @@ base::Task<> ShippingLineEditorPage::LoadAsync(base::CancellationToken cancellat
 }
 
 void ShippingLineEditorPage::ShowReach(const std::optional<ContactReach>& reach) {
-  CheckDrawThread();
   ReadOnlyField("Phone")->SetText(reach ? base::wire::TextOf(reach->Phone) : std::string());
   ReadOnlyField("Email")->SetText(reach ? base::wire::TextOf(reach->Email) : std::string());
 }
@@ -225,8 +226,10 @@ std::shared_ptr<tirsane::Dialog> ShippingLineEditorPage::AskNewOrganization(
     const markup::RecordFormAdd* add) {
   CheckDrawThread();
   if (add == nullptr) throw base::ArgumentNullException("add");
-  dialog_ = NewOrganization::Ask(*add, "Name", std::string(),
-                                 [this](const std::string& name) { PickNewOrganization(name); });
+  dialog_ = NewOrganization::Ask(*add, "Name", std::string(), [this](const std::string& name) {
+    CheckDrawThread();
+    PickNewOrganization(name);
+  });
   tirsane::Dialog* shown = dialog_.get();
   if (auto* scene = Scene())
     scene->ShowDialog(dialog_, [this, shown] {
@@ -304,7 +307,6 @@ ShippingLineSave ShippingLineEditorPage::Read() {
 }
 
 base::Task<EditorPage::SaveAnswer> ShippingLineEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   createdId_.reset();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<ShippingLineSaved> saved = co_await std::move(saving);
@@ -315,7 +317,6 @@ base::Task<EditorPage::SaveAnswer> ShippingLineEditorPage::SendAsync(base::Cance
 }
 
 void ShippingLineEditorPage::OnRefused() {
-  CheckDrawThread();
   if (!createdId_ || !pendingName_) return;
   {
     LineFilling filling(filling_);

@@ -149,7 +149,6 @@ ShippingLinesPage::~ShippingLinesPage() = default;
 
 base::Task<base::wire::RecordList<ShippingLineRow>> ShippingLinesPage::ListAsync(
     base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
@@ -161,7 +160,6 @@ std::optional<std::string> ShippingLinesPage::CaughtLoadFailure(const std::excep
 
 base::Task<std::optional<std::string>> ShippingLinesPage::DeleteOneAsync(
     const ShippingLineRow& row, base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(row.Line ? row.Line->OrganizationId : std::nullopt, cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;

@@ -64,10 +64,7 @@ class ShippingLinesPage : public ListPageOf<ShippingLineRow, ShippingLineRow> {
   std::optional<std::string> CaughtLoadFailure(const std::exception& error) const override;
   bool CanCreate() const override { return !LastFailure(); }
   bool EditorWanted() const override { return !LastFailure() && EditorRequested.HasSubscribers(); }
-  void OnShown() override {
-    CheckDrawThread();
-    ShowNotice();
-  }
+  void OnShown() override { ShowNotice(); }
 
  private:
   std::shared_ptr<IShippingLineQueries> queries_;

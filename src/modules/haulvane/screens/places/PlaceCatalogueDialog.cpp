@@ -122,20 +122,19 @@ PlaceCatalogueDialog::PlaceCatalogueDialog(std::shared_ptr<IPlaceQueries> servic
 PlaceCatalogueDialog::~PlaceCatalogueDialog() = default;
 
 void PlaceCatalogueDialog::Start(base::Task<> task) {
-  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 std::shared_ptr<tirsane::DataGridColumn> PlaceCatalogueDialog::Column(std::string key, std::string header,
                                                                       float width, bool star, bool fixedWidth,
                                                                       int alignment) {
-  CheckDrawThread();
   tirsane::GridLength length;
   length.Value = width;
   length.Type = star ? tirsane::GridUnitType::Star : tirsane::GridUnitType::Pixel;
   return CatalogueBody::Column(
       key, std::move(header), length,
       [this, key](const tirsane::Item& item) {
+        CheckDrawThread();
         const auto* row = item.As<CatalogueRow>();
         return row ? Cell(*row, key) : std::string();
       },
@@ -307,7 +306,6 @@ void PlaceCatalogueDialog::BindLines() {
 }
 
 void PlaceCatalogueDialog::OnTicks() {
-  CheckDrawThread();
   if (binding_) return;
   const auto& grid = body_->Grid();
   for (const tirsane::Item& item : grid->Items()) {

@@ -44,10 +44,7 @@ class PlaceCatalogueDialog : public tirsane::Dialog {
   ~PlaceCatalogueDialog() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) {
-    CheckDrawThread();
-    ui_ = std::move(value);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> value) { Assign(ui_, std::move(value)); }
   const std::shared_ptr<CatalogueBody>& Body() const { return body_; }
   const std::shared_ptr<tirsane::SegmentedControl>& KindSelector() const { return kind_; }
   const std::shared_ptr<tirsane::ComboBox>& CountryBox() const { return country_; }
@@ -88,7 +85,6 @@ class PlaceCatalogueDialog : public tirsane::Dialog {
   // Starts the work only when someone takes the task: without a subscriber nothing is sent at all.
   template <class Make>
   void StartIfTracked(Make make) {
-    CheckDrawThread();
     if (Working.HasSubscribers()) Working.Invoke(make());
   }
 

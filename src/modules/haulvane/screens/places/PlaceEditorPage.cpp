@@ -93,6 +93,7 @@ base::Task<> PlaceEditorPage::LoadAsync(base::CancellationToken cancellation) {
   // Without countries the lookup keeps the place's code bound, so a save still sends it.
   const std::string remembered = SelectedIdOf(Country().get());
   Form()->Frame()->LoadRecord([this, &countries, &remembered] {
+    CheckDrawThread();
     std::vector<tirsane::LookupBox::Row> rows;
     if (countries)
       for (const auto& country : *countries) {
@@ -106,7 +107,6 @@ base::Task<> PlaceEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<EditorPage::SaveAnswer> PlaceEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<PlaceSaved> saved = co_await std::move(saving);
   if (saved && saved->Stored()) co_return SaveAnswer{true, std::nullopt};

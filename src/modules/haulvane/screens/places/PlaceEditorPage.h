@@ -36,10 +36,7 @@ class PlaceEditorPage : public EditorPage {
   const std::shared_ptr<tirsane::ListView>& Terminals() const { return terminals_; }
   // Why the country directory could not be read at the last load; kept for whoever shows page state.
   const std::optional<std::string>& CountryProblem() const { return countryProblem_; }
-  void SetCountryProblem(std::optional<std::string> value) {
-    CheckDrawThread();
-    countryProblem_ = std::move(value);
-  }
+  void SetCountryProblem(std::optional<std::string> value) { Assign(countryProblem_, std::move(value)); }
 
   std::shared_ptr<tirsane::TextBox> Locode() const { return Text("locode"); }
   std::shared_ptr<tirsane::TextBox> Name() const { return Text("name"); }

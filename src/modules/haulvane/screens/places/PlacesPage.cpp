@@ -129,7 +129,6 @@ PlacesPage::TerminalRows PlacesPage::TerminalsAtLocode(const std::string& locode
 }
 
 void PlacesPage::EnableCatalogueCommand() {
-  CheckDrawThread();
   const auto bar = View()->Frame()->HeaderCommands();
   if (!bar) return;
   for (const auto& item : bar->PrimaryItems())
@@ -165,13 +164,11 @@ std::shared_ptr<PlaceCatalogueDialog> PlacesPage::OpenCatalogue() {
 
 base::Task<base::wire::RecordList<haulvane::Place>> PlacesPage::ListAsync(
     base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
 base::Task<std::optional<std::string>> PlacesPage::DeleteOneAsync(const haulvane::Place&,
                                                                   base::CancellationToken) {
-  CheckDrawThread();
   // Never reached: every delete is refused before a question opens, and no place enters a bulk delete.
   return base::FromResult(std::optional<std::string>(NotDecided));
 }

@@ -61,10 +61,7 @@ class PlacesPage : public ListPageOf<haulvane::Place, haulvane::Place> {
   ~PlacesPage() override;
 
   // Set by the host: the rows the terminals list showed last. Unset, every place has no terminal.
-  void SetTerminalRows(std::function<TerminalRows()> rows) {
-    CheckDrawThread();
-    terminalRows_ = std::move(rows);
-  }
+  void SetTerminalRows(std::function<TerminalRows()> rows) { Assign(terminalRows_, std::move(rows)); }
   const std::shared_ptr<PlaceCatalogueDialog>& OpenCatalogueDialog() const { return catalogue_; }
 
   // Opens the UN/LOCODE catalogue and starts its first load; none without a query port.

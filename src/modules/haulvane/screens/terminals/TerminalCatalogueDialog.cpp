@@ -100,6 +100,7 @@ TerminalCatalogueDialog::TerminalCatalogueDialog(std::shared_ptr<ITerminalQuerie
   }));
   body_->Search()->SetPlaceholder("Search name, operator or SMDG code\u2026");
   subscriptions_.push_back(body_->Search()->SearchRequested.SubscribeScoped([this](const std::string& text) {
+    CheckDrawThread();
     if (!binding_) Start(SearchAsync(text));
   }));
 
@@ -110,13 +111,18 @@ TerminalCatalogueDialog::TerminalCatalogueDialog(std::shared_ptr<ITerminalQuerie
                      Column("port", "Port \u00b7 FIRMS", {110, tirsane::GridUnitType::Pixel}, true, 0),
                      Column("tag", "In list", {90, tirsane::GridUnitType::Pixel}, false, 2)};
   grid->SetCanTickItem(CatalogueMayTick);
-  subscriptions_.push_back(grid->TicksChanged.SubscribeScoped([this] { Ticked(); }));
+  subscriptions_.push_back(grid->TicksChanged.SubscribeScoped([this] {
+    CheckDrawThread();
+    Ticked();
+  }));
   subscriptions_.push_back(grid->RowActivated.SubscribeScoped([this](const tirsane::Item& item) {
+    CheckDrawThread();
     if (binding_) return;
     body_->Grid()->SetTicked(item, !body_->Grid()->IsTicked(item));
   }));
   body_->Pager()->SetPageSize(PageSize);
   subscriptions_.push_back(body_->Pager()->PageChanged.SubscribeScoped([this](std::int32_t page) {
+    CheckDrawThread();
     if (!binding_) Start(ShowPageAsync(page));
   }));
   Bind();
@@ -125,7 +131,6 @@ TerminalCatalogueDialog::TerminalCatalogueDialog(std::shared_ptr<ITerminalQuerie
 TerminalCatalogueDialog::~TerminalCatalogueDialog() = default;
 
 void TerminalCatalogueDialog::Start(base::Task<> task) {
-  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
@@ -247,7 +252,6 @@ void TerminalCatalogueDialog::BindLines() {
 }
 
 void TerminalCatalogueDialog::Ticked() {
-  CheckDrawThread();
   if (binding_) return;
   const auto& grid = body_->Grid();
   for (const tirsane::Item& item : grid->Items()) {

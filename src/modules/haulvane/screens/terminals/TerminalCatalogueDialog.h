@@ -47,10 +47,7 @@ class TerminalCatalogueDialog : public tirsane::Dialog {
   ~TerminalCatalogueDialog() override;
 
   const std::shared_ptr<tirsane::FrameDispatcher>& Ui() const { return ui_; }
-  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) {
-    CheckDrawThread();
-    ui_ = std::move(ui);
-  }
+  void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> ui) { Assign(ui_, std::move(ui)); }
 
   // Reads one page under the current scope and query and shows it, unless a later request was made.
   base::Task<> ShowPageAsync(std::int32_t page, base::CancellationToken cancellation = {});

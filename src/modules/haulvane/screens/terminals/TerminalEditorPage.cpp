@@ -106,7 +106,6 @@ void TerminalEditorPage::Pick(const std::string& key, const std::string& text) {
 }
 
 void TerminalEditorPage::FollowPort() {
-  CheckDrawThread();
   // A time zone already chosen is the person's: only an empty one follows the port.
   if (!ChoiceText("timeZone").empty()) return;
   const auto id = Port()->SelectedId();
@@ -158,7 +157,10 @@ base::Task<> TerminalEditorPage::LoadAsync(base::CancellationToken cancellation)
       }
     SetRows(*Port(), std::move(rows));
     SetRows(*GateContact(), TerminalContactRows(contacts));
-    Form()->Frame()->LoadRecord([this, &phone] { Fill(terminal_, phone); });
+    Form()->Frame()->LoadRecord([this, &phone] {
+      CheckDrawThread();
+      Fill(terminal_, phone);
+    });
   }
   if (!isNew_ && operatorFound)
     ShowHeader(base::wire::TextOf(terminal_->Name), base::EnumToString(operatorFound->Status));
@@ -255,7 +257,6 @@ base::Task<> TerminalEditorPage::ShowPhoneAsync(base::CancellationToken cancella
 }
 
 base::Task<EditorPage::SaveAnswer> TerminalEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto saving = commands_->SaveAsync(Read(), cancellation);
   const std::optional<TerminalSaved> saved = co_await std::move(saving);
   if (saved && saved->Stored()) co_return SaveAnswer{true, std::nullopt};

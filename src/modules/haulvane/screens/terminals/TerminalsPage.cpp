@@ -203,7 +203,6 @@ std::vector<TerminalRow> TerminalsPage::Rows() const {
 
 base::Task<base::wire::RecordList<TerminalRow>> TerminalsPage::ListAsync(
     base::CancellationToken cancellation) {
-  CheckDrawThread();
   return queries_->ListAsync(cancellation);
 }
 
@@ -215,7 +214,6 @@ std::optional<std::string> TerminalsPage::CaughtLoadFailure(const std::exception
 
 base::Task<std::optional<std::string>> TerminalsPage::DeleteOneAsync(const TerminalRow& row,
                                                                      base::CancellationToken cancellation) {
-  CheckDrawThread();
   auto deleting = commands_->DeleteAsync(row.Terminal ? row.Terminal->Id : std::nullopt, cancellation);
   co_await std::move(deleting);
   co_return std::nullopt;
@@ -226,7 +224,6 @@ std::string TerminalsPage::TitleOf(const TerminalRow& row) const {
 }
 
 void TerminalsPage::OnShown() {
-  CheckDrawThread();
   if (auto primary = View()->Frame()->PrimaryButton()) primary->SetTooltip(LastFailure());
   ShowNotice();
 }
@@ -256,7 +253,6 @@ void TerminalsPage::ShowNotice() {
 }
 
 void TerminalsPage::OnAction(const std::string& action, const Row& selected) {
-  CheckDrawThread();
   const TerminalRow& row = Of(selected);
   if (action != "action-1" || TerminalFacts::LineCount(&row) <= 0) return;
   AppointmentsRequested.Invoke(row.Terminal ? base::wire::TextOf(row.Terminal->Id) : std::string());

@@ -225,7 +225,6 @@ std::string HaulvaneHomePage::Figure(const std::optional<std::int32_t>& count) {
 }
 
 std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildHeader() {
-  CheckDrawThread();
   auto header = TodayGrid(16, 12, 4);
   header->SetColumns({Star(), Px(150)});
   header->SetRows({Px(22), Px(18)});
@@ -236,7 +235,6 @@ std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildHeader() {
 }
 
 std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildLower() {
-  CheckDrawThread();
   auto lower = TodayGrid(0, 12, 8);
   lower->SetColumns({Star(1.4f), Star()});
   lower->SetRows({Px(14), Star()});
@@ -258,7 +256,6 @@ std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildLower() {
 }
 
 std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildTrips() {
-  CheckDrawThread();
   auto grid = TodayGrid(0, 10, 4);
   grid->SetColumns({Px(96), Star(), Px(90)});
   grid->SetRows({Px(32), Px(32), Px(32), Px(32), Px(32)});
@@ -286,7 +283,6 @@ std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildTrips() {
 }
 
 std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildUnbilled() {
-  CheckDrawThread();
   auto grid = TodayGrid(0, 8, 0);
   grid->SetColumns({Star(), Px(110)});
   int row = 0;
@@ -307,7 +303,6 @@ std::shared_ptr<tirsane::Grid> HaulvaneHomePage::BuildUnbilled() {
 }
 
 HaulvaneHomePage::ExceptionCard HaulvaneHomePage::BuildCard(const std::string& title) {
-  CheckDrawThread();
   ExceptionCard card{.Card = std::make_shared<tirsane::Card>(),
                      .Grid = TodayGrid(0, 8, 8),
                      .Dot = std::make_shared<tirsane::Ellipse>(),
@@ -348,7 +343,6 @@ void HaulvaneHomePage::Show(const std::optional<OperationsSnapshot>& shown) {
 }
 
 void HaulvaneHomePage::Fill(const OperationsSnapshot& snapshot) {
-  CheckDrawThread();
   // A store is known to be missing from an answer, or when this host composes no operations port at
   // all; before the install answered (or while it cannot be reached) the notes say nothing.
   const bool known = answered_ || !operations_;
@@ -398,7 +392,6 @@ void HaulvaneHomePage::Fill(const OperationsSnapshot& snapshot) {
 }
 
 void HaulvaneHomePage::ShowAlert(std::int32_t late, std::int32_t held) {
-  CheckDrawThread();
   const bool open = late > 0 || held > 0;
   alert_->SetIsOpen(open);
   content_->Rows()[0] = Px(open ? 56 : 0);
@@ -435,7 +428,6 @@ base::Task<> HaulvaneHomePage::RequeryAsync(base::CancellationToken cancellation
 }
 
 bool HaulvaneHomePage::PlaceExceptionCards(float width) {
-  CheckDrawThread();
   const int columns = ExceptionColumns(width);
   if (columns == placedColumns_) return false;
   placedColumns_ = columns;
@@ -452,7 +444,6 @@ bool HaulvaneHomePage::PlaceExceptionCards(float width) {
 }
 
 bool HaulvaneHomePage::SizeExceptionRows() {
-  CheckDrawThread();
   if (placedColumns_ <= 0 || content_->Rows().size() < 3) return false;
   bool changed = false;
   const int count = static_cast<int>(ExceptionTitles().size());
@@ -477,7 +468,6 @@ bool HaulvaneHomePage::SizeExceptionRows() {
 }
 
 void HaulvaneHomePage::Layout() {
-  CheckDrawThread();
   const auto& root = frame_->Root();
   Place(*root, AlignInSlot(*root, Bounds()));
   UiElement::Layout();

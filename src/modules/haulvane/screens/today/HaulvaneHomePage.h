@@ -89,17 +89,12 @@ class HaulvaneHomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   static std::string Figure(const std::optional<std::int32_t>& count);
 
   void SetStatusLine(std::shared_ptr<HaulvaneStatusLine> statusLine) {
-    CheckDrawThread();
-    statusLine_ = std::move(statusLine);
+    Assign(statusLine_, std::move(statusLine));
   }
   void SetDispatcher(std::shared_ptr<tirsane::FrameDispatcher> dispatcher) {
-    CheckDrawThread();
-    dispatcher_ = std::move(dispatcher);
+    Assign(dispatcher_, std::move(dispatcher));
   }
-  void SetCollapseWidth(float width) override {
-    CheckDrawThread();
-    collapseWidth_ = width;
-  }
+  void SetCollapseWidth(float width) override { Assign(collapseWidth_, width); }
   float CollapseWidth() const { return collapseWidth_; }
 
   // A rail destination's label: "Dispatch" or "Billing".

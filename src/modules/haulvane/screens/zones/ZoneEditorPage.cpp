@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <unordered_map>
+#include <utility>
 
 #include "application/relay/RelayException.h"
 #include "base/Exceptions.h"
@@ -155,24 +156,20 @@ std::string ZoneEditorPage::Title() const {
 }
 
 void ZoneEditorPage::StartWork(base::Task<> task) {
-  CheckDrawThread();
   if (Working.HasSubscribers()) Working.Invoke(std::move(task));
 }
 
 void ZoneEditorPage::Invalidate() {
-  CheckDrawThread();
   if (map_) map_->InvalidateFeatures();
 }
 
 void ZoneEditorPage::PickerChanged() {
-  CheckDrawThread();
   if (syncing_) return;
   Invalidate();
   if (Working.HasSubscribers()) StartWork(CheckAsync());
 }
 
 void ZoneEditorPage::TokensChanged() {
-  CheckDrawThread();
   if (syncing_) return;
   syncing_ = true;
   const std::vector<std::string> codes = tokens_->Tokens();
@@ -183,7 +180,6 @@ void ZoneEditorPage::TokensChanged() {
 }
 
 void ZoneEditorPage::MapSelected(const std::optional<tirsane::maps::MapFeatureRef>& reference) {
-  CheckDrawThread();
   if (!reference || reference->Kind != "zcta") return;
   ToggleCode(reference->Id.substr(0, reference->Id.find('#')));
 }
@@ -212,7 +208,7 @@ base::Task<std::vector<tirsane::maps::PostalCodeRow>> ZoneEditorPage::PickRowsAs
   base::wire::RecordList<ZonePickRow> picks;
   try {
     auto asking = cities_->PickRowsAsync(zone_ ? zone_->Id : base::wire::NullableText(), date, cancellation);
-    picks = co_await asking.ConfigureAwait(false);
+    picks = co_await std::move(asking);
   } catch (const PostalCodeDirectoryUnavailableException&) {
     co_return rows;
   } catch (const application::RelayUnreachableException&) {
@@ -244,7 +240,7 @@ ZoneEditorPage::MapReadsAsync(base::CancellationToken cancellation) {
   if (!mapQueries_)
     co_return std::pair<SharedZoneHoldings, std::optional<tirsane::maps::GeoPoint>>{others, centre};
   auto holding = mapQueries_->ZoneHoldingsAsync(cancellation);
-  auto holdings = co_await holding.ConfigureAwait(false);
+  auto holdings = co_await std::move(holding);
   const std::string self = zone_ ? base::wire::TextOf(zone_->Id) : std::string();
   if (holdings)
     for (const auto& [code, list] : *holdings) {
@@ -258,7 +254,7 @@ ZoneEditorPage::MapReadsAsync(base::CancellationToken cancellation) {
     std::optional<CityListing> listing;
     try {
       auto listingTask = cities_->ListAsync(cancellation);
-      listing = co_await listingTask.ConfigureAwait(false);
+      listing = co_await std::move(listingTask);
     } catch (const PostalCodeDirectoryUnavailableException&) {
     } catch (const application::RelayUnreachableException&) {
     }
@@ -280,19 +276,19 @@ ZoneEditorPage::MapReadsAsync(base::CancellationToken cancellation) {
 base::Task<> ZoneEditorPage::LoadAsync(base::CancellationToken cancellation) {
   CheckDrawThread();
   auto todayTask = service_->TodayAsync(cancellation);
-  const base::DateOnly today = co_await todayTask.ConfigureAwait(false);
+  const base::DateOnly today = co_await std::move(todayTask);
   std::vector<std::string> codes;
   if (zone_) {
     auto codesTask = service_->CodesOnAsync(zone_->Id, today, cancellation);
-    auto held = co_await codesTask.ConfigureAwait(false);
+    auto held = co_await std::move(codesTask);
     if (held)
       for (const auto& code : *held)
         if (code) codes.push_back(*code);
   }
   auto picking = PickRowsAsync(today, cancellation);
-  std::vector<tirsane::maps::PostalCodeRow> rows = co_await picking.ConfigureAwait(false);
+  std::vector<tirsane::maps::PostalCodeRow> rows = co_await std::move(picking);
   auto reading = MapReadsAsync(cancellation);
-  auto mapData = co_await reading.ConfigureAwait(false);
+  auto mapData = co_await std::move(reading);
   co_await tirsane::FrameSwitchAwaitable(Ui());
 
   today_ = today;
@@ -322,7 +318,6 @@ base::Task<> ZoneEditorPage::LoadAsync(base::CancellationToken cancellation) {
 }
 
 void ZoneEditorPage::ShowFallback() {
-  CheckDrawThread();
   for (const auto& key : Form()->ControlKeys())
     if (auto control = Form()->Field<tirsane::UiElement>(key)) control->SetIsEnabled(false);
   tokens_->SetIsEnabled(false);
@@ -333,7 +328,7 @@ void ZoneEditorPage::ShowFallback() {
 base::Task<> ZoneEditorPage::PickRowsThenCheckAsync(base::CancellationToken cancellation) {
   CheckDrawThread();
   auto picking = PickRowsAsync(EffectiveDate(), cancellation);
-  std::vector<tirsane::maps::PostalCodeRow> rows = co_await picking.ConfigureAwait(false);
+  std::vector<tirsane::maps::PostalCodeRow> rows = co_await std::move(picking);
   co_await tirsane::FrameSwitchAwaitable(Ui());
   picker_->Rows() = std::move(rows);
   const std::vector<std::string> codes = picker_->Codes();
@@ -349,7 +344,7 @@ base::Task<> ZoneEditorPage::CheckAsync(base::CancellationToken cancellation) {
   const std::uint64_t ticket = ++checks_;
   auto asking = service_->OtherHoldersAsync(zone_ ? zone_->Id : base::wire::NullableText(),
                                             ZoneEditorWireCodes(CodeList()), EffectiveDate(), cancellation);
-  auto held = co_await asking.ConfigureAwait(false);
+  auto held = co_await std::move(asking);
   co_await tirsane::FrameSwitchAwaitable(Ui());
   // Checks are not serialised: an answer to an older one that lands after a newer started is stale.
   if (ticket != checks_) co_return;
@@ -378,7 +373,6 @@ base::Task<> ZoneEditorPage::CheckAsync(base::CancellationToken cancellation) {
 }
 
 base::Task<EditorPage::SaveAnswer> ZoneEditorPage::SendAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   if (IsFallback()) co_return SaveAnswer{false, std::string(FallbackSentence)};
   Zone sending = zone_.value_or(Zone{});
   if (!zone_) {
@@ -389,7 +383,7 @@ base::Task<EditorPage::SaveAnswer> ZoneEditorPage::SendAsync(base::CancellationT
   sending.Basis = Basis()->Text();
   auto saving = commands_->SaveEditAsync(sending, !zone_, ZoneEditorWireCodes(CodeList()), EffectiveDate(),
                                          Reason()->Text(), cancellation);
-  std::optional<ZoneSaved> saved = co_await saving.ConfigureAwait(false);
+  std::optional<ZoneSaved> saved = co_await std::move(saving);
   if (!saved || !saved->Zone || saved->Refusal)
     co_return SaveAnswer{false, saved ? saved->Refusal : std::nullopt};
   co_return SaveAnswer{true, std::nullopt};

@@ -143,12 +143,11 @@ void ZonesPage::Show(const ZoneListing* listing) {
 }
 
 base::Task<base::wire::RecordList<ZoneRow>> ZonesPage::ListAsync(base::CancellationToken cancellation) {
-  CheckDrawThread();
   std::optional<ZoneListing> listing;
   std::exception_ptr unreachable;
   try {
     auto listing_task = queries_->ListAsync(cancellation);
-    listing = co_await listing_task.ConfigureAwait(false);
+    listing = co_await std::move(listing_task);
   } catch (const application::RelayUnreachableException&) {
     unreachable = std::current_exception();
   }
@@ -162,7 +161,6 @@ base::Task<base::wire::RecordList<ZoneRow>> ZonesPage::ListAsync(base::Cancellat
 
 base::Task<std::optional<std::string>> ZonesPage::DeleteOneAsync(const ZoneRow& row,
                                                                  base::CancellationToken cancellation) {
-  CheckDrawThread();
   // The install's refusal when it keeps the row.
   return commands_->DeleteAsync(row.Zone ? row.Zone->Id : base::wire::NullableText(), cancellation);
 }

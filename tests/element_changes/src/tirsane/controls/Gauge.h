@@ -1,21 +1,30 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "tirsane/controls/Button.h"
 #include "tirsane/scene/UiElement.h"
 
-// A fixture for scripts/check_element_changes.py: an element whose members write its state under names
-// no list of verbs would hold (a show, a refresh, a private helper, a const one that fills a mutable
-// cache, one defined out of line, one handing out what it holds, a handler its constructor leaves, one
-// with a braced default argument, one returning a function) and
-// skip the thread check; and members that need none: readings, an empty hook, an event to subscribe to,
-// one meant for any thread, and one that makes the check.
+// A fixture for scripts/check_element_changes.py. Refused: public members that can write the element
+// under names no list of verbs would hold and skip the check (a show, a refresh, one handing out what
+// it holds, one defined out of line, one with a braced default argument, one returning a function, a
+// const one that fills a mutable cache); a scene hook and a private helper that check; a lambda handed
+// to a service that calls a private member unchecked; a coroutine that leaves the frame by
+// ConfigureAwait(false); a pool task and a thread started with the element captured. Allowed: readings,
+// an empty hook, an event to subscribe to, a member meant for any thread, one that checks, a one-line
+// setter through Assign, an unchecked hook and private helper, a lambda on a child element's event
+// and one that checks.
 class Gauge : public UiElement {
  public:
   Gauge() {
-    changed_.Subscribe([this] { hidden_ = false; });
-    changed_.Subscribe([this] { SetMaximum(2); });
+    ok_->Clicked.Subscribe([this] { Hide(true); });
+    service_->Changed.Subscribe([this] { Hide(false); });
+    service_->Changed.Subscribe([this] {
+      CheckDrawThread();
+      Hide(false);
+    });
   }
   float Value() const { return value_; }
   void Show(double value) { value_ = static_cast<float>(value); }
@@ -38,11 +47,32 @@ class Gauge : public UiElement {
     CheckDrawThread();
     maximum_ = value;
   }
+  void SetMinimum(float value) { Assign(minimum_, value); }
+  void OnDraw(Canvas& canvas) override {
+    CheckDrawThread();
+    Paint(canvas);
+  }
+  void Layout() override { Tally(); }
+  base::Task<> LoadAsync();
+  void Reload() {
+    CheckDrawThread();
+    base::Run([this] {
+      CheckDrawThread();
+      Tally();
+    });
+    std::thread([self = shared_from_this()] { self->Count(); }).detach();
+  }
 
  private:
   void Hide(bool value) { hidden_ = value; }
+  void Tally() {
+    CheckDrawThread();
+    width_ = 1;
+  }
+  void Paint(Canvas& canvas) const {}
   float value_ = 0;
   float maximum_ = 1;
+  float minimum_ = 0;
   int label_ = 0;
   bool hidden_ = false;
   mutable float width_ = -1;
@@ -50,6 +80,8 @@ class Gauge : public UiElement {
   std::vector<int> marks_;
   std::function<void()> handler_;
   base::Event<> changed_;
+  std::shared_ptr<Button> ok_;
+  std::shared_ptr<Service> service_;
 };
 
 inline void Gauge::Label(int label) {
