@@ -40,7 +40,7 @@ std::string AttachmentPicker::Picked::ToString() const {
 base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs,
                                     std::shared_ptr<base::SynchronizationContext> frame,
                                     std::function<void(Picked)> picked,
-                                    std::function<void(const std::string&)> refused) {
+                                    std::function<void(const std::string&)> refused, base::Task<> after) {
   if (!dialogs) co_return;
   tirsane::IFileDialogService::Answer answer = dialogs->OpenFileAsync("Attach an image or text file", "");
   const std::optional<std::string> path = co_await std::move(answer);
@@ -53,6 +53,11 @@ base::Task<> AttachmentPicker::Pick(tirsane::IFileDialogService* dialogs,
     *read = co_await std::move(reading);
   } catch (...) {
     why = base::ErrorSentence::Of(std::current_exception());
+  }
+  try {
+    co_await std::move(after);
+  } catch (...) {
+    // The pick before failed on its own; this one still lands.
   }
   auto hand = [read, why = std::move(why), picked = std::move(picked), refused = std::move(refused)] {
     if (*read)

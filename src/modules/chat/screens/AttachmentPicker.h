@@ -41,11 +41,14 @@ class AttachmentPicker {
 
   // Asks for a file and reads it on the pool, never on the asker's thread. On `frame` (the asker's; where
   // the read ends without one), `picked` then gets the file read, or `refused` the sentence saying why
-  // it was not attached. Nothing without a dialog service or on a cancel.
+  // it was not attached. Nothing without a dialog service or on a cancel. What it hands over waits for
+  // `after` (the asker's pick before), so that files land in the order they were picked whichever read
+  // ends first.
   static base::Task<> Pick(tirsane::IFileDialogService* dialogs,
                            std::shared_ptr<base::SynchronizationContext> frame,
                            std::function<void(Picked)> picked,
-                           std::function<void(const std::string&)> refused);
+                           std::function<void(const std::string&)> refused,
+                           base::Task<> after = base::Task<>::CompletedTask());
   // The file at the path as an attachment. IOException with the sentence when it is none: one over
   // MaxBytes (refused unread), one that is not a regular file (asked before it is opened), one that is
   // missing or cannot be read.

@@ -351,6 +351,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<IModelServerControl> serverControl_;
   std::string serverLabel_;
   std::optional<base::Task<void>> listing_;
+  // The last file Add asked for: the next one lands after it.
+  base::Task<void> lastPick_ = base::Task<void>::CompletedTask();
 
   ChatInteractionMode mode_ = ChatInteractionMode::Manual;
   bool autoApproveReadOnly_ = true;

@@ -397,7 +397,7 @@ void ChatPanel::AttachFromDialog() {
   auto* dialogs = Scene() ? Scene()->FileDialogs().get() : nullptr;
   // The pane may be gone by the time the dialog answers.
   std::weak_ptr<tirsane::UiElement> weak = weak_from_this();
-  AttachmentPicker::Pick(
+  lastPick_ = AttachmentPicker::Pick(
       dialogs, tirsane::FrameOf(*this),
       [this, weak](const AttachmentPicker::Picked& picked) {
         CheckDrawThread();
@@ -406,7 +406,8 @@ void ChatPanel::AttachFromDialog() {
       [this, weak](const std::string& sentence) {
         CheckDrawThread();
         if (weak.lock()) AttachmentPicker::ShowRefused(Scene(), sentence);
-      });
+      },
+      lastPick_);
 }
 
 void ChatPanel::SyncFolderBadges() {

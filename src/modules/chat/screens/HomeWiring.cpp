@@ -58,7 +58,7 @@ void HomeWiring::Attach() {
   page.AttachRequested.Subscribe([self] {
     ChatHomePage& home = *self->shell_->HomePage();
     auto* scene = home.Scene();
-    AttachmentPicker::Pick(
+    self->lastPick_ = AttachmentPicker::Pick(
         scene ? scene->FileDialogs().get() : nullptr, tirsane::FrameOf(home, self->dispatcher_),
         [self](AttachmentPicker::Picked picked) {
           self->pendingAttachments_.push_back(std::move(picked));
@@ -66,7 +66,8 @@ void HomeWiring::Attach() {
         },
         [self](const std::string& sentence) {
           AttachmentPicker::ShowRefused(self->shell_->HomePage()->Scene(), sentence);
-        });
+        },
+        self->lastPick_);
   });
   page.Submitted.Subscribe([self](std::string text) { self->Send(text); });
   page.ProbeRequested.Subscribe([self] {

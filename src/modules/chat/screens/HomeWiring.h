@@ -96,6 +96,8 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   // Null: the system clock. The away runs' elapsed times are taken against it.
   std::shared_ptr<base::TimeProvider> clock_;
   std::vector<AttachmentPicker::Picked> pendingAttachments_;
+  // The last file Add asked for: the next one lands after it.
+  base::Task<> lastPick_ = base::Task<>::CompletedTask();
   std::optional<std::string> selectedAgentId_;
   // What the model button was last given from the pane, to tell it from a model picked on the page.
   std::string shownCaption_;
