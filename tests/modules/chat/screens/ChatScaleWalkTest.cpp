@@ -1,0 +1,224 @@
+// Every rail page of the chat module, settled over a store holding 1,000 and then 100,000 of one kind of
+// thing a user stores: a page's frame follows what it shows, so a hundredfold more stored may cost the
+// settled frame at most four times the work (twice per tenfold). The store is held in memory: the test
+// counts the frame's work, not the disk's.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ChatModuleFixture.h"
+#include "application/PendingWork.h"
+#include "modules/chat/contracts/AgentRunData.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
+#include "modules/chat/contracts/WorkflowData.h"
+#include "modules/chat/formats/LocalChatCache.h"
+#include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWorkbench.h"
+#include "tirsane/editor/TextArea.h"
+#include "tirsane/gfx/FrameWork.h"
+#include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/UiScene.h"
+
+namespace modules::chat {
+namespace {
+
+using tirsane::gfx::FrameWork;
+using tirsane::gfx::Rect;
+
+// Messages, CodeLines and Pasted fill the one chat the walk opens (s0): its messages, its reply's code
+// block, or its composer.
+enum class Unit { Projects, Agents, Chats, Runs, Workflows, Messages, CodeLines, Pasted };
+
+const char* NameOf(Unit unit) {
+  switch (unit) {
+    case Unit::Projects:
+      return "projects";
+    case Unit::Agents:
+      return "agents";
+    case Unit::Chats:
+      return "chats";
+    case Unit::Runs:
+      return "runs";
+    case Unit::Workflows:
+      return "workflows";
+    case Unit::Messages:
+      return "a chat's messages";
+    case Unit::CodeLines:
+      return "a code block's lines in a reply";
+    case Unit::Pasted:
+      return "a pasted text's lines";
+  }
+  return "?";
+}
+
+// The local cache in every other respect; its lists hold `count` of one unit.
+class HeldLists final : public LocalChatCache {
+ public:
+  HeldLists(const std::filesystem::path& root, Unit unit, int count) : LocalChatCache(root) {
+    std::vector<ChatMessage> messages{{ChatRole::User, "Plan the lanes."}};
+    if (unit == Unit::Messages)
+      for (int n = 1; n < count; ++n)
+        messages.push_back({n % 2 ? ChatRole::Assistant : ChatRole::User, "Lane " + std::to_string(n)});
+    if (unit == Unit::CodeLines) {
+      std::string reply = "The moves:\n```\n";
+      for (int n = 0; n < count; ++n) reply += "move " + std::to_string(n) + "\n";
+      messages.push_back({ChatRole::Assistant, reply + "```\n"});
+    }
+    session_ = ChatSessionData::Create("s0", "m", messages, module_test::Utc(2));
+    std::vector<ChatProjectData> projects;
+    std::vector<ChatSessionHeader> sessions;
+    std::vector<ChatAgentData> agents;
+    std::vector<AgentRunData> runs;
+    std::vector<WorkflowData> workflows;
+    for (int n = 0; n < count; ++n) {
+      const std::string i = std::to_string(n);
+      switch (unit) {
+        case Unit::Projects:
+          projects.push_back(ChatProjectData::Create("p" + i, "Lane " + i, module_test::Utc(1)));
+          break;
+        case Unit::Agents:
+          agents.push_back(ChatAgentData::Create("a" + i, "Agent " + i, module_test::Utc(1)));
+          break;
+        case Unit::Messages:
+        case Unit::CodeLines:
+        case Unit::Pasted:
+          break;
+        case Unit::Chats: {
+          ChatSessionHeader session;
+          session.Id = "s" + i;
+          session.Title = "Chat " + i;
+          session.UpdatedUtc = module_test::Utc(2);
+          sessions.push_back(std::move(session));
+          break;
+        }
+        case Unit::Runs:
+          runs.push_back(AgentRunData::Start("r" + i, "a0", "Plans lane " + i, module_test::Utc(2),
+                                             AgentRunTrigger::Manual)
+                             .End(AgentRunStatus::Done, "Planned lane " + i, module_test::Utc(3), {}));
+          break;
+        case Unit::Workflows: {
+          WorkflowData workflow;
+          workflow.Id = "w" + i;
+          workflow.Name = "Flow " + i;
+          workflow.Document = R"({"steps":[],"connections":[]})";
+          workflow.CreatedUtc = module_test::Utc(1);
+          workflow.UpdatedUtc = module_test::Utc(1);
+          workflows.push_back(std::move(workflow));
+          break;
+        }
+      }
+    }
+    if (sessions.empty()) {
+      ChatSessionHeader session;
+      session.Id = "s0";
+      session.Title = "Lanes";
+      session.UpdatedUtc = module_test::Utc(2);
+      sessions.push_back(std::move(session));
+    }
+    projects_ = base::wire::MakeList(std::move(projects));
+    sessions_ = base::wire::MakeList(std::move(sessions));
+    agents_ = base::wire::MakeList(std::move(agents));
+    runs_ = base::wire::MakeList(std::move(runs));
+    workflows_ = base::wire::MakeList(std::move(workflows));
+  }
+  base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token) override {
+    return base::FromResult(id == "s0" ? std::optional(session_) : std::nullopt);
+  }
+  base::Task<List<ChatProjectData>> ListProjectsAsync(Token) override { return base::FromResult(projects_); }
+  base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token) override {
+    return base::FromResult(sessions_);
+  }
+  base::Task<List<ChatAgentData>> ListAgentsAsync(Token) override { return base::FromResult(agents_); }
+  base::Task<List<AgentRunData>> ListRunsAsync(Token) override { return base::FromResult(runs_); }
+  base::Task<List<WorkflowData>> ListWorkflowsAsync(Token) override { return base::FromResult(workflows_); }
+
+ private:
+  ChatSessionData session_;
+  List<ChatProjectData> projects_;
+  List<ChatSessionHeader> sessions_;
+  List<ChatAgentData> agents_;
+  List<AgentRunData> runs_;
+  List<WorkflowData> workflows_;
+};
+
+const std::vector<std::string> Pages = {"Home",      "Chats", "Projects", "Agents",
+                                        "Workflows", "Runs",  "Settings"};
+
+// Each page's settled frame: opened from the rail, drawn until what it read has landed, then once more.
+std::vector<FrameWork> WalkPages(Unit unit, int count) {
+  module_test::ChatFolder folder;
+  module_test::ChatHost host(folder.Path(), module_test::Utc(6));
+  host.services.AddSingleton<IChatStore>(std::make_shared<HeldLists>(
+      std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache", unit, count));
+  auto s = host.Build();
+  s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
+  auto target = tirsane::gfx::Surface::Create(1280, 820);
+  const auto frame = [&] { host.app.Scene->Render(target->Canvas(), 0.016f); };
+  std::vector<FrameWork> settled;
+  for (const std::string& page : Pages) {
+    s->Route(s->RailIndex(page));
+    // Chats with its first chat open.
+    if (page == "Chats") s->Workbench->OpenSession("s0");
+    // What a paste leaves in the composer (the same text as the clipboard's, set at once).
+    if (page == "Chats" && unit == Unit::Pasted) {
+      std::string pasted;
+      for (int n = 0; n < count; ++n) pasted += "move " + std::to_string(n) + "\n";
+      s->Workbench->FirstPane()->Composer()->SetText(pasted);
+    }
+    for (int i = 0; i < 2000 && host.app.Work->PendingCount() > 0; ++i) frame();
+    host.app.Work->WhenIdleAsync().Wait();
+    frame();
+    frame();
+    settled.push_back(host.app.Scene->LastFrameWork());
+  }
+  host.app.Work->WhenIdleAsync().Wait();
+  if (host.app.Release) host.app.Release();
+  return settled;
+}
+
+std::uint64_t Sum(const FrameWork& w) {
+  return w.Placed + w.Drawn + w.TextRuns + w.Shaped + w.Paths;
+}
+
+std::string Describe(const FrameWork& w) {
+  std::ostringstream out;
+  out << "placed " << w.Placed << ", drawn " << w.Drawn << ", text runs " << w.TextRuns << ", shaped "
+      << w.Shaped << ", paths " << w.Paths << " (sum " << Sum(w) << ")";
+  return out.str();
+}
+
+// More than four times, with a floor so that a counter of a handful may move by a few.
+bool Grew(std::uint64_t small, std::uint64_t large) {
+  return large > 4 * std::max<std::uint64_t>(small, 4);
+}
+
+TEST(ChatScaleWalkTest, EachPageSettledFrameFollowsWhatItShowsNotWhatIsStored) {
+  for (Unit unit : {Unit::Projects, Unit::Agents, Unit::Chats, Unit::Runs, Unit::Workflows, Unit::Messages,
+                    Unit::CodeLines, Unit::Pasted}) {
+    const std::vector<FrameWork> small = WalkPages(unit, 1000);
+    const std::vector<FrameWork> large = WalkPages(unit, 100000);
+    for (std::size_t p = 0; p < Pages.size(); ++p) {
+      const FrameWork& a = small[p];
+      const FrameWork& b = large[p];
+      const bool grew = Grew(Sum(a), Sum(b)) || Grew(a.Placed, b.Placed) || Grew(a.Drawn, b.Drawn) ||
+                        Grew(a.TextRuns, b.TextRuns) || Grew(a.Shaped, b.Shaped) || Grew(a.Paths, b.Paths);
+      std::cout << "[scale] " << Pages[p] << " / " << NameOf(unit) << ": 1,000: " << Describe(a)
+                << "; 100,000: " << Describe(b) << "\n";
+      EXPECT_FALSE(grew) << Pages[p] << " with " << NameOf(unit) << ": at 1,000 " << Describe(a)
+                         << "; at 100,000 " << Describe(b);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace modules::chat
