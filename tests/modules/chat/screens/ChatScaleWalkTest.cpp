@@ -24,6 +24,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/FrameWork.h"
 #include "tirsane/gfx/Surface.h"
@@ -37,7 +38,24 @@ using tirsane::gfx::Rect;
 
 // Messages, CodeLines and Pasted fill the one chat the walk opens (s0): its messages, its reply's code
 // block, or its composer.
-enum class Unit { Projects, Agents, Chats, Runs, Workflows, Messages, CodeLines, Pasted };
+// Steps and Order fill the workflow the walk opens on its canvas (w0): its steps, or its first connection's
+// order.
+enum class Unit { Projects, Agents, Chats, Runs, Workflows, Messages, CodeLines, Pasted, Steps, Order };
+
+// Four steps and three connections, or `steps` steps on a grid; the first connection's order is `order`.
+std::string WorkflowDocument(int steps, int order) {
+  if (steps > 0) {
+    std::string nodes;
+    for (int n = 0; n < steps; ++n)
+      nodes += std::string(n ? "," : "") + R"({"id":"n)" + std::to_string(n) + R"(","kind":"agent","x":)" +
+               std::to_string(n % 300 * 220) + R"(,"y":)" + std::to_string(n / 300 * 140) + "}";
+    return R"({"version":1,"name":"Many","start":"n0","nodes":[)" + nodes + R"(],"edges":[]})";
+  }
+  return R"({"version":1,"name":"Four","start":"a","nodes":[{"id":"a","kind":"condition"},)"
+         R"({"id":"b","kind":"agent"},{"id":"c","kind":"output","x":300},{"id":"d","kind":"output","y":300}],)"
+         R"("edges":[{"id":"e1","from":"a","to":"b","order":)" +
+         std::to_string(order) + R"(},{"id":"e2","from":"a","to":"c"},{"id":"e3","from":"b","to":"d"}]})";
+}
 
 const char* NameOf(Unit unit) {
   switch (unit) {
@@ -57,6 +75,10 @@ const char* NameOf(Unit unit) {
       return "a code block's lines in a reply";
     case Unit::Pasted:
       return "a pasted text's lines";
+    case Unit::Steps:
+      return "a workflow's steps";
+    case Unit::Order:
+      return "a connection's order";
   }
   return "?";
 }
@@ -92,6 +114,8 @@ class HeldLists final : public LocalChatCache {
         case Unit::Messages:
         case Unit::CodeLines:
         case Unit::Pasted:
+        case Unit::Steps:
+        case Unit::Order:
           break;
         case Unit::Chats: {
           ChatSessionHeader session;
@@ -110,7 +134,7 @@ class HeldLists final : public LocalChatCache {
           WorkflowData workflow;
           workflow.Id = "w" + i;
           workflow.Name = "Flow " + i;
-          workflow.Document = R"({"steps":[],"connections":[]})";
+          workflow.Document = R"({"version":1,"name":"Flow","nodes":[],"edges":[]})";
           workflow.CreatedUtc = module_test::Utc(1);
           workflow.UpdatedUtc = module_test::Utc(1);
           workflows.push_back(std::move(workflow));
@@ -118,6 +142,16 @@ class HeldLists final : public LocalChatCache {
         }
       }
     }
+    if (workflows.empty()) {
+      WorkflowData workflow;
+      workflow.Id = "w0";
+      workflow.Name = "Lanes";
+      workflow.CreatedUtc = module_test::Utc(1);
+      workflow.UpdatedUtc = module_test::Utc(1);
+      workflows.push_back(std::move(workflow));
+    }
+    workflows.front().Document =
+        WorkflowDocument(unit == Unit::Steps ? count : 0, unit == Unit::Order ? count : 1);
     if (sessions.empty()) {
       ChatSessionHeader session;
       session.Id = "s0";
@@ -169,6 +203,11 @@ std::vector<FrameWork> WalkPages(Unit unit, int count) {
     s->Route(s->RailIndex(page));
     // Chats with its first chat open.
     if (page == "Chats") s->Workbench->OpenSession("s0");
+    // Workflows with its first workflow open on the canvas.
+    if (page == "Workflows") {
+      base::Task<> opening = ChatWorkflowsWiring::OpenWorkflowAsync(s, "w0");
+      host.app.Work->Track(opening);
+    }
     // What a paste leaves in the composer (the same text as the clipboard's, set at once).
     if (page == "Chats" && unit == Unit::Pasted) {
       std::string pasted;
@@ -202,9 +241,16 @@ bool Grew(std::uint64_t small, std::uint64_t large) {
   return large > 4 * std::max<std::uint64_t>(small, 4);
 }
 
+// Known to grow, each for the issue it stands for; the test says so when one stops growing.
+bool KnownToGrow(const std::string& page, Unit unit) {
+  // Issue 169: the workflow canvas lays out every step's elements on every frame (four a step), not
+  // those in view, and draws paths for more of them.
+  return page == "Workflows" && unit == Unit::Steps;
+}
+
 TEST(ChatScaleWalkTest, EachPageSettledFrameFollowsWhatItShowsNotWhatIsStored) {
   for (Unit unit : {Unit::Projects, Unit::Agents, Unit::Chats, Unit::Runs, Unit::Workflows, Unit::Messages,
-                    Unit::CodeLines, Unit::Pasted}) {
+                    Unit::CodeLines, Unit::Pasted, Unit::Steps, Unit::Order}) {
     const std::vector<FrameWork> small = WalkPages(unit, 1000);
     const std::vector<FrameWork> large = WalkPages(unit, 100000);
     for (std::size_t p = 0; p < Pages.size(); ++p) {
@@ -214,6 +260,11 @@ TEST(ChatScaleWalkTest, EachPageSettledFrameFollowsWhatItShowsNotWhatIsStored) {
                         Grew(a.TextRuns, b.TextRuns) || Grew(a.Shaped, b.Shaped) || Grew(a.Paths, b.Paths);
       std::cout << "[scale] " << Pages[p] << " / " << NameOf(unit) << ": 1,000: " << Describe(a)
                 << "; 100,000: " << Describe(b) << "\n";
+      if (KnownToGrow(Pages[p], unit)) {
+        EXPECT_TRUE(grew) << Pages[p] << " with " << NameOf(unit)
+                          << " no longer grows: drop its known failure";
+        continue;
+      }
       EXPECT_FALSE(grew) << Pages[p] << " with " << NameOf(unit) << ": at 1,000 " << Describe(a)
                          << "; at 100,000 " << Describe(b);
     }
