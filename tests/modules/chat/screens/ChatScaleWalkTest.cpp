@@ -40,7 +40,71 @@ using tirsane::gfx::Rect;
 // block, or its composer.
 // Steps and Order fill the workflow the walk opens on its canvas (w0): its steps, or its first connection's
 // order.
-enum class Unit { Projects, Agents, Chats, Runs, Workflows, Messages, CodeLines, Pasted, Steps, Order };
+// Pixels attaches an image to that chat's first message, count × count / 6.25 pixels (160 × 160, then a
+// header saying 16,000 × 16,000 over a few bytes of data: the decode is bounded by what the header says).
+enum class Unit {
+  Projects,
+  Agents,
+  Chats,
+  Runs,
+  Workflows,
+  Messages,
+  CodeLines,
+  Pasted,
+  Steps,
+  Order,
+  Pixels
+};
+
+void Append32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void AppendChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+  Append32(out, static_cast<std::uint32_t>(data.size()));
+  std::vector<std::uint8_t> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::uint8_t byte : body) {
+    crc ^= byte;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  out.insert(out.end(), body.begin(), body.end());
+  Append32(out, ~crc);
+}
+
+// A grey PNG whose header says side × side; its data is whole up to `dataSide` (stored deflate blocks).
+std::vector<std::uint8_t> GreyPng(std::uint32_t side, std::uint32_t dataSide) {
+  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> header;
+  Append32(header, side);
+  Append32(header, side);
+  header.insert(header.end(), {8, 0, 0, 0, 0});
+  AppendChunk(png, "IHDR", header);
+  std::vector<std::uint8_t> raw;
+  for (std::uint32_t y = 0; y < dataSide; ++y) {
+    raw.push_back(0);
+    for (std::uint32_t x = 0; x < side; ++x) raw.push_back(static_cast<std::uint8_t>(x ^ y));
+  }
+  std::vector<std::uint8_t> zlib{0x78, 0x01};
+  std::uint32_t a = 1, b = 0;
+  for (std::uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  for (std::size_t at = 0; at == 0 || at < raw.size(); at += 65535) {
+    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+    zlib.push_back(at + n >= raw.size() ? 1 : 0);
+    zlib.insert(zlib.end(), {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                             static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)});
+    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+  }
+  Append32(zlib, (b << 16) | a);
+  AppendChunk(png, "IDAT", zlib);
+  AppendChunk(png, "IEND", {});
+  return png;
+}
 
 // Four steps and three connections, or `steps` steps on a grid; the first connection's order is `order`.
 std::string WorkflowDocument(int steps, int order) {
@@ -79,6 +143,8 @@ const char* NameOf(Unit unit) {
       return "a workflow's steps";
     case Unit::Order:
       return "a connection's order";
+    case Unit::Pixels:
+      return "an image's pixels";
   }
   return "?";
 }
@@ -95,6 +161,12 @@ class HeldLists final : public LocalChatCache {
       std::string reply = "The moves:\n```\n";
       for (int n = 0; n < count; ++n) reply += "move " + std::to_string(n) + "\n";
       messages.push_back({ChatRole::Assistant, reply + "```\n"});
+    }
+    if (unit == Unit::Pixels) {
+      const auto side = static_cast<std::uint32_t>(count * 4 / 25);
+      messages.front().Images = base::wire::MakeList(std::vector<ChatImage>{
+          {std::make_shared<const std::vector<std::uint8_t>>(GreyPng(side, count > 1000 ? 2 : side)),
+           "image/png"}});
     }
     session_ = ChatSessionData::Create("s0", "m", messages, module_test::Utc(2));
     std::vector<ChatProjectData> projects;
@@ -116,6 +188,7 @@ class HeldLists final : public LocalChatCache {
         case Unit::Pasted:
         case Unit::Steps:
         case Unit::Order:
+        case Unit::Pixels:
           break;
         case Unit::Chats: {
           ChatSessionHeader session;
@@ -250,7 +323,7 @@ bool KnownToGrow(const std::string& page, Unit unit) {
 
 TEST(ChatScaleWalkTest, EachPageSettledFrameFollowsWhatItShowsNotWhatIsStored) {
   for (Unit unit : {Unit::Projects, Unit::Agents, Unit::Chats, Unit::Runs, Unit::Workflows, Unit::Messages,
-                    Unit::CodeLines, Unit::Pasted, Unit::Steps, Unit::Order}) {
+                    Unit::CodeLines, Unit::Pasted, Unit::Steps, Unit::Order, Unit::Pixels}) {
     const std::vector<FrameWork> small = WalkPages(unit, 1000);
     const std::vector<FrameWork> large = WalkPages(unit, 100000);
     for (std::size_t p = 0; p < Pages.size(); ++p) {
