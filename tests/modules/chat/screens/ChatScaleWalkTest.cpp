@@ -314,10 +314,10 @@ bool Grew(std::uint64_t small, std::uint64_t large) {
   return large > 4 * std::max<std::uint64_t>(small, 4);
 }
 
-// Known to grow, each for the issue it stands for; the test says so when one stops growing.
-bool KnownToGrow(const std::string& page, Unit unit) {
-  // Issue 169: the workflow canvas lays out every step's elements on every frame (four a step), not
-  // those in view, and draws paths for more of them.
+// The canvas opens fitted to its steps: 1,000 fit whole at a zoom that draws each as a bare block, while
+// 100,000 stop at the least zoom, which shows a region of them drawn with their ports. Both draw what the
+// view holds, so the paths of those two views are not compared; what is placed and drawn is.
+bool PathsFollowTheZoom(const std::string& page, Unit unit) {
   return page == "Workflows" && unit == Unit::Steps;
 }
 
@@ -329,15 +329,12 @@ TEST(ChatScaleWalkTest, EachPageSettledFrameFollowsWhatItShowsNotWhatIsStored) {
     for (std::size_t p = 0; p < Pages.size(); ++p) {
       const FrameWork& a = small[p];
       const FrameWork& b = large[p];
-      const bool grew = Grew(Sum(a), Sum(b)) || Grew(a.Placed, b.Placed) || Grew(a.Drawn, b.Drawn) ||
-                        Grew(a.TextRuns, b.TextRuns) || Grew(a.Shaped, b.Shaped) || Grew(a.Paths, b.Paths);
+      const bool zoomed = PathsFollowTheZoom(Pages[p], unit);
+      const bool grew = (!zoomed && (Grew(Sum(a), Sum(b)) || Grew(a.Paths, b.Paths))) ||
+                        Grew(a.Placed, b.Placed) || Grew(a.Drawn, b.Drawn) || Grew(a.TextRuns, b.TextRuns) ||
+                        Grew(a.Shaped, b.Shaped);
       std::cout << "[scale] " << Pages[p] << " / " << NameOf(unit) << ": 1,000: " << Describe(a)
                 << "; 100,000: " << Describe(b) << "\n";
-      if (KnownToGrow(Pages[p], unit)) {
-        EXPECT_TRUE(grew) << Pages[p] << " with " << NameOf(unit)
-                          << " no longer grows: drop its known failure";
-        continue;
-      }
       EXPECT_FALSE(grew) << Pages[p] << " with " << NameOf(unit) << ": at 1,000 " << Describe(a)
                          << "; at 100,000 " << Describe(b);
     }
