@@ -7,6 +7,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/text/TextElide.h"
@@ -43,7 +44,7 @@ WorkflowValidationFooter::WorkflowValidationFooter()
       firstIssue_(std::make_shared<tirsane::Label>()),
       details_(std::make_shared<tirsane::Button>()),
       stop_(std::make_shared<tirsane::Button>()),
-      issueList_(std::make_shared<tirsane::StackPanel>()),
+      issueList_(std::make_shared<tirsane::WindowedStack>()),
       scroll_(std::make_shared<tirsane::ScrollView>()),
       sentence_(std::make_shared<tirsane::TextBlock>()) {
   run_->SetText("Run");
@@ -132,17 +133,19 @@ void WorkflowValidationFooter::Apply() {
   status_->SetText(StatusText(busy_, errors, warnings));
   details_->SetIsVisible(total > 0);
 
-  issueList_->ClearChildren();
-  for (const WorkflowIssue& issue : issues_) {
-    auto row = std::make_shared<tirsane::Button>();
-    row->SetVariant(tirsane::ButtonVariant::Subtle);
-    row->SetContentAlignment(tirsane::Alignment::Start);
-    row->SetFontSize(11.5f);
-    row->SetText(issue.Message);
-    row->SetBounds(Rect::FromXYWH(0, 0, 0, 26));
-    row->Clicked.Subscribe([this, issue] { IssueSelected.Invoke(issue); });
-    issueList_->AddChild(std::move(row));
-  }
+  issueList_->SetItems(
+      issues_.size(), [](std::size_t) { return 26.0f; },
+      [this](std::size_t index, std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
+        const WorkflowIssue issue = issues_[index];
+        auto row = std::make_shared<tirsane::Button>();
+        row->SetVariant(tirsane::ButtonVariant::Subtle);
+        row->SetContentAlignment(tirsane::Alignment::Start);
+        row->SetFontSize(11.5f);
+        row->SetText(issue.Message);
+        row->SetBounds(Rect::FromXYWH(0, 0, 0, 26));
+        row->Clicked.Subscribe([this, issue] { IssueSelected.Invoke(issue); });
+        return row;
+      });
 }
 
 float WorkflowValidationFooter::TextRoom(float width) const {

@@ -14,8 +14,8 @@ namespace tirsane {
 class Button;
 class Label;
 class ScrollView;
-class StackPanel;
 class TextBlock;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -58,7 +58,7 @@ class WorkflowValidationFooter : public tirsane::Panel {
   // A sentence that tells the user what to do wraps rather than being cut: the guidance beside the Run
   // button, or the first error, under the status line, when it does not fit beside the status.
   const std::shared_ptr<tirsane::TextBlock>& SentenceText() const { return sentence_; }
-  const std::shared_ptr<tirsane::StackPanel>& IssueList() const { return issueList_; }
+  const std::shared_ptr<tirsane::WindowedStack>& IssueList() const { return issueList_; }
 
   // An absent or empty text, or no room, leaves the text as it is; otherwise the longest prefix that
   // fits with "…" appended, or "…" alone.
@@ -82,7 +82,8 @@ class WorkflowValidationFooter : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> firstIssue_;
   std::shared_ptr<tirsane::Button> details_;
   std::shared_ptr<tirsane::Button> stop_;
-  std::shared_ptr<tirsane::StackPanel> issueList_;
+  // Rows only for the issues near the view: a workflow of many steps can have as many issues.
+  std::shared_ptr<tirsane::WindowedStack> issueList_;
   std::shared_ptr<tirsane::ScrollView> scroll_;
   std::shared_ptr<tirsane::TextBlock> sentence_;
 

@@ -9,6 +9,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
@@ -98,7 +99,7 @@ TEST(WorkflowValidationFooterTest, StatusLineByErrorsWarningsAndRun) {
     EXPECT_EQ(f.DetailsButton()->IsVisible(), row.Details);
     EXPECT_EQ(f.FirstIssueLabel()->Text(), row.FirstIssue);
     EXPECT_EQ(f.FirstIssueLabel()->IsVisible(), *row.FirstIssue != '\0');
-    EXPECT_EQ(f.IssueList()->Children().size(), static_cast<std::size_t>(row.Errors + row.Warnings));
+    EXPECT_EQ(f.IssueList()->ItemCount(), static_cast<std::size_t>(row.Errors + row.Warnings));
   }
 }
 
@@ -186,8 +187,8 @@ TEST(WorkflowValidationFooterTest, TheFirstErrorIsShownWholeBesideOrUnderTheStat
     EXPECT_FLOAT_EQ(unfolded, 168 + static_cast<float>(c.linesBelow) * text.LineHeight());
     h.Footer->SetBounds(Rect::FromXYWH(0, 0, c.width, unfolded));
     h.Frame();
-    ASSERT_FALSE(f.IssueList()->Children().empty());
-    EXPECT_GE(f.IssueList()->Children().front()->Bounds().Top, text.Bounds().Bottom);
+    ASSERT_TRUE(f.IssueList()->RowOf(0));
+    EXPECT_GE(f.IssueList()->RowOf(0)->Bounds().Top, text.Bounds().Bottom);
   }
   FooterHarness h;
   h.Footer->SetIssues({Issue(WorkflowIssueSeverity::Error, empty)});
@@ -214,10 +215,11 @@ TEST(WorkflowValidationFooterTest, DetailsUnfoldTheIssuesAndAClickSelectsOne) {
   EXPECT_EQ(h.Footer->PreferredHeight(), 168);
   h.Frame();
   h.Target->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workflow-footer-details.png");
-  const auto& rows = h.Footer->IssueList()->Children();
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[1]->Bounds().Height(), 26);
-  h.Click(*rows[2]);
+  const auto& list = *h.Footer->IssueList();
+  ASSERT_EQ(list.ItemCount(), 3u);
+  ASSERT_TRUE(list.RowOf(2));
+  EXPECT_EQ(list.RowOf(1)->Bounds().Height(), 26);
+  h.Click(*list.RowOf(2));
   ASSERT_EQ(selected.size(), 1u);
   EXPECT_EQ(selected[0], Issues(1, 2)[2]);
 
