@@ -136,6 +136,7 @@ void WorkflowValidationFooter::Apply() {
   issueList_->SetItems(
       issues_.size(), [](std::size_t) { return 26.0f; },
       [this](std::size_t index, std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
         const WorkflowIssue issue = issues_[index];
         auto row = std::make_shared<tirsane::Button>();
         row->SetVariant(tirsane::ButtonVariant::Subtle);
