@@ -1,6 +1,7 @@
 #include "modules/chat/screens/ChatAgentsWiring.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/HeldDeletion.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
@@ -85,6 +87,11 @@ const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s)
 
 std::shared_ptr<ChatAgentsPage> PageOf(const ChatCompositionState& s) {
   return std::dynamic_pointer_cast<ChatAgentsPage>(s.Shell->AgentsHost()->Content());
+}
+
+std::string NoteOf(const std::map<std::string, std::string>& notes, const std::string& id) {
+  const auto note = notes.find(id);
+  return note == notes.end() ? std::string() : note->second;
 }
 
 bool IsSelected(const ChatCompositionState& s, const ChatAgentData& agent) {
@@ -152,7 +159,7 @@ void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
          AgentCardText::Meta(agent.Model, NamesOf(agent.ToolGrants), agent.SolutionTools, agent.FolderTools,
                              CatalogueGrants(s)),
          AgentCardText::Scope(agent.ProjectIds ? static_cast<std::int64_t>(agent.ProjectIds->size()) : 0),
-         agent.Enabled});
+         agent.Enabled, NoteOf(s.AgentDeletionNotes, agent.Id.value_or(""))});
   page->SetRows(std::move(rows));
   RefreshAgentScopePanel(state);
 }
@@ -342,16 +349,23 @@ void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiSce
   if (facts.Lines)
     for (std::size_t i = 0; i < facts.Lines->size(); ++i)
       text += (i == 0 ? "· " : "\n\n· ") + (*facts.Lines)[i];
-  tirsane::MessageBox::Show(scene, "Delete " + agent.Name.value_or("") + "?", text,
-                            [state, agent, followUp = std::move(followUp)](int button) {
-                              if (button != 1) return;
-                              if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
-                              state->Work->Track(state->Agents->DeleteAsync(agent.Id.value_or("")));
-                              if (followUp) followUp();
-                              RefreshAgentsPage(state);
-                              ChatStreamers::RebuildAgent(state);
-                            },
-                            {"Cancel", "Delete"});
+  tirsane::MessageBox::Show(
+      scene, "Delete " + agent.Name.value_or("") + "?", text,
+      [state, agent, followUp = std::move(followUp)](int button) {
+        if (button != 1) return;
+        if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
+        const std::string id = agent.Id.value_or("");
+        HeldDeletion::Track(state, state->Agents->DeleteAsync(id), &ChatCompositionState::AgentDeletionNotes,
+                            id, "the deletion of the agent \u201c" + agent.Name.value_or("") + "\u201d",
+                            [](const State& held) {
+                              RefreshAgentsPage(held);
+                              ChatStreamers::RebuildAgent(held);
+                            });
+        if (followUp) followUp();
+        RefreshAgentsPage(state);
+        ChatStreamers::RebuildAgent(state);
+      },
+      {"Cancel", "Delete"});
 }
 
 // What the agent editor shows: the agent (none for a new one), every project (the ticks, and which

@@ -30,6 +30,7 @@
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
+#include "modules/chat/screens/HeldDeletion.h"
 #include "modules/chat/screens/WindowedStack.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
@@ -49,6 +50,7 @@
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 namespace {
@@ -176,6 +178,12 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") + " \u00b7 " +
                          CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
                      11.5f, 160, 24));
+  if (const auto note = state->ProjectDeletionNotes.find(id); note != state->ProjectDeletionNotes.end()) {
+    auto said = Text(note->second, 11.5f, 360, 24);
+    said->SetColor(tirsane::Theme::Current()->Colors.StatusWarnText);
+    said->SetTooltip(note->second);
+    row->AddChild(said);
+  }
   auto edit = MakeButton("Edit", ButtonVariant::Secondary, 60, 26);
   edit->Clicked.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });
   row->AddChild(edit);
@@ -340,10 +348,14 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
   if (project) {
     const std::string id = project->Id.value_or("");
     auto remove = MakeButton("Delete project", ButtonVariant::Secondary, 130, 32);
-    remove->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), id, refresh] {
-      if (auto open = weak.lock()) open->Close();
-      state->Work->Track(state->Projects->DeleteAsync(id, refresh));
-    });
+    remove->Clicked.Subscribe(
+        [state, weak = std::weak_ptr(dialog), id, refresh, named = project->Name.value_or("")] {
+          if (auto open = weak.lock()) open->Close();
+          HeldDeletion::Track(
+              state, state->Projects->DeleteAsync(id, refresh), &ChatCompositionState::ProjectDeletionNotes,
+              id, "the deletion of the project \u201c" + named + "\u201d",
+              [](const ChatProjectsWiring::State& held) { ChatProjectsWiring::RefreshProjectsPage(held); });
+        });
     auto schedule = MakeButton("Schedule\u2026", ButtonVariant::Subtle, 110, 32);
     schedule->SetGlyph(tirsane::IconGlyph::Clock);
     schedule->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), id] {
