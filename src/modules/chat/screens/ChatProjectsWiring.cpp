@@ -85,6 +85,8 @@ void FitHeight(tirsane::StackPanel& stack, float width) {
 
 // A project's row in the list.
 constexpr float ProjectRowHeight = 32;
+// A row that says why its project was not deleted is as tall as three lines of that sentence.
+constexpr float ProjectNoteHeight = 48;
 
 // The width of a dialog's content: the dialog's width without its padding.
 constexpr float ProjectContentWidth = 560 - 32;
@@ -179,7 +181,7 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
                          CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
                      11.5f, 160, 24));
   if (const auto note = state->ProjectDeletionNotes.find(id); note != state->ProjectDeletionNotes.end()) {
-    auto said = Text(note->second, 11.5f, 360, 24);
+    auto said = Text(note->second, 11.5f, 360, ProjectNoteHeight);
     said->SetColor(tirsane::Theme::Current()->Colors.StatusWarnText);
     said->SetTooltip(note->second);
     row->AddChild(said);
@@ -209,7 +211,8 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   float width = 0;
   for (const auto& child : row->Children()) width += child->Bounds().Width();
   width += spacing * static_cast<float>(row->Children().size() - 1);
-  row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, ProjectRowHeight));
+  row->SetBounds(tirsane::gfx::Rect::FromXYWH(
+      0, 0, width, state->ProjectDeletionNotes.contains(id) ? ProjectNoteHeight + 8 : ProjectRowHeight));
   return row;
 }
 
@@ -247,7 +250,11 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
         if (!projects) return;
         std::weak_ptr<ChatCompositionState> weak = held;
         page->SetItems(
-            projects->size(), [](std::size_t) { return ProjectRowHeight; },
+            projects->size(),
+            [projects, notes = held->ProjectDeletionNotes](std::size_t i) {
+              return notes.contains((*projects)[i].Id.value_or("")) ? ProjectNoteHeight + 8
+                                                                    : ProjectRowHeight;
+            },
             [weak, projects](std::size_t i,
                              std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
               auto state = weak.lock();

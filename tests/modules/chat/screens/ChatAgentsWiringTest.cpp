@@ -421,14 +421,16 @@ TEST(ChatAgentsWiring, ADeletionTheMarkersLockHoldsUpSaysSoWhereItWasAskedAndKee
   }));
   EXPECT_EQ(h.Row("a1").Note, "Not deleted: " + held);
   EXPECT_EQ(h.Stored("a1").Id, "a1");
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-not-deleted.png");
 
   ChatProjectsWiring::ShowProjects(h.state);
-  ChatProjectsWiring::OpenProject(h.state, "p1");
-  auto project = h.Shown("Project \u2014 Rotterdam lane");
+  ChatProjectsWiring::OpenProject(h.state, "p2");
+  auto project = h.Shown("Project \u2014 Antwerp depot");
   ASSERT_TRUE(project);
   h.cache->Hold();
   project->LeftButtons().at(0)->Clicked.Invoke();  // Delete project
-  EXPECT_TRUE(pending("the deletion of the project \u201cRotterdam lane\u201d"));
+  EXPECT_TRUE(pending("the deletion of the project \u201cAntwerp depot\u201d"));
   h.cache->Release();
   const auto projectNoted = [&] {
     bool noted = false;
@@ -442,12 +444,14 @@ TEST(ChatAgentsWiring, ADeletionTheMarkersLockHoldsUpSaysSoWhereItWasAskedAndKee
   };
   EXPECT_TRUE(frameUntil(projectNoted));
   EXPECT_EQ(h.Projects().size(), 2u);
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-projects-not-deleted.png");
 
   h.cache->RefuseDeletions(std::nullopt);
   const std::vector<application::PendingWork::Failure> failures = h.state->Work->Failures();
   ASSERT_EQ(failures.size(), 2u);
   EXPECT_EQ(failures[0].What, "the deletion of the agent \u201cDispatcher\u201d");
-  EXPECT_EQ(failures[1].What, "the deletion of the project \u201cRotterdam lane\u201d");
+  EXPECT_EQ(failures[1].What, "the deletion of the project \u201cAntwerp depot\u201d");
 }
 
 }  // namespace
