@@ -1,10 +1,12 @@
 #include "application/PendingWork.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "base/Text.h"
 
 namespace application {
 
@@ -15,6 +17,8 @@ struct PendingWork::Shared {
   std::vector<base::Task<>> pending;
   // What each pending task writes, in the same order; empty when not named.
   std::vector<std::string> what;
+  // Where each pending task was tracked (a source file's stem), in the same order.
+  std::vector<std::string> from;
   std::vector<std::exception_ptr> faults;
   std::exception_ptr mostRecent;
   bool keepFailures = false;
@@ -38,12 +42,14 @@ std::exception_ptr PendingWork::BaseException(std::exception_ptr error) {
   }
 }
 
-void PendingWork::Track(base::Task<> task, std::string what) {
+void PendingWork::Track(base::Task<> task, std::string what, std::source_location from) {
   if (task.IsNull()) throw base::ArgumentNullException("task");
+  std::string origin = std::filesystem::path(from.file_name()).stem().string();
   {
     std::lock_guard lock(shared_->gate);
     shared_->pending.push_back(task);
     shared_->what.push_back(std::move(what));
+    shared_->from.push_back(std::move(origin));
   }
   // The bookkeeping always runs on the pool, never inside whoever completes the task.
   task.OnCompleted([shared = shared_, task] {
@@ -67,6 +73,7 @@ void PendingWork::Finished(const std::shared_ptr<Shared>& shared, const base::Ta
       if (fault && shared->keepFailures && !what->empty())
         shared->failures.push_back({std::move(*what), fault});
       shared->what.erase(what);
+      shared->from.erase(shared->from.begin() + (it - pending.begin()));
       pending.erase(it);
     }
   }
@@ -133,14 +140,23 @@ std::vector<std::string> PendingWork::PendingWhat() const {
   std::lock_guard lock(shared_->gate);
   std::vector<std::string> named;
   std::size_t unnamed = 0;
-  for (const std::string& what : shared_->what) {
-    if (what.empty())
-      ++unnamed;
-    else if (std::find(named.begin(), named.end(), what) == named.end())
-      named.push_back(what);
+  std::vector<std::string> origins;
+  for (std::size_t i = 0; i < shared_->what.size(); ++i) {
+    const std::string& what = shared_->what[i];
+    const std::string& from = shared_->from[i];
+    if (!what.empty()) {
+      if (std::find(named.begin(), named.end(), what) == named.end()) named.push_back(what);
+      continue;
+    }
+    ++unnamed;
+    if (!from.empty() && std::find(origins.begin(), origins.end(), from) == origins.end())
+      origins.push_back(from);
   }
-  if (unnamed == 1) named.push_back("one other task");
-  if (unnamed > 1) named.push_back(std::to_string(unnamed) + " other tasks");
+  if (unnamed == 0) return named;
+  std::string others =
+      unnamed == 1 ? std::string("one other task") : std::to_string(unnamed) + " other tasks";
+  if (!origins.empty()) others += " (from " + base::Join(", ", origins) + ")";
+  named.push_back(std::move(others));
   return named;
 }
 

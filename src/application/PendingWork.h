@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ class PendingWork {
   PendingWork& operator=(const PendingWork&) = delete;
 
   // Starts tracking `task`; a null task is refused naming "task". `what` names what the task writes (the
-  // conversation "Plans", the chat settings), for a close that cannot wait for it to say what was lost.
-  void Track(base::Task<> task, std::string what = {});
+  // conversation "Plans", the chat settings), for a close that cannot wait for it to say what was lost;
+  // a task tracked without is named by the source file that tracked it, the best the close can say.
+  void Track(base::Task<> task, std::string what = {},
+             std::source_location from = std::source_location::current());
   // Completes once nothing tracked is pending (work tracked meanwhile included) and then throws the
   // faults collected so far: one as itself, several as one AggregateException. Each fault is thrown by
   // exactly one wait.
@@ -39,7 +42,8 @@ class PendingWork {
   // The most recent fault of any tracked task, or null.
   std::exception_ptr MostRecentFault() const;
   size_t PendingCount() const;
-  // What the tasks still pending write, as Track named it, oldest first; one line for those it did not name.
+  // What the tasks still pending write, as Track named it, oldest first; one line for those it did not
+  // name, with the files that tracked them ("2 other tasks (from ChatRunsWiring, HomeWiring)").
   std::vector<std::string> PendingWhat() const;
 
   // From now on, each named task that fails is kept for Failures(): the window's close calls it before it

@@ -90,7 +90,7 @@ TEST(PendingWork, CancellationIsNoFaultAndLateWorkIsWaitedFor) {
 }
 
 // What a close that cannot wait names: each pending task's own words once, in the order tracked, and one
-// line for those tracked without; a task that ended is no longer named.
+// line for those tracked without, naming the files that tracked them; a task that ended is no longer named.
 TEST(PendingWork, NamesWhatThePendingTasksWrite) {
   PendingWork work;
   TaskCompletionSource<> chat, settings, again, bare1, bare2;
@@ -98,13 +98,15 @@ TEST(PendingWork, NamesWhatThePendingTasksWrite) {
   work.Track(settings.GetTask(), "the chat settings");
   work.Track(again.GetTask(), "the chat settings");
   work.Track(bare1.GetTask());
-  EXPECT_EQ(work.PendingWhat(), (std::vector<std::string>{"the conversation \u201cplans\u201d",
-                                                          "the chat settings", "one other task"}));
+  EXPECT_EQ(work.PendingWhat(),
+            (std::vector<std::string>{"the conversation \u201cplans\u201d", "the chat settings",
+                                      "one other task (from PendingWorkTest)"}));
   work.Track(bare2.GetTask());
   chat.SetResult();
   for (int i = 0; i < 200 && work.PendingCount() > 4; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(work.PendingWhat(), (std::vector<std::string>{"the chat settings", "2 other tasks"}));
+  EXPECT_EQ(work.PendingWhat(),
+            (std::vector<std::string>{"the chat settings", "2 other tasks (from PendingWorkTest)"}));
   for (auto* source : {&settings, &again, &bare1, &bare2}) source->SetResult();
   WaitIdle(work);
   EXPECT_TRUE(work.PendingWhat().empty());

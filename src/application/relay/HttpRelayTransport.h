@@ -27,6 +27,7 @@ class HttpRelayTransport : public IRelayTransport {
 
   base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) override;
   std::string InstallName() const override;
+  void Close() override { client_->Close(); }
 
  private:
   friend class HttpRelayTransportTestAccess;

@@ -15,6 +15,8 @@ class IRelayTransport {
   virtual base::Task<RelayReply> SendAsync(RelayCall call, base::CancellationToken cancellation) = 0;
   // How sentences name the other end: "The install at <authority>", or "The install".
   virtual std::string InstallName() const { return "The install"; }
+  // Ends the transport's connections: calls in flight fail, later ones are refused. Nothing by default.
+  virtual void Close() {}
 };
 
 }  // namespace application

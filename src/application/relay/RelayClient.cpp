@@ -58,6 +58,11 @@ void RelayClient::CancelPendingCalls() {
   ending->Cancel();
 }
 
+void RelayClient::Close() {
+  CancelPendingCalls();
+  transport_->Close();
+}
+
 base::CancellationToken RelayClient::PendingToken() const {
   std::lock_guard lock(pendingMutex_);
   return pending_->Token();

@@ -29,6 +29,9 @@ class RelayClient {
   // application no longer wants them, and each would keep its connection (and what waits on it) until
   // then. Calls made afterwards are sent as before.
   void CancelPendingCalls();
+  // Ends every call in flight and the transport's connections with them, for an application that goes:
+  // later calls are refused.
+  void Close();
 
   base::Task<> InvokeAsync(std::string module, std::string port, std::string method,
                            std::optional<std::string> contract, RelayArguments args, DeclaredMapper declared,

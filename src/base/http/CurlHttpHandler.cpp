@@ -66,6 +66,26 @@ CurlHttpHandler::~CurlHttpHandler() {
   for (auto& group : groups_) group->Stop();
 }
 
+void CurlHttpHandler::Close() {
+  {
+    std::lock_guard lock(presence_->Mutex);
+    presence_->Handler = nullptr;
+  }
+  if (closed_.exchange(true)) return;
+  // No lanes are opened from now on; lanes opened before are stopped by ReleaseLanes.
+  std::call_once(lanesOpened_, [] {});
+  if (starting_.load() == 0) ReleaseLanes();
+}
+
+void CurlHttpHandler::ReleaseLanes() {
+  if (released_.exchange(true)) return;
+  // Stopping fails every transfer in flight and refuses what is queued; the lanes' descriptors close as
+  // the last holder (a group's waiting thread) lets them go.
+  for (auto& group : groups_) group->Stop();
+  lanes_.clear();
+  groups_.clear();
+}
+
 void CurlHttpHandler::OpenLanes() {
   // A lane sends and reads under its own lock, held across curl's send and receive calls: with a lane
   // per core, callers on many threads still queued on those locks. Lanes come in groups of a few, one
@@ -125,6 +145,18 @@ Task<HttpResponseMessage> CurlHttpHandler::SendAsync(HttpRequestMessage request,
 
 Task<HttpResponseMessage> CurlHttpHandler::SendNow(HttpRequestMessage request,
                                                    CancellationToken cancellation) {
+  // Counted before Close is looked at, as Close looks at the count after it is set: either this request
+  // sees the handler closed, or Close leaves the lanes to the last request that started meanwhile.
+  ++starting_;
+  struct Started {
+    CurlHttpHandler& handler;
+    ~Started() {
+      if (--handler.starting_ == 0 && handler.closed_.load()) handler.ReleaseLanes();
+    }
+  } started{*this};
+  if (closed_.load())
+    return FromException<HttpResponseMessage>(
+        std::make_exception_ptr(ObjectDisposedException("CurlHttpHandler")));
   std::call_once(lanesOpened_, [this] { OpenLanes(); });
   // The lane this thread sent on last while it is idle, otherwise the least busy one, the first among
   // equals. A caller on one thread then keeps to one lane, its kept-alive connection and its handles,

@@ -76,8 +76,14 @@ class CurlHttpHandler : public HttpMessageHandler {
   // transfer ends when the last holder of the answer (the task included) lets it go.
   Task<std::shared_ptr<HttpResponseStream>> SendStreamingAsync(HttpRequestMessage request,
                                                                CancellationToken cancellation) override;
+  // Stops the lanes, failing what is in flight, and lets them go with their connections and descriptors
+  // once no request is being started on them; later requests are refused. From any thread.
+  void Close() override;
 
  private:
+  // Lets the lanes go, once: after Close, by whichever of Close and the last request being started
+  // meanwhile comes last.
+  void ReleaseLanes();
   // Makes the lane groups, on the first request.
   void OpenLanes();
   Task<HttpResponseMessage> SendNow(HttpRequestMessage request, CancellationToken cancellation);
@@ -90,6 +96,10 @@ class CurlHttpHandler : public HttpMessageHandler {
   std::shared_ptr<Presence> presence_;
 
   std::once_flag lanesOpened_;
+  // Close was called; requests being started now (SendNow), counted so the lanes go only after them.
+  std::atomic<bool> closed_ = false;
+  std::atomic<int> starting_ = 0;
+  std::atomic<bool> released_ = false;
   std::vector<std::shared_ptr<curl::LaneGroup>> groups_;
   // Owned by the groups.
   std::vector<curl::Lane*> lanes_;

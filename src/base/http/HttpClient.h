@@ -43,6 +43,9 @@ class HttpClient {
   Task<HttpResponseMessage> GetAsync(std::string uri, CancellationToken cancellation = {});
   Task<HttpResponseMessage> PostAsync(std::string uri, std::string content, std::string contentType,
                                       CancellationToken cancellation = {});
+  // Ends the handler pipeline's connections and what holds them; requests in flight fail, later ones
+  // are refused.
+  void Close() { handler_->Close(); }
 
  private:
   std::shared_ptr<HttpMessageHandler> handler_;

@@ -20,6 +20,9 @@ class HttpMessageHandler {
   // answers with the whole body as one piece.
   virtual Task<std::shared_ptr<HttpResponseStream>> SendStreamingAsync(HttpRequestMessage request,
                                                                        CancellationToken cancellation);
+  // Ends what the handler holds for its requests (connections, threads) while others may still hold the
+  // handler: requests in flight fail, later ones are refused. Nothing to end by default.
+  virtual void Close() {}
 };
 
 class DelegatingHandler : public HttpMessageHandler {
@@ -34,6 +37,9 @@ class DelegatingHandler : public HttpMessageHandler {
   Task<HttpResponseMessage> SendAsync(HttpRequestMessage request, CancellationToken cancellation) override;
   Task<std::shared_ptr<HttpResponseStream>> SendStreamingAsync(HttpRequestMessage request,
                                                                CancellationToken cancellation) override;
+  void Close() override {
+    if (inner_) inner_->Close();
+  }
 
  private:
   std::shared_ptr<HttpMessageHandler> inner_;

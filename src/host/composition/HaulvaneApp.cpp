@@ -111,9 +111,10 @@ void HaulvaneApp::Dispose() {
   disposed_ = true;
   closing_.Cancel();
   // What the application still asks of the install ends now: a call nobody waits for any more would
-  // keep its connection, the relay's HTTP handler and every page awaiting it until its reply came.
+  // keep its connection, the relay's HTTP handler and every page awaiting it until its reply came. The
+  // handler's lanes and connections go too, whoever still holds the relay.
   if (services_)
-    if (auto relay = services_->GetService<application::RelayClient>()) relay->CancelPendingCalls();
+    if (auto relay = services_->GetService<application::RelayClient>()) relay->Close();
   if (forms_) forms_->Dispose();
   if (services_) services_->Dispose();
 }

@@ -16,6 +16,7 @@ std::string ChatAgentRow::ToString() const {
       .Add("Meta", Meta)
       .Add("Scope", Scope)
       .Add("Enabled", Enabled)
+      .Add("Note", Note)
       .Build();
 }
 

@@ -77,7 +77,11 @@ ChatAgentsPage::AgentCard::AgentCard(ChatAgentRow row, bool selected)
   }
   scope_ = std::make_shared<ScopeChip>(row_.Scope, false, false);
   AddChild(scope_);
-  if (!row_.Summary.empty()) {
+  if (!row_.Note.empty()) {
+    summary_ = CardLabel(row_.Note, 10.5f, colors.StatusWarnText);
+    SetTooltip(row_.Note);
+    AddChild(summary_);
+  } else if (!row_.Summary.empty()) {
     summary_ = CardLabel(row_.Summary, 10.5f, colors.TextMuted);
     AddChild(summary_);
   }
@@ -136,7 +140,8 @@ void ChatAgentsPage::AgentCard::Layout() {
   const float right = std::max(l + 40, b.Right - 40);
   float metaTop = t + 30;
   if (summary_) {
-    summary_->SetText(ChatActivityBlock::Fit(row_.Summary, 10.5f, right - l - 40));
+    summary_->SetText(
+        ChatActivityBlock::Fit(row_.Note.empty() ? row_.Summary : row_.Note, 10.5f, right - l - 40));
     Place(*summary_, Rect::FromLTRB(l + 40, t + 30, right, t + 46));
     metaTop = t + 49;
   }

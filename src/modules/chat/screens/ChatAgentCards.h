@@ -44,7 +44,9 @@ class ChatAgentsPage::AgentCard : public tirsane::Panel {
   const ChatAgentRow& Row() const { return row_; }
   bool Selected() const { return selected_; }
   float CardHeight() const { return HeightOf(row_); }
-  static float HeightOf(const ChatAgentRow& row) { return row.Summary.empty() ? 54.0f : 72.0f; }
+  static float HeightOf(const ChatAgentRow& row) {
+    return row.Summary.empty() && row.Note.empty() ? 54.0f : 72.0f;
+  }
   const std::shared_ptr<ScopeChip>& OffChip() const { return off_; }
   const std::shared_ptr<tirsane::Button>& OverflowButton() const { return overflow_; }
   // The card's menu, with the titles it shows; opens only on a scene.
@@ -67,7 +69,8 @@ class ChatAgentsPage::AgentCard : public tirsane::Panel {
   std::shared_ptr<tirsane::Label> name_;
   std::shared_ptr<ScopeChip> off_;
   std::shared_ptr<ScopeChip> scope_;
-  // One line: a summary wider than the card is cut with an ellipsis rather than wrapped onto the meta.
+  // One line: a summary wider than the card is cut with an ellipsis rather than wrapped onto the meta. A
+  // note takes its place, whole in the card's tooltip.
   std::shared_ptr<tirsane::Label> summary_;
   std::shared_ptr<tirsane::Label> meta_;
   std::shared_ptr<tirsane::Button> overflow_;

@@ -29,6 +29,8 @@ struct ChatAgentRow {
   std::string Meta;
   std::string Scope;
   bool Enabled = true;
+  // Said on the card in place of its summary: why the agent's deletion did not happen.
+  std::string Note;
 
   bool operator==(const ChatAgentRow&) const = default;
   std::string ToString() const;

@@ -1,6 +1,7 @@
 #include "modules/chat/screens/ChatAgentsWiring.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/HeldDeletion.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/services/AgentService.h"
 #include "modules/chat/services/RunnerRegistry.h"
@@ -94,6 +96,11 @@ const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s)
 
 std::shared_ptr<ChatAgentsPage> PageOf(const ChatCompositionState& s) {
   return std::dynamic_pointer_cast<ChatAgentsPage>(s.Shell->AgentsHost()->Content());
+}
+
+std::string NoteOf(const std::map<std::string, std::string>& notes, const std::string& id) {
+  const auto note = notes.find(id);
+  return note == notes.end() ? std::string() : note->second;
 }
 
 bool IsSelected(const ChatCompositionState& s, const ChatAgentData& agent) {
@@ -203,7 +210,10 @@ void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
           return;
         }
         held->KnownAgents = landed.Result()->Agents;
-        shown->SetRows(landed.Result()->Rows);
+        // A deletion that did not happen is said on its card until it is asked again.
+        std::vector<ChatAgentRow> rows = landed.Result()->Rows;
+        for (ChatAgentRow& row : rows) row.Note = NoteOf(held->AgentDeletionNotes, row.Id);
+        shown->SetRows(std::move(rows));
         RefreshAgentScopePanel(held);
       });
 }
@@ -422,16 +432,23 @@ void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiSce
   if (facts.Lines)
     for (std::size_t i = 0; i < facts.Lines->size(); ++i)
       text += (i == 0 ? "· " : "\n\n· ") + (*facts.Lines)[i];
-  tirsane::MessageBox::Show(scene, "Delete " + agent.Name.value_or("") + "?", text,
-                            [state, agent, followUp = std::move(followUp)](int button) {
-                              if (button != 1) return;
-                              if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
-                              state->Work->Track(state->Agents->DeleteAsync(agent.Id.value_or("")));
-                              if (followUp) followUp();
-                              RefreshAgentsPage(state);
-                              ChatStreamers::RebuildAgent(state);
-                            },
-                            {"Cancel", "Delete"});
+  tirsane::MessageBox::Show(
+      scene, "Delete " + agent.Name.value_or("") + "?", text,
+      [state, agent, followUp = std::move(followUp)](int button) {
+        if (button != 1) return;
+        if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
+        const std::string id = agent.Id.value_or("");
+        HeldDeletion::Track(state, state->Agents->DeleteAsync(id), &ChatCompositionState::AgentDeletionNotes,
+                            id, "the deletion of the agent \u201c" + agent.Name.value_or("") + "\u201d",
+                            [](const State& held) {
+                              RefreshAgentsPage(held);
+                              ChatStreamers::RebuildAgent(held);
+                            });
+        if (followUp) followUp();
+        RefreshAgentsPage(state);
+        ChatStreamers::RebuildAgent(state);
+      },
+      {"Cancel", "Delete"});
 }
 
 // What the agent editor shows: the agent (none for a new one), every project (the ticks, and which

@@ -237,6 +237,9 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> AgentScopeRead;
   // What an agent's deletion would touch, read before its confirmation shows.
   std::shared_ptr<base::CancellationTokenSource> AgentDeleteRead;
+  // Why an agent's or a project's deletion did not happen, by id: said beside it until it is asked again.
+  std::map<std::string, std::string> AgentDeletionNotes;
+  std::map<std::string, std::string> ProjectDeletionNotes;
   // The counts a diagnostics copy reads off the frame thread; a second click cancels the first.
   std::shared_ptr<base::CancellationTokenSource> DiagnosticsRead;
   // The runs page's read under way off the frame thread, which the next refresh cancels; each shown

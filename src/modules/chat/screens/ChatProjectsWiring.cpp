@@ -30,6 +30,7 @@
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
+#include "modules/chat/screens/HeldDeletion.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
@@ -49,6 +50,7 @@
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
+#include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
 namespace {
@@ -83,6 +85,8 @@ void FitHeight(tirsane::StackPanel& stack, float width) {
 
 // A project's row in the list.
 constexpr float ProjectRowHeight = 32;
+// A row that says why its project was not deleted is as tall as three lines of that sentence.
+constexpr float ProjectNoteHeight = 48;
 
 // The width of a dialog's content: the dialog's width without its padding.
 constexpr float ProjectContentWidth = 560 - 32;
@@ -176,6 +180,12 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") + " \u00b7 " +
                          CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
                      11.5f, 160, 24));
+  if (const auto note = state->ProjectDeletionNotes.find(id); note != state->ProjectDeletionNotes.end()) {
+    auto said = Text(note->second, 11.5f, 360, ProjectNoteHeight);
+    said->SetColor(tirsane::Theme::Current()->Colors.StatusWarnText);
+    said->SetTooltip(note->second);
+    row->AddChild(said);
+  }
   auto edit = MakeButton("Edit", ButtonVariant::Secondary, 60, 26);
   edit->Clicked.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });
   row->AddChild(edit);
@@ -201,7 +211,8 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   float width = 0;
   for (const auto& child : row->Children()) width += child->Bounds().Width();
   width += spacing * static_cast<float>(row->Children().size() - 1);
-  row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width, ProjectRowHeight));
+  row->SetBounds(tirsane::gfx::Rect::FromXYWH(
+      0, 0, width, state->ProjectDeletionNotes.contains(id) ? ProjectNoteHeight + 8 : ProjectRowHeight));
   return row;
 }
 
@@ -239,7 +250,11 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
         if (!projects) return;
         std::weak_ptr<ChatCompositionState> weak = held;
         page->SetItems(
-            projects->size(), [](std::size_t) { return ProjectRowHeight; },
+            projects->size(),
+            [projects, notes = held->ProjectDeletionNotes](std::size_t i) {
+              return notes.contains((*projects)[i].Id.value_or("")) ? ProjectNoteHeight + 8
+                                                                    : ProjectRowHeight;
+            },
             [weak, projects](std::size_t i,
                              std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
               auto state = weak.lock();
@@ -340,10 +355,14 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
   if (project) {
     const std::string id = project->Id.value_or("");
     auto remove = MakeButton("Delete project", ButtonVariant::Secondary, 130, 32);
-    remove->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), id, refresh] {
-      if (auto open = weak.lock()) open->Close();
-      state->Work->Track(state->Projects->DeleteAsync(id, refresh));
-    });
+    remove->Clicked.Subscribe(
+        [state, weak = std::weak_ptr(dialog), id, refresh, named = project->Name.value_or("")] {
+          if (auto open = weak.lock()) open->Close();
+          HeldDeletion::Track(
+              state, state->Projects->DeleteAsync(id, refresh), &ChatCompositionState::ProjectDeletionNotes,
+              id, "the deletion of the project \u201c" + named + "\u201d",
+              [](const ChatProjectsWiring::State& held) { ChatProjectsWiring::RefreshProjectsPage(held); });
+        });
     auto schedule = MakeButton("Schedule\u2026", ButtonVariant::Subtle, 110, 32);
     schedule->SetGlyph(tirsane::IconGlyph::Clock);
     schedule->Clicked.Subscribe([state, weak = std::weak_ptr(dialog), id] {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -21,6 +23,7 @@
 #include "modules/chat/screens/ChatAgentsPage.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/ChatScheduleEditor.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatStreamers.h"
@@ -30,6 +33,7 @@
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
 #include "tirsane/editor/TextArea.h"
@@ -447,6 +451,76 @@ TEST(ChatAgentsWiring, ScheduleFromTheAgentEditorPreselectsTheAgent) {
   auto stored = h.state->Store->ListSchedulesAsync({}).Result();
   ASSERT_TRUE(stored && stored->size() == 1u);
   EXPECT_EQ((*stored)[0].AgentId, "a2");
+}
+
+// An agent's or a project's deletion that the deletion markers' lock holds up is waited for by name, as
+// the window's close waits for it; when it fails, the agent or project stays listed, its card or row says
+// why, and the failure is kept for the close to name.
+TEST(ChatAgentsWiring, ADeletionTheMarkersLockHoldsUpSaysSoWhereItWasAskedAndKeepsTheItem) {
+  const std::string held =
+      "'tombstones.json.lock' is held by another program: could not lock the chat deletion markers within 10 "
+      "seconds (in '/profile/cache').";
+  AgentsHost h({Writer("a1", "Dispatcher", {"p1"})}, true);
+  h.state->Work->KeepFailures();
+  h.cache->RefuseDeletions(held);
+  const auto frameUntil = [&](const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      h.Frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  };
+  const auto pending = [&](const std::string& what) {
+    const std::vector<std::string> named = h.state->Work->PendingWhat();
+    return std::find(named.begin(), named.end(), what) != named.end();
+  };
+
+  h.Page().AgentActionRequested.Invoke("a1", ChatAgentAction::Delete);
+  auto confirm = h.Shown("Delete Dispatcher?");
+  ASSERT_TRUE(confirm);
+  h.cache->Hold();
+  h.Choose(*confirm, "Delete");
+  EXPECT_TRUE(pending("the deletion of the agent \u201cDispatcher\u201d"));
+  h.cache->Release();
+  ASSERT_TRUE(frameUntil([&] {
+    for (const ChatAgentRow& row : h.Page().Rows())
+      if (row.Id == "a1" && !row.Note.empty()) return true;
+    return false;
+  }));
+  EXPECT_EQ(h.Row("a1").Note, "Not deleted: " + held);
+  EXPECT_EQ(h.Stored("a1").Id, "a1");
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-agents-not-deleted.png");
+
+  ChatProjectsWiring::ShowProjects(h.state);
+  ChatProjectsWiring::OpenProject(h.state, "p2");
+  auto project = h.Shown("Project \u2014 Antwerp depot");
+  ASSERT_TRUE(project);
+  h.cache->Hold();
+  project->LeftButtons().at(0)->Clicked.Invoke();  // Delete project
+  EXPECT_TRUE(pending("the deletion of the project \u201cAntwerp depot\u201d"));
+  h.cache->Release();
+  const auto projectNoted = [&] {
+    bool noted = false;
+    std::function<void(const tirsane::UiElement&)> look = [&](const tirsane::UiElement& element) {
+      if (const auto* block = dynamic_cast<const tirsane::TextBlock*>(&element))
+        noted = noted || block->Text() == "Not deleted: " + held;
+      for (const auto& child : element.Children()) look(*child);
+    };
+    look(*h.state->Shell->ProjectsHost()->Content());
+    return noted;
+  };
+  EXPECT_TRUE(frameUntil(projectNoted));
+  EXPECT_EQ(h.Projects().size(), 2u);
+  h.Frame();
+  h.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-projects-not-deleted.png");
+
+  h.cache->RefuseDeletions(std::nullopt);
+  const std::vector<application::PendingWork::Failure> failures = h.state->Work->Failures();
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].What, "the deletion of the agent \u201cDispatcher\u201d");
+  EXPECT_EQ(failures[1].What, "the deletion of the project \u201cAntwerp depot\u201d");
 }
 
 }  // namespace

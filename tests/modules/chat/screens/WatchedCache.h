@@ -48,6 +48,20 @@ class WatchedCache final : public LocalChatCache {
     Note("ListRuns");
     return LocalChatCache::ListRunsAsync(cancellation);
   }
+  // Until cleared, an agent's or a project's deletion fails with that reason, as one does when another
+  // program keeps the deletion markers' lock past its patience; while held, it waits as a read does.
+  void RefuseDeletions(std::optional<std::string> reason) {
+    std::lock_guard lock(mutex_);
+    refusal_ = std::move(reason);
+  }
+  base::Task<> DeleteAgentAsync(std::string id, Token cancellation) override {
+    if (auto refusal = Refusal()) return Refused(*refusal);
+    return LocalChatCache::DeleteAgentAsync(std::move(id), cancellation);
+  }
+  base::Task<> DeleteProjectAsync(std::string id, Token cancellation) override {
+    if (auto refusal = Refusal()) return Refused(*refusal);
+    return LocalChatCache::DeleteProjectAsync(std::move(id), cancellation);
+  }
   // The threads that read, oldest first: all of them, or only those of one read ("LoadProject").
   std::vector<std::thread::id> TakeReaders(const std::string& only = {}) {
     std::lock_guard lock(mutex_);
@@ -76,6 +90,16 @@ class WatchedCache final : public LocalChatCache {
   }
 
  private:
+  std::optional<std::string> Refusal() {
+    std::lock_guard lock(mutex_);
+    return refusal_;
+  }
+  base::Task<> Refused(std::string reason) {
+    return base::Run([this, reason] {
+      Note("Delete");
+      throw base::IOException(reason);
+    });
+  }
   void Note(const char* read) {
     std::unique_lock lock(mutex_);
     readers_.emplace_back(read, std::this_thread::get_id());
@@ -87,6 +111,7 @@ class WatchedCache final : public LocalChatCache {
   std::condition_variable released_;
   std::thread::id holder_;
   std::optional<std::string> failure_;
+  std::optional<std::string> refusal_;
   std::vector<std::pair<std::string, std::thread::id>> readers_;
 };
 
