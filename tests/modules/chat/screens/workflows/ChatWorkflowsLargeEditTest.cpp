@@ -20,6 +20,8 @@ namespace {
 TEST_F(ChatWorkflowsWiringTest, ALargeEditIsWrittenOffTheFrameAndKeptByTheClose) {
   auto state = Build();
   Create(*state, "Long", false);
+  // What the creation itself wrote lands first: the history read below is the new workflow's.
+  wiring_test::Settle(*state);
   const std::string id = *state->OpenWorkflowId;
   auto& page = *state->WorkflowsPage;
   auto& canvas = *page.Canvas();

@@ -265,15 +265,16 @@ TEST_F(ChatWorkflowsWiringTest, AnAgentCardNamesItsAgent) {
   for (const auto& stored : *agent)
     if (stored.Id == ChatSampleAgents::ClassifierId) name = stored.Name.value_or("");
   ASSERT_FALSE(name.empty());
-  EXPECT_EQ(canvas.ShownDetail(*classify), std::optional<std::string>(name));
-  EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("fetch")), std::optional<std::string>("list_files"));
-
-  // An agent stored since is named once the library is listed again (a save, an open) and the names,
-  // read off the frame, have landed.
+  // The names are read off the frame: an agent stored since is named once the library is listed again
+  // (a save, an open) and they have landed.
   const auto namesLanded = [&] {
     wiring_test::Settle(*state);
     return wiring_test::ModuleFramesUntil(*state, [&] { return !state->WorkflowAgentsRead; });
   };
+  ASSERT_TRUE(namesLanded());
+  EXPECT_EQ(canvas.ShownDetail(*classify), std::optional<std::string>(name));
+  EXPECT_EQ(canvas.ShownDetail(*canvas.Graph().Node("fetch")), std::optional<std::string>("list_files"));
+
   AgentToOutput(*state);
   page.SaveWorkflowRequested.Invoke();
   ASSERT_TRUE(namesLanded());
