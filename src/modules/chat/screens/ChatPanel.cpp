@@ -14,6 +14,7 @@
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/contracts/IModelServerControl.h"
+#include "modules/chat/screens/ApprovalView.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/StickScrollView.h"
@@ -396,7 +397,13 @@ void ChatPanel::Flush() {
     } else {
       auto& approval = std::get<std::shared_ptr<ChatApproval>>(event);
       Decide(approval);
-      row->ApplyApproval(approval);
+      if (auto card = row->ApplyApproval(approval)) {
+        card->Answered.Subscribe([this, weak = std::weak_ptr<ApprovalView>(card)] {
+          CheckDrawThread();
+          KeysBackFrom(weak.lock().get());
+        });
+        if (!approval->Decided()) waitingCard_ = card;
+      }
     }
   }
   if (!finished) return;

@@ -46,6 +46,7 @@ class ItemsHost;
 namespace modules::chat {
 
 class BubbleRow;
+class ApprovalView;
 class ChatApproval;
 class CommandDrawer;
 class FileStagedPromptStore;
@@ -304,6 +305,11 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   bool PlaceVisibleRows(tirsane::UiElement& host);
   void ScrollRowIntoView(std::size_t index);
   void Decide(const std::shared_ptr<ChatApproval>& approval);
+  // When the keys are inside `part`, which is going (a decided approval card, a removed badge), they go
+  // to the composer, where the user works, rather than nowhere; ringed when they came by keyboard.
+  void KeysBackFrom(const tirsane::UiElement* part);
+  // Tab in the composer while an approval card waits: the keys go to its Approve button.
+  bool TabToWaitingCard();
   void EndReply(std::string text, bool stopped, std::exception_ptr error);
   void RefreshFooter();
   void TakeHandovers();
@@ -430,6 +436,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::Label> figures_;
   std::shared_ptr<StagedDrawer> stagedDrawer_;
   std::shared_ptr<CommandDrawer> commandDrawer_;
+  // The approval card that waits for an answer, which Tab from the composer reaches at once.
+  std::weak_ptr<ApprovalView> waitingCard_;
   std::shared_ptr<FindBar> findBar_;
   std::shared_ptr<Lightbox> lightbox_;
 };
