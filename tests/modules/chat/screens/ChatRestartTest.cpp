@@ -14,9 +14,11 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
@@ -341,6 +343,31 @@ TEST_F(ChatAgentRestart, AProjectChatKeepsItsProjectsFolderToolsAfterARestart) {
   ASSERT_TRUE(SendAndWait(*state, pane, "second"));
   EXPECT_TRUE(offersFolderTools()) << server_.ChatBodies().back();
   EXPECT_TRUE(LastAskedAsTheAgent());
+  Stop(state);
+}
+
+// An agent whose model the server does not list, chosen on Home: each chat Home starts with it says which
+// model was asked for and which one answers, and that sentence outlives the send that follows at once.
+TEST_F(ChatAgentRestart, HomeSaysWhichModelAnswersForAnAgentsModelTheServerDoesNotOffer) {
+  auto state = Start();
+  ChatAgentData pilot = Pilot();
+  pilot.Model = "model-Z";
+  state->Store->SaveAgentAsync(pilot, {}).GetResult();
+  ChatPanel& pane = *state->PrimaryPane;
+  ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-A"); }));
+  for (const char* road : {"the first chat from Home", "the next chat from Home"}) {
+    SCOPED_TRACE(road);
+    state->HomePage->ScopeToAgent("pilot");
+    state->HomeWire->Send("which berth?");
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+      return !pane.IsStreaming() && pane.Messages().size() == 2 && pane.Messages().back().Text == "aye";
+    }));
+    ASSERT_TRUE(pane.Notice());
+    EXPECT_NE(pane.Notice()->find("asks for model-Z"), std::string::npos) << *pane.Notice();
+    EXPECT_NE(pane.Notice()->find("answers with model-A"), std::string::npos) << *pane.Notice();
+    ExpectAskedFor(pane, server_, "model-A", road);
+    EXPECT_TRUE(LastAskedAsTheAgent());
+  }
   Stop(state);
 }
 
