@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "base/Exceptions.h"
@@ -210,7 +211,7 @@ std::size_t ChatPanel::BuiltRowCount() const {
 void ChatPanel::Send(const std::string& text) {
   CheckDrawThread();
   if (cts_ || base::IsBlank(text)) return;
-  notice_.reset();
+  if (!std::exchange(noticePastSend_, false)) notice_.reset();
   base::wire::List<ChatImage> images;
   if (!pendingImages_.empty()) images = base::wire::MakeList(std::move(pendingImages_));
   pendingImages_.clear();

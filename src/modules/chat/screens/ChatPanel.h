@@ -221,12 +221,14 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetDictation(DictationState state) override;
   void ShowDictationNotice(const std::string& text) override;
   // A sentence for the user above the composer, where it covers none of the transcript; it goes on the
-  // next send or after NoticeSeconds.
-  void ShowNotice(std::string text);
+  // next send or after NoticeSeconds. One said while the chat is set up (its agent's model is not
+  // offered) is meant for the message about to be sent: `pastNextSend` keeps it past that send.
+  void ShowNotice(std::string text, bool pastNextSend = false);
   const std::optional<std::string>& Notice() const { return notice_; }
   void ClearNotice() {
     CheckDrawThread();
     notice_.reset();
+    noticePastSend_ = false;
   }
   static constexpr float NoticeSeconds = 6;
   void AcceptDictation(const std::string& text, bool sendNow) override;
@@ -385,6 +387,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   DictationState dictation_ = DictationState::Idle;
   std::optional<std::string> dictationNotice_;
   std::optional<std::string> notice_;
+  bool noticePastSend_ = false;
   float noticeLeft_ = 0;
   // Indexes into messages_ of the pane's notices, ascending.
   std::vector<std::size_t> notices_;

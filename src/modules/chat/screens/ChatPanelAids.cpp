@@ -380,9 +380,10 @@ void ChatPanel::ShowDictationNotice(const std::string& text) {
   dictation_ = DictationState::Idle;
 }
 
-void ChatPanel::ShowNotice(std::string text) {
+void ChatPanel::ShowNotice(std::string text, bool pastNextSend) {
   CheckDrawThread();
   notice_ = std::move(text);
+  noticePastSend_ = pastNextSend;
   noticeLeft_ = NoticeSeconds;
   tirsane::FrameRequests::Within(NoticeSeconds);
 }

@@ -361,11 +361,7 @@ void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& co
   }
   workbench.NewChat();
   ChatPanel& active = *workbench.ActivePane();
-  // The send below clears the pane's notice, which is the old chat's: what choosing the agent says (its
-  // model is not offered, another answers) is said again after it.
-  active.ClearNotice();
   if (page.ScopedAgentId() && routes_.SelectAgent) routes_.SelectAgent(agent.Result());
-  const std::optional<std::string> agentSaid = active.Notice();
   active.TakeListedModels();
   if (auto model = HomeService::ExplicitModel(page.ModelButton()->Text());
       model && *model != active.Model()) {
@@ -380,7 +376,6 @@ void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& co
   pendingAttachments_.clear();
   ShowAttachments();
   receiver.Send(text);
-  if (agentSaid && !active.Notice()) active.ShowNotice(*agentSaid);
 }
 
 void HomeWiring::ShowAttachments() {
