@@ -230,6 +230,7 @@ TEST_F(ChatNewChatFocusTest, TheAgentsAndProjectsListsTakeTheListKeys) {
     EXPECT_NE(last, second);
     EXPECT_NE(last, first);
     EXPECT_TRUE(Scene().IsFocusRingShown());
+    wiring_test::Render(s, Scene(), std::string("list-keys-") + c.Page + ".png");
     Press(Key::Home);
     EXPECT_EQ(c.Focused(), first);
   }
