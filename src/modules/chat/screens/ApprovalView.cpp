@@ -22,7 +22,7 @@ ApprovalView::ApprovalView(std::shared_ptr<ChatApproval> approval)
   question_->SetFontSize(12);
   question_->SetText(approval_->Question());
   approve_->SetText("Approve");
-  // The card is a reply's last part and the keys are in the composer: Tab there comes straight here.
+  // Reached from the composer in one key: Tab there comes straight here while the card waits.
   SetTooltip("Tab from the composer reaches Approve and Deny");
   approve_->SetVariant(tirsane::ButtonVariant::Primary);
   deny_->SetText("Deny");

@@ -403,8 +403,11 @@ void ChatHomePage::ShowAttachments(const std::vector<Attachment>& files) {
   CheckDrawThread();
   const std::size_t count = files.size();
   addButton_->SetText(count > 0 ? "Add · " + std::to_string(count) : std::string("Add"));
-  // A removed chip that held the keys hands them to the composer, not to whatever Tab finds next.
-  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(attachmentChips_.get(), Scene()->Focused());
+  // A removed chip that held the keys hands them to the composer, not to whatever Tab finds next; ringed
+  // when they came by keyboard.
+  tirsane::UiScene* scene = Scene();
+  const bool hadKeys = scene && tirsane::UiScene::IsInSubtree(attachmentChips_.get(), scene->Focused());
+  const bool ringed = hadKeys && scene->IsFocusRingShown();
   attachmentChips_->ClearChildren();
   for (std::size_t i = 0; i < count; ++i) {
     auto chip = FolderBadge::ForAttachment(files[i].first, files[i].second);
@@ -422,7 +425,10 @@ void ChatHomePage::ShowAttachments(const std::vector<Attachment>& files) {
     const auto at = std::find(children.begin(), children.end(), composer_);
     InsertChild(static_cast<std::size_t>(at - children.begin()), attachmentChips_);
   }
-  if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
+  if (ringed)
+    scene->SetFocusByKeyboard(composer_.get());
+  else if (hadKeys)
+    scene->SetFocus(composer_.get());
   Relayout();
 }
 
