@@ -428,7 +428,10 @@ TEST_F(ChatAgentRestart, BothPanesTalkWithTheAgentAndItsModelOnlyWhereTheServerO
   ASSERT_TRUE(state->Workbench->SecondPane());
   ChatPanel& second = *state->Workbench->SecondPane();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(second, "model-B"); }));
+  // The agent last chosen asks for model-Z there too, and the second pane says so past its first send.
   ASSERT_TRUE(SendAndWait(*state, second, "and here"));
+  ASSERT_TRUE(second.Notice());
+  EXPECT_NE(second.Notice()->find("asks for model-Z"), std::string::npos) << *second.Notice();
   EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
   EXPECT_TRUE(Has(LinkTexts(second), "agent: Harbour pilot"));
   Stop(state);
