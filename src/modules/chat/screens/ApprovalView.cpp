@@ -22,6 +22,8 @@ ApprovalView::ApprovalView(std::shared_ptr<ChatApproval> approval)
   question_->SetFontSize(12);
   question_->SetText(approval_->Question());
   approve_->SetText("Approve");
+  // Reached from the composer in one key: Tab there comes straight here while the card waits.
+  SetTooltip("Tab from the composer reaches Approve and Deny");
   approve_->SetVariant(tirsane::ButtonVariant::Primary);
   deny_->SetText("Deny");
   deny_->SetVariant(tirsane::ButtonVariant::Secondary);
@@ -29,8 +31,14 @@ ApprovalView::ApprovalView(std::shared_ptr<ChatApproval> approval)
   // The result line is 14 high: a line of 11 px text keeps that height rather than its usual 15.4, and
   // its glyphs, centred in it, still fit.
   result_->SetLineSpacing(14.0f / 11.0f);
-  approve_->Clicked.Subscribe([approval = approval_] { approval->Approve(); });
-  deny_->Clicked.Subscribe([approval = approval_] { approval->Deny(); });
+  approve_->Clicked.Subscribe([this] {
+    approval_->Approve();
+    Answered.Invoke();
+  });
+  deny_->Clicked.Subscribe([this] {
+    approval_->Deny();
+    Answered.Invoke();
+  });
   AddChild(question_);
   AddChild(approve_);
   AddChild(deny_);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/Event.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
@@ -24,6 +25,9 @@ class ApprovalView : public tirsane::Panel {
   const std::shared_ptr<tirsane::Button>& ApproveButton() const { return approve_; }
   const std::shared_ptr<tirsane::Button>& DenyButton() const { return deny_; }
   const std::shared_ptr<tirsane::TextBlock>& ResultText() const { return result_; }
+  // Raised once Approve or Deny decided: the buttons go at the next layout, and the keys they held with
+  // them, so the owner gives the keys a place first.
+  base::Event<> Answered;
 
   tirsane::gfx::Color ResolveBackground(const tirsane::ColorTokens& colors) const override;
   void Layout() override;

@@ -244,12 +244,14 @@ void BubbleRow::TrackActivity(const ChatToolEvent& event) {
   body_->InsertChild(first.value_or(body_->Children().size()), activity_);
 }
 
-void BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
+std::shared_ptr<ApprovalView> BubbleRow::ApplyApproval(const std::shared_ptr<ChatApproval>& approval) {
   CheckDrawThread();
   waiting_ = false;
-  if (!body_) return;
-  body_->AddChild(std::make_shared<ApprovalView>(approval));
+  if (!body_) return nullptr;
+  auto card = std::make_shared<ApprovalView>(approval);
+  body_->AddChild(card);
   NewTailSegment({});
+  return card;
 }
 
 void BubbleRow::EndActivity(bool failed, bool stopped) {

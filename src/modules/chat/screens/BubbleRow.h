@@ -23,6 +23,7 @@ class TextBlock;
 
 namespace modules::chat {
 
+class ApprovalView;
 class ChatActivityBlock;
 class ChatApproval;
 class ChatPanel;
@@ -56,7 +57,8 @@ class BubbleRow : public tirsane::Panel {
   void ApplyToolLine(const ChatToolEvent& event);
   void ShowToolImage(const ChatToolEvent& event);
   void TrackActivity(const ChatToolEvent& event);
-  void ApplyApproval(const std::shared_ptr<ChatApproval>& approval);
+  // The card of the approval, added to the body; null for a row without one.
+  std::shared_ptr<ApprovalView> ApplyApproval(const std::shared_ptr<ChatApproval>& approval);
   void CompleteStreaming(bool stopped);
   void ShowError(const std::string& message, std::function<void()> retry);
   void ApplyDensity(const ChatDensity& density);

@@ -12,6 +12,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
 #include "tirsane/icons/Icon.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -64,6 +65,8 @@ ChatAgentsPage::AgentCard::AgentCard(ChatAgentRow row, bool selected)
     : row_(std::move(row)), selected_(selected), icon_(std::make_shared<tirsane::Icon>()) {
   const auto& colors = tirsane::Theme::Current()->Colors;
   SetCornerRadius(8);
+  // A stop of its own: Tab reaches the card, and the list's keys move between cards.
+  SetIsFocusable(true);
   icon_->SetGlyph(tirsane::IconGlyph::Agent);
   icon_->SetStrokeWidth(1.6f);
   icon_->SetIsHitTestVisible(false);
@@ -92,6 +95,10 @@ ChatAgentsPage::AgentCard::AgentCard(ChatAgentRow row, bool selected)
   overflow_->SetVariant(tirsane::ButtonVariant::Subtle);
   overflow_->Clicked.Subscribe([this] { ShowOverflow(); });
   AddChild(overflow_);
+}
+
+void ChatAgentsPage::AgentCard::SetSelected(bool selected) {
+  Assign(selected_, selected);
 }
 
 std::vector<std::pair<std::string, ChatAgentAction>> ChatAgentsPage::AgentCard::OverflowItems(
@@ -164,6 +171,14 @@ void ChatAgentsPage::AgentCard::OnPointerDown(const tirsane::PointerEvent& e) {
 
 void ChatAgentsPage::AgentCard::OnDescendantPointerDown(const tirsane::PointerEvent& e) {
   OnPointerDown(e);
+}
+
+bool ChatAgentsPage::AgentCard::OnKeyDown(const tirsane::KeyEvent& e) {
+  if ((e.Key != tirsane::Key::Enter && e.Key != tirsane::Key::Space) ||
+      e.Modifiers != tirsane::KeyModifiers::None)
+    return tirsane::Panel::OnKeyDown(e);
+  Clicked.Invoke();
+  return true;
 }
 
 ChatAgentsPage::ProjectTickRow::ProjectTickRow(const ChatAgentProjectTick& tick)

@@ -43,6 +43,8 @@ class ChatAgentsPage::AgentCard : public tirsane::Panel {
   AgentCard(ChatAgentRow row, bool selected);
   const ChatAgentRow& Row() const { return row_; }
   bool Selected() const { return selected_; }
+  // The same card for the new selection: it keeps its place in the list and the keyboard's focus.
+  void SetSelected(bool selected);
   float CardHeight() const { return HeightOf(row_); }
   static float HeightOf(const ChatAgentRow& row) {
     return row.Summary.empty() && row.Note.empty() ? 54.0f : 72.0f;
@@ -61,6 +63,8 @@ class ChatAgentsPage::AgentCard : public tirsane::Panel {
   void OnDraw(tirsane::gfx::Canvas& canvas) override;
   void OnPointerDown(const tirsane::PointerEvent& e) override;
   void OnDescendantPointerDown(const tirsane::PointerEvent& e) override;
+  // Enter or Space selects the card, as a click does.
+  bool OnKeyDown(const tirsane::KeyEvent& e) override;
 
  private:
   ChatAgentRow row_;

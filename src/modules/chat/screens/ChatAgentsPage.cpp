@@ -157,10 +157,12 @@ void ChatAgentsPage::RebuildCards() {
         CheckDrawThread();
         const ChatAgentRow& row = rows_[i];
         const bool selected = selectedAgentId_ && *selectedAgentId_ == row.Id;
-        // A card that still reads the same is kept, with the keyboard's focus on it.
-        if (auto kept = std::dynamic_pointer_cast<AgentCard>(previous);
-            kept && kept->Row() == row && kept->Selected() == selected)
+        // A card that still reads the same is kept, with the keyboard's focus on it, however the
+        // selection moved.
+        if (auto kept = std::dynamic_pointer_cast<AgentCard>(previous); kept && kept->Row() == row) {
+          kept->SetSelected(selected);
           return kept;
+        }
         auto card = std::make_shared<AgentCard>(row, selected);
         card->SetBounds(Rect::FromXYWH(0, 0, 1, card->CardHeight()));
         card->Clicked.Subscribe([this, id = row.Id] {

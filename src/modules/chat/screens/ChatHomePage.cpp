@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/FolderBadge.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "modules/chat/screens/HomeListRow.h"
 #include "modules/chat/screens/RunRowView.h"
@@ -29,6 +30,8 @@ using tirsane::gfx::Rect;
 using Element = std::shared_ptr<tirsane::UiElement>;
 
 constexpr float MaxColumn = 820;
+// The line of the chips of the files the next message carries, above the composer.
+constexpr float AttachmentRowHeight = 32;
 constexpr const char* ComposerPlaceholder = "Ask anything…";
 // The footer's first link is a bare word: the pointer reads what a press does.
 constexpr const char* ProbeTooltip =
@@ -170,6 +173,9 @@ ChatHomePage::ChatHomePage() {
   linkFoldersButton_ =
       ScopeButton(std::make_shared<tirsane::Button>(), "Link folders", tirsane::IconGlyph::Folder, false);
   addButton_ = ScopeButton(std::make_shared<tirsane::Button>(), "Add", tirsane::IconGlyph::AttachFile, false);
+  attachmentChips_ = std::make_shared<tirsane::StackPanel>();
+  attachmentChips_->SetOrientation(tirsane::Orientation::Horizontal);
+  attachmentChips_->SetSpacing(6);
   dictateButton_ = ScopeButton(std::make_shared<HoldButton>(), "Dictate", tirsane::IconGlyph::Mic, false);
   dictateButton_->SetTooltip("Hold to talk; let go to transcribe");
   composer_ = std::make_shared<tirsane::TextArea>();
@@ -393,9 +399,36 @@ void ChatHomePage::BuildAwayRuns() {
     Keep(element, any);
 }
 
-void ChatHomePage::ShowAttachments(int count) {
+void ChatHomePage::ShowAttachments(const std::vector<Attachment>& files) {
   CheckDrawThread();
+  const std::size_t count = files.size();
   addButton_->SetText(count > 0 ? "Add · " + std::to_string(count) : std::string("Add"));
+  // A removed chip that held the keys hands them to the composer, not to whatever Tab finds next; ringed
+  // when they came by keyboard.
+  tirsane::UiScene* scene = Scene();
+  const bool hadKeys = scene && tirsane::UiScene::IsInSubtree(attachmentChips_.get(), scene->Focused());
+  const bool ringed = hadKeys && scene->IsFocusRingShown();
+  attachmentChips_->ClearChildren();
+  for (std::size_t i = 0; i < count; ++i) {
+    auto chip = FolderBadge::ForAttachment(files[i].first, files[i].second);
+    chip->Unlink.Subscribe([this, i] {
+      CheckDrawThread();
+      AttachmentRemoved.Invoke(i);
+    });
+    attachmentChips_->AddChild(chip);
+  }
+  // Between the buttons and the composer, where Tab meets them after Add.
+  const bool present = Shows(*attachmentChips_);
+  if (count == 0 && present) RemoveChild(attachmentChips_.get());
+  if (count > 0 && !present) {
+    const auto& children = Children();
+    const auto at = std::find(children.begin(), children.end(), composer_);
+    InsertChild(static_cast<std::size_t>(at - children.begin()), attachmentChips_);
+  }
+  if (ringed)
+    scene->SetFocusByKeyboard(composer_.get());
+  else if (hadKeys)
+    scene->SetFocus(composer_.get());
   Relayout();
 }
 
@@ -570,7 +603,7 @@ float ChatHomePage::LayoutScopeRow(float x0, float x1, float u, float e, float y
 }
 
 float ChatHomePage::HeightBelowScopeRow() const {
-  const float composer = 132 + 26;
+  const float composer = 132 + 26 + (Shows(*attachmentChips_) ? AttachmentRowHeight : 0.0f);
   const float away = Shows(*awayHeader_) ? 28 + RowsHeight(*awayList_) + 24 : 0.0f;
   // The right column holds the projects, then the agents' header, chips and New under them. Of a long
   // column, room is asked for its first rows; its link leads to the rest.
@@ -606,6 +639,11 @@ void ChatHomePage::Layout() {
   const float cw = std::max(0.0f, u - 54);
   const float e = x0 + cw;
   float y = LayoutScopeRow(x0, x1, u, e, content ? T + 70 : T + std::max(70.0f, (B - T - 246) / 2 - 40));
+  if (Shows(*attachmentChips_)) {
+    Place(*attachmentChips_, Rect::FromLTRB(x0, y, std::max(x0, e), y + 24));
+    FolderBadge::FitRow(*attachmentChips_);
+    y += AttachmentRowHeight;
+  }
   AskHeight(content ? y - T + HeightBelowScopeRow() : 0.0f);
 
   // Composer and send.

@@ -91,7 +91,13 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::optional<std::string> ScopeToAgent(std::optional<std::string> id);
   void RebuildContent();
   bool HasContent() const;
-  void ShowAttachments(int count);
+  // A picked file as the page shows it: its name, and whether it goes as an image.
+  using Attachment = std::pair<std::string, bool>;
+  // The files the next message carries: "Add · <count>" on the button and one chip per file above the
+  // composer, as the conversation pane shows them, each with a button that takes it off.
+  void ShowAttachments(const std::vector<Attachment>& files);
+  // The index of the file whose chip's button was pressed.
+  base::Event<std::size_t> AttachmentRemoved;
   void Send();
   void ApplyRunner();
   // Before any account exists there is nothing to probe: the footer's first link says so instead.
@@ -115,6 +121,8 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   const std::shared_ptr<tirsane::Button>& ModelButton() const { return modelButton_; }
   const std::shared_ptr<tirsane::Button>& LinkFoldersButton() const { return linkFoldersButton_; }
   const std::shared_ptr<tirsane::Button>& AddButton() const { return addButton_; }
+  // The chips of the files the next message carries; not a child while there are none.
+  const std::shared_ptr<tirsane::StackPanel>& AttachmentChips() const { return attachmentChips_; }
   const std::shared_ptr<HoldButton>& DictateButton() const { return dictateButton_; }
   const std::shared_ptr<tirsane::TextArea>& Composer() const { return composer_; }
   const std::shared_ptr<tirsane::Button>& SendButton() const { return sendButton_; }
@@ -185,6 +193,7 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::Button> modelButton_;
   std::shared_ptr<tirsane::Button> linkFoldersButton_;
   std::shared_ptr<tirsane::Button> addButton_;
+  std::shared_ptr<tirsane::StackPanel> attachmentChips_;
   std::shared_ptr<HoldButton> dictateButton_;
   std::shared_ptr<tirsane::TextArea> composer_;
   std::string sendKey_ = "enter";

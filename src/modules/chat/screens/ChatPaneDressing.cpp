@@ -375,6 +375,8 @@ void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const Cha
   ChatCompositionState& s = *state;
   ForgetAbsentAgent(s);
   s.SelectedAgent = std::move(agent);
+  // A chat started with an agent says again when the server does not offer the agent's model.
+  for (auto& [pane, taken] : s.PaneAgents) taken.UnofferedSaid.clear();
   const std::string prompt = PromptFor(state, s.Workbench->ProjectScope(), s.SelectedAgent.get());
   s.Workbench->FirstPane()->SetSystemPrompt(prompt);
   if (s.Workbench->SecondPane()) s.Workbench->SecondPane()->SetSystemPrompt(prompt);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <variant>
 
 #include "base/Exceptions.h"
@@ -14,6 +15,7 @@
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/contracts/IModelServerControl.h"
+#include "modules/chat/screens/ApprovalView.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/StickScrollView.h"
@@ -209,7 +211,7 @@ std::size_t ChatPanel::BuiltRowCount() const {
 void ChatPanel::Send(const std::string& text) {
   CheckDrawThread();
   if (cts_ || base::IsBlank(text)) return;
-  notice_.reset();
+  if (!std::exchange(noticePastSend_, false)) notice_.reset();
   base::wire::List<ChatImage> images;
   if (!pendingImages_.empty()) images = base::wire::MakeList(std::move(pendingImages_));
   pendingImages_.clear();
@@ -396,7 +398,13 @@ void ChatPanel::Flush() {
     } else {
       auto& approval = std::get<std::shared_ptr<ChatApproval>>(event);
       Decide(approval);
-      row->ApplyApproval(approval);
+      if (auto card = row->ApplyApproval(approval)) {
+        card->Answered.Subscribe([this, weak = std::weak_ptr<ApprovalView>(card)] {
+          CheckDrawThread();
+          KeysBackFrom(weak.lock().get());
+        });
+        if (!approval->Decided()) waitingCard_ = card;
+      }
     }
   }
   if (!finished) return;

@@ -46,6 +46,7 @@ class ItemsHost;
 namespace modules::chat {
 
 class BubbleRow;
+class ApprovalView;
 class ChatApproval;
 class CommandDrawer;
 class FileStagedPromptStore;
@@ -220,12 +221,14 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void SetDictation(DictationState state) override;
   void ShowDictationNotice(const std::string& text) override;
   // A sentence for the user above the composer, where it covers none of the transcript; it goes on the
-  // next send or after NoticeSeconds.
-  void ShowNotice(std::string text);
+  // next send or after NoticeSeconds. One said while the chat is set up (its agent's model is not
+  // offered) is meant for the message about to be sent: `pastNextSend` keeps it past that send.
+  void ShowNotice(std::string text, bool pastNextSend = false);
   const std::optional<std::string>& Notice() const { return notice_; }
   void ClearNotice() {
     CheckDrawThread();
     notice_.reset();
+    noticePastSend_ = false;
   }
   static constexpr float NoticeSeconds = 6;
   void AcceptDictation(const std::string& text, bool sendNow) override;
@@ -304,6 +307,11 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   bool PlaceVisibleRows(tirsane::UiElement& host);
   void ScrollRowIntoView(std::size_t index);
   void Decide(const std::shared_ptr<ChatApproval>& approval);
+  // When the keys are inside `part`, which is going (a decided approval card, a removed badge), they go
+  // to the composer, where the user works, rather than nowhere; ringed when they came by keyboard.
+  void KeysBackFrom(const tirsane::UiElement* part);
+  // Tab in the composer while an approval card waits: the keys go to its Approve button.
+  bool TabToWaitingCard();
   void EndReply(std::string text, bool stopped, std::exception_ptr error);
   void RefreshFooter();
   void TakeHandovers();
@@ -379,6 +387,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   DictationState dictation_ = DictationState::Idle;
   std::optional<std::string> dictationNotice_;
   std::optional<std::string> notice_;
+  bool noticePastSend_ = false;
   float noticeLeft_ = 0;
   // Indexes into messages_ of the pane's notices, ascending.
   std::vector<std::size_t> notices_;
@@ -430,6 +439,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::shared_ptr<tirsane::Label> figures_;
   std::shared_ptr<StagedDrawer> stagedDrawer_;
   std::shared_ptr<CommandDrawer> commandDrawer_;
+  // The approval card that waits for an answer, which Tab from the composer reaches at once.
+  std::weak_ptr<ApprovalView> waitingCard_;
   std::shared_ptr<FindBar> findBar_;
   std::shared_ptr<Lightbox> lightbox_;
 };

@@ -4,6 +4,8 @@
 
 #include "base/NumberFormat.h"
 #include "base/Text.h"
+#include "modules/chat/contracts/ChatApproval.h"
+#include "modules/chat/screens/ApprovalView.h"
 #include "modules/chat/screens/AttachmentPicker.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPanel.h"
@@ -14,6 +16,7 @@
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/animation/FrameRequests.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
@@ -114,6 +117,8 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
     return true;
   }
   if (commandDrawer_->IsOpen() && OnDrawerKey(e)) return true;
+  if (e.Key == tirsane::Key::Tab && e.Modifiers == tirsane::KeyModifiers::None && TabToWaitingCard())
+    return true;
   // The chord that does not send goes on to the text area, which breaks the line.
   if (e.Key == tirsane::Key::Enter && !e.Shift() && e.IsShortcut() == (sendKey_ == "cmdEnter")) {
     SendFromComposer();
@@ -375,9 +380,10 @@ void ChatPanel::ShowDictationNotice(const std::string& text) {
   dictation_ = DictationState::Idle;
 }
 
-void ChatPanel::ShowNotice(std::string text) {
+void ChatPanel::ShowNotice(std::string text, bool pastNextSend) {
   CheckDrawThread();
   notice_ = std::move(text);
+  noticePastSend_ = pastNextSend;
   noticeLeft_ = NoticeSeconds;
   tirsane::FrameRequests::Within(NoticeSeconds);
 }
@@ -423,7 +429,7 @@ void ChatPanel::SyncFolderBadges() {
   if (folderKey_ && *folderKey_ == key) return;
   folderKey_ = key;
   // A removed badge that held the keys hands them to the composer, not to whatever Tab finds next.
-  const bool hadKeys = Scene() && tirsane::UiScene::IsInSubtree(pendingBadges_.get(), Scene()->Focused());
+  KeysBackFrom(pendingBadges_.get());
   badges_->ClearChildren();
   pendingBadges_->ClearChildren();
   for (const auto& folder : folders) {
@@ -440,7 +446,24 @@ void ChatPanel::SyncFolderBadges() {
     });
     pendingBadges_->AddChild(badge);
   }
-  if (hadKeys) Scene()->SetFocusByKeyboard(composer_.get());
+}
+
+bool ChatPanel::TabToWaitingCard() {
+  const std::shared_ptr<ApprovalView> card = waitingCard_.lock();
+  tirsane::UiScene* scene = Scene();
+  if (!card || !scene || card->Approval()->Decided() || !tirsane::UiScene::IsInSubtree(this, card.get()))
+    return false;
+  scene->SetFocusByKeyboard(card->ApproveButton().get());
+  return true;
+}
+
+void ChatPanel::KeysBackFrom(const tirsane::UiElement* part) {
+  tirsane::UiScene* scene = Scene();
+  if (!scene || !part || !tirsane::UiScene::IsInSubtree(part, scene->Focused())) return;
+  if (scene->IsFocusRingShown())
+    scene->SetFocusByKeyboard(composer_.get());
+  else
+    scene->SetFocus(composer_.get());
 }
 
 void ChatPanel::AttachImage(ChatImage image, std::string name) {

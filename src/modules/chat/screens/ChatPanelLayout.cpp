@@ -252,6 +252,7 @@ void ChatPanel::Layout() {
   pendingBadges_->SetIsVisible(pending > 0);
   Place(*pendingBadges_,
         pending > 0 ? Rect::FromLTRB(left, t + 4, std::max(left, b.Right - 10), t + 28) : Rect{});
+  FolderBadge::FitRow(*pendingBadges_);
   LayoutComposer(b, t + pending, inset);
   LayoutFooter(b, t + pending, inset);
   LayoutOverlays(b, t);
@@ -463,6 +464,7 @@ void ChatPanel::LayoutComposer(const Rect& b, float t, float inset) {
   }
   const float badgesLeft = std::max(left, toolbarEnd) + 10;
   Place(*badges_, Rect::FromLTRB(badgesLeft, t + 5, std::max(badgesLeft, limit), t + 29));
+  FolderBadge::FitRow(*badges_);
 
   std::string placeholder = cts_                                      ? "Waiting for the reply…"
                             : dictation_ == DictationState::Listening ? "Listening — let go to transcribe"

@@ -31,6 +31,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/HeldDeletion.h"
+#include "modules/chat/screens/ProjectListRow.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
 #include "modules/chat/services/ProjectService.h"
@@ -174,7 +175,8 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
                                                const ChatProjectData& project) {
   const std::string id = project.Id.value_or("");
   constexpr float spacing = 10;
-  auto row = Stack(tirsane::Orientation::Horizontal, spacing);
+  auto row = std::make_shared<ProjectListRow>(spacing);
+  row->Opened.Subscribe([state, id] { state->Workbench->ProjectEditRequested.Invoke(id); });
   row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, ProjectRowHeight));
   row->AddChild(Text(project.Name.value_or(""), 14, 220, 24));
   row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") + " \u00b7 " +

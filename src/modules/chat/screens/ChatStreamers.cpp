@@ -217,7 +217,8 @@ std::string ChatStreamers::AgentModelFor(const State& state, ChatPanel& pane) {
   if (taken.UnofferedSaid != *agent->Model) {
     taken.UnofferedSaid = *agent->Model;
     pane.ShowNotice(agent->Name.value_or("The agent") + " asks for " + *agent->Model +
-                    ", which this server does not offer: it answers with " + pane.Model() + ".");
+                        ", which this server does not offer: it answers with " + pane.Model() + ".",
+                    true);
   }
   return pane.Model();
 }

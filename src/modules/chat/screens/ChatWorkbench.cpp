@@ -610,11 +610,8 @@ void ChatWorkbench::Layout() {
   if (!secondPane_) {
     Mount(firstPane_);
     Place(*firstPane_, area);
-  } else if (w < 900) {
-    const auto& shown = activePane_ == secondPane_ ? secondPane_ : firstPane_;
-    Mount(shown);
-    Place(*shown, area);
   } else {
+    // Both panes at every width: the chat that was open stays in view beside the new one.
     if (split_->First() != firstPane_) split_->SetFirst(firstPane_);
     if (split_->Second() != secondPane_) split_->SetSecond(secondPane_);
     Mount(split_);

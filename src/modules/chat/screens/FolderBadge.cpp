@@ -4,6 +4,7 @@
 #include "base/Utf16.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/layout/StackPanel.h"
 #include "tirsane/theme/ColorTokens.h"
 #include "tirsane/theme/Theme.h"
 
@@ -55,6 +56,46 @@ std::string FolderBadge::Shown(const std::string& path) {
 
 float FolderBadge::PreferredWidth() const {
   return 10 + ChatTextWidth(label_->Text(), 11) + 2 + 6 + ChatTextWidth(tag_->Text(), 10.5f) + 4 + 20 + 6;
+}
+
+void FolderBadge::FitRow(tirsane::StackPanel& row) {
+  const float room = row.Bounds().Width();
+  float used = 0;
+  bool fits = true;
+  for (const auto& child : row.Children()) {
+    const float gap = used > 0 ? row.Spacing() : 0.0f;
+    auto* badge = dynamic_cast<FolderBadge*>(child.get());
+    fits =
+        fits && (badge ? badge->FitWithin(room - used - gap) : used + gap + child->Bounds().Width() <= room);
+    child->SetIsVisible(fits);
+    if (fits) used += gap + child->Bounds().Width();
+  }
+}
+
+bool FolderBadge::FitWithin(float room) {
+  CheckDrawThread();
+  // Shorter ends than this say too little of where the folder is.
+  constexpr std::size_t ShortestEnd = 6;
+  const std::string whole = Shown(path_);
+  std::string text = whole;
+  const auto widthOf = [&](const std::string& shown) {
+    label_->SetText(shown);
+    return PreferredWidth();
+  };
+  bool fits = widthOf(text) <= room + 0.5f;
+  const std::u16string units = base::Utf8ToUtf16(path_);
+  for (std::size_t keep = std::min<std::size_t>(units.size(), 21); !fits && keep >= ShortestEnd; --keep) {
+    std::size_t start = units.size() - keep;
+    if (base::IsLowSurrogate(units[start])) ++start;
+    text = "\u2026" + base::Utf16ToUtf8(units.substr(start));
+    fits = widthOf(text) <= room + 0.5f;
+  }
+  if (!fits) text = whole;
+  label_->SetText(text);
+  SetTooltip(text == whole ? std::nullopt : std::optional<std::string>(path_));
+  const Rect b = Bounds();
+  SetBounds(Rect::FromXYWH(b.Left, b.Top, PreferredWidth(), 24));
+  return fits;
 }
 
 tirsane::gfx::Color FolderBadge::ResolveBackground(const tirsane::ColorTokens& colors) const {

@@ -9,6 +9,7 @@
 namespace tirsane {
 class Button;
 class Label;
+class StackPanel;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -30,6 +31,13 @@ class FolderBadge : public tirsane::Panel {
   base::Event<> Unlink;
   // The width the badge needs.
   float PreferredWidth() const;
+  // Shows the badges of a row, in order, while they fit its width, the last one shown cut shorter where
+  // that lets it fit, and hides the rest: a badge is never drawn past its row's end, over what stands
+  // beside it.
+  static void FitRow(tirsane::StackPanel& row);
+  // Fits the badge in `room`: its label is its shown path, or a shorter end of it when that is too wide
+  // (the whole path then in its tooltip). False when not even a short end fits.
+  bool FitWithin(float room);
 
   tirsane::gfx::Color ResolveBackground(const tirsane::ColorTokens& colors) const override;
   void Layout() override;

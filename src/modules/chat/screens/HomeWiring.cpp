@@ -62,12 +62,17 @@ void HomeWiring::Attach() {
         scene ? scene->FileDialogs().get() : nullptr, tirsane::FrameOf(home, self->dispatcher_),
         [self](AttachmentPicker::Picked picked) {
           self->pendingAttachments_.push_back(std::move(picked));
-          self->shell_->HomePage()->ShowAttachments(static_cast<int>(self->pendingAttachments_.size()));
+          self->ShowAttachments();
         },
         [self](const std::string& sentence) {
           AttachmentPicker::ShowRefused(self->shell_->HomePage()->Scene(), sentence);
         },
         self->lastPick_);
+  });
+  page.AttachmentRemoved.Subscribe([self](std::size_t index) {
+    if (index >= self->pendingAttachments_.size()) return;
+    self->pendingAttachments_.erase(self->pendingAttachments_.begin() + static_cast<std::ptrdiff_t>(index));
+    self->ShowAttachments();
   });
   page.Submitted.Subscribe([self](std::string text) { self->Send(text); });
   page.ProbeRequested.Subscribe([self] {
@@ -355,8 +360,8 @@ void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& co
     return;
   }
   workbench.NewChat();
-  if (page.ScopedAgentId() && routes_.SelectAgent) routes_.SelectAgent(agent.Result());
   ChatPanel& active = *workbench.ActivePane();
+  if (page.ScopedAgentId() && routes_.SelectAgent) routes_.SelectAgent(agent.Result());
   active.TakeListedModels();
   if (auto model = HomeService::ExplicitModel(page.ModelButton()->Text());
       model && *model != active.Model()) {
@@ -369,8 +374,15 @@ void HomeWiring::SendWithContext(const std::string& text, const base::Task<>& co
   for (const AttachmentPicker::Picked& picked : pendingAttachments_)
     AttachmentPicker::DeliverTo(receiver, picked);
   pendingAttachments_.clear();
-  page.ShowAttachments(0);
+  ShowAttachments();
   receiver.Send(text);
+}
+
+void HomeWiring::ShowAttachments() {
+  std::vector<ChatHomePage::Attachment> files;
+  for (const AttachmentPicker::Picked& picked : pendingAttachments_)
+    files.emplace_back(picked.Name, !picked.IsText());
+  shell_->HomePage()->ShowAttachments(files);
 }
 
 base::Task<> HomeWiring::StopAsync(std::string runId) {

@@ -75,6 +75,8 @@ class HomeWiring : public std::enable_shared_from_this<HomeWiring> {
   void FollowListedModels();
   void ShowColumns(const HomeColumnsRead& read);
   void ShowAgentLabel(const std::string& agentId);
+  // The page's Add button and chips as the pending attachments now stand.
+  void ShowAttachments();
   using Turn = std::shared_ptr<base::CancellationTokenSource>;
   // Runs `start` on the pool, the turn in `slot` cancelled by the next read of that slot, and hands the
   // finished read to `apply` on the frame, unless a newer read took its place or the wiring was released.

@@ -158,9 +158,9 @@ TEST(ChatHomePage, ScopesAttachmentsAndDictation) {
   EXPECT_EQ(page.ScopeToAgent("gone"), std::nullopt);
   EXPECT_EQ(page.AgentButton()->Text(), "No agent");
 
-  page.ShowAttachments(2);
+  page.ShowAttachments({{"a.txt", false}, {"b.png", true}});
   EXPECT_EQ(page.AddButton()->Text(), "Add · 2");
-  page.ShowAttachments(0);
+  page.ShowAttachments({});
   EXPECT_EQ(page.AddButton()->Text(), "Add");
 
   struct Case {
@@ -323,7 +323,7 @@ TEST(ChatHomePage, APageNotShownIsNotLaidOut) {
   // Where a layout would move the composer to.
   tirsane::UiElement::Place(page, Rect::FromXYWH(0, 0, 700, 500));
   page.ScopeToProject("p1");
-  page.ShowAttachments(2);
+  page.ShowAttachments({{"a.txt", false}, {"b.png", true}});
   page.SetDictation(IDictationSurface::DictationState::Listening);
   page.AcceptDictation("word", false);
   page.SetDictation(IDictationSurface::DictationState::Listening);

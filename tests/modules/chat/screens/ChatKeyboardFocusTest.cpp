@@ -10,9 +10,18 @@
 #include <vector>
 
 #include "ChatWiringFixture.h"
+#include "modules/chat/contracts/ChatAgentData.h"
+#include "modules/chat/contracts/ChatApproval.h"
+#include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/screens/ApprovalView.h"
+#include "modules/chat/screens/BubbleRow.h"
+#include "modules/chat/screens/ChatAgentCards.h"
+#include "modules/chat/screens/ChatAgentsPage.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatHomePage.h"
+#include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
@@ -21,6 +30,8 @@
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
@@ -146,6 +157,154 @@ TEST_F(ChatNewChatFocusTest, ALinkThatOpensAPageTakesTheKeysThere) {
     Press(Key::Tab);
     EXPECT_TRUE(tirsane::UiScene::IsInSubtree(c.Page(), Scene().Focused()));
     EXPECT_NE(Scene().Focused(), state_->Rail.get());
+  }
+}
+
+// The Agents page's cards and the Projects page's rows are stops of their own: Tab from the button above
+// reaches the first, Down, End and Home move the keys between them, ringed and in view, and Enter on an
+// agent's card selects it with the keys kept there.
+TEST_F(ChatNewChatFocusTest, TheAgentsAndProjectsListsTakeTheListKeys) {
+  auto store = host_.Provider().GetRequiredService<IChatStore>();
+  for (const char* name : {"Dispatcher", "Auditor", "Planner"}) {
+    store->SaveAgentAsync(ChatAgentData::Create(std::string("a-") + name, name, module_test::Utc(1)), {})
+        .Wait();
+    store->SaveProjectAsync(ChatProjectData::Create(std::string("p-") + name, name, module_test::Utc(1)), {})
+        .Wait();
+  }
+  Build();
+  Frame();
+  // What the list's row that holds the keys shows, by name; none when the keys are elsewhere.
+  const auto agentOf = [&]() -> std::string {
+    const auto* card = dynamic_cast<const ChatAgentsPage::AgentCard*>(Scene().Focused());
+    return card ? card->Row().Name : std::string();
+  };
+  const auto projectOf = [&]() -> std::string {
+    const tirsane::UiElement* row = Scene().Focused();
+    if (!row || row->Parent() != state_->Shell->ProjectsList().get() || row->Children().empty()) return {};
+    const auto* name = dynamic_cast<const tirsane::TextBlock*>(row->Children().front().get());
+    return name ? name->Text() : std::string();
+  };
+  struct Case {
+    const char* Page;
+    std::function<tirsane::UiElement*()> Above;
+    std::function<std::string()> Focused;
+    std::function<bool()> Landed;
+  };
+  ChatCompositionState& s = *state_;
+  const auto agentsPage = [&s] {
+    return std::dynamic_pointer_cast<ChatAgentsPage>(s.Shell->AgentsHost()->Content());
+  };
+  const Case cases[] = {
+      {"Agents", [&] { return agentsPage()->NewAgentButton().get(); }, agentOf,
+       [&] { return agentsPage()->Rows().size() == 3; }},
+      {"Projects",
+       [&]() -> tirsane::UiElement* {
+         for (const auto& child : s.Shell->ProjectsList()->Children())
+           if (auto* button = dynamic_cast<tirsane::Button*>(child.get());
+               button && button->Text() == "New project")
+             return button;
+         return nullptr;
+       },
+       projectOf, [&] { return s.Shell->ProjectsList()->ItemCount() == 3; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Page);
+    Select(c.Page);
+    ASSERT_TRUE(wiring_test::ModuleFramesUntil(s, [&] {
+      Frame();
+      return c.Landed();
+    }));
+    Frame();
+    ASSERT_TRUE(c.Above());
+    Scene().SetFocusByKeyboard(c.Above());
+    Press(Key::Tab);
+    const std::string first = c.Focused();
+    ASSERT_FALSE(first.empty());
+    Press(Key::Down);
+    const std::string second = c.Focused();
+    EXPECT_FALSE(second.empty());
+    EXPECT_NE(second, first);
+    Press(Key::End);
+    const std::string last = c.Focused();
+    EXPECT_FALSE(last.empty());
+    EXPECT_NE(last, second);
+    EXPECT_NE(last, first);
+    EXPECT_TRUE(Scene().IsFocusRingShown());
+    wiring_test::Render(s, Scene(), std::string("list-keys-") + c.Page + ".png");
+    Press(Key::Home);
+    EXPECT_EQ(c.Focused(), first);
+  }
+  // Enter selects the card the keys are on, and they stay there.
+  Select("Agents");
+  Scene().SetFocusByKeyboard(agentsPage()->NewAgentButton().get());
+  Press(Key::Tab);
+  Press(Key::End);
+  const std::string chosen = agentOf();
+  Press(Key::Enter);
+  ASSERT_TRUE(agentsPage()->SelectedAgentId());
+  EXPECT_EQ(*agentsPage()->SelectedAgentId(), "a-" + chosen);
+  EXPECT_EQ(agentOf(), chosen);
+}
+
+// An approval card answered by a press or by the keys (Tab from the composer reaches it at once): the
+// buttons go, and the keys go back to the composer rather than nowhere, so what is typed next lands there
+// (ringed when they came by keyboard).
+TEST(ChatApprovalKeys, AnAnsweredCardHandsTheKeysBackToTheComposer) {
+  struct Case {
+    const char* Name;
+    bool ByKeys;
+    bool Deny;
+  };
+  const Case cases[] = {
+      {"Deny pressed", false, true},
+      {"Approve pressed", false, false},
+      {"Deny by the keys", true, true},
+      {"Approve by the keys", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto pane = std::make_shared<ChatPanel>();
+    tirsane::UiScene scene;
+    scene.SetRoot(pane);
+    tirsane::UiElement::Place(*pane, Rect::FromXYWH(0, 0, 900, 700));
+    auto surface = tirsane::gfx::Surface::Create(900, 700);
+    auto approval = std::make_shared<ChatApproval>("Writes plan.md \u2014 allow write_file?");
+    pane->SetStreamer(pane_test::ScriptedStreamer{{pane_test::Ask(approval)}}.AsStreamer());
+    pane->Send("go");
+    ASSERT_TRUE(pane_test::FramesUntilIdle(*pane));
+    scene.Render(surface->Canvas(), 0.016f);
+    scene.Render(surface->Canvas(), 0.016f);
+    std::shared_ptr<ApprovalView> card;
+    for (const auto& child : pane->Rows().back()->Body()->Children())
+      if (auto view = std::dynamic_pointer_cast<ApprovalView>(child)) card = view;
+    ASSERT_TRUE(card);
+    tirsane::Button& button = c.Deny ? *card->DenyButton() : *card->ApproveButton();
+    if (c.ByKeys) {
+      // Tab from the composer, as the card's tooltip says, reaches Approve, and Tab again Deny.
+      scene.SetFocusByKeyboard(pane->Composer().get());
+      scene.KeyDown({Key::Tab});
+      scene.Render(surface->Canvas(), 0.016f);
+      EXPECT_EQ(scene.Focused(), card->ApproveButton().get());
+      if (c.Deny) {
+        scene.KeyDown({Key::Tab});
+        scene.Render(surface->Canvas(), 0.016f);
+      }
+      ASSERT_EQ(scene.Focused(), &button);
+      scene.KeyDown({Key::Enter});
+      scene.KeyUp({Key::Enter});
+    } else {
+      const tirsane::gfx::Point at{button.Bounds().MidX(), button.Bounds().MidY()};
+      scene.PointerMove(at);
+      scene.PointerDown({at, tirsane::PointerButton::Left, tirsane::KeyModifiers::None});
+      scene.PointerUp({at, tirsane::PointerButton::Left, tirsane::KeyModifiers::None});
+    }
+    ASSERT_TRUE(approval->Decided());
+    EXPECT_EQ(approval->Approved(), !c.Deny);
+    EXPECT_EQ(scene.Focused(), pane->Composer().get());
+    EXPECT_EQ(scene.IsFocusRingShown(), c.ByKeys);
+    scene.TypeText(u"next step");
+    scene.Render(surface->Canvas(), 0.016f);
+    EXPECT_EQ(pane->Composer()->Text(), "next step");
   }
 }
 

@@ -32,6 +32,7 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/DictationWiring.h"
+#include "modules/chat/screens/FolderBadge.h"
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/services/DictationService.h"
@@ -40,6 +41,7 @@
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/data/WindowedStack.h"
@@ -50,6 +52,7 @@
 #include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
+#include "tirsane/shell/NavigationView.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -623,6 +626,100 @@ TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
   const ChatMessage& sent = state->Workbench->FirstPane()->Messages().front();
   EXPECT_NE(sent.Text.find("remember this"), std::string::npos);
   EXPECT_EQ(state->Shell->CurrentPage(), state->Workbench);
+}
+
+// The one chip of an attached file among the page's children; null when there is none.
+std::shared_ptr<FolderBadge> ChipOn(const tirsane::UiElement& page) {
+  std::shared_ptr<FolderBadge> found;
+  std::size_t count = 0;
+  std::function<void(const tirsane::UiElement&)> walk = [&](const tirsane::UiElement& element) {
+    for (const auto& child : element.Children()) {
+      if (auto chip = std::dynamic_pointer_cast<FolderBadge>(child)) {
+        found = chip;
+        ++count;
+      }
+      walk(*child);
+    }
+  };
+  walk(page);
+  return count == 1 ? found : nullptr;
+}
+
+// A file picked with Home's Add shows as a chip by its name before anything is sent, as the pane's do; its
+// button takes it off, pressed or by the keys (which then go to the composer), and the message sent next
+// carries no file.
+TEST_F(ChatPaneWiring, HomesAddShowsThePickedFileByNameAndTakesItOff) {
+  wiring_test::Seed(host_, [](ChatSettingsData& settings) {
+    settings.Accounts = base::wire::MakeList(
+        std::vector<ProviderAccount>{wiring_test::Account("a", "Server A", "http://127.0.0.1:9")});
+    settings.ActiveAccountId = "a";
+  });
+  auto state = Build();
+  auto& scene = *host_.app.Scene;
+  const auto note = folder_.Path() / "berths.txt";
+  std::ofstream(note) << "remember this";
+  scene.SetFileDialogs(std::make_shared<FixedPathDialog>(note.string()));
+  state->Rail->SetSelectedIndex(state->RailIndex("Home"));
+  wiring_test::Render(*state, scene);
+  ChatHomePage& home = *state->HomePage;
+  // The chip of the one file picked, once it is read and the page laid out.
+  const auto pick = [&]() -> std::shared_ptr<FolderBadge> {
+    home.AttachRequested.Invoke();
+    if (!wiring_test::ModuleFramesUntil(*state,
+                                        [&] { return !state->HomeWire->PendingAttachments().empty(); }))
+      return nullptr;
+    wiring_test::Render(*state, scene, "home-attached.png");
+    return ChipOn(home);
+  };
+  struct Case {
+    const char* Name;
+    bool ByKeys;
+  };
+  for (const Case c : {Case{"pressed", false}, Case{"by the keys", true}}) {
+    SCOPED_TRACE(c.Name);
+    const auto chip = pick();
+    ASSERT_TRUE(chip);
+    EXPECT_EQ(chip->Text()->Text(), "berths.txt");
+    EXPECT_EQ(chip->Tag()->Text(), "text");
+    EXPECT_TRUE(chip->IsVisible());
+    const tirsane::gfx::Rect at = chip->Bounds();
+    EXPECT_GT(at.Width(), 0.0f);
+    EXPECT_LE(at.Bottom, home.Composer()->Bounds().Top);
+    EXPECT_EQ(home.AddButton()->Text(), "Add \u00b7 1");
+    tirsane::Button& remove = *chip->UnlinkButton();
+    if (c.ByKeys) {
+      scene.SetFocusByKeyboard(&remove);
+      scene.KeyDown({tirsane::Key::Enter});
+      scene.KeyUp({tirsane::Key::Enter});
+    } else {
+      const tirsane::gfx::Point middle{remove.Bounds().MidX(), remove.Bounds().MidY()};
+      scene.PointerMove(middle);
+      scene.PointerDown({middle, tirsane::PointerButton::Left, tirsane::KeyModifiers::None});
+      scene.PointerUp({middle, tirsane::PointerButton::Left, tirsane::KeyModifiers::None});
+    }
+    EXPECT_TRUE(state->HomeWire->PendingAttachments().empty());
+    EXPECT_FALSE(ChipOn(home));
+    EXPECT_EQ(home.AddButton()->Text(), "Add");
+    if (c.ByKeys) {
+      EXPECT_EQ(scene.Focused(), home.Composer().get());
+    }
+    wiring_test::Render(*state, scene);
+  }
+
+  state->HomeWire->Send("when do the berths close?");
+  ChatPanel& pane = *state->Workbench->FirstPane();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(
+      *state, [&] { return !pane.IsStreaming() && pane.Messages().size() >= 2; }));
+  EXPECT_EQ(pane.Messages().front().Text, "when do the berths close?");
+  EXPECT_TRUE(pane.PendingNames().empty());
+  std::size_t asked = 0;
+  for (const auto& client : factory_->Clients)
+    for (const ChatRequest& request : client->Requests()) {
+      ++asked;
+      for (const ChatMessage& message : *request.Messages)
+        EXPECT_EQ(message.Text.find("remember this"), std::string::npos) << message.Text;
+    }
+  EXPECT_EQ(asked, 1u);
 }
 
 // A chat's Add reads the file off the frame and attaches it on the frame; a file it cannot attach (here

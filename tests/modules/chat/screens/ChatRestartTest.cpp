@@ -14,9 +14,11 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
 #include "modules/chat/screens/ChatCompositionState.h"
+#include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
@@ -344,6 +346,49 @@ TEST_F(ChatAgentRestart, AProjectChatKeepsItsProjectsFolderToolsAfterARestart) {
   Stop(state);
 }
 
+// An agent whose model the server does not list: each chat Home starts with it says which model was asked
+// for and which one answers, and that sentence outlives the send that follows at once.
+TEST_F(ChatAgentRestart, HomeSaysWhichModelAnswersForAnAgentsModelTheServerDoesNotOffer) {
+  // Chosen on Home twice in a row, or coming as the default agent of the project Home is scoped to.
+  struct Case {
+    const char* Name;
+    bool ByProject;
+    int Sends;
+  };
+  for (const Case& c :
+       {Case{"the agent chosen on Home", false, 2}, Case{"a project's default agent", true, 1}}) {
+    SCOPED_TRACE(c.Name);
+    auto state = Start();
+    ChatAgentData pilot = Pilot();
+    pilot.Model = "model-Z";
+    state->Store->SaveAgentAsync(pilot, {}).GetResult();
+    ChatProjectData quay = ChatProjectData::Create("quay", "Quay", module_test::Utc(1));
+    quay.DefaultAgentId = "pilot";
+    state->Store->SaveProjectAsync(quay, {}).GetResult();
+    ChatPanel& pane = *state->PrimaryPane;
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-A"); }));
+    for (int send = 0; send < c.Sends; ++send) {
+      if (c.ByProject)
+        state->HomePage->ScopeToProject("quay");
+      else
+        state->HomePage->ScopeToAgent("pilot");
+      state->HomeWire->Send("which berth?");
+      ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
+        return !pane.IsStreaming() && pane.Messages().size() == 2 && pane.Messages().back().Text == "aye";
+      }));
+      ASSERT_TRUE(pane.Notice()) << "send " << send + 1;
+      EXPECT_NE(pane.Notice()->find("asks for model-Z"), std::string::npos) << *pane.Notice();
+      EXPECT_NE(pane.Notice()->find("answers with model-A"), std::string::npos) << *pane.Notice();
+      EXPECT_EQ(pane.Model(), "model-A");
+      const auto bodies = server_.ChatBodies();
+      ASSERT_FALSE(bodies.empty());
+      EXPECT_NE(bodies.back().find("\"model\":\"model-A\""), std::string::npos) << bodies.back();
+      EXPECT_TRUE(LastAskedAsTheAgent());
+    }
+    Stop(state);
+  }
+}
+
 // The agent talks in both panes with its instructions and its tools; its own model is asked for only where
 // the server offers it, and otherwise the pane says which model answers.
 TEST_F(ChatAgentRestart, BothPanesTalkWithTheAgentAndItsModelOnlyWhereTheServerOffersIt) {
@@ -383,7 +428,10 @@ TEST_F(ChatAgentRestart, BothPanesTalkWithTheAgentAndItsModelOnlyWhereTheServerO
   ASSERT_TRUE(state->Workbench->SecondPane());
   ChatPanel& second = *state->Workbench->SecondPane();
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(second, "model-B"); }));
+  // The agent last chosen asks for model-Z there too, and the second pane says so past its first send.
   ASSERT_TRUE(SendAndWait(*state, second, "and here"));
+  ASSERT_TRUE(second.Notice());
+  EXPECT_NE(second.Notice()->find("asks for model-Z"), std::string::npos) << *second.Notice();
   EXPECT_TRUE(LastAskedAsTheAgent()) << server_.ChatBodies().back();
   EXPECT_TRUE(Has(LinkTexts(second), "agent: Harbour pilot"));
   Stop(state);

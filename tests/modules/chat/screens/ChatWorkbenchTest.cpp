@@ -12,8 +12,10 @@
 #include "base/Task.h"
 
 #include "FrameDrain.h"
+#include "modules/chat/contracts/LinkedFolder.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/StickScrollView.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
@@ -329,7 +331,7 @@ TEST(ChatWorkbench, AFirstChatUnderWayIsNoEmptyList) {
   ASSERT_TRUE(pane_test::FramesUntilIdle(pane));
 }
 
-TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
+TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebar) {
   Bench b;
   b.Lay(599);
   EXPECT_EQ(b.bench->Sidebar()->Bounds().Width(), 44);
@@ -341,8 +343,8 @@ TEST(ChatWorkbench, NarrowWidthsShrinkTheSidebarAndShowOnePane) {
   b.bench->ToggleSplit();
   EXPECT_EQ(b.bench->SplitToggle()->Text(), "Unsplit");
   b.Lay(899);
-  EXPECT_EQ(b.bench->SecondPane()->Bounds().Left, 220);
-  EXPECT_EQ(b.bench->FirstPane()->Parent(), nullptr);
+  EXPECT_EQ(b.bench->FirstPane()->Bounds().Left, 220);
+  EXPECT_NE(b.bench->FirstPane()->Parent(), nullptr);
   b.Lay(900);
   EXPECT_NE(b.bench->FirstPane()->Parent(), nullptr);
   EXPECT_NE(b.bench->SecondPane()->Parent(), nullptr);
@@ -378,6 +380,67 @@ struct SmallestWindow {
   tirsane::UiScene scene;
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(754, 560);
 };
+
+// Split at the widths the smallest and the usual window give the workbench: the open chat's transcript
+// stays in view beside the new pane, and no part of a pane (its folder badges among them) is drawn past
+// its own edge, over the pane beside it or out to the window's.
+TEST(ChatWorkbench, SplitShowsBothPanesAndEachKeepsToItsOwnSide) {
+  struct Case {
+    const char* Name;
+    float Width;
+    float Height;
+    bool Split;
+  };
+  const Case cases[] = {
+      {"one pane at 1024", 754, 560, false},
+      {"split at 1024", 754, 560, true},
+      {"split at 1280", 1010, 680, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Bench b;
+    b.bench->OpenSession("a");
+    b.bench->FirstPane()->SetFoldersProvider([] {
+      LinkedFolder rw;
+      rw.Path = "/srv/haulage/lanes/rotterdam-antwerp/loading";
+      rw.Write = true;
+      LinkedFolder r;
+      r.Path = "/srv/haulage/lanes/hamburg/berths";
+      return std::vector<LinkedFolder>{rw, r, r};
+    });
+    if (c.Split) b.bench->ToggleSplit();
+    tirsane::UiScene scene;
+    scene.SetRoot(b.bench);
+    tirsane::UiElement::Place(*b.bench, Rect::FromXYWH(0, 0, c.Width, c.Height));
+    auto surface = tirsane::gfx::Surface::Create(static_cast<int>(c.Width), static_cast<int>(c.Height));
+    for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0.016f);
+    surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/workbench-" + (c.Split ? "split-" : "one-pane-") +
+                     std::to_string(static_cast<int>(c.Width)) + ".png");
+
+    ChatPanel& first = *b.bench->FirstPane();
+    ASSERT_NE(first.Parent(), nullptr);
+    const Rect firstBounds = first.Bounds();
+    EXPECT_GT(first.Transcript()->Bounds().Width(), 200.0f);
+    EXPECT_GE(first.Transcript()->Bounds().Left, firstBounds.Left);
+    if (c.Split) {
+      ChatPanel& second = *b.bench->SecondPane();
+      ASSERT_NE(second.Parent(), nullptr);
+      EXPECT_GT(second.Transcript()->Bounds().Width(), 200.0f);
+      EXPECT_LE(firstBounds.Right, second.Bounds().Left);
+    }
+    const auto& badges = first.FolderBadges()->Children();
+    ASSERT_FALSE(badges.empty());
+    // Beside the toolbar of a pane alone there is room for the first, cut short; a split pane's toolbar
+    // may leave none.
+    if (!c.Split) {
+      EXPECT_TRUE(badges.front()->IsVisible());
+    }
+    for (const auto& badge : badges)
+      if (badge->IsVisible()) {
+        EXPECT_LE(badge->Bounds().Right, firstBounds.Right - 10 + 0.5f);
+      }
+  }
+}
 
 // At the smallest window the workbench is about 754 wide: its list is there, the wheel brings the oldest
 // of seventeen chats into view and a press on its title opens it.
@@ -498,6 +561,27 @@ TEST(ChatWorkbench, TheArrowsHomeAndEndWalkTheChats) {
     EXPECT_GE(link->Bounds().Top, list.Top - 0.5f);
     EXPECT_LE(link->Bounds().Bottom, list.Bottom + 0.5f);
   }
+}
+
+// Ten thousand chats: Tab from the search box reaches the list within a few presses, and Down and Enter
+// open the chat under the newest.
+TEST(ChatWorkbench, TabFromTheSearchReachesTenThousandChatsAndEnterOpensOne) {
+  SmallestWindow w(10000);
+  w.Render();
+  w.Render();
+  w.scene.SetFocusByKeyboard(w.b.bench->ChatSearchBox().get());
+  for (int i = 0; i < 4 && !dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused()); ++i) {
+    w.scene.KeyDown({tirsane::Key::Tab});
+    w.Render();
+  }
+  const auto* first = dynamic_cast<const tirsane::HyperlinkButton*>(w.scene.Focused());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->Text(), "Chat 1");
+  w.scene.KeyDown({tirsane::Key::Down});
+  w.Render();
+  w.scene.KeyDown({tirsane::Key::Enter});
+  w.Render();
+  EXPECT_EQ(w.b.bench->FirstSessionId(), std::optional<std::string>("s2"));
 }
 
 // Every chat row's menu opens by the menu key and Shift+F10 on its title, as a right click opens it, the
