@@ -22,4 +22,9 @@ std::shared_ptr<base::http::HttpClient> SavedPlatformClient::Current() const {
   return client_;
 }
 
+std::optional<std::string> SavedPlatformClient::Address() const {
+  std::lock_guard lock(mutex_);
+  return address_;
+}
+
 }  // namespace editions

@@ -25,6 +25,8 @@ class SavedPlatformClient {
   // keeps the client it took.
   void Follow(const std::optional<std::string>& address);
   std::shared_ptr<base::http::HttpClient> Current() const;
+  // The address followed now.
+  std::optional<std::string> Address() const;
 
  private:
   ClientFor clientFor_;

@@ -24,6 +24,7 @@
 #include "modules/administration/contracts/IEnvironmentMemory.h"
 #include "modules/administration/contracts/IPlatformStatus.h"
 #include "modules/administration/contracts/ISignIn.h"
+#include "modules/administration/contracts/OpenedEnvironment.h"
 #include "modules/administration/services/AdministrationSession.h"
 #include "support/FakePlatform.h"
 #include "support/editions/AdminEdition.h"
@@ -179,10 +180,23 @@ TEST_F(AdministrationCompositionTest, AnIsolatedProfileContactsNoPlatform) {
     auto provider = Compose();
     auto state = provider->GetRequiredService<admin::AdministrationSession>()->OpenAsync({}).Result();
     EXPECT_EQ(state.Mode, admin::SessionMode::NoEdition);
-    EXPECT_EQ(state.Address, std::nullopt);
+    // The platform it names is shown, though never called.
+    EXPECT_EQ(state.Address, listener.Address());
     EXPECT_EQ(state.Detail, "Offline: this is an isolated profile (--data-dir without --allow-remote).");
     EXPECT_FALSE(listener.WasContacted());
   }
+}
+
+// An isolated profile follows the address saved while it runs, and names the environment it opens.
+TEST_F(AdministrationCompositionTest, AnIsolatedProfileNamesWhatItWouldOpen) {
+  options_.AllowRemote = false;
+  settings_->Set(host::HostSettingKeys::Environment, "dev");
+  auto provider = Compose();
+  auto status = provider->GetRequiredService<admin::IPlatformStatus>();
+  EXPECT_EQ(status->Address(), std::nullopt);
+  settings_->Set(host::HostSettingKeys::PlatformUrl, "https://platform.acme.example.com");
+  EXPECT_EQ(status->Address(), "https://platform.acme.example.com/");
+  EXPECT_EQ(provider->GetRequiredService<admin::OpenedEnvironment>()->Name, "dev");
 }
 
 // The saved address is read again at each request: one saved while the module runs is the next one's.

@@ -29,6 +29,7 @@
 #include "modules/administration/contracts/IEnvironmentMemory.h"
 #include "modules/administration/contracts/ISignIn.h"
 #include "modules/administration/contracts/NoPlatform.h"
+#include "modules/administration/contracts/OpenedEnvironment.h"
 #include "modules/administration/screens/AdministrationModuleRegistration.h"
 #include "modules/administration/services/AdministrationClientRegistration.h"
 #include "modules/administration/services/AdministrationServiceRegistration.h"
@@ -83,6 +84,22 @@ admin::PlatformAdminStore::ClientSource FollowSaved(std::shared_ptr<SavedPlatfor
   return [clients = std::move(clients)] { return clients->Current(); };
 }
 
+// The platform address an offline profile names, the install's or the one saved (followed as the
+// platform store follows it); nothing is ever sent to it.
+admin::NoPlatform::AddressSource NamedAddress(std::optional<std::string> installs,
+                                              const std::shared_ptr<host::SettingsStore>& settings,
+                                              std::shared_ptr<host::IHostSettingsStore> profile) {
+  if (installs) return [installs] { return installs; };
+  // Only the address is followed: an offline profile makes no client.
+  auto saved = std::make_shared<SavedPlatformClient>(
+      [](const std::string&) -> std::shared_ptr<base::http::HttpClient> { return nullptr; });
+  auto follow = FollowSaved(saved, settings, std::move(profile));
+  return [saved, follow = std::move(follow)] {
+    follow();
+    return saved->Address();
+  };
+}
+
 }  // namespace
 
 std::function<std::shared_ptr<base::http::HttpClient>(base::ServiceProvider&)>
@@ -109,29 +126,39 @@ host::ModuleComposition::RegisterFunction AdministrationComposition::Register() 
     // Added after the module's own null memory, so this one is resolved.
     services.AddSingleton<admin::IEnvironmentMemory>(
         std::make_shared<ProfileEnvironmentMemory>(hostSettings));
-
-    // An isolated profile reaches no install and no platform: neither the stored connection nor the
-    // saved address is contacted, and the module says why in the words the offline modules use.
-    if (!context.Options.ReachesRemote()) {
-      services.Replace<admin::NoPlatform>(std::make_shared<admin::NoPlatform>(
-          "Offline: " + host::HaulvaneDataApi::OfflineReason(context.Options) + "."));
-      return;
-    }
+    services.AddSingleton<admin::OpenedEnvironment>(std::make_shared<admin::OpenedEnvironment>(
+        admin::OpenedEnvironment{host::HaulvaneDataApi::Environment(context)}));
 
     // The install the profile is connected to names its platform; plain http to another machine does
     // not count, and the setting decides then.
-    if (auto connection = host::InstallConnectionStore::Read(context.Options);
-        connection && connection->ApiUrl) {
-      if (auto address = host::HostSettingKeys::PlatformAddress(*connection->ApiUrl)) {
-        auto session = host::InstallSignIn::SessionFor(services, *connection, context.Options);
-        services.AddSingleton<admin::ISignIn>(std::make_shared<InstallSessionSignIn>(session));
-        auto tokens = host::InstallSessionTokens::For(session);
-        admin::AdministrationClientRegistration::AddAdministrationClient(
-            services, PlatformClients(*address, [tokens](base::ServiceProvider&) {
-              return std::make_shared<host::BearerTokenHandler>(tokens, Network());
-            }));
-        return;
-      }
+    auto connection = host::InstallConnectionStore::Read(context.Options);
+    const auto installs = connection && connection->ApiUrl
+                              ? host::HostSettingKeys::PlatformAddress(*connection->ApiUrl)
+                              : std::nullopt;
+
+    // An isolated profile reaches no install and no platform: neither the stored connection nor the
+    // saved address is contacted, and the module says why in the words the offline modules use, naming
+    // the platform the profile would call.
+    if (!context.Options.ReachesRemote()) {
+      services.Replace<admin::NoPlatform>(base::ServiceCollection::Factory<admin::NoPlatform>(
+          [installs, hostSettings,
+           sentence = "Offline: " + host::HaulvaneDataApi::OfflineReason(context.Options) +
+                      "."](base::ServiceProvider& provider) {
+            return std::make_shared<admin::NoPlatform>(
+                sentence, NamedAddress(installs, provider.GetService<host::SettingsStore>(), hostSettings));
+          }));
+      return;
+    }
+
+    if (installs) {
+      auto session = host::InstallSignIn::SessionFor(services, *connection, context.Options);
+      services.AddSingleton<admin::ISignIn>(std::make_shared<InstallSessionSignIn>(session));
+      auto tokens = host::InstallSessionTokens::For(session);
+      admin::AdministrationClientRegistration::AddAdministrationClient(
+          services, PlatformClients(*installs, [tokens](base::ServiceProvider&) {
+            return std::make_shared<host::BearerTokenHandler>(tokens, Network());
+          }));
+      return;
     }
 
     const auto signInSection = host::SignInProfile::Read(context.Options.DataDir);

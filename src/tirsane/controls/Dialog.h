@@ -8,6 +8,7 @@
 #include "base/Event.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/icons/IconGlyph.h"
+#include "tirsane/scene/IDialogFields.h"
 #include "tirsane/scene/UiElement.h"
 
 namespace tirsane {
@@ -16,10 +17,10 @@ class TextBlock;
 
 // The frame of every modal dialog: a surface centred over the window with a title bar (glyph, title,
 // ✕), one content element, a line saying what stops the dialog's action, and a footer row of buttons
-// aligned right and left. Show it with UiScene::ShowDialog; Escape and the ✕ close it through the scene,
-// which runs the on-closed callback. Enter in a box of the dialog that leaves Enter alone presses the
-// default button.
-class Dialog : public UiElement {
+// aligned right and left. Show it with UiScene::ShowDialog, which gives the content's first Tab stop
+// focus; Escape and the ✕ close it through the scene, which runs the on-closed callback. Enter in a box
+// of the dialog that leaves Enter alone presses the default button.
+class Dialog : public UiElement, public IDialogFields {
  public:
   class TitleCloseButton;
 
@@ -47,6 +48,8 @@ class Dialog : public UiElement {
   // The element between the title and the buttons; an IDialogContent sets the height it wants.
   const std::shared_ptr<UiElement>& Content() const { return content_; }
   void SetContent(std::shared_ptr<UiElement> value) { Assign(content_, std::move(value)); }
+  // The content holds the fields; the buttons never take focus as the dialog opens.
+  UiElement* FirstFieldScope() const override { return content_.get(); }
   // Right-aligned; the last reads as the primary action.
   std::vector<std::shared_ptr<Button>>& Buttons() {
     CheckDrawThread();

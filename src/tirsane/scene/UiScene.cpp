@@ -12,6 +12,7 @@
 #include "tirsane/scene/DialogBackdrop.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
+#include "tirsane/scene/IDialogFields.h"
 #include "tirsane/scene/IReadAfterSiblings.h"
 #include "tirsane/scene/TooltipLayer.h"
 #include "tirsane/scene/UiElement.h"
@@ -284,6 +285,7 @@ void UiScene::Advance(float dt) {
     focusAfterLayout_.reset();
     FocusInto(*target);
   }
+  FocusOpenedDialog();
   // Layout shows and hides as much as the handlers do; the ring is drawn where the keys now go.
   MoveFocusOffHidden(true);
 }
@@ -430,6 +432,20 @@ void UiScene::CloseDialog(const UiElement* dialog) {
   ForgetInside(entry.Element.get());
   if (!focused_ || IsInSubtree(entry.Element.get(), focused_.get())) RestoreFocus(entry);
   if (entry.OnClosed) entry.OnClosed();
+}
+
+// A dialog opens on its first field, once laid out: a caller that focused one inside it keeps its
+// choice. A dialog shown under another one in the same frame is left as it is.
+void UiScene::FocusOpenedDialog() {
+  for (auto& entry : dialogs_) {
+    if (!entry.FocusPending) continue;
+    entry.FocusPending = false;
+    if (&entry != &dialogs_.back() || (focused_ && IsInSubtree(entry.Element.get(), focused_.get())))
+      continue;
+    const auto* asks = dynamic_cast<const IDialogFields*>(entry.Element.get());
+    if (UiElement* fields = asks ? asks->FirstFieldScope() : nullptr) FocusInto(*fields);
+    return;
+  }
 }
 
 // The opener takes focus back while it is still where input can reach it: in the page or the dialog

@@ -68,6 +68,8 @@ class UiScene {
     // back to it when the dialog closes.
     std::weak_ptr<UiElement> Opener;
     bool OpenerRinged = false;
+    // Its first field takes focus after its first layout, unless focus was put inside it by then.
+    bool FocusPending = true;
   };
 
   // Key repeat: the first repeat after this long, then one per interval, never more per frame.
@@ -144,7 +146,9 @@ class UiScene {
   // hidden runs these, so that what the close waits for ends, and draws nothing more.
   void Advance(float elapsedSeconds);
 
-  // Closes every popup and clears focus first; focus goes back to what had it when the dialog closes.
+  // Closes every popup and clears focus first; after its first layout the dialog's first field takes
+  // focus (IDialogFields) unless the caller put focus inside it. Focus goes back to what had it when the
+  // dialog closes.
   void ShowDialog(std::shared_ptr<UiElement> dialog, Callback onClosed = {});
   // Only that dialog goes (and every popup); an element that is not shown is ignored.
   void CloseDialog(const UiElement* dialog);
@@ -211,6 +215,7 @@ class UiScene {
   bool OfferToAncestors(UiElement& focused, const KeyEvent& e);
   bool OpenContextMenuAtCentre(UiElement& element);
   void RestoreFocus(const DialogEntry& closed);
+  void FocusOpenedDialog();
   void DrawTooltip(gfx::Canvas& canvas);
   void DrawFocusRing(gfx::Canvas& canvas, const UiElement& tree) const;
   void DrawWithEntrance(gfx::Canvas& canvas, UiElement& element, float t, bool scale) const;

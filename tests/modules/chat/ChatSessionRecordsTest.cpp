@@ -34,6 +34,12 @@ TEST(ChatSessionData, TitleRule) {
       {"the first user message counts",
        {{ChatRole::Assistant, "hello", nullptr}, User("first"), User("second")},
        "first"},
+      // Attached files travel in the message after what was typed; the title is what was typed.
+      {"an attached file",
+       {User("here is an attachment\n\n`small.txt`:\n```\nline one\n```")},
+       "here is an attachment"},
+      {"two attached files", {User("compare\n\n`a.txt`:\n```\nA\n```\n\n`b.txt`:\n```\nB\n```")}, "compare"},
+      {"a fence typed without a file stays", {User("see\n\n```\ncode\n```")}, "see  ``` code ```"},
   };
   for (const auto& c : cases) EXPECT_EQ(ChatSessionData::TitleFor(c.messages), c.title) << c.name;
 }

@@ -6,6 +6,7 @@
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/scene/IDialogContent.h"
 #include "tirsane/scene/KeyEvent.h"
 
@@ -174,6 +175,71 @@ TEST(Dialog, TheKeysBringAControlOfTallContentIntoView) {
   ASSERT_EQ(h.scene.Focused(), body->first.get());
   EXPECT_TRUE(shown(*body->first));
   EXPECT_EQ(dialog->ContentScroll(), 0);
+}
+
+// A body of two boxes, one above the other.
+class TwoBoxes : public Body {
+ public:
+  TwoBoxes() : Body(80), first(std::make_shared<TextBox>()), second(std::make_shared<TextBox>()) {
+    AddChild(first);
+    AddChild(second);
+  }
+  void Layout() override {
+    const Rect b = Bounds();
+    Place(*first, Rect::FromXYWH(b.Left, b.Top, b.Width(), 30));
+    Place(*second, Rect::FromXYWH(b.Left, b.Top + 44, b.Width(), 30));
+    Panel::Layout();
+  }
+  std::shared_ptr<TextBox> first;
+  std::shared_ptr<TextBox> second;
+};
+
+// A dialog opens on its first field, so what is typed lands there; one that asks nothing gives no button
+// focus (a key would press it unread), and a caller's own choice of field stands.
+TEST(Dialog, OpensOnItsFirstField) {
+  enum class Focus { None, First, Second };
+  struct Case {
+    const char* name;
+    bool fields;        // the content holds the two boxes, else a sentence
+    bool callerChoice;  // the caller focuses the second box right after showing it
+    Focus expected;
+  };
+  for (const Case& c :
+       {Case{"fields", true, false, Focus::First}, Case{"a sentence and buttons", false, false, Focus::None},
+        Case{"the caller's field", true, true, Focus::Second}}) {
+    SCOPED_TRACE(c.name);
+    ControlHarness h;
+    auto opener = h.Add<Button>(Rect::FromXYWH(10, 10, 90, 34));
+    h.scene.SetFocus(opener.get());
+    auto dialog = std::make_shared<Dialog>();
+    auto boxes = std::make_shared<TwoBoxes>();
+    auto sentence = std::make_shared<TextBlock>();
+    sentence->SetText("Delete it?");
+    if (c.fields)
+      dialog->SetContent(boxes);
+    else
+      dialog->SetContent(sentence);
+    dialog->Buttons() = {MakeButton("Delete"), MakeButton("Cancel")};
+    h.scene.ShowDialog(dialog);
+    if (c.callerChoice) h.scene.SetFocus(boxes->second.get());
+    h.Frame();
+    const UiElement* expected = c.expected == Focus::First    ? boxes->first.get()
+                                : c.expected == Focus::Second ? boxes->second.get()
+                                                              : nullptr;
+    EXPECT_EQ(h.scene.Focused(), expected);
+    h.scene.TypeText(u"ab");
+    h.Frame();
+    EXPECT_EQ(boxes->first->Text(), c.expected == Focus::First ? "ab" : "");
+    // Later frames leave focus where the user moves it.
+    if (c.fields) {
+      h.scene.SetFocus(boxes->second.get());
+      h.Frame();
+      EXPECT_EQ(h.scene.Focused(), boxes->second.get());
+    }
+    dialog->Close();
+    h.Frame();
+    EXPECT_EQ(h.scene.Focused(), opener.get());
+  }
 }
 
 TEST(Dialog, TheCloseButtonClosesThroughTheScene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,8 +15,10 @@
 
 namespace modules::administration {
 
-// Stands in for the platform when the install has none bound, or may reach none: no address, and every
-// operation answers Unreachable at once with its sentence, Sentence unless the composition says why.
+// Stands in for the platform when the install has none bound, or may reach none: every operation
+// answers Unreachable at once with its sentence, Sentence unless the composition says why. Its address
+// is none, or the one the profile names when it may not reach it (an isolated profile), so the pages
+// name the platform that is set rather than saying none is.
 class NoPlatform final : public IPlatformStatus,
                          public IEnvironmentAdmin,
                          public IAdminDirectory,
@@ -27,9 +30,13 @@ class NoPlatform final : public IPlatformStatus,
   static constexpr const char* Sentence =
       "No platform is bound to this install. Set the platform URL in Settings.";
 
-  explicit NoPlatform(std::string sentence = Sentence) : sentence_(std::move(sentence)) {}
+  // The address named now; asked at each reading.
+  using AddressSource = std::function<std::optional<std::string>()>;
 
-  std::optional<std::string> Address() const override { return std::nullopt; }
+  explicit NoPlatform(std::string sentence = Sentence, AddressSource address = nullptr)
+      : sentence_(std::move(sentence)), address_(std::move(address)) {}
+
+  std::optional<std::string> Address() const override { return address_ ? address_() : std::nullopt; }
   base::Task<PlatformAnswer<AdministrationEdition>> ReadEditionAsync(base::CancellationToken) override;
   base::Task<PlatformAnswer<SignedInAccount>> ReadAccountAsync(base::CancellationToken) override;
   base::Task<PlatformAnswer<AdminEnvironments>> ListAsync(base::CancellationToken) override;
@@ -39,6 +46,7 @@ class NoPlatform final : public IPlatformStatus,
 
  private:
   std::string sentence_;
+  AddressSource address_;
 };
 
 }  // namespace modules::administration

@@ -49,6 +49,8 @@ AdministrationApp::AdministrationApp(AdministrationEdition edition,
   pages_[OverviewKey] = overview_;
   pages_[EnvironmentsKey] = environmentsPage_;
   pages_["Security"] = securityPage_;
+  // The shell's "No environment" would be untrue while the profile opens one.
+  if (parts_.OpenedEnvironment) shell_->Selector()->SetPlaceholder(*parts_.OpenedEnvironment);
   ShowLines(std::nullopt);
 }
 

@@ -55,6 +55,9 @@ class AdministrationApp {
     // Shows the host's Settings surface at a category; false (or null) where the host has none, and
     // the module's own Settings page stands in.
     std::function<bool(const std::string& category)> OpenSettings;
+    // The environment this profile opens its data in, shown by the selector while no environment of
+    // the platform's is current.
+    std::optional<std::string> OpenedEnvironment;
   };
 
   // The shell and the pages for the edition, wired; the shell shows the overview.

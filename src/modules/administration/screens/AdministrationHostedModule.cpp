@@ -8,6 +8,7 @@
 #include "host/settings/HostSettingKeys.h"
 #include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
+#include "modules/administration/contracts/OpenedEnvironment.h"
 #include "modules/administration/screens/AdministrationApp.h"
 #include "modules/administration/screens/AdministrationShell.h"
 #include "modules/administration/screens/AdministrationShellDocument.h"
@@ -46,7 +47,8 @@ AdministrationHostedModule::AdministrationHostedModule(
     std::shared_ptr<AdministrationOptions> options, std::shared_ptr<EnvironmentsService> environments,
     std::shared_ptr<AdministrationSession> session, std::shared_ptr<EnvironmentContext> context,
     std::shared_ptr<SecurityService> security, std::shared_ptr<HubSources> hubSources,
-    std::shared_ptr<host::SettingsStore> settings, std::shared_ptr<host::SettingsNavigator> navigator) {
+    std::shared_ptr<host::SettingsStore> settings, std::shared_ptr<host::SettingsNavigator> navigator,
+    std::shared_ptr<const OpenedEnvironment> opened) {
   base::ThrowIfNull(options, "options");
   base::ThrowIfNull(environments, "environments");
   base::ThrowIfNull(session, "session");
@@ -54,11 +56,11 @@ AdministrationHostedModule::AdministrationHostedModule(
   base::ThrowIfNull(security, "security");
   base::ThrowIfNull(hubSources, "hubSources");
   settings_ = settings;
-  app_ =
-      AdministrationApp::Compose(options->Edition, AdministrationShellDocument::TryDescribe(options->Edition),
-                                 {std::move(environments), std::move(session), std::move(context),
-                                  std::move(security), std::move(hubSources), SavedAddress(settings),
-                                  settings ? &settings->Changed() : nullptr, OpenerOf(navigator)});
+  app_ = AdministrationApp::Compose(
+      options->Edition, AdministrationShellDocument::TryDescribe(options->Edition),
+      {std::move(environments), std::move(session), std::move(context), std::move(security),
+       std::move(hubSources), SavedAddress(settings), settings ? &settings->Changed() : nullptr,
+       OpenerOf(navigator), opened ? opened->Name : std::nullopt});
 }
 
 AdministrationHostedModule::~AdministrationHostedModule() = default;

@@ -20,6 +20,7 @@ class EnvironmentContext;
 class EnvironmentsService;
 class HubSources;
 class SecurityService;
+struct OpenedEnvironment;
 
 // The rail entry the host shows for Administration: the shell and pages, composed once with the
 // controller that opens the session.
@@ -32,7 +33,8 @@ class AdministrationHostedModule : public host::IHostedModule, public host::IPen
                              std::shared_ptr<SecurityService> security,
                              std::shared_ptr<HubSources> hubSources,
                              std::shared_ptr<host::SettingsStore> settings = nullptr,
-                             std::shared_ptr<host::SettingsNavigator> navigator = nullptr);
+                             std::shared_ptr<host::SettingsNavigator> navigator = nullptr,
+                             std::shared_ptr<const OpenedEnvironment> opened = nullptr);
   ~AdministrationHostedModule() override;
 
   std::string Key() const override { return "administration"; }

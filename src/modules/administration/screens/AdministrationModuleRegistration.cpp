@@ -10,6 +10,7 @@
 #include "host/settings/SettingsNavigator.h"
 #include "host/settings/SettingsStore.h"
 #include "modules/administration/contracts/AdministrationOptions.h"
+#include "modules/administration/contracts/OpenedEnvironment.h"
 #include "modules/administration/screens/AdministrationHostedModule.h"
 #include "modules/administration/screens/AdministrationSettings.h"
 #include "modules/administration/services/AdministrationServiceRegistration.h"
@@ -53,7 +54,7 @@ base::ServiceCollection& AdministrationModuleRegistration::AddAdministrationModu
             provider.GetRequiredService<AdministrationSession>(),
             provider.GetRequiredService<EnvironmentContext>(), provider.GetRequiredService<SecurityService>(),
             provider.GetRequiredService<HubSources>(), provider.GetService<host::SettingsStore>(),
-            provider.GetService<host::SettingsNavigator>());
+            provider.GetService<host::SettingsNavigator>(), provider.GetService<OpenedEnvironment>());
       });
   services.TryAddEnumerable<host::ISettingsContributor, AdministrationSettings>();
   // The rail entry and the concrete module are one instance.

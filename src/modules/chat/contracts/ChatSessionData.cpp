@@ -1,6 +1,7 @@
 #include "modules/chat/contracts/ChatSessionData.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/Utf16.h"
 
@@ -18,13 +19,27 @@ bool IsLineBreak(char32_t c) {
   return c == U'\n' || c == U'\r' || c == U'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+// A message sent with files holds each after what was typed, as "\n\n`name`:\n```\n" + content +
+// "\n```": what was typed ends where the first such header begins.
+std::string_view Typed(std::string_view text) {
+  constexpr std::string_view lead = "\n\n`";
+  constexpr std::string_view fence = "`:\n```\n";
+  for (std::size_t at = text.find(lead); at != std::string_view::npos; at = text.find(lead, at + 1)) {
+    const std::size_t name = at + lead.size();
+    const std::size_t end = text.find_first_of("`\n", name);
+    if (end != std::string_view::npos && end > name && text.substr(end, fence.size()) == fence)
+      return text.substr(0, at);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string ChatSessionData::TitleFor(std::span<const ChatMessage> messages) {
   const auto first =
       std::find_if(messages.begin(), messages.end(), [](const auto& m) { return m.Role == ChatRole::User; });
   if (first == messages.end()) return "New chat";
-  const std::string& text = first->Text;
+  const std::string_view text = Typed(first->Text);
 
   // Cut first, by whole characters: a pair that would straddle the cut is left out whole.
   std::string title;

@@ -10,6 +10,7 @@
 #include "markup/frames/PatternFrameV2.h"
 #include "modules/chat/screens/ChatActivityBlock.h"
 #include "modules/chat/screens/ChatTextWidth.h"
+#include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/RunRowView.h"
 #include "modules/chat/services/InvariantCollation.h"
 #include "tirsane/controls/Button.h"
@@ -124,9 +125,9 @@ void ChatRunsPage::BuildHealth() {
 void ChatRunsPage::Rebuild() {
   CheckDrawThread();
   passing_ = filter_.Apply(runs_);
-  countText_ = filter_.IsEmpty()
-                   ? countLine_
-                   : std::to_string(passing_.size()) + " of " + std::to_string(runs_.size()) + " runs";
+  countText_ = filter_.IsEmpty() ? countLine_
+                                 : std::to_string(passing_.size()) + " of " +
+                                       CountedNoun(static_cast<std::int64_t>(runs_.size()), "run");
   RebuildList();
 }
 

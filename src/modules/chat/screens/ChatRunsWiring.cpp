@@ -15,6 +15,7 @@
 #include "modules/chat/screens/ChatRunsPage.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/services/RunService.h"
 #include "modules/chat/services/RunnerRegistry.h"
 #include "modules/chat/services/ScheduleResults.h"
@@ -145,7 +146,7 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
         shown->SetRunners(HealthRows(read.Lookups.Runners, *held->Runners));
         shown->BuildHealth();
         held->RunSessionIds = read.SessionIds;
-        shown->SetCountLine(std::to_string(read.Rows.size()) + " runs");
+        shown->SetCountLine(CountedNoun(static_cast<std::int64_t>(read.Rows.size()), "run"));
         shown->SetRuns(read.Rows);
         shown->Rebuild();
       });

@@ -19,6 +19,8 @@
 #include "host/settings/SettingsStore.h"
 #include "modules/administration/contracts/IEnvironmentMemory.h"
 #include "modules/administration/contracts/ISignIn.h"
+#include "modules/administration/contracts/NoPlatform.h"
+#include "modules/administration/contracts/OpenedEnvironment.h"
 #include "modules/administration/screens/AdministrationHostedModule.h"
 #include "modules/administration/screens/AdministrationListPage.h"
 #include "modules/administration/screens/AdministrationModuleRegistration.h"
@@ -36,6 +38,7 @@
 #include "tirsane/controls/HeaderBar.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/StatusBar.h"
+#include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/shell/NavigationItem.h"
@@ -80,15 +83,20 @@ class AdministrationAppTest : public ::testing::Test {
 
   void Compose(bool canSignIn = false, std::optional<std::string> address = std::nullopt) {
     base::ServiceCollection services;
+    Compose(services, canSignIn, std::move(address));
+  }
+  void Compose(base::ServiceCollection& services, bool canSignIn = false,
+               std::optional<std::string> address = std::nullopt, bool bound = true) {
     AdministrationModuleRegistration::AddAdministrationModule(services, AdministrationEdition::Customer);
     services.AddSingleton<ISignIn>(signIn_ = std::make_shared<ScriptedSignIn>(canSignIn));
     services.AddSingleton<IEnvironmentMemory>(memory_);
     const std::string base = address.value_or(platform_.BaseAddress());
-    AdministrationClientRegistration::BindPlatform(services, [base](base::ServiceProvider&) {
-      auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>());
-      http->SetBaseAddress(base);
-      return http;
-    });
+    if (bound)
+      AdministrationClientRegistration::BindPlatform(services, [base](base::ServiceProvider&) {
+        auto http = std::make_shared<base::http::HttpClient>(std::make_shared<base::http::CurlHttpHandler>());
+        http->SetBaseAddress(base);
+        return http;
+      });
     if (settings_) services.AddSingleton<host::SettingsStore>(settings_);
     provider_ = services.BuildServiceProvider();
     module_ = provider_->GetRequiredService<AdministrationHostedModule>();
@@ -337,6 +345,40 @@ TEST_F(AdministrationAppTest, NoPlatformOpensWithoutAnEdition) {
   EXPECT_EQ(app_->Mode(), SessionMode::NoEdition);
   EXPECT_EQ(shell_->Status()->Text(), "http://127.0.0.1:9/ · not answering");
   EXPECT_EQ(app_->Unreachable()->Title()->Text(), "Can't reach the platform");
+}
+
+// A profile that may not reach the platform it names (an isolated one) still names it, and the
+// environment it opens: no line says that no address or no environment is set.
+TEST_F(AdministrationAppTest, AnOfflineProfileNamesItsPlatformAndEnvironment) {
+  const std::string address = "https://platform.contoso.example/";
+  base::ServiceCollection services;
+  services.AddSingleton<NoPlatform>(std::make_shared<NoPlatform>(
+      "Offline: this is an isolated profile.", [address] { return std::optional<std::string>(address); }));
+  services.AddSingleton<OpenedEnvironment>(std::make_shared<OpenedEnvironment>(OpenedEnvironment{"dev"}));
+  Compose(services, false, std::nullopt, false);
+  EXPECT_EQ(shell_->Selector()->Placeholder(), "dev");
+  Open();
+  ASSERT_EQ(app_->Mode(), SessionMode::NoEdition);
+  auto unreachable = app_->Unreachable();
+  const auto facts = unreachable->FactTexts();
+  struct Shown {
+    const char* surface;
+    std::string text;
+  };
+  for (const Shown& shown :
+       {Shown{"paragraph", unreachable->Paragraph()->Text()}, Shown{"platform URL fact", facts.at(0)},
+        Shown{"status bar", shell_->Status()->Text()},
+        Shown{"selector", shell_->Selector()->Placeholder()}}) {
+    SCOPED_TRACE(shown.surface);
+    EXPECT_EQ(shown.text.find("No platform address"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.text.find("no platform bound"), std::string::npos) << shown.text;
+    EXPECT_EQ(shown.text.find("No environment"), std::string::npos) << shown.text;
+  }
+  EXPECT_EQ(facts.at(0), address);
+  EXPECT_NE(facts.at(1).find("Offline: this is an isolated profile."), std::string::npos);
+  EXPECT_EQ(shell_->Status()->Text(), address + " · not answering");
+  EXPECT_EQ(shell_->Selector()->Placeholder(), "dev");
+  EXPECT_FALSE(shell_->Selector()->IsEnabled());
 }
 
 // A platform address saved in Settings opens the session again at once; other settings leave the

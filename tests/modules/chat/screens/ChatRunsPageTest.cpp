@@ -145,6 +145,14 @@ TEST(ChatRunsPage, MenusJoinsAndTheEmptyStateTexts) {
   EXPECT_EQ(ChatRunsPage::EmptyActiveCard::FitBody(body, 0), "");
 }
 
+// One run is counted as one run, also when a filter shows it out of the whole.
+TEST(ChatRunsPage, OneRunIsCountedInTheSingular) {
+  ChatRunsPage page;
+  page.SetRuns({RunRowOf("r0", "Auditor", ChatRunOutcome::Done, "Rotterdam · from a chat", true)});
+  page.SetFilter("Agent", "Auditor");
+  EXPECT_EQ(page.CountText(), "1 of 1 run");
+}
+
 TEST(ChatRunsPage, SectionsFiltersAndCounts) {
   ChatRunsPage page;
   page.SetCountLine("0 runs");

@@ -32,6 +32,7 @@
 #include "support/editions/AdminEdition.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/controls/TextBox.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/KeyEvent.h"
@@ -111,8 +112,13 @@ TEST_F(DataFactoryEditionTest, TheModuleJoinsTheRailAndTakesControlBWhileShown) 
   auto& scene = *app_->Scene();
   OnFrame([&] { ASSERT_TRUE(module->App().Shell->SelectDestination("New pipeline")); });
   ASSERT_EQ(scene.Dialogs().size(), 1u);
-  EXPECT_NE(std::dynamic_pointer_cast<modules::datafactory::NewPipelineDialog>(scene.Dialogs()[0].Element),
-            nullptr);
+  auto newPipeline =
+      std::dynamic_pointer_cast<modules::datafactory::NewPipelineDialog>(scene.Dialogs()[0].Element);
+  ASSERT_NE(newPipeline, nullptr);
+  // It opens on its first field: what is typed next is the pipeline's name.
+  app_->Scene()->Render(surface->Canvas(), 0.016f);
+  scene.TypeText(u"orders");
+  EXPECT_EQ(newPipeline->NameBox()->Text(), "orders");
   scene.CloseDialog(scene.Dialogs()[0].Element.get());
 
   // Trigger now starts the run by hand, then reads the pipelines again.
