@@ -39,6 +39,17 @@ bool FrameGuard::Advance(tirsane::UiScene& scene, float elapsedSeconds) {
   }
 }
 
+void FrameGuard::Input(std::exception_ptr failure) {
+  if (!failure) return;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    Report(std::move(failure));
+  }
+}
+
 void FrameGuard::Report(std::exception_ptr failure) {
   if (!failure) return;
   if (!reported_.insert(FaultKey(failure)).second) return;

@@ -28,6 +28,9 @@ class FrameGuard {
   bool Render(tirsane::UiScene& scene, tirsane::gfx::Canvas& canvas, float elapsedSeconds);
   // The frame's work without its picture (UiScene::Advance), guarded alike.
   bool Advance(tirsane::UiScene& scene, float elapsedSeconds);
+  // What an input handler threw, once GLFW has returned: reported like a frame's fault, so that a click
+  // whose handler fails leaves the window running. Running out of memory is rethrown.
+  void Input(std::exception_ptr failure);
   // Calls the reporter unless a fault with the same type, message and first trace line was reported
   // before; what the reporter throws is swallowed.
   void Report(std::exception_ptr failure);

@@ -107,5 +107,13 @@ TEST_F(FrameGuardTest, TheDefaultReporterWritesOneLineToStandardError) {
             "[Tirsane] A frame could not be drawn: Bad width. (Parameter 'width')\n");
 }
 
+TEST_F(FrameGuardTest, AnInputHandlersFaultIsReportedAndOnlyRunningOutOfMemoryGoesOn) {
+  guard.Input(nullptr);
+  guard.Input(std::make_exception_ptr(base::IOException("The profile was moved.")));
+  guard.Input(std::make_exception_ptr(base::IOException("The profile was moved.")));
+  EXPECT_EQ(reports, std::vector<std::string>{"System.IO.IOException: The profile was moved."});
+  EXPECT_THROW(guard.Input(std::make_exception_ptr(std::bad_alloc())), std::bad_alloc);
+}
+
 }  // namespace
 }  // namespace host
