@@ -15,6 +15,7 @@
 namespace tirsane::gfx::detail {
 namespace {
 
+constexpr int MaxFittedSide = 1 << 20;
 constexpr std::uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t BigEndian(const std::uint8_t* p, int count) {
@@ -32,12 +33,22 @@ std::optional<PixelSize> PngSize(std::span<const std::uint8_t> bytes) {
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<PixelSize> JpegSize(std::span<const std::uint8_t> bytes) {
+struct JpegFrame {
+  PixelSize Size;
+  bool Progressive = false;
+};
+
+std::optional<JpegFrame> JpegFrameOf(std::span<const std::uint8_t> bytes) {
   if (!LooksLikeJpeg(bytes)) return std::nullopt;
   // Markers after the start of image, each with a two-byte length, until a start of frame.
   std::size_t at = 2;
   while (at + 4 <= bytes.size()) {
-    if (bytes[at] != 0xFF) return std::nullopt;
+    // Stray bytes before a marker are passed over, as the decoder itself does: a file with one is
+    // still measured, and so still decoded within its bound.
+    if (bytes[at] != 0xFF) {
+      ++at;
+      continue;
+    }
     const std::uint8_t marker = bytes[at + 1];
     if (marker == 0xFF) {
       ++at;
@@ -50,7 +61,9 @@ std::optional<PixelSize> JpegSize(std::span<const std::uint8_t> bytes) {
       const int height = static_cast<int>(BigEndian(bytes.data() + at + 5, 2));
       const int width = static_cast<int>(BigEndian(bytes.data() + at + 7, 2));
       if (width == 0 || height == 0) return std::nullopt;
-      return PixelSize{width, height};
+      // Progressive frames: baseline's three kinds, then the differential and arithmetic ones.
+      const bool progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+      return JpegFrame{{width, height}, progressive};
     }
     if (length < 2) return std::nullopt;
     at += 2 + length;
@@ -141,7 +154,13 @@ cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize
 
 std::optional<PixelSize> EncodedPixelSize(std::span<const std::uint8_t> bytes) {
   if (auto png = PngSize(bytes)) return png;
-  return JpegSize(bytes);
+  if (auto jpeg = JpegFrameOf(bytes)) return jpeg->Size;
+  return std::nullopt;
+}
+
+bool IsProgressiveJpeg(std::span<const std::uint8_t> bytes) {
+  const auto jpeg = JpegFrameOf(bytes);
+  return jpeg && jpeg->Progressive;
 }
 
 PixelSize FitInside(PixelSize source, PixelSize bound) {
@@ -152,8 +171,11 @@ PixelSize FitInside(PixelSize source, PixelSize bound) {
 }
 
 cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound) {
+  // Only the result is held, so the picture's own sides may pass the largest surface's; a row of the
+  // widest still takes a few megabytes.
   const auto size = EncodedPixelSize(bytes);
-  if (!size || size->Width > 32767 || size->Height > 32767 || bound.Width < 1 || bound.Height < 1)
+  if (!size || size->Width > MaxFittedSide || size->Height > MaxFittedSide || bound.Width < 1 ||
+      bound.Height < 1)
     return nullptr;
   return LooksLikeJpeg(bytes) ? DecodeJpegFitting(bytes, FitInside(*size, bound))
                               : DecodePngFitting(bytes, *size, bound);

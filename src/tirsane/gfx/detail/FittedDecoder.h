@@ -14,6 +14,9 @@ namespace tirsane::gfx::detail {
 // are neither or whose header is cut short.
 std::optional<PixelSize> EncodedPixelSize(std::span<const std::uint8_t> bytes);
 
+// A JPEG whose frame is progressive: its decoder holds every coefficient of the picture at once.
+bool IsProgressiveJpeg(std::span<const std::uint8_t> bytes);
+
 // The size `source` takes inside `bound`, the aspect kept, never enlarged, at least 1 × 1.
 PixelSize FitInside(PixelSize source, PixelSize bound);
 

@@ -24,7 +24,7 @@ void ExitWithJump(j_common_ptr info) {
 
 void Silence(j_common_ptr) {}
 
-constexpr unsigned long long MaxPixels = 64ull << 20;
+constexpr unsigned long long MaxPixels = ProgressiveMaxPixels;
 
 void Arm(jpeg_decompress_struct& info, ErrorManager& errors) {
   info.err = jpeg_std_error(&errors.Base);

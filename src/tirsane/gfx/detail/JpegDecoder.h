@@ -9,6 +9,10 @@
 
 namespace tirsane::gfx::detail {
 
+// The most pixels a progressive JPEG is decoded at: its decoder holds the whole picture's coefficients
+// (some 6 bytes a pixel), however small the result.
+constexpr unsigned long long ProgressiveMaxPixels = 64ull << 20;
+
 // True when the bytes start like a JPEG file (the start-of-image marker).
 bool LooksLikeJpeg(std::span<const uint8_t> bytes);
 // An ARGB32 surface of the decoded JPEG, or null when the bytes do not decode. A corrupt file never
