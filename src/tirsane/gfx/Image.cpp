@@ -116,7 +116,8 @@ std::optional<std::string> Image::PixelLimitSentence(Size size) {
 }
 
 std::shared_ptr<const Image> Image::FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
-                                                       int maxHeight) {
+                                                       int maxHeight,
+                                                       const base::CancellationToken& cancellation) {
   base::FrameThreadReads::Check("Image::FromEncodedFitting", {});
   // Bytes whose header cannot be read are not decoded whole instead: nothing is shown unbounded.
   const auto size = EncodedSize(bytes);
@@ -128,8 +129,11 @@ std::shared_ptr<const Image> Image::FromEncodedFitting(std::span<const uint8_t> 
     throw base::IOException(
         "The image is a progressive JPEG of " + SizeText(*size) + " pixels, more than the " +
         std::to_string(detail::ProgressiveMaxPixels / 1000000) + " megapixels such a picture may have.");
-  cairo_surface_t* surface = detail::DecodeFitting(bytes, {maxWidth, maxHeight});
-  if (!surface) return nullptr;
+  cairo_surface_t* surface = detail::DecodeFitting(bytes, {maxWidth, maxHeight}, cancellation);
+  if (!surface) {
+    cancellation.ThrowIfCancellationRequested();
+    return nullptr;
+  }
   return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(surface));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "tirsane/gfx/Color.h"
 
 namespace tirsane::gfx {
@@ -49,8 +50,10 @@ class Image {
   // (a header it cannot read included: such bytes are never decoded whole); an IOException with
   // PixelLimitSentence when the header states more than MaxPixels, and one saying so for a progressive
   // JPEG over the 67 megapixels its decoder holds at once. Slow for a large picture: off the frame.
+  // A cancelled decode stops at the next row with OperationCanceledException.
   static std::shared_ptr<const Image> FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
-                                                         int maxHeight);
+                                                         int maxHeight,
+                                                         const base::CancellationToken& cancellation = {});
   // The image's pixels averaged down to fit inside maxWidth × maxHeight; the image itself when it fits.
   static std::shared_ptr<const Image> ShrunkToFit(const std::shared_ptr<const Image>& image, int maxWidth,
                                                   int maxHeight);

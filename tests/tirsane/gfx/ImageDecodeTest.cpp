@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "support/PictureBytes.h"
 #include "tirsane/gfx/ColorMatrix.h"
@@ -132,6 +133,15 @@ TEST(ImageDecode, ThePicturesTable) {
     EXPECT_EQ(image ? image->Width() : 0, c.width);
     EXPECT_EQ(image ? image->Height() : 0, c.height);
   }
+}
+
+// A close cancels what still decodes: the decode stops at its next row, with no picture.
+TEST(ImageDecode, ACancelledDecodeEndsWithoutAPicture) {
+  base::CancellationTokenSource stop;
+  stop.Cancel();
+  const auto png = Image::FromPixels(40, 30, std::vector<uint32_t>(40 * 30, 0xFF3366CC))->EncodePng();
+  for (const std::vector<uint8_t>& bytes : {png, test_support::GreyJpeg(64, 64, false)})
+    EXPECT_THROW(Image::FromEncodedFitting(bytes, 16, 16, stop.Token()), base::OperationCanceledException);
 }
 
 // Shrunk as it is read, to fit the box with its aspect kept; each pixel the mean of those it stands for.

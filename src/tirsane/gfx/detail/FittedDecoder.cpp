@@ -91,7 +91,8 @@ void PngErrorJump(png_structp png, png_const_charp) {
 // Rows as 8-bit RGBA whatever the file holds. An interlaced file shrunk to half its height or less is
 // read from its last pass alone (every odd row, whole); one shrunk less is read whole, which its bound
 // keeps to four times the result.
-cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize size, PixelSize bound) {
+cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize size, PixelSize bound,
+                                  const base::CancellationToken& cancellation) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorJump, SilentPngWarning);
   if (!png) return nullptr;
   png_infop info = png_create_info_struct(png);
@@ -124,6 +125,7 @@ cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize
   if (!interlaced) {
     rows = new std::uint8_t[rowBytes];
     for (int y = 0; y < size.Height; ++y) {
+      if (cancellation.IsCancellationRequested()) png_error(png, "cancelled");
       png_read_row(png, rows, nullptr);
       shrinker->AddRgbaRow(y, rows, false);
     }
@@ -132,11 +134,14 @@ cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize
     rows = new std::uint8_t[rowBytes];
     for (int pass = 0; pass < passes; ++pass) {
       for (int y = 0; y < size.Height; ++y) {
+        if (cancellation.IsCancellationRequested()) png_error(png, "cancelled");
         png_read_row(png, rows, nullptr);
         if (pass == passes - 1 && y % 2 == 1) shrinker->AddRgbaRow(y, rows, false);
       }
     }
   } else {
+    // Read whole (four times the result at most): asked once, before anything is held.
+    if (cancellation.IsCancellationRequested()) png_error(png, "cancelled");
     rows = new std::uint8_t[rowBytes * static_cast<std::size_t>(size.Height)];
     std::vector<png_bytep> pointers(static_cast<std::size_t>(size.Height));
     for (int y = 0; y < size.Height; ++y) pointers[static_cast<std::size_t>(y)] = rows + rowBytes * y;
@@ -170,15 +175,16 @@ PixelSize FitInside(PixelSize source, PixelSize bound) {
           std::max(1, static_cast<int>(std::lround(source.Height * scale)))};
 }
 
-cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound) {
+cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound,
+                               const base::CancellationToken& cancellation) {
   // Only the result is held, so the picture's own sides may pass the largest surface's; a row of the
   // widest still takes a few megabytes.
   const auto size = EncodedPixelSize(bytes);
   if (!size || size->Width > MaxFittedSide || size->Height > MaxFittedSide || bound.Width < 1 ||
       bound.Height < 1)
     return nullptr;
-  return LooksLikeJpeg(bytes) ? DecodeJpegFitting(bytes, FitInside(*size, bound))
-                              : DecodePngFitting(bytes, *size, bound);
+  return LooksLikeJpeg(bytes) ? DecodeJpegFitting(bytes, FitInside(*size, bound), cancellation)
+                              : DecodePngFitting(bytes, *size, bound, cancellation);
 }
 
 }  // namespace tirsane::gfx::detail

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include "base/CancellationToken.h"
 #include "tirsane/gfx/detail/PixelSize.h"
 
 namespace tirsane::gfx::detail {
@@ -23,6 +24,8 @@ PixelSize FitInside(PixelSize source, PixelSize bound);
 // The picture decoded a row at a time and shrunk while it is read to fit inside `bound`: only the
 // result is held, however many pixels the file states. An ARGB32 surface, or null when the bytes do not
 // decode (a progressive JPEG over 64 megapixels among them).
-cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound);
+// `cancellation` is asked at every row: a cancelled decode ends at once with null.
+cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound,
+                               const base::CancellationToken& cancellation = {});
 
 }  // namespace tirsane::gfx::detail
