@@ -37,11 +37,16 @@ class FrameGuard {
 
   // "[Tirsane] render fault: " and the failure's full text, on standard error.
   static void WriteToStandardError(std::exception_ptr failure);
+  // What the default reporter says of an input handler's fault.
+  static void WriteInputFaultToStandardError(std::exception_ptr failure);
   // Type name, message and first trace line joined by "|"; we keep no traces, so the last is empty.
   static std::string FaultKey(const std::exception_ptr& failure);
 
  private:
+  void ReportWith(const Reporter& reporter, std::exception_ptr failure);
+
   Reporter reporter_;
+  Reporter inputReporter_;
   std::set<std::string> reported_;
 };
 
