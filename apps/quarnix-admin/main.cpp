@@ -74,8 +74,8 @@ int Main(std::span<const std::string> args, std::optional<host::ProfileLock>& pr
   try {
     options = host::HaulvaneLaunch::Parse(args, manifest.ProfileDirectory);
     walkDirectory = host::ScreenWalk::DirectoryOf(args);
-  } catch (const base::ArgumentException& refused) {
-    Complain(refused.Message());
+  } catch (const base::ArgumentException&) {
+    Complain(base::ErrorSentence::Of(std::current_exception()));
     return 2;
   }
 

@@ -47,6 +47,13 @@ std::string ErrorSentence::Of(const std::exception_ptr& failure) {
   } catch (const AggregateException& many) {
     if (!many.InnerExceptions().empty()) return Of(many.InnerExceptions().front());
     return many.Message();
+  } catch (const ArgumentException& refused) {
+    // The parameter a refusal names is the program's, not the person's.
+    std::string sentence = refused.Message();
+    const std::string named = " (Parameter '" + refused.ParamName() + "')";
+    if (!refused.ParamName().empty() && sentence.ends_with(named))
+      sentence.resize(sentence.size() - named.size());
+    return sentence;
   } catch (const Exception& ours) {
     return ours.Message();
   } catch (const std::bad_alloc&) {

@@ -37,6 +37,10 @@ TEST(ErrorSentence, SaysAFailureInTheProgramsWordsWithoutTypeOrLibraryNames) {
   } cases[] = {
       {"ours", std::make_exception_ptr(InvalidOperationException("The window could not be opened.")),
        "The window could not be opened."},
+      {"a refusal naming its parameter",
+       std::make_exception_ptr(ArgumentException("'--data-dir' needs a directory.", "args")),
+       "'--data-dir' needs a directory."},
+      {"a null argument", std::make_exception_ptr(ArgumentNullException("path")), "Value cannot be null."},
       {"ours, with its inner one",
        std::make_exception_ptr(IOException("Could not read 'a'.", std::make_exception_ptr(std::bad_alloc()))),
        "Could not read 'a'."},

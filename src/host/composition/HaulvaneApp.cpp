@@ -80,6 +80,12 @@ std::vector<HaulvaneApp::LoadFailure> HaulvaneApp::LoadFailures() const {
   return failures_;
 }
 
+void HaulvaneApp::SayNotSaved(const std::string& what, const std::exception_ptr& failure) {
+  SetProfileNotice(EnvironmentNotice{"A change wasn't saved",
+                                     base::ErrorSentence::Of(what + " couldn't be saved", failure)});
+  RefreshLoadState();
+}
+
 void HaulvaneApp::RefreshLoadState() {
   RefreshFooterTooltip();
   if (!host_) return;

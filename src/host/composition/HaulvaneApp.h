@@ -69,6 +69,10 @@ class HaulvaneApp : public std::enable_shared_from_this<HaulvaneApp> {
   // environment notice applies.
   const std::optional<EnvironmentNotice>& ProfileNotice() const { return profileNotice_; }
   void SetProfileNotice(std::optional<EnvironmentNotice> notice) { profileNotice_ = std::move(notice); }
+  // A change the user made was not kept (a refused or failed write of the profile): the notice bar says
+  // what and why, where the change was asked, and the window goes on. `what` opens the sentence ("The
+  // light or dark theme").
+  void SayNotSaved(const std::string& what, const std::exception_ptr& failure);
   void SetOfflineReason(std::optional<std::string> reason) { offlineReason_ = std::move(reason); }
   // Until the composition sets it, an empty manifest of the user edition.
   const HaulvaneAppManifest& Manifest() const { return manifest_; }

@@ -4,6 +4,7 @@
 
 #include "application/PendingWork.h"
 #include "application/relay/RelayClient.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/ServiceCollection.h"
@@ -47,15 +48,6 @@
 namespace host {
 
 namespace {
-
-// What the row says of a refused value: the sentence, without the parameter the refusal names.
-std::string SentenceOf(const base::ArgumentException& refusal) {
-  std::string sentence = refusal.Message();
-  const std::string named = " (Parameter '" + refusal.ParamName() + "')";
-  if (!refusal.ParamName().empty() && sentence.ends_with(named))
-    sentence.resize(sentence.size() - named.size());
-  return sentence;
-}
 
 base::Task<> LoadOneAsync(std::shared_ptr<IHostedModule> module, base::CancellationToken cancellation,
                           HaulvaneAppComposition::FailureRecorder failed) {
@@ -283,9 +275,9 @@ std::map<std::string, std::string> HaulvaneAppComposition::WriteBackMirroredKeys
     if (hostSettings.Get(key).value_or("") == base::Trim(value)) continue;
     try {
       hostSettings.Set(key, value);
-    } catch (const base::ArgumentException& e) {
+    } catch (const base::ArgumentException&) {
       store.Set(key, hostSettings.Get(key), SettingScope::User);
-      refused[std::string(key)] = SentenceOf(e);
+      refused[std::string(key)] = base::ErrorSentence::Of(std::current_exception());
     } catch (const base::InvalidOperationException& e) {
       // The profile's environment is set once and is locked from then on.
       store.Set(key, hostSettings.Get(key), SettingScope::User);

@@ -1,5 +1,6 @@
 #include "host/shell/AppBarWiring.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -80,8 +81,18 @@ std::shared_ptr<tirsane::AppBar> AppBarWiring::Attach(const std::shared_ptr<Haul
   if (environment)
     bar->ShowEnvironments({tirsane::AppEnvironment{*environment, KindOf(*environment)}}, environment);
 
-  bar->ThemeChanged.Subscribe([settings](bool isLight) {
-    if (settings) settings->Set(ThemeKey, isLight ? "light" : "dark");
+  std::weak_ptr<HaulvaneApp> weakApp = app;
+  bar->ThemeChanged.Subscribe([settings, weakApp](bool isLight) {
+    if (!settings) return;
+    try {
+      settings->Set(ThemeKey, isLight ? "light" : "dark");
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {
+      // The switch stays as clicked for this window; the bar says it will not be remembered.
+      if (auto running = weakApp.lock())
+        running->SayNotSaved("The light or dark theme", std::current_exception());
+    }
   });
   bar->Menu()->SignOut()->SetIsEnabled(static_cast<bool>(signIn.SignOut));
   bar->Menu()->SignOut()->SetCursor(signIn.SignOut ? tirsane::CursorType::Hand : tirsane::CursorType::Arrow);

@@ -11,7 +11,9 @@
 namespace host {
 
 FrameGuard::FrameGuard(Reporter reporter)
-    : reporter_(reporter ? std::move(reporter) : Reporter(&FrameGuard::WriteToStandardError)) {}
+    : reporter_(reporter ? reporter : Reporter(&FrameGuard::WriteToStandardError)),
+      inputReporter_(reporter ? std::move(reporter) : Reporter(&FrameGuard::WriteInputFaultToStandardError)) {
+}
 
 bool FrameGuard::Render(tirsane::UiScene& scene, tirsane::gfx::Canvas& canvas, float elapsedSeconds) {
   const int saveCount = canvas.SaveCount();
@@ -39,11 +41,26 @@ bool FrameGuard::Advance(tirsane::UiScene& scene, float elapsedSeconds) {
   }
 }
 
+void FrameGuard::Input(std::exception_ptr failure) {
+  if (!failure) return;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    ReportWith(inputReporter_, std::move(failure));
+  }
+}
+
 void FrameGuard::Report(std::exception_ptr failure) {
+  ReportWith(reporter_, std::move(failure));
+}
+
+void FrameGuard::ReportWith(const Reporter& reporter, std::exception_ptr failure) {
   if (!failure) return;
   if (!reported_.insert(FaultKey(failure)).second) return;
   try {
-    reporter_(failure);
+    reporter(failure);
   } catch (...) {
     // A reporter that fails must not take the loop down with it.
   }
@@ -51,6 +68,11 @@ void FrameGuard::Report(std::exception_ptr failure) {
 
 void FrameGuard::WriteToStandardError(std::exception_ptr failure) {
   std::cerr << "[Tirsane] A frame could not be drawn: " << base::ErrorSentence::Of(failure) << '\n'
+            << std::flush;
+}
+
+void FrameGuard::WriteInputFaultToStandardError(std::exception_ptr failure) {
+  std::cerr << "[Tirsane] An input could not be handled: " << base::ErrorSentence::Of(failure) << '\n'
             << std::flush;
 }
 

@@ -186,7 +186,8 @@ class WindowState {
       tirsane::FrameContextScope frameContext(scene_.Dispatcher());
       if (CloseAsked() && !Closing()) break;
       const bool draw = closing_ ? WaitWhileClosing() : WaitForFrame();
-      if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
+      // A handler that failed is reported and the window goes on: what the user has open stays.
+      if (callbackFault_) guard_.Input(std::exchange(callbackFault_, nullptr));
       if (!draw || (CloseAsked() && !closing_)) continue;
       // What was asked for is taken as the frame starts. A frame that only areas asked for (a caret's
       // blink), with no input since the last, draws those alone.
@@ -213,7 +214,7 @@ class WindowState {
       // What the user did before the close arrived (a click on Send just then) is handled first, so the
       // close keeps it; input after the close is not taken.
       glfwPollEvents();
-      if (callbackFault_) std::rethrow_exception(std::exchange(callbackFault_, nullptr));
+      if (callbackFault_) guard_.Input(std::exchange(callbackFault_, nullptr));
       glfwHideWindow(link_->Window);
       closeUntil_ = std::chrono::steady_clock::now() + options_.CloseBound;
       try {
@@ -262,8 +263,8 @@ class WindowState {
     return eventSeen_ || glfwGetTime() >= until - 0.001;
   }
 
-  // What input handlers throw must not unwind through GLFW's C frames: it is kept and rethrown by the
-  // loop once GLFW has returned, and later events are dropped meanwhile.
+  // What input handlers throw must not unwind through GLFW's C frames: it is kept and reported by the
+  // loop once GLFW has returned, and later events of the batch are dropped meanwhile.
   template <class F>
   static void Guarded(GLFWwindow* window, F&& handle) {
     auto* state = static_cast<WindowState*>(glfwGetWindowUserPointer(window));

@@ -14,6 +14,15 @@
 #include "tirsane/gfx/detail/RowShrinker.h"
 
 namespace tirsane::gfx {
+namespace {
+
+// "12,000 × 9,000".
+std::string SizeText(Image::Size size) {
+  return base::Format(static_cast<std::int32_t>(size.Width), "N0") + " \u00D7 " +
+         base::Format(static_cast<std::int32_t>(size.Height), "N0");
+}
+
+}  // namespace
 
 Image::Image(std::unique_ptr<detail::ImageImpl> impl) : impl_(std::move(impl)) {}
 Image::~Image() = default;
@@ -102,19 +111,29 @@ std::optional<Image::Size> Image::EncodedSize(std::span<const uint8_t> bytes) {
 std::optional<std::string> Image::PixelLimitSentence(Size size) {
   if (static_cast<std::uint64_t>(size.Width) * static_cast<std::uint64_t>(size.Height) <= MaxPixels)
     return std::nullopt;
-  return "The image is " + base::Format(static_cast<std::int32_t>(size.Width), "N0") + " \u00D7 " +
-         base::Format(static_cast<std::int32_t>(size.Height), "N0") + " pixels, more than the " +
-         std::to_string(MaxPixels / 1000000) + " megapixels an image may have.";
+  return "The image is " + SizeText(size) + " pixels, more than the " + std::to_string(MaxPixels / 1000000) +
+         " megapixels an image may have.";
 }
 
 std::shared_ptr<const Image> Image::FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
-                                                       int maxHeight) {
+                                                       int maxHeight,
+                                                       const base::CancellationToken& cancellation) {
   base::FrameThreadReads::Check("Image::FromEncodedFitting", {});
+  // Bytes whose header cannot be read are not decoded whole instead: nothing is shown unbounded.
   const auto size = EncodedSize(bytes);
-  if (!size) return FromEncoded(bytes);
+  if (!size) return nullptr;
   if (auto sentence = PixelLimitSentence(*size)) throw base::IOException(*sentence);
-  cairo_surface_t* surface = detail::DecodeFitting(bytes, {maxWidth, maxHeight});
-  if (!surface) return nullptr;
+  if (detail::IsProgressiveJpeg(bytes) &&
+      static_cast<std::uint64_t>(size->Width) * static_cast<std::uint64_t>(size->Height) >
+          detail::ProgressiveMaxPixels)
+    throw base::IOException(
+        "The image is a progressive JPEG of " + SizeText(*size) + " pixels, more than the " +
+        std::to_string(detail::ProgressiveMaxPixels / 1000000) + " megapixels such a picture may have.");
+  cairo_surface_t* surface = detail::DecodeFitting(bytes, {maxWidth, maxHeight}, cancellation);
+  if (!surface) {
+    cancellation.ThrowIfCancellationRequested();
+    return nullptr;
+  }
   return std::make_shared<const Image>(std::make_unique<detail::ImageImpl>(surface));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "tirsane/gfx/Color.h"
 
 namespace tirsane::gfx {
@@ -45,11 +46,14 @@ class Image {
   // over MaxPixels; nullopt within it.
   static std::optional<std::string> PixelLimitSentence(Size size);
   // Decodes PNG or JPEG bytes shrunk while they are read to fit inside maxWidth × maxHeight (the aspect
-  // kept, never enlarged), so only the result is held. Null as FromEncoded; an IOException with
-  // PixelLimitSentence when the header states more than MaxPixels. Slow for a large picture: off the
-  // frame.
+  // kept, never enlarged), so only the result is held. Null when the bytes are neither or do not decode
+  // (a header it cannot read included: such bytes are never decoded whole); an IOException with
+  // PixelLimitSentence when the header states more than MaxPixels, and one saying so for a progressive
+  // JPEG over the 67 megapixels its decoder holds at once. Slow for a large picture: off the frame.
+  // A cancelled decode stops at the next row with OperationCanceledException.
   static std::shared_ptr<const Image> FromEncodedFitting(std::span<const uint8_t> bytes, int maxWidth,
-                                                         int maxHeight);
+                                                         int maxHeight,
+                                                         const base::CancellationToken& cancellation = {});
   // The image's pixels averaged down to fit inside maxWidth × maxHeight; the image itself when it fits.
   static std::shared_ptr<const Image> ShrunkToFit(const std::shared_ptr<const Image>& image, int maxWidth,
                                                   int maxHeight);

@@ -13,6 +13,9 @@ namespace tirsane::maps {
 
 // A tile's encoded image, exactly as its provider gave it.
 using TileBytes = std::vector<std::uint8_t>;
+// The largest side a tile's picture is decoded at: the bytes come from a server, and a small file can
+// state a picture of gigabytes. A larger tile is shrunk as it is read.
+inline constexpr int MaxTileSide = 1024;
 
 // Where a map's raster tiles come from. FetchAsync is called from background tasks, several at once.
 class ITileSource {

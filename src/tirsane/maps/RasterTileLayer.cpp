@@ -166,7 +166,9 @@ base::Task<RasterTileLayer::ImagePtr> RasterTileLayer::LoadAsync(std::shared_ptr
 }
 
 RasterTileLayer::ImagePtr RasterTileLayer::Decode(const TileBytes& bytes) {
-  return gfx::Image::FromEncoded(bytes);
+  // Bounded like every picture from outside: one stating more pixels than a picture may have fails the
+  // tile with the sentence saying so.
+  return gfx::Image::FromEncodedFitting(bytes, MaxTileSide, MaxTileSide);
 }
 
 void RasterTileLayer::CancelAllBut(const TileSet* keep) {

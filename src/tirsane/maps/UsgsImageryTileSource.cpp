@@ -116,7 +116,12 @@ base::Task<std::optional<TileBytes>> UsgsImageryTileSource::FetchOnceAsync(
 }
 
 double UsgsImageryTileSource::FalseColourShare(const TileBytes& bytes) {
-  auto image = gfx::Image::FromEncoded(bytes);
+  std::shared_ptr<const gfx::Image> image;
+  try {
+    image = gfx::Image::FromEncodedFitting(bytes, MaxTileSide, MaxTileSide);
+  } catch (const base::IOException&) {
+    // Over the pixel bound: the layer's decode of the same bytes fails the tile with the sentence.
+  }
   if (!image) return 0;
   const int width = image->Width(), height = image->Height();
   const std::vector<uint32_t> pixels = image->ReadPixels();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/Exceptions.h"
 #include "base/ServiceCollection.h"
 #include "base/ServiceProvider.h"
@@ -90,6 +93,24 @@ TEST_F(AppBarWiringFixture, TheThemeFollowsTheProfileExactlyAndTheToggleIsKept) 
   EXPECT_EQ(settings_->Get("host.theme"), "light");
   bar->ToggleTheme();
   EXPECT_EQ(settings_->Get("host.theme"), "dark");
+}
+
+TEST_F(AppBarWiringFixture, AFailedThemeWriteIsSaidOnTheNoticeBarAndTheWindowGoesOn) {
+  auto app = App();
+  auto bar = AppBarWiring::Attach(app, Start(true), Options());
+  // The profile's folder is gone from under the window, a file in its place: no write can land.
+  std::filesystem::remove_all(Options().DataDir);
+  std::ofstream(Options().DataDir) << "not a folder";
+
+  ASSERT_NO_THROW(bar->ToggleTheme());
+  EXPECT_TRUE(bar->IsLight());
+  ASSERT_TRUE(app->ProfileNotice());
+  EXPECT_EQ(app->ProfileNotice()->Title, "A change wasn't saved");
+  EXPECT_TRUE(app->ProfileNotice()->Message.starts_with("The light or dark theme couldn't be saved: "))
+      << app->ProfileNotice()->Message;
+  EXPECT_NE(app->ProfileNotice()->Message.find(Options().DataDir), std::string::npos)
+      << app->ProfileNotice()->Message;
+  EXPECT_EQ(app->ProfileNotice()->Message.find("Exception"), std::string::npos);
 }
 
 TEST_F(AppBarWiringFixture, TheUserEditionShowsTheProfilesEnvironment) {

@@ -103,8 +103,20 @@ TEST_F(FrameGuardTest, TheDefaultReporterWritesOneLineToStandardError) {
   ::testing::internal::CaptureStderr();
   quiet.Render(scene, surface->Canvas(), 0);
   quiet.Render(scene, surface->Canvas(), 0);
+  // The program's sentence: the parameter a refusal names is the program's own.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[Tirsane] A frame could not be drawn: Bad width.\n");
+  ::testing::internal::CaptureStderr();
+  quiet.Input(std::make_exception_ptr(base::IOException("The profile was moved.")));
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "[Tirsane] A frame could not be drawn: Bad width. (Parameter 'width')\n");
+            "[Tirsane] An input could not be handled: The profile was moved.\n");
+}
+
+TEST_F(FrameGuardTest, AnInputHandlersFaultIsReportedAndOnlyRunningOutOfMemoryGoesOn) {
+  guard.Input(nullptr);
+  guard.Input(std::make_exception_ptr(base::IOException("The profile was moved.")));
+  guard.Input(std::make_exception_ptr(base::IOException("The profile was moved.")));
+  EXPECT_EQ(reports, std::vector<std::string>{"System.IO.IOException: The profile was moved."});
+  EXPECT_THROW(guard.Input(std::make_exception_ptr(std::bad_alloc())), std::bad_alloc);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Exceptions.h"
 #include "modules/administration/contracts/NoHealthSource.h"
 #include "modules/administration/services/EnvironmentContext.h"
 #include "modules/administration/services/EnvironmentsService.h"
@@ -21,10 +22,12 @@ class RecordingMemory : public IEnvironmentMemory {
  public:
   std::optional<std::string> Recall() const override { return remembered; }
   void Remember(const std::string& id) override {
+    if (failure) throw base::IOException(*failure);
     remembered = id;
     ++writes;
   }
   std::optional<std::string> remembered;
+  std::optional<std::string> failure;
   int writes = 0;
 };
 
@@ -98,6 +101,24 @@ TEST(EnvironmentContext, ChooseTakesOnlyAnOfferedEnvironment) {
   EXPECT_TRUE(w.context.Choose("a"));
   EXPECT_EQ(w.memory->writes, 2) << "remembered again";
   EXPECT_EQ(w.changes, std::vector<std::string>{"a"}) << "but nothing announced";
+}
+
+// A memory whose write fails, as the profile's does once it was moved: the choice is still made, and
+// the context says it will not be restored.
+TEST(EnvironmentContext, AChoiceThatCannotBeRememberedIsMadeAndSaysWhy) {
+  Watched w;
+  w.context.Offer(AdminEnvironments{Environment("a", "Alpha"), Environment("b", "Beta")});
+  w.memory->failure = "Could not write the file '/p/host-settings.json': no space left on device.";
+  ASSERT_NO_THROW(EXPECT_TRUE(w.context.Choose("b")));
+  EXPECT_EQ(w.context.Current()->Id, "b");
+  EXPECT_EQ(w.changes, std::vector<std::string>{"b"});
+  EXPECT_EQ(
+      w.context.Unremembered(),
+      "This window works in Beta, but the choice couldn't be kept for the next start: Could not write the "
+      "file '/p/host-settings.json': no space left on device.");
+  w.memory->failure.reset();
+  EXPECT_TRUE(w.context.Choose("a"));
+  EXPECT_FALSE(w.context.Unremembered());
 }
 
 class ListedEnvironments : public IEnvironmentAdmin {

@@ -329,6 +329,13 @@ TEST(MonitorFaultCaptureRegistration, ComposesTheApplicationsLoggerFactory) {
   MonitorFaultCaptureRegistration::DefaultReport(
       "Quarnix Admin", out)(std::make_exception_ptr(base::TimeoutException("Timed out.")));
   EXPECT_EQ(out.str(), "Quarnix Admin: a fault could not be written to Monitor: Timed out.\n");
+  // A late fault of a composition that was let go ends quietly, alone or as the first of several.
+  out.str("");
+  const auto disposed = std::make_exception_ptr(base::ObjectDisposedException("CurlHttpHandler"));
+  MonitorFaultCaptureRegistration::DefaultReport("Quarnix Admin", out)(disposed);
+  MonitorFaultCaptureRegistration::DefaultReport(
+      "Quarnix Admin", out)(std::make_exception_ptr(base::AggregateException({disposed})));
+  EXPECT_EQ(out.str(), "");
 }
 
 // The capture sends through the relay client and its HTTP transport: if either logged a warning of its

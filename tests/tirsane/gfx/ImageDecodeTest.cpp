@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/Exceptions.h"
+#include "support/PictureBytes.h"
 #include "tirsane/gfx/ColorMatrix.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
@@ -84,6 +86,62 @@ TEST(ImageDecode, HeaderSizeAndPixelLimit) {
     EXPECT_STREQ(e.what(),
                  "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have.");
   }
+}
+
+// Every kind of picture a user or a server hands in: shown through the decoder that shrinks while it
+// reads, within its bound, or refused with a sentence; never decoded whole, never an empty success.
+TEST(ImageDecode, ThePicturesTable) {
+  const auto png = Image::FromPixels(40, 30, std::vector<uint32_t>(40 * 30, 0xFF3366CC))->EncodePng();
+  std::vector<uint8_t> zeroWidth = png;
+  for (int i = 16; i < 20; ++i) zeroWidth[static_cast<size_t>(i)] = 0;
+  // One stray byte before the frame marker, which the decoder passes over with a warning.
+  std::vector<uint8_t> stray = test_support::GreyJpeg(64, 64, false);
+  for (size_t at = 2; at + 1 < stray.size(); ++at)
+    if (stray[at] == 0xFF && stray[at + 1] == 0xC0) {
+      stray.insert(stray.begin() + static_cast<std::ptrdiff_t>(at), 0x00);
+      break;
+    }
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    int width, height;     // what is shown inside 16 × 16; 0 × 0 for nothing
+    const char* sentence;  // the refusal, when there is one
+  };
+  const Case cases[] = {
+      {"a whole PNG", png, 16, 12, nullptr},
+      {"a truncated PNG", std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2), 0, 0, nullptr},
+      {"a zero-width PNG", zeroWidth, 0, 0, nullptr},
+      {"a JPEG with a stray byte", stray, 16, 16, nullptr},
+      {"a progressive JPEG", test_support::GreyJpeg(96, 48, true), 16, 8, nullptr},
+      {"a progressive JPEG of 12,000 squared", test_support::ProgressiveJpegHeader(12000), 0, 0,
+       "The image is a progressive JPEG of 12,000 \u00D7 12,000 pixels, more than the 67 megapixels such a "
+       "picture may have."},
+      {"a JPEG wider than the largest surface", test_support::GreyJpeg(40000, 16, false), 16, 1, nullptr},
+      {"a PNG over the pixel limit", PngHeader(20000, 20000), 0, 0,
+       "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::shared_ptr<const Image> image;
+    std::string said;
+    try {
+      image = Image::FromEncodedFitting(c.bytes, 16, 16);
+    } catch (const base::IOException& refused) {
+      said = refused.Message();
+    }
+    EXPECT_EQ(said, c.sentence ? c.sentence : "");
+    EXPECT_EQ(image ? image->Width() : 0, c.width);
+    EXPECT_EQ(image ? image->Height() : 0, c.height);
+  }
+}
+
+// A close cancels what still decodes: the decode stops at its next row, with no picture.
+TEST(ImageDecode, ACancelledDecodeEndsWithoutAPicture) {
+  base::CancellationTokenSource stop;
+  stop.Cancel();
+  const auto png = Image::FromPixels(40, 30, std::vector<uint32_t>(40 * 30, 0xFF3366CC))->EncodePng();
+  for (const std::vector<uint8_t>& bytes : {png, test_support::GreyJpeg(64, 64, false)})
+    EXPECT_THROW(Image::FromEncodedFitting(bytes, 16, 16, stop.Token()), base::OperationCanceledException);
 }
 
 // Shrunk as it is read, to fit the box with its aspect kept; each pixel the mean of those it stands for.

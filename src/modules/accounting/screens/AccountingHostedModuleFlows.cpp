@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "application/PendingWork.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
 #include "modules/accounting/contracts/hosting/IAccountingHostServices.h"
@@ -46,20 +47,6 @@
 #include "modules/accounting/services/AccountingUseCases.h"
 
 namespace modules::accounting {
-
-namespace {
-
-std::string FlowMessage(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "Unknown error.";
-  }
-}
-
-}  // namespace
 
 base::Task<> AccountingHostedModule::ReadAndShowAsync(base::CancellationToken cancellation) {
   auto& uc = *useCases_;
@@ -196,7 +183,7 @@ base::Task<> AccountingHostedModule::PostOffsetAsync(Offset offset) {
   if (!failure) co_return;
   co_await OnFrame(dispatcher_);
   app_.OffsetComposer->SetPosting(false);
-  host_->Notify("The offset could not be posted: " + FlowMessage(failure), 3);
+  host_->Notify("The offset could not be posted: " + base::ErrorSentence::Of(failure), 3);
 }
 
 base::Task<> AccountingHostedModule::RequerySettlementAsync(std::shared_ptr<tirsane::UiElement> first) {
@@ -233,7 +220,7 @@ base::Task<> AccountingHostedModule::ReverseSettlementAsync(SettlementKind kind,
   }
   if (!failure) co_return;
   co_await OnFrame(dispatcher_);
-  host_->Notify(id + " could not be reversed: " + FlowMessage(failure), 3);
+  host_->Notify(id + " could not be reversed: " + base::ErrorSentence::Of(failure), 3);
 }
 
 base::Task<> AccountingHostedModule::ReverseJournalAsync(JournalEntry entry) {
@@ -253,7 +240,7 @@ base::Task<> AccountingHostedModule::ReverseJournalAsync(JournalEntry entry) {
   }
   if (!failure) co_return;
   co_await OnFrame(dispatcher_);
-  host_->Notify("Could not reverse " + id + ": " + FlowMessage(failure), 3);
+  host_->Notify("Could not reverse " + id + ": " + base::ErrorSentence::Of(failure), 3);
 }
 
 base::Task<> AccountingHostedModule::RebindAsync(AccountingPeriod period) {
@@ -268,7 +255,7 @@ base::Task<> AccountingHostedModule::RebindAsync(AccountingPeriod period) {
   }
   if (!failure) co_return;
   co_await OnFrame(dispatcher_);
-  host_->Notify("Could not read " + period.Label.value_or("") + ": " + FlowMessage(failure), 3);
+  host_->Notify("Could not read " + period.Label.value_or("") + ": " + base::ErrorSentence::Of(failure), 3);
 }
 
 }  // namespace modules::accounting

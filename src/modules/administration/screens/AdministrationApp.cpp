@@ -19,6 +19,7 @@
 #include "modules/administration/services/SecurityService.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HeaderBar.h"
+#include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/StatusBar.h"
 #include "tirsane/shell/NavigationItem.h"
 #include "tirsane/shell/NavigationView.h"
@@ -205,6 +206,9 @@ void AdministrationApp::OnSelectorChanged(std::int32_t index) {
   if (static_cast<std::size_t>(index) < offered.size()) {
     const auto& id = offered[static_cast<std::size_t>(index)].Id;
     parts_.Context->Choose(id.value_or(""));
+    // Said where it was asked: the choice stands for this window.
+    if (const auto& unremembered = parts_.Context->Unremembered(); unremembered && shell_->Scene())
+      tirsane::MessageBox::Show(*shell_->Scene(), "Not remembered", *unremembered, {}, {"OK"});
     return;
   }
   // "Manage environments…": the current environment stays, the environments page shows.

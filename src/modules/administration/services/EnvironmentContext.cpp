@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "modules/administration/services/EnvironmentsService.h"
 
@@ -34,7 +35,14 @@ bool EnvironmentContext::Choose(const std::string& id) {
   if (!environment) return false;
   // Copied first: remembering may reach code that offers again.
   const AdminEnvironment chosen = *environment;
-  memory_->Remember(id);
+  try {
+    memory_->Remember(id);
+    unremembered_.reset();
+  } catch (const base::Exception&) {
+    unremembered_ = base::ErrorSentence::Of("This window works in " + chosen.Name.value_or(id) +
+                                                ", but the choice couldn't be kept for the next start",
+                                            std::current_exception());
+  }
   SetCurrent(&chosen);
   return true;
 }

@@ -24,8 +24,11 @@ class EnvironmentContext {
   // Keeps the current environment (as the fresh instance) when it is still offered, clears it when it
   // is not, and only when there is none restores the remembered one. No list is an argument-null error.
   void Offer(const std::optional<AdminEnvironments>& environments);
-  // True when an offered environment has the identifier; it becomes current and is remembered.
+  // True when an offered environment has the identifier; it becomes current and is remembered. A memory
+  // that cannot be written (a profile moved, a full disk) leaves the choice made: Unremembered says why.
   bool Choose(const std::string& id);
+  // Why the last choice will not be restored at the next start; none once one was remembered.
+  const std::optional<std::string>& Unremembered() const { return unremembered_; }
 
   // "Main · prd".
   static std::string Label(const AdminEnvironment& environment);
@@ -37,6 +40,7 @@ class EnvironmentContext {
   std::shared_ptr<IEnvironmentMemory> memory_;
   AdminEnvironments offered_;
   std::optional<AdminEnvironment> current_;
+  std::optional<std::string> unremembered_;
 };
 
 }  // namespace modules::administration

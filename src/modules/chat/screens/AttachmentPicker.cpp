@@ -80,7 +80,9 @@ AttachmentPicker::Picked AttachmentPicker::Read(const std::string& path) {
   try {
     bytes = base::Files::ReadRegularFile(path, MaxBytes);
   } catch (const base::FileRefusedException& refused) {
-    if (refused.OverLimit()) throw base::IOException(ProjectDocument::TooLargeSentence("Attachments"));
+    if (refused.OverLimit())
+      throw base::IOException("'" + picked.Name +
+                              "' can't be attached: " + ProjectDocument::TooLargeSentence("Attachments"));
     throw;
   }
   if (!bytes) throw base::FileRefusedException(path, ENOENT);
@@ -91,9 +93,18 @@ AttachmentPicker::Picked AttachmentPicker::Read(const std::string& path) {
     return picked;
   }
   picked.Bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes->begin(), bytes->end());
-  // A small file can state a picture of gigabytes: the header says how many pixels, before any decode.
-  if (const auto size = tirsane::gfx::Image::EncodedSize(std::span(*picked.Bytes)))
-    if (auto sentence = tirsane::gfx::Image::PixelLimitSentence(*size)) throw base::IOException(*sentence);
+  // What is attached is sent to the model and kept in the chat: a picture the bounded decoder cannot
+  // show (cut short, no pixels, too many) is refused here, naming the file, rather than sent unseen.
+  // A small file can state a picture of gigabytes: its header is read first, before any decode.
+  const std::string lead = "'" + picked.Name + "' can't be attached";
+  bool decoded = false;
+  try {
+    decoded =
+        tirsane::gfx::Image::FromEncodedFitting(std::span(*picked.Bytes), CheckSide, CheckSide) != nullptr;
+  } catch (const base::IOException&) {
+    throw base::IOException(base::ErrorSentence::Of(lead, std::current_exception()));
+  }
+  if (!decoded) throw base::IOException(lead + ": it isn't a whole PNG or JPEG picture.");
   picked.Mime =
       EndsWithIgnoringCase(path, ".jpg") || EndsWithIgnoringCase(path, ".jpeg") ? "image/jpeg" : "image/png";
   return picked;

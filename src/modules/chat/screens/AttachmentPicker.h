@@ -38,6 +38,8 @@ class AttachmentPicker {
   static constexpr std::uintmax_t MaxBytes = ProjectDocument::MaxBytes;
   // The title of the message a file that was not attached shows.
   static constexpr const char* RefusedTitle = "Not attached";
+  // A picture is decoded once at this size when it is picked, to know it can be shown.
+  static constexpr int CheckSide = 64;
 
   // Asks for a file and reads it on the pool, never on the asker's thread. On `frame` (the asker's; where
   // the read ends without one), `picked` then gets the file read, or `refused` the sentence saying why
@@ -51,7 +53,7 @@ class AttachmentPicker {
                            base::Task<> after = base::Task<>::CompletedTask());
   // The file at the path as an attachment. IOException with the sentence when it is none: one over
   // MaxBytes (refused unread), one that is not a regular file (asked before it is opened), one that is
-  // missing or cannot be read.
+  // missing or cannot be read, and a picture that cannot be shown ("'<name>' can't be attached: …").
   static Picked Read(const std::string& path);
   static void DeliverTo(ChatPanel& pane, const Picked& picked);
   // Says on `scene` (when there is one) why a file was not attached.

@@ -29,11 +29,13 @@ namespace {
 
 using tirsane::gfx::Rect;
 
-// A picture is decoded on the pool and lands on the pane's frame; the pane's work tracks it.
+// A picture is decoded on the pool and lands on the pane's frame; the pane's work tracks it, and the
+// pane's close stops it.
 std::shared_ptr<Thumbnail> Decoding(ChatPanel& pane, const Bytes& bytes) {
   ChatPanel* tracker = &pane;
-  return Thumbnail::Decoding(bytes, tirsane::FrameOf(pane),
-                             [tracker](base::Task<> task) { tracker->Working.Invoke(std::move(task)); });
+  return Thumbnail::Decoding(
+      bytes, tirsane::FrameOf(pane),
+      [tracker](base::Task<> task) { tracker->Working.Invoke(std::move(task)); }, pane.PictureDecodes());
 }
 
 }  // namespace

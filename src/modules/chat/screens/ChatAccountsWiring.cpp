@@ -20,6 +20,7 @@
 #include "modules/chat/contracts/IApiKeyStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSettingsSaving.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/settings/ChatAccountsSettings.h"
@@ -281,7 +282,7 @@ void ApplySettings(const State& state, AccountsEditor& editor, std::vector<std::
     pane->SetDensity(page.CurrentDensity());
     pane->SetReadingWidth(s.Settings.ReadingWidth);
   }
-  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings), "the chat settings and accounts");
+  ChatSettingsSaving::Save(s, s.Settings, "the chat settings and accounts");
   const std::string defaultModel = s.Settings.DefaultModel.value_or("");
   const bool switched = activeAfter != activeBefore;
   for (const auto& pane : AccountPanes(s)) {

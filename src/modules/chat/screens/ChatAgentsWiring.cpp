@@ -30,6 +30,7 @@
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSettingsSaving.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/HeldDeletion.h"
@@ -588,8 +589,7 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(
       ChatSettingsData edited = held.Settings;
       edited.EnabledToolGrants = TextListOf(enabled);
       edited.UpdatedUtc = held.UtcNow();
-      held.Settings = edited;
-      held.Work->Track(held.SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
+      ChatSettingsSaving::Save(held, std::move(edited));
     }
     close();
     if (held.SettingsPage) held.SettingsPage->SetSelectedCategory(ChatSettingsCategory::AgentsTools);

@@ -32,6 +32,7 @@
 #include "modules/chat/screens/ChatProjectsWiring.h"
 #include "modules/chat/screens/ChatRunsWiring.h"
 #include "modules/chat/screens/ChatSchedulesWiring.h"
+#include "modules/chat/screens/ChatSettingsSaving.h"
 #include "modules/chat/screens/ChatSettingsWiring.h"
 #include "modules/chat/screens/ChatShellDocument.h"
 #include "modules/chat/screens/ChatSkillsWiring.h"
@@ -164,8 +165,7 @@ void WireRail(const std::shared_ptr<ChatCompositionState>& state) {
     ChatSettingsData edited = s->Settings;
     edited.UpdatedUtc = s->UtcNow();
     edited.RailExpanded = mode == tirsane::NavigationDisplayMode::Expanded;
-    s->Settings = edited;
-    s->Work->Track(s->SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
+    ChatSettingsSaving::Save(*s, std::move(edited));
   });
 }
 

@@ -16,6 +16,7 @@
 #include "modules/chat/formats/SettingsDocument.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSettingsSaving.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/settings/AdvancedSettingsVersion.h"
 #include "modules/chat/screens/settings/ChatAdvancedSettings.h"
@@ -40,8 +41,7 @@ namespace {
 using State = std::shared_ptr<ChatCompositionState>;
 
 void SaveEdited(ChatCompositionState& s, ChatSettingsData edited) {
-  s.Settings = std::move(edited);
-  s.Work->Track(s.SettingsSaver->SaveAsync(s.Settings), "the chat settings");
+  ChatSettingsSaving::Save(s, std::move(edited));
 }
 
 void FillDataSync(ChatCompositionState& s) {

@@ -548,8 +548,13 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
     state->Work->Track(state->Sessions->RenameAsync(id, title));
   };
   workbench.SessionDeleted = [state](const std::string& id) {
-    state->Work->Track(DeleteChatOrSayWhy(state, state->Sessions, state->Dispatcher, id),
-                       "the chat's deletion");
+    // Named by its title, as the list showed it, so that a close still waiting for it says which chat.
+    std::string title;
+    for (const ChatSessionSummary& session : state->Workbench->Sessions())
+      if (session.Id == id) title = session.Title;
+    state->Work->Track(
+        DeleteChatOrSayWhy(state, state->Sessions, state->Dispatcher, id),
+        title.empty() ? "the deletion of a chat" : "the deletion of the chat \u201c" + title + "\u201d");
   };
   workbench.ProjectChanged.Subscribe(
       [state](std::optional<std::string> id) { ApplyProjectContext(state, id); });

@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Text.h"
 #include "base/ThreadPool.h"
@@ -137,19 +138,12 @@ base::Task<void> ListModelsForDrawer(std::shared_ptr<ChatPanel::Shared> shared,
   shared->drawerModels = std::move(names);
 }
 
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
 }  // namespace
 
-ChatPanel::ChatPanel() : shared_(std::make_shared<Shared>()), clock_(base::TimeProvider::System()) {
+ChatPanel::ChatPanel()
+    : shared_(std::make_shared<Shared>()),
+      pictureDecodes_(std::make_shared<base::CancellationTokenSource>()),
+      clock_(base::TimeProvider::System()) {
   density_ = ChatDensity::Preset("Comfortable").value_or(ChatDensity{1.55f, 10, 6, 18});
   BuildChrome();
 }
@@ -277,8 +271,13 @@ void ChatPanel::Stop() {
   if (cts_) cts_->Cancel();
 }
 
+base::CancellationToken ChatPanel::PictureDecodes() const {
+  return pictureDecodes_->Token();
+}
+
 void ChatPanel::StopForClose() {
   CheckDrawThread();
+  pictureDecodes_->Cancel();
   if (!cts_ || !streamingRow_) return;
   cts_->Cancel();
   // What the reply's thread handed over and no frame took yet.
@@ -418,7 +417,7 @@ void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr erro
   if (!error) {
     row->CompleteStreaming(stopped);
   } else {
-    row->ShowError(MessageOf(error), [this] {
+    row->ShowError(base::ErrorSentence::Of(error), [this] {
       CheckDrawThread();
       Retry();
     });
@@ -432,7 +431,7 @@ void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr erro
   // otherwise pay for the whole text several times over.
   if (error) {
     if (!text.empty()) text += "\n\n";
-    text += "(error: " + MessageOf(error) + ")";
+    text += "(error: " + base::ErrorSentence::Of(error) + ")";
   } else if (stopped) {
     text += " (stopped)";
   }
@@ -530,10 +529,10 @@ base::Task<void> ChatPanel::RunServerActionAsync(std::string model) {
     const int result = co_await std::move(run);
     shared->probe.store(static_cast<int>(result == 0 ? ServerProbeState::Online : ServerProbeState::Offline));
     tirsane::FrameRequests::Next();
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     shared->probe.store(static_cast<int>(ServerProbeState::Offline));
     tirsane::FrameRequests::Next();
-    shared->AppendOutput(e.what());
+    shared->AppendOutput(base::ErrorSentence::Of(std::current_exception()));
     co_return;
   }
   RefreshModels();

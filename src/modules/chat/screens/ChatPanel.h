@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/CancellationToken.h"
 #include "base/Event.h"
 #include "base/Task.h"
 #include "modules/chat/contracts/ChatCommand.h"
@@ -110,8 +111,10 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   // Stops the reply in flight, as the stop button and Escape do.
   void Stop();
   // Stops the reply in flight and ends it now with what has arrived, as Stop would at the next frame,
-  // for a window that closes before that frame.
+  // for a window that closes before that frame; the pictures still decoding stop too.
   void StopForClose();
+  // What the pane's pictures decode under: cancelled by the close, which no picture holds up.
+  base::CancellationToken PictureDecodes() const;
   std::chrono::milliseconds ReplyElapsed() const;
 
   // Next-send attachments.
@@ -343,6 +346,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   std::string systemPrompt_;
   Streamer streamer_;
   std::shared_ptr<base::CancellationTokenSource> cts_;
+  std::shared_ptr<base::CancellationTokenSource> pictureDecodes_;
   std::shared_ptr<BubbleRow> streamingRow_;
   // The reply streamed so far; the shared buffer only holds what the next frame has yet to apply.
   std::string replyText_;

@@ -12,6 +12,7 @@
 #include "modules/chat/screens/ChatDataAdvancedWiring.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatSettingsSaving.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/settings/ChatAgentsToolsSettings.h"
@@ -55,8 +56,7 @@ bool ReducedMotion(const ChatSettingsData& settings) {
 }
 
 void Replace(ChatCompositionState& s, ChatSettingsData edited) {
-  s.Settings = edited;
-  s.Work->Track(s.SettingsSaver->SaveAsync(std::move(edited)), "the chat settings");
+  ChatSettingsSaving::Save(s, std::move(edited));
 }
 
 // Exports on the pool; what it did is said on the frame, in a message over the settings page.

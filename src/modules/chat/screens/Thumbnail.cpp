@@ -20,25 +20,31 @@ Thumbnail::Thumbnail(std::shared_ptr<const tirsane::gfx::Image> image) {
   SetBitmap(std::move(image));
 }
 
-Thumbnail::Decoded Thumbnail::Decode(const Bytes& bytes) {
+Thumbnail::Decoded Thumbnail::Decode(const Bytes& bytes, const base::CancellationToken& cancellation) {
   Decoded decoded;
   if (!bytes || bytes->empty()) return decoded;
   try {
-    decoded.Opened = tirsane::gfx::Image::FromEncodedFitting(std::span(*bytes), OpenedSide, OpenedSide);
+    decoded.Opened =
+        tirsane::gfx::Image::FromEncodedFitting(std::span(*bytes), OpenedSide, OpenedSide, cancellation);
   } catch (const base::IOException&) {
     decoded.Refusal = base::ErrorSentence::Of(std::current_exception());
     return decoded;
   }
+  if (!decoded.Opened) decoded.Refusal = UndecodedSentence;
   decoded.Shown = tirsane::gfx::Image::ShrunkToFit(decoded.Opened, ShownWidth, ShownHeight);
   return decoded;
 }
 
 std::shared_ptr<Thumbnail> Thumbnail::Decoding(const Bytes& bytes,
                                                std::shared_ptr<base::SynchronizationContext> frame,
-                                               const std::function<void(base::Task<>)>& track) {
+                                               const std::function<void(base::Task<>)>& track,
+                                               base::CancellationToken cancellation) {
   auto thumbnail = std::make_shared<Thumbnail>(nullptr);
   const auto size = bytes ? tirsane::gfx::Image::EncodedSize(std::span(*bytes)) : std::nullopt;
-  if (!size) return thumbnail;
+  if (!size) {
+    if (bytes && !bytes->empty()) thumbnail->Show({nullptr, nullptr, UndecodedSentence});
+    return thumbnail;
+  }
   thumbnail->aspect_ = static_cast<float>(size->Width) / static_cast<float>(size->Height);
   if (auto sentence = tirsane::gfx::Image::PixelLimitSentence(*size)) {
     thumbnail->Show({nullptr, nullptr, std::move(*sentence)});
@@ -50,7 +56,7 @@ std::shared_ptr<Thumbnail> Thumbnail::Decoding(const Bytes& bytes,
   }
   auto turn = std::make_shared<base::CancellationTokenSource>();
   thumbnail->decoding_ = turn;
-  base::Task<Decoded> work = base::Run([bytes] { return Decode(bytes); });
+  base::Task<Decoded> work = base::Run([bytes, cancellation] { return Decode(bytes, cancellation); });
   std::weak_ptr<Thumbnail> weak = thumbnail;
   application::LandOnFrame(std::move(frame), turn, work, [weak](const base::Task<Decoded>& done) {
     auto self = weak.lock();

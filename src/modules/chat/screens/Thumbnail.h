@@ -23,24 +23,29 @@ class Thumbnail : public tirsane::Image {
   static constexpr int OpenedSide = 2048;
   static constexpr int ShownWidth = 520;
   static constexpr int ShownHeight = 260;
+  // What a thumbnail of bytes that do not decode says, in place of "Open".
+  static constexpr const char* UndecodedSentence =
+      "This picture can't be shown: it isn't a whole PNG or JPEG picture.";
 
   struct Decoded {
     std::shared_ptr<const tirsane::gfx::Image> Shown;
     std::shared_ptr<const tirsane::gfx::Image> Opened;
-    // Why the picture is not shown: its pixels are over the limit (empty when it merely did not decode).
+    // Why the picture is not shown: its pixels are over the limit, or it is not a whole picture.
     std::string Refusal;
   };
 
   // Null or undecodable bytes give an empty thumbnail of aspect 4/3.
   explicit Thumbnail(std::shared_ptr<const tirsane::gfx::Image> image);
   // A thumbnail of `bytes`, as wide as its header says, that shows the picture once the pool has decoded
-  // it and `frame` has run the landing (`track` is told of the decode, so that a walk or a close waits
-  // for it). Without a frame there is no frame to hold up: it is decoded at once.
+  // it and `frame` has run the landing (`track` is told of the decode, so that a walk waits for it; a
+  // close cancels it through `cancellation`). Without a frame there is no frame to hold up: it is
+  // decoded at once.
   static std::shared_ptr<Thumbnail> Decoding(const Bytes& bytes,
                                              std::shared_ptr<base::SynchronizationContext> frame,
-                                             const std::function<void(base::Task<>)>& track);
-  // What Decoding runs on the pool.
-  static Decoded Decode(const Bytes& bytes);
+                                             const std::function<void(base::Task<>)>& track,
+                                             base::CancellationToken cancellation = {});
+  // What Decoding runs on the pool; OperationCanceledException once `cancellation` is.
+  static Decoded Decode(const Bytes& bytes, const base::CancellationToken& cancellation = {});
 
   // Width / height; 4/3 when the height is not positive.
   float Aspect() const { return aspect_; }

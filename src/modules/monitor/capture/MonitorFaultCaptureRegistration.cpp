@@ -3,6 +3,7 @@
 #include <iostream>
 #include <mutex>
 
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/ServiceProvider.h"
 #include "base/Text.h"
@@ -11,13 +12,32 @@
 #include "modules/monitor/capture/MonitorTelemetry.h"
 
 namespace modules::monitor {
+namespace {
+
+// The send failed because what would send it was let go (a composition closed or replaced): nothing is
+// lost that the window still holds, and a line for each of its late faults would only bury the others.
+bool LetGo(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const base::ObjectDisposedException&) {
+    return true;
+  } catch (const base::AggregateException& many) {
+    return !many.InnerExceptions().empty() && LetGo(many.InnerExceptions().front());
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
 
 MonitorFaultCaptureRegistration::ErrorCallback MonitorFaultCaptureRegistration::DefaultReport(
     std::string app, std::ostream& out) {
   return [app = std::move(app), &out](std::exception_ptr error) {
+    if (LetGo(error)) return;
     static std::mutex writing;
     std::lock_guard lock(writing);
-    out << app << ": a fault could not be written to Monitor: " << base::ExceptionMessage(error) << std::endl;
+    out << app << ": a fault could not be written to Monitor: " << base::ErrorSentence::Of(error)
+        << std::endl;
   };
 }
 

@@ -22,7 +22,8 @@ struct MonitorFaultCaptureRegistration {
                                                          std::optional<std::string> version = std::nullopt,
                                                          ErrorCallback onError = {});
 
-  // Writes "<app>: a fault could not be written to Monitor: <message>" as a line to `out`.
+  // Writes "<app>: a fault could not be written to Monitor: <sentence>" as a line to `out`; nothing when
+  // the sender was let go (disposed) before it could send.
   static ErrorCallback DefaultReport(std::string app, std::ostream& out);
 };
 

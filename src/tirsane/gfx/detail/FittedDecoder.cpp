@@ -15,6 +15,7 @@
 namespace tirsane::gfx::detail {
 namespace {
 
+constexpr int MaxFittedSide = 1 << 20;
 constexpr std::uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 std::uint32_t BigEndian(const std::uint8_t* p, int count) {
@@ -32,12 +33,22 @@ std::optional<PixelSize> PngSize(std::span<const std::uint8_t> bytes) {
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<PixelSize> JpegSize(std::span<const std::uint8_t> bytes) {
+struct JpegFrame {
+  PixelSize Size;
+  bool Progressive = false;
+};
+
+std::optional<JpegFrame> JpegFrameOf(std::span<const std::uint8_t> bytes) {
   if (!LooksLikeJpeg(bytes)) return std::nullopt;
   // Markers after the start of image, each with a two-byte length, until a start of frame.
   std::size_t at = 2;
   while (at + 4 <= bytes.size()) {
-    if (bytes[at] != 0xFF) return std::nullopt;
+    // Stray bytes before a marker are passed over, as the decoder itself does: a file with one is
+    // still measured, and so still decoded within its bound.
+    if (bytes[at] != 0xFF) {
+      ++at;
+      continue;
+    }
     const std::uint8_t marker = bytes[at + 1];
     if (marker == 0xFF) {
       ++at;
@@ -50,7 +61,9 @@ std::optional<PixelSize> JpegSize(std::span<const std::uint8_t> bytes) {
       const int height = static_cast<int>(BigEndian(bytes.data() + at + 5, 2));
       const int width = static_cast<int>(BigEndian(bytes.data() + at + 7, 2));
       if (width == 0 || height == 0) return std::nullopt;
-      return PixelSize{width, height};
+      // Progressive frames: baseline's three kinds, then the differential and arithmetic ones.
+      const bool progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+      return JpegFrame{{width, height}, progressive};
     }
     if (length < 2) return std::nullopt;
     at += 2 + length;
@@ -78,7 +91,8 @@ void PngErrorJump(png_structp png, png_const_charp) {
 // Rows as 8-bit RGBA whatever the file holds. An interlaced file shrunk to half its height or less is
 // read from its last pass alone (every odd row, whole); one shrunk less is read whole, which its bound
 // keeps to four times the result.
-cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize size, PixelSize bound) {
+cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize size, PixelSize bound,
+                                  const base::CancellationToken& cancellation) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngErrorJump, SilentPngWarning);
   if (!png) return nullptr;
   png_infop info = png_create_info_struct(png);
@@ -111,6 +125,7 @@ cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize
   if (!interlaced) {
     rows = new std::uint8_t[rowBytes];
     for (int y = 0; y < size.Height; ++y) {
+      if (cancellation.IsCancellationRequested()) png_error(png, "cancelled");
       png_read_row(png, rows, nullptr);
       shrinker->AddRgbaRow(y, rows, false);
     }
@@ -119,11 +134,14 @@ cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize
     rows = new std::uint8_t[rowBytes];
     for (int pass = 0; pass < passes; ++pass) {
       for (int y = 0; y < size.Height; ++y) {
+        if (cancellation.IsCancellationRequested()) png_error(png, "cancelled");
         png_read_row(png, rows, nullptr);
         if (pass == passes - 1 && y % 2 == 1) shrinker->AddRgbaRow(y, rows, false);
       }
     }
   } else {
+    // Read whole (four times the result at most): asked once, before anything is held.
+    if (cancellation.IsCancellationRequested()) png_error(png, "cancelled");
     rows = new std::uint8_t[rowBytes * static_cast<std::size_t>(size.Height)];
     std::vector<png_bytep> pointers(static_cast<std::size_t>(size.Height));
     for (int y = 0; y < size.Height; ++y) pointers[static_cast<std::size_t>(y)] = rows + rowBytes * y;
@@ -141,7 +159,13 @@ cairo_surface_t* DecodePngFitting(std::span<const std::uint8_t> bytes, PixelSize
 
 std::optional<PixelSize> EncodedPixelSize(std::span<const std::uint8_t> bytes) {
   if (auto png = PngSize(bytes)) return png;
-  return JpegSize(bytes);
+  if (auto jpeg = JpegFrameOf(bytes)) return jpeg->Size;
+  return std::nullopt;
+}
+
+bool IsProgressiveJpeg(std::span<const std::uint8_t> bytes) {
+  const auto jpeg = JpegFrameOf(bytes);
+  return jpeg && jpeg->Progressive;
 }
 
 PixelSize FitInside(PixelSize source, PixelSize bound) {
@@ -151,12 +175,16 @@ PixelSize FitInside(PixelSize source, PixelSize bound) {
           std::max(1, static_cast<int>(std::lround(source.Height * scale)))};
 }
 
-cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound) {
+cairo_surface_t* DecodeFitting(std::span<const std::uint8_t> bytes, PixelSize bound,
+                               const base::CancellationToken& cancellation) {
+  // Only the result is held, so the picture's own sides may pass the largest surface's; a row of the
+  // widest still takes a few megabytes.
   const auto size = EncodedPixelSize(bytes);
-  if (!size || size->Width > 32767 || size->Height > 32767 || bound.Width < 1 || bound.Height < 1)
+  if (!size || size->Width > MaxFittedSide || size->Height > MaxFittedSide || bound.Width < 1 ||
+      bound.Height < 1)
     return nullptr;
-  return LooksLikeJpeg(bytes) ? DecodeJpegFitting(bytes, FitInside(*size, bound))
-                              : DecodePngFitting(bytes, *size, bound);
+  return LooksLikeJpeg(bytes) ? DecodeJpegFitting(bytes, FitInside(*size, bound), cancellation)
+                              : DecodePngFitting(bytes, *size, bound, cancellation);
 }
 
 }  // namespace tirsane::gfx::detail

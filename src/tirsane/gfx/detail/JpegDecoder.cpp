@@ -24,7 +24,7 @@ void ExitWithJump(j_common_ptr info) {
 
 void Silence(j_common_ptr) {}
 
-constexpr unsigned long long MaxPixels = 64ull << 20;
+constexpr unsigned long long MaxPixels = ProgressiveMaxPixels;
 
 void Arm(jpeg_decompress_struct& info, ErrorManager& errors) {
   info.err = jpeg_std_error(&errors.Base);
@@ -87,7 +87,8 @@ cairo_surface_t* DecodeJpeg(std::span<const uint8_t> bytes) {
   return surface;
 }
 
-cairo_surface_t* DecodeJpegFitting(std::span<const uint8_t> bytes, PixelSize fit) {
+cairo_surface_t* DecodeJpegFitting(std::span<const uint8_t> bytes, PixelSize fit,
+                                   const base::CancellationToken& cancellation) {
   if (!LooksLikeJpeg(bytes)) return nullptr;
   jpeg_decompress_struct info{};
   ErrorManager errors{};
@@ -123,6 +124,7 @@ cairo_surface_t* DecodeJpegFitting(std::span<const uint8_t> bytes, PixelSize fit
   if (!shrinker->Ready()) std::longjmp(errors.Return, 1);
   row = new uint8_t[static_cast<size_t>(width) * 4];
   while (info.output_scanline < info.output_height) {
+    if (cancellation.IsCancellationRequested()) std::longjmp(errors.Return, 1);
     const int y = static_cast<int>(info.output_scanline);
     JSAMPROW target = row;
     jpeg_read_scanlines(&info, &target, 1);

@@ -16,7 +16,9 @@
 #include "modules/chat/screens/FileStagedPromptStore.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "modules/chat/screens/SlashCommands.h"
+#include "support/PictureBytes.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/gfx/Image.h"
 #include "tirsane/markdown/MarkdownView.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiElementTestApi.h"
@@ -41,6 +43,17 @@ class AidsFolder : public ::testing::Test {
   }
   fs::path root_;
 };
+
+// A small whole picture of each kind.
+std::string Png() {
+  const auto bytes =
+      tirsane::gfx::Image::FromPixels(8, 6, std::vector<uint32_t>(48, 0xFF3366CC))->EncodePng();
+  return std::string(bytes.begin(), bytes.end());
+}
+std::string Jpeg() {
+  const auto bytes = test_support::GreyJpeg(8, 6, false);
+  return std::string(bytes.begin(), bytes.end());
+}
 
 struct OneFileDialog : tirsane::IFileDialogService {
   std::optional<std::string> path;
@@ -112,10 +125,10 @@ TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
   for (const auto& c : std::vector<Case>{{"NOTES.TXT", true, std::nullopt},
                                          {"photo.JPEG", false, "image/jpeg"},
                                          {"shot.jpg", false, "image/jpeg"},
-                                         {"anim.gif", false, "image/png"},
+                                         {"picture", false, "image/png"},
                                          {"data.yml", true, std::nullopt}}) {
     OneFileDialog dialog;
-    dialog.path = Write(c.name, "content").string();
+    dialog.path = Write(c.name, c.text ? "content" : c.mime == "image/jpeg" ? Jpeg() : Png()).string();
     const auto picked = PickedBy(&dialog);
     ASSERT_TRUE(picked) << c.name;
     EXPECT_EQ(picked->Name, c.name);
@@ -133,28 +146,63 @@ TEST_F(AttachmentPickerTest, PicksTextOrImageByExtension) {
   EXPECT_EQ(refusal, "Could not read '" + *vanished.path + "': no such file or directory.");
   // The cap is a request's: a file of it is attached, one byte more is refused, saying the cap.
   OneFileDialog atCap;
-  atCap.path = Write("at-cap.png", std::string(AttachmentPicker::MaxBytes, 'x')).string();
+  // A whole picture, and what follows its end up to the cap.
+  std::string padded = Png();
+  padded.resize(AttachmentPicker::MaxBytes, 'x');
+  atCap.path = Write("at-cap.png", padded).string();
   ASSERT_TRUE(PickedBy(&atCap));
   EXPECT_EQ(PickedBy(&atCap)->Bytes->size(), AttachmentPicker::MaxBytes);
   OneFileDialog overCap;
   overCap.path = Write("over-cap.txt", std::string(AttachmentPicker::MaxBytes + 1, 'x')).string();
   EXPECT_FALSE(PickedBy(&overCap, &refusal));
-  EXPECT_EQ(refusal, "Attachments cap at 1 MiB (1,048,576 bytes) \u2014 link a folder for bigger files.");
+  EXPECT_EQ(
+      refusal,
+      "'over-cap.txt' can't be attached: Attachments cap at 1 MiB (1,048,576 bytes) \u2014 link a folder "
+      "for bigger files.");
   // A picture is asked its pixels from its header: one that states more than the limit is refused.
-  std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
-  OneFileDialog overPixels;
-  overPixels.path = Write("huge.png", header + std::string(4, '\0')).string();
-  EXPECT_FALSE(PickedBy(&overPixels, &refusal));
-  EXPECT_EQ(refusal,
-            "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have.");
 
   ChatPanel pane;
   AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("a.md", "# hi").string()));
-  AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("b.png", "png").string()));
+  AttachmentPicker::DeliverTo(pane, AttachmentPicker::Read(Write("b.png", Png()).string()));
   ASSERT_EQ(pane.PendingDocuments().size(), 1u);
   EXPECT_EQ(pane.PendingDocuments()[0].Content, "# hi");
   ASSERT_EQ(pane.PendingImages().size(), 1u);
   EXPECT_EQ(pane.PendingImages()[0].MimeType, "image/png");
+}
+
+// What is attached is sent to the model and kept: a picture that cannot be shown is refused as it is
+// picked, in a sentence naming the file, and nothing is handed to the pane.
+TEST_F(AttachmentPickerTest, ThePicturesTable) {
+  const std::string png = Png();
+  std::string zeroWidth = png;
+  for (int i = 16; i < 20; ++i) zeroWidth[static_cast<size_t>(i)] = '\0';
+  const auto progressive = test_support::ProgressiveJpegHeader(12000);
+  std::string header("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x4E\x20\0\0\x4E\x20\x08\x06\0\0\0", 29);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* refusal;  // after "'<name>' can't be attached: "; none when attached
+  };
+  const Case cases[] = {
+      {"whole.png", png, nullptr},
+      {"cut.png", png.substr(0, png.size() / 2), "it isn't a whole PNG or JPEG picture."},
+      {"zero-width.png", zeroWidth, "it isn't a whole PNG or JPEG picture."},
+      {"notes.gif", "GIF89a", "it isn't a whole PNG or JPEG picture."},
+      {"progressive.jpg", std::string(progressive.begin(), progressive.end()),
+       "The image is a progressive JPEG of 12,000 \u00D7 12,000 pixels, more than the 67 megapixels such a "
+       "picture may have."},
+      {"huge.png", header + std::string(4, '\0'),
+       "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OneFileDialog dialog;
+    dialog.path = Write(c.name, c.bytes).string();
+    std::string refusal;
+    const auto picked = PickedBy(&dialog, &refusal);
+    EXPECT_EQ(picked.has_value(), c.refusal == nullptr);
+    EXPECT_EQ(refusal, c.refusal ? "'" + std::string(c.name) + "' can't be attached: " + c.refusal : "");
+  }
 }
 
 TEST(SlashCommandsTest, VisibleKeepsTableOrderAndExactNames) {

@@ -65,7 +65,9 @@ TEST_F(ChatFileKinds, EveryRoadAsksWhatAFileIsFirst) {
          return "attached " + picked.Name;
        },
        [&](const fs::path& path, HostileKind kind) {
-         if (kind == HostileKind::Huge) return ProjectDocument::TooLargeSentence("Attachments");
+         if (kind == HostileKind::Huge)
+           return "'" + path.filename().string() +
+                  "' can't be attached: " + ProjectDocument::TooLargeSentence("Attachments");
          if (kind == HostileKind::Unreadable)
            return "Could not read '" + path.string() + "': permission denied.";
          return notRegular(path);

@@ -590,6 +590,33 @@ TEST(ChatHomeProject, AMessageSentFromHomeWaitsForItsProjectsMemory) {
   wiring_test::Settle(*state);
 }
 
+// A chat's deletion that fails is kept for the close by the chat's title, as the list showed it.
+TEST(ChatDeletion, AFailedDeletionIsNamedByTheChatsTitle) {
+  ChatFolder folder;
+  ChatHost host(folder.Path());
+  auto cache = std::make_shared<WatchedCache>(
+      std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache");
+  host.services.AddSingleton<IChatStore>(std::shared_ptr<IChatStore>(cache));
+  ChatSessionData session =
+      ChatSessionData::Create("s1", "m", {}, base::DateTime(2026, 3, 1, 0, 0, 0, base::DateTimeKind::Utc));
+  session.Title = "Berth plans";
+  cache->SaveSessionAsync(session, {}).GetResult();
+  auto state = host.Build();
+  state->Workbench->RefreshSessions();
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !state->Workbench->IsListing(); }));
+  ASSERT_EQ(state->Workbench->Sessions().size(), 1u);
+
+  state->Work->KeepFailures();
+  cache->RefuseDeletions("the markers are locked");
+  state->Workbench->DeleteSession("s1");
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !state->Work->Failures().empty(); }));
+  EXPECT_EQ(state->Work->Failures().at(0).What,
+            "the deletion of the chat \u201c"
+            "Berth plans\u201d");
+  cache->RefuseDeletions(std::nullopt);
+  wiring_test::Settle(*state);
+}
+
 class FixedPathDialog final : public tirsane::IFileDialogService {
  public:
   explicit FixedPathDialog(std::string path) : path_(std::move(path)) {}

@@ -14,6 +14,7 @@
 #include "modules/chat/screens/ChatToolLine.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/Thumbnail.h"
+#include "support/PictureBytes.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
@@ -157,14 +158,28 @@ TEST(ChatTranscriptTest, PicturesAreDecodedOffTheFrameAndBounded) {
   pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
   auto target = tirsane::gfx::Surface::Create(900, 700);
   scene.Render(target->Canvas(), 0.016f);
-  std::vector<ChatImage> images{{PngOf(4000, 500), "image/png"}, {PngHeader(20000, 20000), "image/png"}};
+  // A stored picture cut short, and a progressive one larger than its decoder holds: each says why it is
+  // not shown, in place of "Open" over an empty box.
+  const Bytes whole = PngOf(40, 30);
+  const auto cut =
+      std::make_shared<const std::vector<std::uint8_t>>(whole->begin(), whole->begin() + whole->size() / 2);
+  const auto progressive = test_support::ProgressiveJpegHeader(12000);
+  std::vector<ChatImage> images{
+      {PngOf(4000, 500), "image/png"},
+      {PngHeader(20000, 20000), "image/png"},
+      {cut, "image/png"},
+      {std::make_shared<const std::vector<std::uint8_t>>(progressive), "image/jpeg"}};
   pane->LoadTranscript({{ChatRole::User, "look", base::wire::MakeList(images)}});
   const auto thumbnails = pane->Rows()[0]->Thumbnails();
-  ASSERT_EQ(thumbnails.size(), 2u);
+  ASSERT_EQ(thumbnails.size(), 4u);
   EXPECT_FALSE(thumbnails[0]->HasImage());
   EXPECT_FLOAT_EQ(thumbnails[0]->Aspect(), 8);  // from the header, before any pixel
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!thumbnails[0]->HasImage() && std::chrono::steady_clock::now() < deadline) {
+  const auto landed = [&] {
+    return thumbnails[0]->HasImage() && !thumbnails[2]->Refusal().empty() &&
+           !thumbnails[3]->Refusal().empty();
+  };
+  while (!landed() && std::chrono::steady_clock::now() < deadline) {
     scene.Render(target->Canvas(), 0.016f);
     std::this_thread::sleep_for(milliseconds(1));
   }
@@ -180,6 +195,15 @@ TEST(ChatTranscriptTest, PicturesAreDecodedOffTheFrameAndBounded) {
   EXPECT_FALSE(thumbnails[1]->HasImage());
   EXPECT_EQ(thumbnails[1]->Refusal(),
             "The image is 20,000 \u00D7 20,000 pixels, more than the 268 megapixels an image may have.");
+  EXPECT_EQ(thumbnails[2]->Refusal(), Thumbnail::UndecodedSentence);
+  EXPECT_EQ(
+      thumbnails[3]->Refusal(),
+      "The image is a progressive JPEG of 12,000 \u00D7 12,000 pixels, more than the 67 megapixels such a "
+      "picture may have.");
+  for (const auto& refused : {thumbnails[1], thumbnails[2], thumbnails[3]}) {
+    EXPECT_FALSE(refused->HasImage());
+    EXPECT_EQ(refused->Tooltip(), refused->Refusal());
+  }
 }
 
 TEST(ChatTranscriptTest, ActivityNumbersAndCounts) {

@@ -48,8 +48,8 @@ class WatchedCache final : public LocalChatCache {
     Note("ListRuns");
     return LocalChatCache::ListRunsAsync(cancellation);
   }
-  // Until cleared, an agent's or a project's deletion fails with that reason, as one does when another
-  // program keeps the deletion markers' lock past its patience; while held, it waits as a read does.
+  // Until cleared, a chat's, an agent's or a project's deletion fails with that reason, as one does when
+  // another program keeps the deletion markers' lock past its patience; while held, it waits as a read does.
   void RefuseDeletions(std::optional<std::string> reason) {
     std::lock_guard lock(mutex_);
     refusal_ = std::move(reason);
@@ -61,6 +61,10 @@ class WatchedCache final : public LocalChatCache {
   base::Task<> DeleteProjectAsync(std::string id, Token cancellation) override {
     if (auto refusal = Refusal()) return Refused(*refusal);
     return LocalChatCache::DeleteProjectAsync(std::move(id), cancellation);
+  }
+  base::Task<> DeleteSessionAsync(std::string id, Token cancellation) override {
+    if (auto refusal = Refusal()) return Refused(*refusal);
+    return LocalChatCache::DeleteSessionAsync(std::move(id), cancellation);
   }
   // The threads that read, oldest first: all of them, or only those of one read ("LoadProject").
   std::vector<std::thread::id> TakeReaders(const std::string& only = {}) {
