@@ -1,9 +1,9 @@
 // The designer's edits of a 100,000-step workflow, composed as the program composes it and drawn at
 // 1280 × 820: ten undos pressed one a frame after 30 edits (each a step dragged), timed as the frame
-// thread spends them (the presses' frames and every frame until the last undo has landed: their sum
-// and the longest); and 30 edit pairs (a step dragged, then a step deleted), each settled, with what the
-// process holds resident after them (after malloc_trim) beside what it held once the workflow was open,
-// and the bytes the undo history reports it keeps.
+// thread spends them (the presses' frames, and what the frames until the last undo has landed take
+// beyond an idle frame: their sum, and the longest frame); and 30 edit pairs (a step dragged, then a step
+// deleted), each settled, with what the process holds resident after them (after malloc_trim) beside what it
+// held once the workflow was open, and the bytes the undo history reports it keeps.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -106,31 +106,45 @@ struct Designer {
   std::unique_ptr<tirsane::gfx::Surface> target = tirsane::gfx::Surface::Create(1280, 820);
 };
 
+// What the undos add to the frames: the presses' frames whole, and of the frames that follow until the
+// last undo has landed, what each takes beyond an idle frame of the same canvas (the median of ten).
 void BM_TenUndosAfterThirtyEdits(benchmark::State& state) {
   std::vector<double> sums;
   double longest = 0;
+  double idle = 0;
   for (auto _ : state) {
     Designer designer;
     for (std::size_t edit = 0; edit < 30; ++edit) {
       designer.Drag(edit * 7);
       designer.Settle();
     }
-    std::vector<double> frames;
+    std::vector<double> idles;
+    for (int i = 0; i < 10; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      designer.Frame();
+      idles.push_back(Since(start));
+    }
+    std::sort(idles.begin(), idles.end());
+    idle = idles[idles.size() / 2];
+    double sum = 0;
     for (int press = 0; press < 10; ++press) {
       const auto start = std::chrono::steady_clock::now();
       chat::ChatWorkflowsWiring::UndoRedo(designer.s, false);
       designer.Frame();
-      frames.push_back(Since(start));
+      const double frame = Since(start);
+      sum += frame;
+      longest = std::max(longest, frame);
     }
-    for (double frame : designer.Settle()) frames.push_back(frame);
-    double sum = 0;
-    for (double frame : frames) sum += frame;
+    for (double frame : designer.Settle()) {
+      sum += std::max(0.0, frame - idle);
+      longest = std::max(longest, frame);
+    }
     sums.push_back(sum);
-    longest = std::max(longest, *std::max_element(frames.begin(), frames.end()));
   }
   std::sort(sums.begin(), sums.end());
-  state.counters["undos_frames_sum_ms"] = sums[sums.size() / 2];
+  state.counters["undos_frame_work_ms"] = sums[sums.size() / 2];
   state.counters["undos_longest_frame_ms"] = longest;
+  state.counters["idle_frame_ms"] = idle;
 }
 BENCHMARK(BM_TenUndosAfterThirtyEdits)->Unit(benchmark::kMillisecond)->Iterations(3);
 

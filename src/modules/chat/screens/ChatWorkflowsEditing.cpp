@@ -131,11 +131,8 @@ void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> docum
                       s.WorkflowsPage);
 }
 
-void ShowRestored(ChatCompositionState& s, WorkflowGraph graph, std::string snapshot,
-                  std::shared_ptr<const WorkflowGraph> copy) {
-  auto& canvas = *s.WorkflowsPage->Canvas();
-  canvas.SetGraph(std::move(graph));
-  canvas.SetSelection(WorkflowSelection::Empty());
+void ShowRestored(ChatCompositionState& s, std::string snapshot, std::shared_ptr<const WorkflowGraph> copy) {
+  s.WorkflowsPage->Canvas()->SetSelection(WorkflowSelection::Empty());
   // The canvas is that snapshot now: not written out again.
   KeepDraft(s, std::move(snapshot));
   Revalidate(s, nullptr, std::move(copy));
@@ -144,12 +141,13 @@ void ShowRestored(ChatCompositionState& s, WorkflowGraph graph, std::string snap
 
 namespace {
 
-// An undone (or redone) canvas read off the frame: its snapshot, its graph and the copy its validation
-// reads.
+// An undone (or redone) canvas read off the frame: its snapshot, its graph, the copy its validation
+// reads and where its steps lie on the canvas.
 struct Restored {
   std::string Snapshot;
   WorkflowGraph Graph;
   std::shared_ptr<const WorkflowGraph> Copy;
+  WorkflowCanvas::Cells Cells;
 };
 
 }  // namespace
@@ -164,13 +162,15 @@ void StepOffTheFrame(const std::shared_ptr<ChatCompositionState>& state, bool re
   application::ReadThenLand<std::shared_ptr<Restored>>(
       state, &ChatCompositionState::WorkflowUndoRead,
       {tirsane::FrameOf(*s.WorkflowsPage, s.Dispatcher), s.Work.get(), "the undone steps"},
-      [parts = std::move(*parts)](base::CancellationToken stop) {
+      [parts = std::move(*parts), chip = WorkflowCanvas::ChipSize()](base::CancellationToken stop) {
         auto restored = std::make_shared<Restored>();
         restored->Snapshot = WorkflowHistory::Join(parts);
         stop.ThrowIfCancellationRequested();
         restored->Graph = WorkflowGraphSnapshot::Read(restored->Snapshot);
         stop.ThrowIfCancellationRequested();
         restored->Copy = std::make_shared<const WorkflowGraph>(GraphCopyOf(restored->Graph));
+        stop.ThrowIfCancellationRequested();
+        restored->Cells = WorkflowCanvas::CellsOf(restored->Graph, chip);
         return restored;
       },
       [revision](const std::shared_ptr<ChatCompositionState>& held,
@@ -181,8 +181,8 @@ void StepOffTheFrame(const std::shared_ptr<ChatCompositionState>& state, bool re
             held->WorkflowsPage->NothingOpen())
           return;
         Restored& restored = *landed.Result();
-        ShowRestored(*held, std::move(restored.Graph), std::move(restored.Snapshot),
-                     std::move(restored.Copy));
+        held->WorkflowsPage->Canvas()->SetGraph(std::move(restored.Graph), std::move(restored.Cells));
+        ShowRestored(*held, std::move(restored.Snapshot), std::move(restored.Copy));
       });
 }
 
@@ -195,7 +195,8 @@ void ChatWorkflowsWiring::RevalidateWorkflow(ChatCompositionState& s) {
 }
 
 void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::string& snapshot) {
-  workflows_wiring::ShowRestored(s, WorkflowGraphSnapshot::Read(snapshot), snapshot, nullptr);
+  s.WorkflowsPage->Canvas()->SetGraph(WorkflowGraphSnapshot::Read(snapshot));
+  workflows_wiring::ShowRestored(s, snapshot, nullptr);
 }
 
 bool ChatWorkflowsWiring::UndoRedo(const std::shared_ptr<ChatCompositionState>& state, bool redo) {
