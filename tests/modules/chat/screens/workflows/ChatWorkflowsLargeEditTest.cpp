@@ -7,10 +7,12 @@
 
 #include "ChatWorkflowsWiringFixture.h"
 #include "modules/chat/screens/workflows/WorkflowDraftStore.h"
+#include "modules/chat/screens/workflows/WorkflowEditWrites.h"
 #include "modules/chat/services/WorkflowHistory.h"
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "modules/chat/workflows/WorkflowShapes.h"
+#include "tirsane/scene/KeyEvent.h"
 
 namespace modules::chat {
 namespace {
@@ -107,6 +109,35 @@ TEST_F(ChatWorkflowsWiringTest, UndosOfALargeCanvasAreReadOffTheFrameAndAnEditMe
   ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return state->Work->PendingCount() == 0; }));
   EXPECT_TRUE(snapshot() == after[0]);
   wiring_test::Settle(*state);
+}
+
+// What 30 edit pairs (a step dragged, then one deleted) of a large canvas keep once they have landed:
+// the history holds each edit's changed pieces, not a snapshot an edit, and nothing waits to be
+// written or read.
+TEST_F(ChatWorkflowsWiringTest, EditPairsOfALargeCanvasKeepWhatTheyChanged) {
+  auto state = Build();
+  Create(*state, "Long", false);
+  wiring_test::Settle(*state);
+  auto& page = *state->WorkflowsPage;
+  auto& canvas = *page.Canvas();
+  canvas.SetGraph(WorkflowDocumentMapper::ToGraph(workflow_shapes::LaidOut(workflow_shapes::Chain(5000))));
+  page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::AddNode, "paste", "Paste 5000 steps"});
+  wiring_test::Settle(*state);
+  const std::size_t snapshot = WorkflowGraphSnapshot::Write(canvas.Graph()).size();
+  for (std::size_t pair = 0; pair < 30; ++pair) {
+    auto& dragged = *canvas.Graph().Nodes[pair * 13];
+    dragged.X += 40;
+    page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::MoveNodes, "move " + dragged.Id, "Move 1 step"});
+    canvas.SetSelection(
+        WorkflowSelection{.NodeIds = {canvas.Graph().Nodes[pair * 17 + 5]->Id}, .EdgeIds = {}});
+    ASSERT_TRUE(canvas.OnKeyDown({tirsane::Key::Delete, tirsane::KeyModifiers::None}));
+  }
+  wiring_test::Settle(*state);
+  EXPECT_EQ(state->WorkflowEdits->Count(), 62u);
+  EXPECT_LT(state->WorkflowEdits->Bytes(), 3 * snapshot) << "one snapshot is " << snapshot << " bytes";
+  EXPECT_FALSE(state->WorkflowEditSnapshots->Pending());
+  EXPECT_EQ(state->WorkflowUndoRead, nullptr);
+  EXPECT_TRUE(state->WorkflowEdits->Current() == WorkflowGraphSnapshot::Write(canvas.Graph()));
 }
 
 }  // namespace
