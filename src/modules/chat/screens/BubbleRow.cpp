@@ -85,12 +85,16 @@ BubbleRow::~BubbleRow() = default;
 
 void BubbleRow::ShowUserText(int units) {
   shownUnits_ = units;
-  const std::string& text = displayed_ ? *displayed_ : message_.Text;
-  shownBytes_ = BubbleText::ShownBytes(text, units);
-  const bool whole = shownBytes_ >= text.size();
+  // Only the start of the text is read and copied: four bytes a unit is at least what may be shown, and
+  // one byte more tells whether there is more.
+  const std::size_t size = displayed_.Size();
+  std::string head = displayed_.Head(4 * static_cast<std::size_t>(std::max(0, units)) + 1);
+  shownBytes_ = BubbleText::ShownBytes(head, units);
+  const bool whole = shownBytes_ >= size;
   // A part cut after a line ends without that line's break: no empty line stands over the button.
-  const bool lineEnds = !whole && shownBytes_ > 0 && text[shownBytes_ - 1] == '\n';
-  userText_->SetText(text.substr(0, shownBytes_ - (lineEnds ? 1 : 0)));
+  const bool lineEnds = !whole && shownBytes_ > 0 && head[shownBytes_ - 1] == '\n';
+  head.resize(shownBytes_ - (lineEnds ? 1 : 0));
+  userText_->SetText(std::move(head));
   if (whole) {
     if (more_) RemoveChild(more_.get());
     more_.reset();
@@ -113,7 +117,7 @@ void BubbleRow::ShowUserText(int units) {
     more_->Clicked.Subscribe([this] { ShowMore(); });
     AddChild(more_);
   }
-  more_->SetText("Show more (" + BubbleText::SizeText(text.size() - shownBytes_) + " left)");
+  more_->SetText("Show more (" + BubbleText::SizeText(size - shownBytes_) + " left)");
 }
 
 bool BubbleRow::CopyWhole() {

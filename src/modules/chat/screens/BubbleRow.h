@@ -11,6 +11,7 @@
 #include "modules/chat/contracts/ChatDensity.h"
 #include "modules/chat/contracts/ChatMessage.h"
 #include "modules/chat/contracts/ChatToolEvent.h"
+#include "modules/chat/screens/BubbleText.h"
 #include "tirsane/scene/Panel.h"
 
 namespace tirsane {
@@ -100,8 +101,9 @@ class BubbleRow : public tirsane::Panel {
   ChatDensity density_;
   std::shared_ptr<tirsane::Panel> bubble_;
   std::shared_ptr<tirsane::TextBlock> userText_;
-  // The user text as shown, where files attached to it read otherwise than they were sent.
-  std::optional<std::string> displayed_;
+  // The user text as shown, where files attached to it read otherwise than they were sent; it views
+  // message_'s text.
+  BubbleText::Shown displayed_;
   int shownUnits_ = 0;
   std::size_t shownBytes_ = 0;
   std::shared_ptr<tirsane::Button> more_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,43 @@ std::string BubbleText::SizeText(std::size_t bytes) {
   return base::Format(size / (kilobyte * kilobyte), "0.#") + " MB";
 }
 
-std::optional<std::string> BubbleText::Displayed(std::string_view text) {
+namespace {
+
+// Where `what` last starts at or before `from` in `text`, as rfind says, but found by memrchr on its
+// first byte: a file of megabytes is searched at memory speed, not a comparison per position.
+std::size_t LastAtOrBefore(std::string_view text, std::string_view what, std::size_t from) {
+  if (what.empty() || what.size() > text.size()) return std::string_view::npos;
+  std::size_t end = std::min(from, text.size() - what.size()) + 1;
+  while (end > 0) {
+    const void* found = ::memrchr(text.data(), what.front(), end);
+    if (!found) return std::string_view::npos;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    if (text.compare(at, what.size(), what) == 0) return at;
+    end = at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+void BubbleText::Shown::Add(std::string own, std::string_view viewed) {
+  size_ += own.size() + viewed.size();
+  parts_.emplace_back(std::move(own), viewed);
+}
+
+std::string BubbleText::Shown::Head(std::size_t bytes) const {
+  std::string head;
+  head.reserve(std::min(bytes, size_));
+  for (const auto& [own, viewed] : parts_) {
+    for (std::string_view part : {std::string_view(own), viewed}) {
+      if (head.size() >= bytes) return head;
+      head.append(part.substr(0, bytes - head.size()));
+    }
+  }
+  return head;
+}
+
+BubbleText::Shown BubbleText::Displayed(std::string_view text) {
   // The sender appends each file as "\n\n`name`:\n```\n" + content + "\n```": read from the end, so a
   // file's own fences stay part of its content.
   constexpr std::string_view close = "\n```";
@@ -42,10 +79,10 @@ std::optional<std::string> BubbleText::Displayed(std::string_view text) {
   std::string_view rest = text;
   while (rest.size() >= close.size() && rest.substr(rest.size() - close.size()) == close) {
     const std::string_view body = rest.substr(0, rest.size() - close.size());
-    std::size_t header = body.rfind(open);
+    std::size_t header = LastAtOrBefore(body, open, body.size());
     bool found = false;
     while (header != std::string_view::npos && !found) {
-      const std::size_t start = body.rfind("\n\n`", header);
+      const std::size_t start = LastAtOrBefore(body, "\n\n`", header);
       const std::string_view name =
           start == std::string_view::npos ? std::string_view() : body.substr(start + 3, header - start - 3);
       if (!name.empty() && name.find_first_of("`\n") == std::string_view::npos) {
@@ -55,19 +92,19 @@ std::optional<std::string> BubbleText::Displayed(std::string_view text) {
       } else if (header == 0) {
         break;
       } else {
-        header = body.rfind(open, header - 1);
+        header = LastAtOrBefore(body, open, header - 1);
       }
     }
     if (!found) break;
   }
-  if (files.empty()) return std::nullopt;
-  std::string shown(rest);
-  for (auto file = files.rbegin(); file != files.rend(); ++file) {
-    shown += "\n\nAttached: ";
-    shown += file->first;
-    shown += "\n";
-    shown += file->second;
+  Shown shown;
+  if (files.empty()) {
+    shown.Add({}, text);
+    return shown;
   }
+  shown.Add({}, rest);
+  for (auto file = files.rbegin(); file != files.rend(); ++file)
+    shown.Add("\n\nAttached: " + std::string(file->first) + "\n", file->second);
   return shown;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace modules::chat {
 
@@ -21,9 +22,24 @@ class BubbleText {
   static std::size_t ShownBytes(std::string_view text, int units);
   // What is left of a text of that many bytes: "800 bytes", "12 KB", "1.9 MB".
   static std::string SizeText(std::size_t bytes);
-  // A user message as its bubble shows it when files were attached to it: each attached text under
-  // "Attached: " and its name, without the fences the model is sent it in; none without attachments.
-  static std::optional<std::string> Displayed(std::string_view text);
+  // A user message as its bubble reads: its own text, or, when files were attached to it, each attached
+  // text under "Attached: " and its name, without the fences the model is sent it in. It views the
+  // message, which must outlive it: a bubble copies only the part it shows.
+  class Shown {
+   public:
+    std::size_t Size() const { return size_; }
+    // The first `bytes` of it (the whole of it when shorter) as one text.
+    std::string Head(std::size_t bytes) const;
+
+   private:
+    friend class BubbleText;
+    void Add(std::string own, std::string_view viewed);
+
+    // Words of its own, then a part of the message, in order.
+    std::vector<std::pair<std::string, std::string_view>> parts_;
+    std::size_t size_ = 0;
+  };
+  static Shown Displayed(std::string_view text);
 };
 
 }  // namespace modules::chat

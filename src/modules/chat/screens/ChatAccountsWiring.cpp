@@ -155,7 +155,7 @@ void RefreshRegister(ChatCompositionState& s, AccountsEditor& editor, const std:
       rows.push_back({row.Id, row.DisplayName, row.Detail, ChatAccountsWiring::GlyphFor(*row.Account),
                       row.IsActive, row.CanRemove});
   }
-  s.SettingsPage->AccountsCategory().SetAccounts(rows);
+  s.SettingsPage->AccountsCategory().SetAccounts(std::move(rows));
   const auto [account, draft] = editor.Show(selectedId);
   ShowAccount(s, account, draft);
 }

@@ -387,15 +387,19 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.RefreshSettingsPage();
 
   ChatWorkflowsWiring::Attach(state);
-  scene->SetAcceleratorHandler([workbench = s.Workbench, raw = &s](const tirsane::KeyEvent& e) {
-    if (!e.IsShortcut()) return false;
-    // Undo and redo belong to the workflow designer while its page is shown.
-    if (e.Key == tirsane::Key::Z && raw->Shell->CurrentPage() == raw->Shell->WorkflowsHost())
-      return ChatWorkflowsWiring::UndoRedo(*raw, e.Shift());
-    if (e.Key != tirsane::Key::F) return false;
-    workbench->ActivePane()->Find()->Open();
-    return true;
-  });
+  scene->SetAcceleratorHandler(
+      [workbench = s.Workbench, raw = &s,
+       weak = std::weak_ptr<ChatCompositionState>(state)](const tirsane::KeyEvent& e) {
+        if (!e.IsShortcut()) return false;
+        // Undo and redo belong to the workflow designer while its page is shown.
+        if (e.Key == tirsane::Key::Z && raw->Shell->CurrentPage() == raw->Shell->WorkflowsHost()) {
+          auto held = weak.lock();
+          return held && ChatWorkflowsWiring::UndoRedo(held, e.Shift());
+        }
+        if (e.Key != tirsane::Key::F) return false;
+        workbench->ActivePane()->Find()->Open();
+        return true;
+      });
 
   s.Shell->ShowPage(s.Shell->HomeHost());
   s.Rail->SetSelectedIndex(s.RailIndex("Home"));

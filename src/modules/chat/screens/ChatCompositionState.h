@@ -198,6 +198,8 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> WorkflowRunCancellation;
   // The canvas's validation under way off the frame thread, which the next revalidation cancels.
   std::shared_ptr<base::CancellationTokenSource> WorkflowValidation;
+  // The snapshot of an undo (or redo) of a large canvas read off the frame, which the next one drops.
+  std::shared_ptr<base::CancellationTokenSource> WorkflowUndoRead;
   // The library's step counts, kept between its refreshes; the library's read and the workflow's open
   // under way off the frame thread, each dropped by the next.
   std::shared_ptr<WorkflowStepCounts> WorkflowCounts;

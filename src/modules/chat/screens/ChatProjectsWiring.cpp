@@ -31,6 +31,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/HeldDeletion.h"
+#include "modules/chat/screens/ProjectDocumentNames.h"
 #include "modules/chat/screens/ProjectListRow.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
 #include "modules/chat/services/ProjectEdit.h"
@@ -205,9 +206,8 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
                        "the document added");
   });
   row->AddChild(add);
-  if (project.Documents)
-    for (const ProjectDocument& document : *project.Documents)
-      row->AddChild(Text(document.Name.value_or(""), 10.5f, 140, 24));
+  if (CountOf(project.Documents) > 0)
+    row->AddChild(std::make_shared<ProjectDocumentNames>(project.Documents));
   // As wide as what it holds: a row of no width would hide its buttons' focus ring, which is drawn
   // only inside what every ancestor leaves in view.
   float width = 0;

@@ -1,8 +1,12 @@
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "application/FrameReads.h"
 #include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -16,6 +20,7 @@
 #include "modules/chat/workflows/WorkflowDocumentMapper.h"
 #include "modules/chat/workflows/WorkflowGraphSnapshot.h"
 #include "modules/chat/workflows/WorkflowValidator.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::chat::workflows_wiring {
@@ -126,6 +131,61 @@ void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> docum
                       s.WorkflowsPage);
 }
 
+void ShowRestored(ChatCompositionState& s, std::string snapshot, std::shared_ptr<const WorkflowGraph> copy) {
+  s.WorkflowsPage->Canvas()->SetSelection(WorkflowSelection::Empty());
+  // The canvas is that snapshot now: not written out again.
+  KeepDraft(s, std::move(snapshot));
+  Revalidate(s, nullptr, std::move(copy));
+  ChatWorkflowsWiring::CountOpenSteps(s);
+}
+
+namespace {
+
+// An undone (or redone) canvas read off the frame: its snapshot, its graph, the copy its validation
+// reads and where its steps lie on the canvas.
+struct Restored {
+  std::string Snapshot;
+  WorkflowGraph Graph;
+  std::shared_ptr<const WorkflowGraph> Copy;
+  WorkflowCanvas::Cells Cells;
+};
+
+}  // namespace
+
+void StepOffTheFrame(const std::shared_ptr<ChatCompositionState>& state, bool redo) {
+  ChatCompositionState& s = *state;
+  std::optional<WorkflowHistory::Parts> parts = s.WorkflowEdits->Step(redo);
+  if (!parts) return;
+  // The history moves at once, so that undos pressed in a row step back one each; the canvas takes
+  // the last one's snapshot, unless an edit or another workflow has changed the history since.
+  const std::uint64_t revision = s.WorkflowEdits->Revision();
+  application::ReadThenLand<std::shared_ptr<Restored>>(
+      state, &ChatCompositionState::WorkflowUndoRead,
+      {tirsane::FrameOf(*s.WorkflowsPage, s.Dispatcher), s.Work.get(), "the undone steps"},
+      [parts = std::move(*parts), chip = WorkflowCanvas::ChipSize()](base::CancellationToken stop) {
+        auto restored = std::make_shared<Restored>();
+        restored->Snapshot = WorkflowHistory::Join(parts);
+        stop.ThrowIfCancellationRequested();
+        restored->Graph = WorkflowGraphSnapshot::Read(restored->Snapshot);
+        stop.ThrowIfCancellationRequested();
+        restored->Copy = std::make_shared<const WorkflowGraph>(GraphCopyOf(restored->Graph));
+        stop.ThrowIfCancellationRequested();
+        restored->Cells = WorkflowCanvas::CellsOf(restored->Graph, chip);
+        return restored;
+      },
+      [revision](const std::shared_ptr<ChatCompositionState>& held,
+                 const base::Task<std::shared_ptr<Restored>>& landed) {
+        // A failed read is the pending work's fault; an edit made meanwhile is newer than the undo.
+        if (!landed.IsCompletedSuccessfully() || held->WorkflowEdits->Revision() != revision ||
+            (held->WorkflowEditSnapshots && held->WorkflowEditSnapshots->Pending()) ||
+            held->WorkflowsPage->NothingOpen())
+          return;
+        Restored& restored = *landed.Result();
+        held->WorkflowsPage->Canvas()->SetGraph(std::move(restored.Graph), std::move(restored.Cells));
+        ShowRestored(*held, std::move(restored.Snapshot), std::move(restored.Copy));
+      });
+}
+
 }  // namespace modules::chat::workflows_wiring
 
 namespace modules::chat {
@@ -135,19 +195,28 @@ void ChatWorkflowsWiring::RevalidateWorkflow(ChatCompositionState& s) {
 }
 
 void ChatWorkflowsWiring::RestoreWorkflow(ChatCompositionState& s, const std::string& snapshot) {
-  auto& canvas = *s.WorkflowsPage->Canvas();
-  canvas.SetGraph(WorkflowGraphSnapshot::Read(snapshot));
-  canvas.SetSelection(WorkflowSelection::Empty());
-  // The canvas is that snapshot now: not written out again.
-  workflows_wiring::KeepDraft(s, snapshot);
-  RevalidateWorkflow(s);
-  CountOpenSteps(s);
+  s.WorkflowsPage->Canvas()->SetGraph(WorkflowGraphSnapshot::Read(snapshot));
+  workflows_wiring::ShowRestored(s, snapshot, nullptr);
 }
 
-bool ChatWorkflowsWiring::UndoRedo(ChatCompositionState& s, bool redo) {
+bool ChatWorkflowsWiring::UndoRedo(const std::shared_ptr<ChatCompositionState>& state, bool redo) {
+  ChatCompositionState& s = *state;
   if (!s.WorkflowEdits) return false;
-  // The edit an undo takes back may still be on its way to the history.
+  const bool large =
+      s.Dispatcher && s.WorkflowEditSnapshots && !s.WorkflowsPage->NothingOpen() &&
+      workflows_wiring::PartsOf(s.WorkflowsPage->Canvas()->Graph()) > workflows_wiring::ValidatedOnTheFrame;
+  if (large) {
+    // The edit an undo takes back may still be on its way to the history: the undo follows it there,
+    // and the snapshot it brings back is joined and read on the pool.
+    s.WorkflowEditSnapshots->WhenLanded([weak = std::weak_ptr<ChatCompositionState>(state), redo] {
+      if (auto held = weak.lock()) workflows_wiring::StepOffTheFrame(held, redo);
+    });
+    return true;
+  }
   if (s.WorkflowEditSnapshots) s.WorkflowEditSnapshots->Settle();
+  // What an earlier undo is reading is older than this one.
+  if (s.WorkflowUndoRead) s.WorkflowUndoRead->Cancel();
+  s.WorkflowUndoRead.reset();
   const auto snapshot = redo ? s.WorkflowEdits->Redo() : s.WorkflowEdits->Undo();
   if (snapshot) RestoreWorkflow(s, *snapshot);
   return true;

@@ -42,8 +42,9 @@ class ChatWorkflowsWiring {
   // it); none before its first run.
   static std::optional<std::string> LastRunLine(const base::wire::List<AgentRunData>& runs,
                                                 const std::string& workflowId);
-  // Control (or Super) with Z: undo, with Shift: redo. True when the chord was one of them.
-  static bool UndoRedo(ChatCompositionState& state, bool redo);
+  // Control (or Super) with Z: undo, with Shift: redo. True when the chord was one of them. A large
+  // canvas takes the snapshot once it is read off the frame.
+  static bool UndoRedo(const std::shared_ptr<ChatCompositionState>& state, bool redo);
   // Stores a blank workflow or a copy of the sample under the name and opens it; a refusal goes to the
   // status line.
   static base::Task<> CreateWorkflowAsync(std::shared_ptr<ChatCompositionState> state, std::string name,

@@ -54,6 +54,11 @@ constexpr std::size_t ValidatedOnTheFrame = 4000;
 std::size_t PartsOf(const WorkflowGraph& graph);
 void Revalidate(ChatCompositionState& s, std::shared_ptr<WorkflowDocument> document,
                 std::shared_ptr<const WorkflowGraph> copy = nullptr);
+// What follows an undone (or redone) graph put on the canvas: `snapshot` is its text and `copy` a copy
+// of it for the validation (made here when null).
+void ShowRestored(ChatCompositionState& s, std::string snapshot, std::shared_ptr<const WorkflowGraph> copy);
+// An undo or a redo of a large canvas: the history steps at once, the snapshot is read on the pool.
+void StepOffTheFrame(const std::shared_ptr<ChatCompositionState>& state, bool redo);
 
 // What showing a stored workflow needs, made off the frame from one listing of the store: its document,
 // the graph the canvas takes and that graph's snapshot, the draft kept of it (read back as a graph when

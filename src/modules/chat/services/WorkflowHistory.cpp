@@ -113,19 +113,34 @@ void WorkflowHistory::Record(const Cut& snapshot, const std::string& key) {
 }
 
 std::optional<std::string> WorkflowHistory::Undo() {
-  if (index_ <= 0) return std::nullopt;
-  --index_;
-  ++revision_;
-  lastKey_.clear();
+  if (!Step(false)) return std::nullopt;
   return Current();
 }
 
 std::optional<std::string> WorkflowHistory::Redo() {
-  if (!CanRedo()) return std::nullopt;
-  ++index_;
+  if (!Step(true)) return std::nullopt;
+  return Current();
+}
+
+std::optional<WorkflowHistory::Parts> WorkflowHistory::Step(bool redo) {
+  if (redo ? !CanRedo() : index_ <= 0) return std::nullopt;
+  index_ += redo ? 1 : -1;
   ++revision_;
   lastKey_.clear();
-  return Current();
+  Parts parts;
+  const Entry& entry = entries_[static_cast<std::size_t>(index_)];
+  parts.reserve(entry.size());
+  for (const Piece* piece : entry) parts.push_back(piece->Text);
+  return parts;
+}
+
+std::string WorkflowHistory::Join(const Parts& parts) {
+  std::size_t size = 0;
+  for (const auto& part : parts) size += part->size();
+  std::string text;
+  text.reserve(size);
+  for (const auto& part : parts) text += *part;
+  return text;
 }
 
 WorkflowHistory::Entry WorkflowHistory::Intern(const Cut& snapshot) {
@@ -137,9 +152,9 @@ WorkflowHistory::Entry WorkflowHistory::Intern(const Cut& snapshot) {
     start = end;
     auto found = pieces_.find(Key{text, hash});
     if (found == pieces_.end()) {
-      auto piece = std::make_unique<Piece>(Piece{std::string(text), hash, 0});
-      bytes_ += piece->Text.size();
-      const Key own{piece->Text, hash};
+      auto piece = std::make_unique<Piece>(Piece{std::make_shared<const std::string>(text), hash, 0});
+      bytes_ += piece->Text->size();
+      const Key own{*piece->Text, hash};
       found = pieces_.emplace(own, std::move(piece)).first;
     }
     ++found->second->Uses;
@@ -153,8 +168,8 @@ void WorkflowHistory::Release(Entry& entry) {
   bytes_ -= entry.capacity() * sizeof(Piece*);
   for (Piece* piece : entry) {
     if (--piece->Uses > 0) continue;
-    bytes_ -= piece->Text.size();
-    pieces_.erase(Key{piece->Text, piece->Hash});
+    bytes_ -= piece->Text->size();
+    pieces_.erase(Key{*piece->Text, piece->Hash});
   }
   entry.clear();
   entry.shrink_to_fit();
@@ -168,10 +183,10 @@ void WorkflowHistory::DropOldest() {
 
 std::string WorkflowHistory::Whole(const Entry& entry) const {
   std::size_t size = 0;
-  for (const Piece* piece : entry) size += piece->Text.size();
+  for (const Piece* piece : entry) size += piece->Text->size();
   std::string text;
   text.reserve(size);
-  for (const Piece* piece : entry) text += piece->Text;
+  for (const Piece* piece : entry) text += *piece->Text;
   return text;
 }
 

@@ -30,6 +30,10 @@ class WorkflowHistory {
     std::vector<std::pair<std::size_t, std::uint64_t>> Pieces;
   };
   static Cut CutOf(std::string snapshot);
+  // A snapshot as the pieces it is kept in: any thread may join them, and they stay while it does,
+  // whatever the history drops meanwhile.
+  using Parts = std::vector<std::shared_ptr<const std::string>>;
+  static std::string Join(const Parts& parts);
 
   explicit WorkflowHistory(std::size_t maxBytes = MaxBytes);
   ~WorkflowHistory();
@@ -53,10 +57,13 @@ class WorkflowHistory {
   // The snapshot to restore, or nothing at either end.
   std::optional<std::string> Undo();
   std::optional<std::string> Redo();
+  // An undo or a redo whose snapshot is joined elsewhere (off the frame): its pieces, or nothing at that
+  // end.
+  std::optional<Parts> Step(bool redo);
 
  private:
   struct Piece {
-    std::string Text;
+    std::shared_ptr<const std::string> Text;
     std::uint64_t Hash = 0;
     std::size_t Uses = 0;
   };

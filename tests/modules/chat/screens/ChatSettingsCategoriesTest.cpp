@@ -264,9 +264,9 @@ TEST(ChatAccountsSettings, TilesProvidersAndTheEditorsHeight) {
   accounts.SetAccounts({{"a", "A", "", {}, true, true}, {"b", "B", "", {}, false, false}});
   accounts.SetSelectedAccountId("none");
   accounts.ApplySelection();
-  EXPECT_EQ(accounts.Cards()[0]->StatusChip()->Text(), "active");
-  EXPECT_EQ(accounts.Cards()[1]->StatusChip()->Text(), "");
-  EXPECT_EQ(accounts.Cards()[1]->RemoveButton()->Tooltip(), "Built in · cannot be removed");
+  EXPECT_EQ(accounts.Card(0)->StatusChip()->Text(), "active");
+  EXPECT_EQ(accounts.Card(1)->StatusChip()->Text(), "");
+  EXPECT_EQ(accounts.Card(1)->RemoveButton()->Tooltip(), "Built in · cannot be removed");
 
   // Wide enough for the four boxes in a row: 30 shorter than two rows; narrow ones wrap into more.
   const float oneRow = accounts.EditorHeight(2000);

@@ -18,7 +18,9 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "ChatModuleFixture.h"
@@ -52,8 +54,10 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/editor/EditorStatusStrip.h"
 #include "tirsane/editor/JsonView.h"
+#include "tirsane/gfx/FrameWork.h"
 #include "tirsane/gfx/Point.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/ScrollView.h"
@@ -161,7 +165,7 @@ ChatSettingsData TwoAccounts() {
 
 TEST(ChatAccountsWiring, TheListShowsTheBuiltInAccountAndTheStoredOnesWithTheActiveOneEdited) {
   AccountsHost h(TwoAccounts());
-  const auto& cards = h.Accounts().Cards();
+  const auto cards = h.Accounts().BuiltCards();
   ASSERT_EQ(cards.size(), 3u);
   EXPECT_EQ(cards[0]->Row().Id, "ludrin");
   EXPECT_EQ(cards[0]->Row().Glyph, tirsane::IconGlyph::Bolt);
@@ -190,8 +194,8 @@ TEST(ChatAccountsWiring, SelectingTheSelectedAccountChangesNothingAndAnotherShow
 
   h.Page().AccountSelected.Invoke("lab");
   EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box");
-  EXPECT_TRUE(h.Accounts().Cards()[2]->IsEditing());
-  EXPECT_EQ(h.Accounts().Cards()[1]->StatusChip()->Text(), "active");
+  EXPECT_TRUE(h.Accounts().Card(2)->IsEditing());
+  EXPECT_EQ(h.Accounts().Card(1)->StatusChip()->Text(), "active");
   // The edit of the account left is kept for the save.
   h.Page().AccountSelected.Invoke("home");
   EXPECT_EQ(h.Accounts().AccountNameBox()->Text(), "Home box, renamed");
@@ -295,7 +299,7 @@ TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsPro
   };
   for (const Case& c : cases) {
     AccountsHost h;
-    ASSERT_EQ(h.Accounts().Cards().size(), 1u);
+    ASSERT_EQ(h.Accounts().CardCount(), 1u);
     h.Press(*h.Accounts().AddAccountButton());
     ASSERT_EQ(h.Page().Mode(), ChatSettingsMode::Create);
     // The card's title row names the draft as its row in the list does, never blank.
@@ -313,7 +317,7 @@ TEST(ChatAccountsWiring, AnAccountCreatedByClicksBecomesActiveAndReadsBackItsPro
     ASSERT_TRUE(saved.Accounts);
     ASSERT_EQ(saved.Accounts->size(), 1u);
     EXPECT_EQ(saved.ActiveAccountId, (*saved.Accounts)[0].Id) << c.Provider;
-    const auto& cards = h.Accounts().Cards();
+    const auto cards = h.Accounts().BuiltCards();
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_FALSE(cards[0]->Row().IsActive);
     EXPECT_TRUE(cards[1]->Row().IsActive) << c.Provider;
@@ -467,16 +471,16 @@ TEST(ChatAccountsWiring, CancelDropsTheDraftAndASavedRemovalForgetsTheAccountsKe
   AccountsHost h(TwoAccounts());
   h.keys->Keep("lab", "sk-lab");
   h.Page().AddAccountRequested.Invoke();
-  ASSERT_EQ(h.Accounts().Cards().size(), 4u);
+  ASSERT_EQ(h.Accounts().CardCount(), 4u);
   h.Save("chat-settings-accounts-new.png");
   h.Page().CancelRequested.Invoke();
-  EXPECT_EQ(h.Accounts().Cards().size(), 3u);
+  EXPECT_EQ(h.Accounts().CardCount(), 3u);
   EXPECT_EQ(h.Page().Mode(), ChatSettingsMode::Edit);
 
   h.Page().RemoveAccountRequested.Invoke("ludrin");
-  EXPECT_EQ(h.Accounts().Cards().size(), 3u);
+  EXPECT_EQ(h.Accounts().CardCount(), 3u);
   h.Page().RemoveAccountRequested.Invoke("lab");
-  EXPECT_EQ(h.Accounts().Cards().size(), 2u);
+  EXPECT_EQ(h.Accounts().CardCount(), 2u);
   EXPECT_EQ(h.keys->Keys.count("lab"), 1u);
   h.Page().SaveRequested.Invoke();
   h.Settle();
@@ -524,7 +528,7 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
       {"back to A by A's card", Way::Card, "a", "from A"},
   };
   auto cardOf = [&h](const std::string& id) -> std::shared_ptr<AccountCard> {
-    for (const auto& card : h.Accounts().Cards())
+    for (const auto& card : h.Accounts().BuiltCards())
       if (card->Row().Id == id) return card;
     return nullptr;
   };
@@ -553,7 +557,7 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
     EXPECT_EQ(h.Saved().ActiveAccountId, c.target) << c.name;
     EXPECT_EQ(h.state->Settings.ActiveAccountId, c.target) << c.name;
     // The page says which account is active: its card's chip, no "Make active" on it, the others offer it.
-    for (const auto& shown : h.Accounts().Cards()) {
+    for (const auto& shown : h.Accounts().BuiltCards()) {
       const bool active = shown->Row().Id == c.target;
       EXPECT_EQ(shown->Row().IsActive, active) << c.name << " " << shown->Row().Id;
       EXPECT_EQ(shown->StatusChip()->Text(), active ? "active" : "") << c.name << " " << shown->Row().Id;
@@ -626,14 +630,14 @@ TEST(ChatAccountsWiring, APressAnywhereOnACardOrTileDoesWhatAPressOnItDoes) {
     AccountsHost h(TwoAccounts());
     ASSERT_EQ(h.Accounts().EditorTitle()->Text(), "Home box") << c.name;
     h.Frame();
-    const auto& lab = h.Accounts().Cards()[2];
+    const auto& lab = h.Accounts().Card(2);
     const tirsane::gfx::Point at = c.at(*lab);
     h.host.app.Scene->PointerMove(at);
     h.host.app.Scene->PointerDown({at});
     h.host.app.Scene->PointerUp({at});
     h.Frame();
     EXPECT_EQ(h.Accounts().EditorTitle()->Text(), "Lab box") << c.name;
-    EXPECT_TRUE(h.Accounts().Cards()[2]->IsEditing()) << c.name;
+    EXPECT_TRUE(h.Accounts().Card(2)->IsEditing()) << c.name;
   }
   // The new account's provider tiles take a press on their title and note as on their blank.
   struct TileCase {
@@ -673,7 +677,7 @@ TEST(ChatAccountsWiring, TwoAccountsOnOneHostAreToldApartByTheirPort) {
   accounts[1].BaseUrl = "http://127.0.0.1:28192/v1";
   stored.Accounts = base::wire::MakeList(std::move(accounts));
   AccountsHost h(stored);
-  const auto& cards = h.Accounts().Cards();
+  const auto cards = h.Accounts().BuiltCards();
   ASSERT_EQ(cards.size(), 3u);
   EXPECT_EQ(cards[1]->DetailLabel()->Text().rfind("127.0.0.1:28191 \u00B7 ", 0), 0u)
       << cards[1]->DetailLabel()->Text();
@@ -735,7 +739,7 @@ TEST(ChatAccountsWiring, AnAddressNoModelServerCanHaveIsRefusedOnSaveAndOnTest) 
     EXPECT_NE(h.Accounts().AddressRefusalLine()->Text().find(c.says), std::string::npos) << c.name;
     EXPECT_EQ(h.Saved().Accounts->front().BaseUrl, server.BaseUrl()) << c.name << ": nothing is saved";
     // Make active on the other card saves the account left too: it is refused as well.
-    h.Press(*h.Accounts().Cards()[2]->ActivateButton());
+    h.Press(*h.Accounts().Card(2)->ActivateButton());
     EXPECT_EQ(h.Saved().ActiveAccountId, "home") << c.name;
     EXPECT_EQ(server.Requests().size(), requestsBefore) << c.name << ": nothing is sent with it";
   }
@@ -871,19 +875,19 @@ TEST(ChatAccountsWiring, TabFollowsTheReadingOrderOfTheAccountsPage) {
       std::vector<const tirsane::UiElement*>(firstEditor, firstEditor + static_cast<long>(editor.size())),
       editor);
   // The cards come before the editor, each a stop of its own; Enter opens the one focused.
-  const auto lab = std::find(visited.begin(), firstEditor, a.Cards()[2].get());
+  const auto lab = std::find(visited.begin(), firstEditor, a.Card(2).get());
   ASSERT_NE(lab, firstEditor);
-  h.host.app.Scene->SetFocusByKeyboard(a.Cards()[2].get());
+  h.host.app.Scene->SetFocusByKeyboard(a.Card(2).get());
   h.host.app.Scene->KeyDown({tirsane::Key::Enter});
   h.Frame();
   EXPECT_EQ(a.EditorTitle()->Text(), "Lab box");
   // Enter on its "Make active" makes it active, and the keys stay on its card in the list rebuilt.
-  h.host.app.Scene->SetFocusByKeyboard(a.Cards()[2]->ActivateButton().get());
+  h.host.app.Scene->SetFocusByKeyboard(a.Card(2)->ActivateButton().get());
   h.host.app.Scene->KeyDown({tirsane::Key::Enter});
   h.Frame();
   EXPECT_EQ(h.Saved().ActiveAccountId, "lab");
-  ASSERT_EQ(a.Cards().size(), 3u);
-  EXPECT_EQ(h.host.app.Scene->Focused(), a.Cards()[2].get());
+  ASSERT_EQ(a.CardCount(), 3u);
+  EXPECT_EQ(h.host.app.Scene->Focused(), a.Card(2).get());
   EXPECT_TRUE(h.host.app.Scene->IsFocusRingShown());
 }
 
@@ -896,12 +900,12 @@ TEST(ChatAccountsWiring, MakeActiveOnTheMiddleCardLeavesEveryCardInItsPlace) {
   AccountsHost h(stored);
   const auto order = [&h] {
     std::vector<std::string> ids;
-    for (const auto& card : h.Accounts().Cards()) ids.push_back(card->Row().Id);
+    for (const auto& card : h.Accounts().BuiltCards()) ids.push_back(card->Row().Id);
     return ids;
   };
   const std::vector<std::string> before{"ludrin", "home", "lab"};
   ASSERT_EQ(order(), before);
-  auto activate = h.Accounts().Cards()[1]->ActivateButton();
+  auto activate = h.Accounts().Card(1)->ActivateButton();
   ASSERT_NE(activate, nullptr);
   h.Frame();
   const tirsane::gfx::Point at{activate->Bounds().MidX(), activate->Bounds().MidY()};
@@ -912,7 +916,7 @@ TEST(ChatAccountsWiring, MakeActiveOnTheMiddleCardLeavesEveryCardInItsPlace) {
     h.Frame();
     EXPECT_EQ(h.Saved().ActiveAccountId, "home") << "press " << press;
     EXPECT_EQ(order(), before) << "press " << press;
-    EXPECT_EQ(h.Accounts().Cards()[1]->StatusChip()->Text(), "active") << "press " << press;
+    EXPECT_EQ(h.Accounts().Card(1)->StatusChip()->Text(), "active") << "press " << press;
   }
   const ChatSettingsData saved = h.Saved();
   ASSERT_TRUE(saved.Accounts);
@@ -920,6 +924,44 @@ TEST(ChatAccountsWiring, MakeActiveOnTheMiddleCardLeavesEveryCardInItsPlace) {
   for (const auto& account : *saved.Accounts) ids.push_back(TextOf(account.Id));
   EXPECT_EQ(ids, (std::vector<std::string>{"home", "lab"}));
   h.Save("chat-settings-accounts-make-active-middle.png");
+}
+
+ChatSettingsData ManyAccounts(int count) {
+  std::vector<ProviderAccount> accounts;
+  for (int n = 0; n < count; ++n)
+    accounts.push_back(LocalAccount("a" + std::to_string(n), "Box " + std::to_string(n)));
+  ChatSettingsData settings;
+  settings.Accounts = base::wire::MakeList(std::move(accounts));
+  settings.ActiveAccountId = "a0";
+  return settings;
+}
+
+// What the Accounts page's settled frame does, scrolled to its last card, and Home's after leaving it.
+std::pair<tirsane::gfx::FrameWork, tirsane::gfx::FrameWork> AccountsThenHome(int count) {
+  AccountsHost h(ManyAccounts(count));
+  h.Frame();
+  h.Accounts().CardList()->ScrollToItem(h.Accounts().CardCount() - 1);
+  h.Frame();
+  h.Frame();
+  const tirsane::gfx::FrameWork accounts = h.host.app.Scene->LastFrameWork();
+  h.state->Route(h.state->RailIndex("Home"));
+  h.Settle();
+  h.Frame();
+  h.Frame();
+  return {accounts, h.host.app.Scene->LastFrameWork()};
+}
+
+// A card is built only near the list's view: a hundred times the accounts costs the Accounts frame, and
+// Home's after it, about the same.
+TEST(ChatAccountsWiring, ManyAccountsCostTheFrameWhatItShows) {
+  const auto [fewAccounts, fewHome] = AccountsThenHome(100);
+  const auto [manyAccounts, manyHome] = AccountsThenHome(10000);
+  for (const auto& [page, few, many] :
+       {std::tuple{"Accounts", fewAccounts, manyAccounts}, std::tuple{"Home", fewHome, manyHome}}) {
+    EXPECT_LE(many.Placed, 2 * few.Placed + 8) << page;
+    EXPECT_LE(many.Drawn, 2 * few.Drawn + 8) << page;
+    EXPECT_LE(many.TextRuns, 2 * few.TextRuns + 8) << page;
+  }
 }
 
 TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSavesAValidEdit) {

@@ -19,8 +19,8 @@
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/controls/ToggleSwitch.h"
+#include "tirsane/data/WindowedStack.h"
 #include "tirsane/layout/ScrollView.h"
-#include "tirsane/layout/StackPanel.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -69,7 +69,7 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   heading_ = ChatSettingsPage::SectionLabel("PROVIDER ACCOUNTS");
   addAccount_ = AccountButton("Add account", tirsane::ButtonVariant::Primary, 150);
   addAccount_->SetGlyph(tirsane::IconGlyph::Plus);
-  list_ = std::make_shared<tirsane::StackPanel>();
+  list_ = std::make_shared<tirsane::WindowedStack>();
   list_->SetSpacing(8);
   list_->SetStretchCross(true);
   list_->SetAutoSize(true);
@@ -171,40 +171,66 @@ void ChatAccountsSettings::BuildEditorRows(bool creating) {
   for (const Element& element : rows) editorHost_->AddChild(element);
 }
 
-void ChatAccountsSettings::SetAccounts(const std::vector<ChatAccountRow>& rows) {
+void ChatAccountsSettings::SetAccounts(std::vector<ChatAccountRow> rows) {
   // A list rebuilt under the keys (Enter on "Make active" saves, and the save refills the list) keeps
   // them on the same account's card rather than dropping them to the top of the window.
-  tirsane::UiScene* scene = nullptr;
-  for (const auto& card : cards_)
-    if (!scene) scene = card->Scene();
+  tirsane::UiScene* scene = list_->Scene();
   std::optional<std::string> keyed;
   Rect keyedBounds;
   if (scene && scene->IsFocusRingShown())
-    for (const auto& card : cards_)
+    for (const auto& card : BuiltCards())
       if (tirsane::UiScene::IsInSubtree(card.get(), scene->Focused())) {
         keyed = card->Row().Id;
         keyedBounds = card->Bounds();
       }
-  for (const auto& card : cards_) list_->RemoveChild(card.get());
-  cards_.clear();
-  for (const ChatAccountRow& row : rows) {
-    auto card = std::make_shared<AccountCard>(row, !row.IsDraft);
-    const std::string id = row.Id;
-    card->Clicked.Subscribe([this, id] { page_.AccountSelected.Invoke(id); });
-    card->ActivateClicked.Subscribe([this, id] { page_.ActivateAccountRequested.Invoke(id); });
-    card->RemoveClicked.Subscribe([this, id] { page_.RemoveAccountRequested.Invoke(id); });
-    list_->AddChild(card);
-    cards_.push_back(std::move(card));
+  rows_ = std::move(rows);
+  list_->SetItems(
+      rows_.size(), [](std::size_t) { return AccountCard::Height; },
+      [this](std::size_t i, std::shared_ptr<UiElement> previous) {
+        return BuildCard(i, std::move(previous));
+      },
+      [this](std::size_t i) { return rows_[i].Id; });
+  if (!keyed) return;
+  for (std::size_t i = 0; i < rows_.size(); ++i)
+    if (rows_[i].Id == *keyed) {
+      const std::shared_ptr<AccountCard> card = Card(i);
+      // Where the old card stood until the next layout places it: a focus on an element not laid out
+      // yet would be moved off it as hidden.
+      card->SetBounds(keyedBounds);
+      scene->SetFocusByKeyboard(card.get());
+    }
+}
+
+Element ChatAccountsSettings::BuildCard(std::size_t index, Element previous) {
+  const ChatAccountRow& row = rows_[index];
+  // A card that still reads the same is kept, with the keyboard's focus on it.
+  if (auto kept = std::dynamic_pointer_cast<AccountCard>(previous); kept && kept->Row() == row) {
+    Dress(*kept);
+    return kept;
   }
-  ApplySelection();
-  if (keyed)
-    for (const auto& card : cards_)
-      if (card->Row().Id == *keyed) {
-        // Where the old card stood until the next layout places it: a focus on an element not laid out
-        // yet would be moved off it as hidden.
-        card->SetBounds(keyedBounds);
-        scene->SetFocusByKeyboard(card.get());
-      }
+  auto card = std::make_shared<AccountCard>(row, !row.IsDraft);
+  const std::string id = row.Id;
+  card->Clicked.Subscribe([this, id] { page_.AccountSelected.Invoke(id); });
+  card->ActivateClicked.Subscribe([this, id] { page_.ActivateAccountRequested.Invoke(id); });
+  card->RemoveClicked.Subscribe([this, id] { page_.RemoveAccountRequested.Invoke(id); });
+  Dress(*card);
+  return card;
+}
+
+void ChatAccountsSettings::Dress(AccountCard& card) const {
+  card.SetIsEditing(selectedAccountId_ && card.Row().Id == *selectedAccountId_);
+  card.RefreshChip();
+}
+
+std::shared_ptr<AccountCard> ChatAccountsSettings::Card(std::size_t index) const {
+  return std::dynamic_pointer_cast<AccountCard>(list_->BuildAround(index));
+}
+
+std::vector<std::shared_ptr<AccountCard>> ChatAccountsSettings::BuiltCards() const {
+  std::vector<std::shared_ptr<AccountCard>> built;
+  for (std::size_t i = list_->WindowStart(); i < list_->WindowEnd(); ++i)
+    if (auto card = std::dynamic_pointer_cast<AccountCard>(list_->RowOf(i))) built.push_back(std::move(card));
+  return built;
 }
 
 void ChatAccountsSettings::SetProviderPresets(const std::vector<ChatProviderPreset>& presets) {
@@ -238,10 +264,8 @@ void ChatAccountsSettings::SetSelectedProviderId(const std::optional<std::string
 }
 
 void ChatAccountsSettings::ApplySelection() {
-  for (const auto& card : cards_) {
-    card->SetIsEditing(selectedAccountId_ && card->Row().Id == *selectedAccountId_);
-    card->RefreshChip();
-  }
+  // The cards not built yet are dressed when they are.
+  for (const auto& card : BuiltCards()) Dress(*card);
 }
 
 void ChatAccountsSettings::ApplyProviderSelection() {

@@ -16,11 +16,11 @@ class Panel;
 class PasswordBox;
 class ScrollView;
 class Separator;
-class StackPanel;
 class TextBlock;
 class TextBox;
 class ToggleSwitch;
 class UiElement;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::chat {
@@ -38,8 +38,8 @@ class ChatAccountsSettings {
   explicit ChatAccountsSettings(ChatSettingsPage& page);
   ~ChatAccountsSettings();
 
-  // One card per row, in order; then the selection is applied.
-  void SetAccounts(const std::vector<ChatAccountRow>& rows);
+  // One card per row, in order, built only around the list's view; the selection is applied to each.
+  void SetAccounts(std::vector<ChatAccountRow> rows);
   // One tile and one drop-down entry per preset, in order.
   void SetProviderPresets(const std::vector<ChatProviderPreset>& presets);
   const std::optional<std::string>& SelectedProviderId() const { return selectedProviderId_; }
@@ -92,10 +92,19 @@ class ChatAccountsSettings {
   const std::shared_ptr<tirsane::Label>& KeyLabel() const { return keyLabel_; }
   const std::shared_ptr<SurfaceCard>& EditorCard() const { return editorCard_; }
   const std::vector<std::shared_ptr<ProviderTile>>& Tiles() const { return tiles_; }
-  const std::vector<std::shared_ptr<AccountCard>>& Cards() const { return cards_; }
+  // The list of cards, which builds only those near its view.
+  const std::shared_ptr<tirsane::WindowedStack>& CardList() const { return list_; }
+  std::size_t CardCount() const { return rows_.size(); }
+  // The card of row `index`, built around it first when it lies outside the built ones; null past the end.
+  std::shared_ptr<AccountCard> Card(std::size_t index) const;
+  // The cards built now, in order.
+  std::vector<std::shared_ptr<AccountCard>> BuiltCards() const;
 
  private:
   bool Creating() const;
+  std::shared_ptr<tirsane::UiElement> BuildCard(std::size_t index,
+                                                std::shared_ptr<tirsane::UiElement> previous);
+  void Dress(AccountCard& card) const;
   void BuildEditorRows(bool creating);
   struct FieldPair {
     tirsane::UiElement& LeftLabel;
@@ -123,7 +132,7 @@ class ChatAccountsSettings {
 
   std::shared_ptr<tirsane::Label> heading_;
   std::shared_ptr<tirsane::Button> addAccount_;
-  std::shared_ptr<tirsane::StackPanel> list_;
+  std::shared_ptr<tirsane::WindowedStack> list_;
   std::shared_ptr<tirsane::ScrollView> listScroll_;
   std::shared_ptr<tirsane::TextBlock> listCaption_;
   std::shared_ptr<SurfaceCard> editorCard_;
@@ -153,7 +162,7 @@ class ChatAccountsSettings {
   std::shared_ptr<tirsane::Button> cancel_;
   std::shared_ptr<tirsane::Button> save_;
   std::vector<std::shared_ptr<ProviderTile>> tiles_;
-  std::vector<std::shared_ptr<AccountCard>> cards_;
+  std::vector<ChatAccountRow> rows_;
 };
 
 }  // namespace modules::chat

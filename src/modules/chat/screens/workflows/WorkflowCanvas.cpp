@@ -124,12 +124,25 @@ std::string_view WorkflowCanvas::KindLabel(WorkflowStepKind kind) {
 
 void WorkflowCanvas::SetGraph(WorkflowGraph graph) {
   CheckDrawThread();
+  PutGraph(std::move(graph), nullptr);
+}
+
+void WorkflowCanvas::SetGraph(WorkflowGraph graph, Cells cells) {
+  CheckDrawThread();
+  PutGraph(std::move(graph), &cells);
+}
+
+void WorkflowCanvas::PutGraph(WorkflowGraph graph, Cells* cells) {
   graph_ = std::move(graph);
   polylines_.clear();
   gridStale_ = true;
   // A connection drawn across the change is marked from the graph now shown.
   connectTargets_.reset();
   ++frameCount_;
+  // Cells made of this graph name its own steps and connections, which the move kept where they were.
+  if (cells && cells->ChipSize == ChipSize() && cells->GriddedSteps.size() == graph_.Nodes.size() &&
+      cells->GriddedEdges.size() == graph_.Edges.size())
+    Adopt(std::move(*cells), false);
   GraphReplaced.Invoke();
 }
 
@@ -462,7 +475,7 @@ void WorkflowCanvas::OnContentPointerMove(const tirsane::PointerEvent&, Point co
       step.Y = Snap(origin.Y + dy);
       // The moved card and its connections take their new cells; nothing else of the graph is visited.
       GridStep(*at);
-      for (const std::uint32_t edge : edgesOfStep_[*at]) GridEdge(edge);
+      for (const std::uint32_t edge : cells_.EdgesOfStep[*at]) GridEdge(edge);
     }
   } else if (gesture_ == Gesture::Connecting) {
     looseEnd_ = content;
@@ -513,7 +526,7 @@ void WorkflowCanvas::Connect(const WorkflowPortRef& from, const WorkflowPortRef&
   edge->From = from;
   edge->To = to;
   graph_.Edges.push_back(edge);
-  if (!gridStale_ && griddedEdges_.size() + 1 == graph_.Edges.size())
+  if (!gridStale_ && cells_.GriddedEdges.size() + 1 == graph_.Edges.size())
     AttachEdge(static_cast<std::uint32_t>(graph_.Edges.size() - 1));
   else
     gridStale_ = true;
@@ -578,10 +591,10 @@ std::shared_ptr<WorkflowGraphNode> WorkflowCanvas::AddNode(WorkflowStepKind kind
   graph_.Nodes.push_back(step);
   const auto added = static_cast<std::uint32_t>(graph_.Nodes.size() - 1);
   // Found at once by a connection drawn to it within the same frame.
-  stepIndex_.try_emplace(step->Id, added);
-  if (!gridStale_ && griddedSteps_.size() == added) {
-    griddedSteps_.push_back(step.get());
-    edgesOfStep_.emplace_back();
+  cells_.StepIndex.try_emplace(step->Id, added);
+  if (!gridStale_ && cells_.GriddedSteps.size() == added) {
+    cells_.GriddedSteps.push_back(step.get());
+    cells_.EdgesOfStep.emplace_back();
     GridStep(added);
   } else {
     gridStale_ = true;

@@ -75,6 +75,34 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   const WorkflowGraph& Graph() const { return graph_; }
   // Changes nothing else: whoever replaces the graph clears the selection. Raises GraphReplaced.
   void SetGraph(WorkflowGraph graph);
+
+  // Where a graph's cards and connections lie, and its steps by id. Drawing goes through the grids: a
+  // frame of a large workflow visits what is near the view, each entry checked against the step or
+  // connection it was made for.
+  struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
+  };
+  struct Cells {
+    WorkflowCanvasGrid Steps;
+    WorkflowCanvasGrid Edges;
+    std::vector<const WorkflowGraphNode*> GriddedSteps;
+    std::vector<const WorkflowGraphEdge*> GriddedEdges;
+    // The connections that start or end at each step, by position: what a move places again.
+    std::vector<std::vector<std::uint32_t>> EdgesOfStep;
+    // Ids to positions in the graph's steps. The canvas's graph is also changed from outside (Graph()),
+    // so an entry is checked against the step it names, and the index is made again on a stale entry or
+    // a miss, a miss at most once per frame (a connection whose end names no step misses every frame).
+    std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> StepIndex;
+    float ChipSize = 0;
+  };
+  // The size the theme shown draws conditions at, which the cells of connections depend on.
+  static float ChipSize();
+  // The cells of a graph, made of it and the chip size alone: any thread may make them, for a graph the
+  // canvas is to take with them (an undo's, read off the frame), so that its frame need not.
+  static Cells CellsOf(const WorkflowGraph& graph, float chipSize);
+  // SetGraph with the cells made of that graph; cells made at another chip size are made again.
+  void SetGraph(WorkflowGraph graph, Cells cells);
   const std::vector<std::string>& SelectedNodeIds() const { return selectedNodeIds_; }
   const std::vector<std::string>& SelectedEdgeIds() const { return selectedEdgeIds_; }
   // The step last cut or copied (the object itself), or null.
@@ -162,14 +190,22 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   // After a deletion removed the steps and connections at these positions (ascending): what follows them
   // is numbered down, and nothing is placed again.
   void CloseGrid(const std::vector<std::uint32_t>& steps, const std::vector<std::uint32_t>& edges);
-  tirsane::gfx::Rect StepBox(const WorkflowGraphNode& step) const;
-  tirsane::gfx::Rect EdgeBox(const WorkflowGraphEdge& edge, tirsane::gfx::Point start,
-                             tirsane::gfx::Point end) const;
+  static tirsane::gfx::Rect StepBox(const WorkflowGraphNode& step);
+  static tirsane::gfx::Rect EdgeBox(const WorkflowGraphEdge& edge, tirsane::gfx::Point start,
+                                    tirsane::gfx::Point end, float chipSize);
   void GridStep(std::uint32_t index);
   void GridEdge(std::uint32_t index);
   void GridEdge(std::uint32_t index, const WorkflowGraphNode* from, const WorkflowGraphNode* to);
-  // Places a connection the grid has not had, and notes it under both its steps.
+  static void PlaceStep(Cells& cells, const WorkflowGraph& graph, std::uint32_t index);
+  static void PlaceEdge(Cells& cells, const WorkflowGraph& graph, std::uint32_t index,
+                        const WorkflowGraphNode* from, const WorkflowGraphNode* to);
+  // Places a connection the grid has not had, and notes it under both its steps (at those positions).
   void AttachEdge(std::uint32_t index);
+  static void AttachEdge(Cells& cells, const WorkflowGraph& graph, std::uint32_t index,
+                         std::optional<std::uint32_t> from, std::optional<std::uint32_t> to);
+  // `madeHere`: by this thread, whose work the counters count.
+  void Adopt(Cells cells, bool madeHere);
+  void PutGraph(WorkflowGraph graph, Cells* cells);
   // Whether the entries a query gave still name the graph's own steps and connections.
   bool GriddedAsDrawn(const std::vector<std::uint32_t>& edges, const std::vector<std::uint32_t>& steps) const;
   tirsane::gfx::Point PortCentre(const WorkflowPortRef& port);
@@ -227,26 +263,10 @@ class WorkflowCanvas : public tirsane::ZoomPanSurface {
   // By the connection itself, which a frame reaches without hashing its id; a graph put in place
   // (an open, an undo) starts the cache afresh.
   std::unordered_map<const WorkflowGraphEdge*, CachedPolyline> polylines_;
-  // Ids to positions in graph_.Nodes. The graph is also changed from outside (Graph()), so an entry is
-  // checked against the step it names, and the index is made again on a stale entry or a miss, a miss
-  // at most once per frame (a connection whose end names no step misses every frame).
-  struct IdHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-  };
-  std::unordered_map<std::string, std::uint32_t, IdHash, std::equal_to<>> stepIndex_;
   std::uint64_t frameCount_ = 0;
   std::uint64_t indexedInFrame_ = UINT64_MAX;
-  // Drawing goes through these: a frame of a large workflow visits what is near the view. Each entry
-  // is checked against the step or connection it was made for.
-  WorkflowCanvasGrid stepGrid_;
-  WorkflowCanvasGrid edgeGrid_;
+  Cells cells_;
   bool gridStale_ = true;
-  std::vector<const WorkflowGraphNode*> griddedSteps_;
-  std::vector<const WorkflowGraphEdge*> griddedEdges_;
-  // The connections that start or end at each step, by position: what a move places again.
-  std::vector<std::vector<std::uint32_t>> edgesOfStep_;
-  float griddedChipSize_ = 0;
   // What the frames have drawn, beside what their culls looked at: the work a frame does.
   struct DrawnCounts {
     std::uint64_t Steps = 0;

@@ -72,12 +72,12 @@ void WorkflowCanvas::DrawContent(tirsane::gfx::Canvas& canvas) {
   // beyond its box.
   const float slack = 14 / Zoom();
   EnsureGrid();
-  std::vector<std::uint32_t> edges = edgeGrid_.Near(visible.Inflate(slack, slack));
-  std::vector<std::uint32_t> steps = stepGrid_.Near(visible);
+  std::vector<std::uint32_t> edges = cells_.Edges.Near(visible.Inflate(slack, slack));
+  std::vector<std::uint32_t> steps = cells_.Steps.Near(visible);
   if (!GriddedAsDrawn(edges, steps)) {
     Regrid();
-    edges = edgeGrid_.Near(visible.Inflate(slack, slack));
-    steps = stepGrid_.Near(visible);
+    edges = cells_.Edges.Near(visible.Inflate(slack, slack));
+    steps = cells_.Steps.Near(visible);
   }
   for (const std::uint32_t i : edges) DrawEdge(canvas, *graph_.Edges[i], visible);
   std::vector<const WorkflowGraphNode*> drawn;

@@ -62,6 +62,12 @@ class WorkflowCanvasGrid {
   std::uint64_t Visits() const { return visits_; }
   // How many items have been placed so far: the work of keeping the grid.
   std::uint64_t Places() const { return places_; }
+  // Counts on from the grid this one replaces; its own counts are dropped when it was made elsewhere (on
+  // the pool), which was none of this thread's work.
+  void CountOn(const WorkflowCanvasGrid& replaced, bool madeHere) {
+    visits_ = replaced.visits_ + (madeHere ? visits_ : 0);
+    places_ = replaced.places_ + (madeHere ? places_ : 0);
+  }
 
  private:
   static constexpr std::uint32_t NoPile = UINT32_MAX;

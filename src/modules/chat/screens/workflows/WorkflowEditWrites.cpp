@@ -1,5 +1,6 @@
 #include "modules/chat/screens/workflows/WorkflowEditWrites.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -17,7 +18,20 @@ WorkflowEditWrites::WorkflowEditWrites(std::shared_ptr<tirsane::FrameDispatcher>
 }
 
 void WorkflowEditWrites::Add(std::shared_ptr<const WorkflowGraph> graph, std::string key) {
-  shared_->waiting.push_back(std::make_shared<const Edit>(Edit{std::move(graph), std::move(key)}));
+  shared_->waiting.push_back(std::make_shared<const Edit>(Edit{std::move(graph), std::move(key), {}}));
+  Start();
+}
+
+void WorkflowEditWrites::WhenLanded(std::function<void()> then) {
+  if (shared_->waiting.empty()) {
+    then();
+    return;
+  }
+  shared_->waiting.push_back(std::make_shared<const Edit>(Edit{nullptr, {}, std::move(then)}));
+  Start();
+}
+
+void WorkflowEditWrites::Start() {
   if (shared_->writing) return;
   shared_->writing = true;
   base::Task<> writing = WriteInOrder(shared_);
@@ -28,12 +42,16 @@ void WorkflowEditWrites::Settle() {
   while (!shared_->waiting.empty()) {
     const std::shared_ptr<const Edit> edit = std::move(shared_->waiting.front());
     shared_->waiting.pop_front();
-    shared_->land(WorkflowHistory::CutOf(WorkflowGraphSnapshot::Write(*edit->Graph)), edit->Key);
+    if (edit->Graph)
+      shared_->land(WorkflowHistory::CutOf(WorkflowGraphSnapshot::Write(*edit->Graph)), edit->Key);
+    else if (edit->Then)
+      edit->Then();
   }
 }
 
 bool WorkflowEditWrites::Pending() const {
-  return !shared_->waiting.empty();
+  return std::any_of(shared_->waiting.begin(), shared_->waiting.end(),
+                     [](const std::shared_ptr<const Edit>& edit) { return edit->Graph != nullptr; });
 }
 
 // Starts on the frame and comes back to it after each write: the queue is the frame's alone.
@@ -41,6 +59,12 @@ base::Task<> WorkflowEditWrites::WriteInOrder(std::shared_ptr<Shared> shared) {
   std::exception_ptr failed;
   while (!shared->waiting.empty()) {
     const std::shared_ptr<const Edit> edit = shared->waiting.front();
+    if (!edit->Graph) {
+      // On the frame here: the first turn starts there and every later one comes back to it.
+      shared->waiting.pop_front();
+      if (edit->Then) edit->Then();
+      continue;
+    }
     WorkflowHistory::Cut snapshot;
     bool written = false;
     try {

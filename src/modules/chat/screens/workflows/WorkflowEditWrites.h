@@ -30,15 +30,20 @@ class WorkflowEditWrites {
   WorkflowEditWrites(std::shared_ptr<tirsane::FrameDispatcher> dispatcher, Landing land, Tracker track = {});
 
   void Add(std::shared_ptr<const WorkflowGraph> graph, std::string key);
+  // Runs `then` on the frame once every edit added before it has landed: at once when none waits.
+  void WhenLanded(std::function<void()> then);
   // Lands every edit still waiting, those the pool has not handed back written here: called before
   // whatever reads or replaces what they land in (an undo, a save, another workflow opened).
   void Settle();
+  // Whether an edit waits to land.
   bool Pending() const;
 
  private:
+  // An edit to write, or with no graph what runs once the edits before it have landed.
   struct Edit {
     std::shared_ptr<const WorkflowGraph> Graph;
     std::string Key;
+    std::function<void()> Then;
   };
   struct Shared {
     std::shared_ptr<tirsane::FrameDispatcher> dispatcher;
@@ -48,6 +53,7 @@ class WorkflowEditWrites {
   };
 
   static base::Task<> WriteInOrder(std::shared_ptr<Shared> shared);
+  void Start();
 
   std::shared_ptr<Shared> shared_;
   Tracker track_;

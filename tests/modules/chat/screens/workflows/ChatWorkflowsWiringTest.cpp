@@ -173,15 +173,15 @@ TEST_F(ChatWorkflowsWiringTest, UndoRestoresThePreviousCanvas) {
   auto state = Build();
   Create(*state, "Flow", true);
   auto& page = *state->WorkflowsPage;
-  EXPECT_TRUE(ChatWorkflowsWiring::UndoRedo(*state, false));
+  EXPECT_TRUE(ChatWorkflowsWiring::UndoRedo(state, false));
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 10u);
 
   page.Canvas()->Graph().Nodes.pop_back();
   page.Edited.Invoke(WorkflowEdit{WorkflowEditKind::Delete, "", "Delete step"});
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
-  ChatWorkflowsWiring::UndoRedo(*state, false);
+  ChatWorkflowsWiring::UndoRedo(state, false);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 10u);
-  ChatWorkflowsWiring::UndoRedo(*state, true);
+  ChatWorkflowsWiring::UndoRedo(state, true);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 9u);
 }
 
@@ -215,13 +215,13 @@ TEST_F(ChatWorkflowsWiringTest, TheFirstStepAddedToABlankWorkflowIsItsStart) {
   EXPECT_EQ(starts(), std::vector<std::string>{first});
   EXPECT_EQ(rowMeta(), "2 steps");
 
-  ChatWorkflowsWiring::UndoRedo(*state, false);
+  ChatWorkflowsWiring::UndoRedo(state, false);
   EXPECT_EQ(rowMeta(), "1 step");
-  ChatWorkflowsWiring::UndoRedo(*state, false);
+  ChatWorkflowsWiring::UndoRedo(state, false);
   EXPECT_TRUE(canvas.Graph().Nodes.empty());
-  ChatWorkflowsWiring::UndoRedo(*state, true);
+  ChatWorkflowsWiring::UndoRedo(state, true);
   EXPECT_EQ(starts(), std::vector<std::string>{first});
-  ChatWorkflowsWiring::UndoRedo(*state, true);
+  ChatWorkflowsWiring::UndoRedo(state, true);
   EXPECT_EQ(canvas.Graph().Nodes.size(), 2u);
   EXPECT_EQ(starts(), std::vector<std::string>{first});
 
@@ -281,11 +281,11 @@ TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
          api.NodeMenu(only()).back()->Clicked.Invoke();
        },
        hint},
-      {"the delete undone", [&] { ChatWorkflowsWiring::UndoRedo(*state, false); }, ""},
-      {"and redone", [&] { ChatWorkflowsWiring::UndoRedo(*state, true); }, hint},
+      {"the delete undone", [&] { ChatWorkflowsWiring::UndoRedo(state, false); }, ""},
+      {"and redone", [&] { ChatWorkflowsWiring::UndoRedo(state, true); }, hint},
       {"undone again, then cut",
        [&] {
-         ChatWorkflowsWiring::UndoRedo(*state, false);
+         ChatWorkflowsWiring::UndoRedo(state, false);
          select();
          api.NodeMenu(only())[0]->Clicked.Invoke();
        },
@@ -312,7 +312,7 @@ TEST_F(ChatWorkflowsWiringTest, TheStatusLineFollowsEveryChangeOfTheGraph) {
          api.NodeMenu(ids.front()).back()->Clicked.Invoke();
        },
        hint},
-      {"and undone", [&] { ChatWorkflowsWiring::UndoRedo(*state, false); }, ""},
+      {"and undone", [&] { ChatWorkflowsWiring::UndoRedo(state, false); }, ""},
   };
   for (const Change& change : changes) {
     change.Act();
@@ -610,11 +610,11 @@ TEST_F(ChatWorkflowsWiringTest, AConnectionsConditionIsTypedInTheInspector) {
   page.Canvas()->SetSelection(WorkflowSelection{{}, {"e1"}});
   EXPECT_EQ(inspector.DetailBox()->Text(), "approve");
 
-  ChatWorkflowsWiring::UndoRedo(*state, false);
+  ChatWorkflowsWiring::UndoRedo(state, false);
   EXPECT_EQ(page.Canvas()->Graph().Edge("e2")->Condition, "");
   EXPECT_EQ(page.Canvas()->Graph().Edge("e1")->Condition, "approve");
   EXPECT_TRUE(gateChecked());
-  ChatWorkflowsWiring::UndoRedo(*state, true);
+  ChatWorkflowsWiring::UndoRedo(state, true);
   EXPECT_EQ(page.Canvas()->Graph().Edge("e2")->Condition, "deny");
   EXPECT_FALSE(gateChecked());
 }
@@ -838,9 +838,9 @@ TEST_F(ChatWorkflowsWiringTest, UnsavedStepsComeBackWhenTheWorkflowOpensAgain) {
   OpenOnFrames(state, first);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   EXPECT_NE(page.Status()->Text().find("unsaved"), std::string::npos) << page.Status()->Text();
-  ChatWorkflowsWiring::UndoRedo(*state, false);
+  ChatWorkflowsWiring::UndoRedo(state, false);
   EXPECT_TRUE(page.Canvas()->Graph().Nodes.empty());
-  ChatWorkflowsWiring::UndoRedo(*state, true);
+  ChatWorkflowsWiring::UndoRedo(state, true);
   EXPECT_EQ(page.Canvas()->Graph().Nodes.size(), 1u);
   wiring_test::Settle(*state);
 

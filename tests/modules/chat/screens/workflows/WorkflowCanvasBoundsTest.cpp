@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Task.h"
 #include "modules/chat/screens/ChatWorkflowsWiringParts.h"
 #include "modules/chat/screens/workflows/WorkflowCanvasFixture.h"
 #include "modules/chat/screens/workflows/WorkflowNodeMetrics.h"
@@ -154,6 +155,41 @@ TEST(WorkflowCanvasBoundsTest, ADeletePlacesNoUntouchedStepAgain) {
       EXPECT_EQ(after.Runs, expected.Runs);
     }
     EXPECT_EQ(s.Canvas->Graph().Nodes.size(), steps - 3);
+  }
+}
+
+// A graph handed over with its cells, made on another thread, is drawn without placing anything on the
+// frame, as a canvas that grids it itself draws it; cells made at another condition size are made again.
+TEST(WorkflowCanvasBoundsTest, AGraphWithCellsMadeOffTheFramePlacesNothingThere) {
+  const auto graph = [] {
+    return WorkflowDocumentMapper::ToGraph(workflow_shapes::LaidOut(workflow_shapes::Chain(2000)));
+  };
+  for (const bool sameSize : {true, false}) {
+    SCOPED_TRACE(sameSize ? "same chip size" : "another chip size");
+    CanvasScene s(graph());
+    s.Canvas->SetZoom(1);
+    s.Frame();
+    WorkflowCanvasTestApi api(*s.Canvas);
+    WorkflowGraph next = graph();
+    next.Nodes[3]->X += 300;
+    const float chip = WorkflowCanvas::ChipSize() + (sameSize ? 0.0f : 1.0f);
+    base::Task<WorkflowCanvas::Cells> making = base::Run([&] { return WorkflowCanvas::CellsOf(next, chip); });
+    making.Wait();
+    WorkflowCanvas::Cells cells = making.Result();
+    const std::uint64_t placed = api.Placed();
+    s.Canvas->SetGraph(std::move(next), std::move(cells));
+    const FrameWork after = MeasureFrame(s);
+    if (sameSize)
+      EXPECT_EQ(api.Placed() - placed, 0u);
+    else
+      EXPECT_GE(api.Placed() - placed, 2000u);
+    CanvasScene fresh(workflows_wiring::GraphCopyOf(s.Canvas->Graph()));
+    fresh.Canvas->SetZoom(1);
+    fresh.Frame();
+    const FrameWork expected = MeasureFrame(fresh);
+    EXPECT_EQ(after.Done.Steps, expected.Done.Steps);
+    EXPECT_EQ(after.Done.Connections, expected.Done.Connections);
+    EXPECT_EQ(after.Runs, expected.Runs);
   }
 }
 

@@ -28,9 +28,9 @@ class WorkflowCanvasTestApi {
     return canvas_.NodeMenu(canvas_.Graph().Node(id));
   }
   // Steps and connections the frames have looked at to find what they draw.
-  std::uint64_t CullVisits() const { return canvas_.stepGrid_.Visits() + canvas_.edgeGrid_.Visits(); }
+  std::uint64_t CullVisits() const { return canvas_.cells_.Steps.Visits() + canvas_.cells_.Edges.Visits(); }
   // Steps and connections placed in the grid so far.
-  std::uint64_t Placed() const { return canvas_.stepGrid_.Places() + canvas_.edgeGrid_.Places(); }
+  std::uint64_t Placed() const { return canvas_.cells_.Steps.Places() + canvas_.cells_.Edges.Places(); }
   // What the frames so far have drawn, and looked at to find it.
   struct Work {
     std::uint64_t Visits = 0;
