@@ -9,9 +9,11 @@
 
 #include <cerrno>
 #include <memory>
+#include <utility>
 
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "base/FileSteps.h"
 #include "base/FrameThreadReads.h"
 
 namespace base {
@@ -112,48 +114,55 @@ std::size_t Sweep(int folder, int depth) {
 
 BeneathDir::BeneathDir(const std::filesystem::path& root)
     : root_(root), folder_(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (folder_.Get() < 0)
+  if (folder_ < 0)
     throw IOException("Could not open the folder '" + root.string() + "': " + ErrorSentence::Reason(errno) +
                       ".");
 }
 
+BeneathDir::~BeneathDir() {
+  if (folder_ >= 0) ::close(folder_);
+}
+
+BeneathDir::BeneathDir(BeneathDir&& other) noexcept
+    : root_(std::move(other.root_)), folder_(std::exchange(other.folder_, -1)) {}
+
 std::pair<dev_t, ino_t> BeneathDir::Identity() const {
   struct stat info {};
-  ::fstat(folder_.Get(), &info);
+  ::fstat(folder_, &info);
   return {info.st_dev, info.st_ino};
 }
 
-std::optional<FileDescriptor> BeneathDir::OpenFolder(const std::filesystem::path& relative, bool create,
-                                                     int& error) const {
+int BeneathDir::OpenFolder(const std::filesystem::path& relative, bool create, int& error) const {
   CheckRelative(relative);
   constexpr int listing = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-  if (IsFolderItself(relative)) return FileDescriptor(::openat(folder_.Get(), ".", listing));
+  if (IsFolderItself(relative)) {
+    const int fd = ::openat(folder_, ".", listing);
+    error = errno;
+    return fd;
+  }
   if (!walkOnly_ && gKernelRoad != KernelRoad::Missing) {
-    FileDescriptor opened(OpenWithKernel(folder_.Get(), relative, listing));
-    if (opened.Get() >= 0) return opened;
+    const int opened = OpenWithKernel(folder_, relative, listing);
+    if (opened >= 0) return opened;
     error = errno;
     if (error == ENOSYS) {
       gKernelRoad = KernelRoad::Missing;
     } else if (error != ENOENT || !create) {
-      return std::nullopt;
+      return -1;
     }
   }
   // The walk: each step from the descriptor of the one before, so a step swapped for a link between two
   // of them is refused, not followed.
-  FileDescriptor at(::dup(folder_.Get()));
+  FileDescriptor at(::dup(folder_));
   for (const std::filesystem::path& step : relative) {
     FileDescriptor next(OpenStep(at.Get(), step, create));
     if (next.Get() < 0) {
       error = errno;
-      return std::nullopt;
+      return -1;
     }
     at = std::move(next);
   }
-  FileDescriptor opened(::openat(at.Get(), ".", listing));
-  if (opened.Get() < 0) {
-    error = errno;
-    return std::nullopt;
-  }
+  const int opened = ::openat(at.Get(), ".", listing);
+  error = errno;
   return opened;
 }
 
@@ -173,24 +182,24 @@ std::optional<Files::Head> BeneathDir::ReadHead(const std::filesystem::path& rel
   FrameThreadReads::Check("BeneathDir::ReadHead", shown);
   if (IsFolderItself(relative)) throw FileRefusedException(shown, 0, "is not a regular file");
   int error = 0;
-  const std::optional<FileDescriptor> folder = OpenFolder(relative.parent_path(), false, error);
-  if (!folder) {
+  const FileDescriptor folder(OpenFolder(relative.parent_path(), false, error));
+  if (folder.Get() < 0) {
     if (error == ENOENT || error == ENOTDIR) return std::nullopt;
     Refuse("read the file", relative, error);
   }
-  return file_steps::ReadHead(folder->Get(), relative.filename().c_str(), false, shown, limit);
+  return file_steps::ReadHead(folder.Get(), relative.filename().c_str(), false, shown, limit);
 }
 
 std::optional<std::vector<BeneathDir::Entry>> BeneathDir::List(const std::filesystem::path& relative) const {
   FrameThreadReads::Check("BeneathDir::List", root_ / relative);
   int error = 0;
-  const std::optional<FileDescriptor> folder = OpenFolder(relative, false, error);
-  if (!folder) {
+  const FileDescriptor folder(OpenFolder(relative, false, error));
+  if (folder.Get() < 0) {
     if (error == ENOENT || error == ENOTDIR) return std::nullopt;
     Refuse("list the folder", relative, error);
   }
   std::vector<Entry> entries;
-  EachEntry(folder->Get(), [&](const char* name, bool isFolder) {
+  EachEntry(folder.Get(), [&](const char* name, bool isFolder) {
     if (!isFolder && file_steps::IsTemporaryName(name)) return;
     entries.push_back({name, isFolder});
   });
@@ -200,9 +209,10 @@ std::optional<std::vector<BeneathDir::Entry>> BeneathDir::List(const std::filesy
 bool BeneathDir::Exists(const std::filesystem::path& relative) const {
   if (IsFolderItself(relative)) return true;
   int error = 0;
-  const std::optional<FileDescriptor> folder = OpenFolder(relative.parent_path(), false, error);
+  const FileDescriptor folder(OpenFolder(relative.parent_path(), false, error));
   struct stat info {};
-  return folder && ::fstatat(folder->Get(), relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+  return folder.Get() >= 0 &&
+         ::fstatat(folder.Get(), relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 Files::Written BeneathDir::WriteAllTextAtomic(const std::filesystem::path& relative,
@@ -213,19 +223,19 @@ Files::Written BeneathDir::WriteAllTextAtomic(const std::filesystem::path& relat
   };
   if (IsFolderItself(relative)) refuse("it is not a regular file");
   int error = 0;
-  const std::optional<FileDescriptor> folder = OpenFolder(relative.parent_path(), true, error);
-  if (!folder) Refuse("write the file", relative, error);
+  const FileDescriptor folder(OpenFolder(relative.parent_path(), true, error));
+  if (folder.Get() < 0) Refuse("write the file", relative, error);
   // A write killed here before left its temporary: this folder is where it would be.
-  EachEntry(folder->Get(), [&](const char* name, bool isFolder) {
-    if (!isFolder && file_steps::IsTemporaryName(name)) file_steps::RemoveLeftover(folder->Get(), name);
+  EachEntry(folder.Get(), [&](const char* name, bool isFolder) {
+    if (!isFolder && file_steps::IsTemporaryName(name)) file_steps::RemoveLeftover(folder.Get(), name);
   });
   const std::filesystem::path name = relative.filename();
   struct stat info {};
-  if (::fstatat(folder->Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+  if (::fstatat(folder.Get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
     if (S_ISLNK(info.st_mode)) refuse("it is a symbolic link");
     if (!S_ISREG(info.st_mode)) refuse("it is not a regular file");
   }
-  return file_steps::WriteThroughTemporary({.Folder = folder->Get(),
+  return file_steps::WriteThroughTemporary({.Folder = folder.Get(),
                                             .Name = name,
                                             .Shown = shown,
                                             .OwnerOnly = false,
@@ -234,7 +244,7 @@ Files::Written BeneathDir::WriteAllTextAtomic(const std::filesystem::path& relat
 }
 
 std::size_t BeneathDir::RemoveLeftovers() const {
-  return Sweep(folder_.Get(), 0);
+  return Sweep(folder_, 0);
 }
 
 }  // namespace base

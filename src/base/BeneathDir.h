@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/FileSteps.h"
 #include "base/Files.h"
 
 namespace base {
@@ -30,6 +29,11 @@ class BeneathDir {
   // Opens the folder itself, links in its own path followed (the person chose that path). IOException
   // naming it when it is no folder that can be opened.
   explicit BeneathDir(const std::filesystem::path& root);
+  ~BeneathDir();
+  BeneathDir(BeneathDir&& other) noexcept;
+  BeneathDir(const BeneathDir&) = delete;
+  BeneathDir& operator=(const BeneathDir&) = delete;
+  BeneathDir& operator=(BeneathDir&&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
   // The folder's device and inode.
@@ -66,17 +70,16 @@ class BeneathDir {
  private:
   friend class BeneathDirTestApi;
 
-  // The folder at `relative`, opened for listing; with `create`, missing folders are made on the way.
-  // nullopt with `error` set when it cannot be had.
-  std::optional<file_steps::FileDescriptor> OpenFolder(const std::filesystem::path& relative, bool create,
-                                                       int& error) const;
+  // The descriptor of the folder at `relative` (the caller's to close), opened for listing; with
+  // `create`, missing folders are made on the way. -1 with `error` set when it cannot be had.
+  int OpenFolder(const std::filesystem::path& relative, bool create, int& error) const;
   [[noreturn]] void Refuse(std::string_view action, const std::filesystem::path& relative, int error) const;
 
   // Tests take the walk where the kernel has openat2, so that both roads are tried.
   static std::atomic<bool> walkOnly_;
 
   std::filesystem::path root_;
-  file_steps::FileDescriptor folder_;
+  int folder_ = -1;
 };
 
 }  // namespace base

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -273,7 +272,7 @@ TEST_P(FolderToolsRace, ASwappedInLinkIsNeverFollowedOut) {
   swapper.join();
   base::Files::ForgetScratchFolder(base_.Path());
   EXPECT_GT(swaps.load(), 100);
-  std::printf("%d rounds, %d swaps\n", rounds, swaps.load());
+  EXPECT_GT(rounds, 50);
   EXPECT_EQ(leaks, 0) << "outside text or names reached the model";
   EXPECT_EQ(snapshot(), before) << "something outside was made or changed";
 }
