@@ -206,15 +206,6 @@ std::optional<std::vector<BeneathDir::Entry>> BeneathDir::List(const std::filesy
   return entries;
 }
 
-bool BeneathDir::Exists(const std::filesystem::path& relative) const {
-  if (IsFolderItself(relative)) return true;
-  int error = 0;
-  const FileDescriptor folder(OpenFolder(relative.parent_path(), false, error));
-  struct stat info {};
-  return folder.Get() >= 0 &&
-         ::fstatat(folder.Get(), relative.filename().c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 Files::Written BeneathDir::WriteAllTextAtomic(const std::filesystem::path& relative,
                                               std::string_view text) const {
   const std::filesystem::path shown = root_ / relative;

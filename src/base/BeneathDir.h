@@ -54,9 +54,6 @@ class BeneathDir {
   // link is an entry of its own, not the folder it may lead to. nullopt when there is no folder there.
   std::optional<std::vector<Entry>> List(const std::filesystem::path& relative) const;
 
-  // Whether something (a link included) is at `relative`.
-  bool Exists(const std::filesystem::path& relative) const;
-
   // Writes the text through a temporary made in the file's own folder and renamed there, making missing
   // folders on the way; the replaced file's bits, owner and group are kept (Written says what could
   // not be). A link at the file's place is refused ("it is a symbolic link"), as is anything but a

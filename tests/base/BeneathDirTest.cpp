@@ -94,7 +94,6 @@ TEST_P(BeneathDirTest, ReadsListsAndWritesBeneathTheFolder) {
   EXPECT_EQ(listed, (std::vector<BeneathDir::Entry>{{"a", true}, {"made", true}, {"plain.txt", false}}));
   EXPECT_EQ(dir.List("plain.txt"), std::nullopt);
   EXPECT_EQ(dir.List("nowhere"), std::nullopt);
-  EXPECT_TRUE(dir.Exists("a/b") && dir.Exists("plain.txt") && !dir.Exists("a/c"));
   EXPECT_THROW(dir.ReadHead("a/../plain.txt", 3), ArgumentException);
   EXPECT_THROW(dir.List("/etc"), ArgumentException);
 }
