@@ -92,6 +92,8 @@ int Main(std::span<const std::string> args, std::optional<host::ProfileLock>& pr
   // Before the window opens, so that a second window on the profile ends at once with its sentence
   // (exit 1) and never shows.
   profileLock.emplace(options.DataDir);
+  // Said once here, and in the window's notice bar.
+  if (const std::optional<std::string> unguarded = host::ProfileLock::Unguarded()) Complain(*unguarded);
   return RunWindowed(manifest, options, host::HaulvaneLaunch::Connect(args));
 }
 

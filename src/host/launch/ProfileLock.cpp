@@ -4,15 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstdlib>
+#include <mutex>
 #include <system_error>
-
-#include <fmt/format.h>
+#include <vector>
 
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
+#include "host/launch/PathLock.h"
 
 namespace host {
 
@@ -33,33 +32,16 @@ std::string LockFileRefused(const std::filesystem::path& dataDir, const base::Fi
          ". Move that file out of the way, then start again.";
 }
 
-// The user's own folder of path locks: under XDG_RUNTIME_DIR, else in the temporary folder. None when
-// what is there is not a folder of this user's closed to others: the folder's and the file's locks still
-// guard the profile.
-std::optional<std::filesystem::path> PathLockFolder() {
-  namespace fs = std::filesystem;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code failed;
-  const fs::path folder = runtime && *runtime == '/' ? fs::path(runtime) / "quarnix-admin"
-                                                     : fs::temp_directory_path(failed) /
-                                                           ("quarnix-admin-" + std::to_string(::getuid()));
-  if (failed) return std::nullopt;
-  ::mkdir(folder.c_str(), 0700);
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
-      (info.st_mode & 077) != 0)
-    return std::nullopt;
-  return folder;
-}
+std::mutex gUnguardedMutex;
+std::optional<std::string> gUnguarded;
 
-// A name of the path's own (FNV-1a of its absolute, normal text): the path may be longer than a file
-// name can be.
-std::string PathLockName(const std::filesystem::path& absolute) {
-  std::string text = absolute.string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  return fmt::format("profile-{:016x}.lock", hash);
+std::string UnguardedSentence(const std::filesystem::path& dataDir, const std::vector<std::string>& why) {
+  std::string reasons;
+  for (const std::string& reason : why) reasons += (reasons.empty() ? "" : "; ") + reason;
+  return "This window will not notice if the profile '" + dataDir.string() +
+         "' is moved or replaced while it runs, and a second window could then open it: no folder for "
+         "its path lock could be used (" +
+         reasons + ").";
 }
 
 }  // namespace
@@ -75,14 +57,33 @@ base::Event<std::string>& ProfileLock::Moved() {
   return moved;
 }
 
+std::optional<std::vector<std::filesystem::path>> ProfileLock::pathLockFolders_;
+
+struct ProfileLock::Placed {
+  std::filesystem::path DataDir;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  std::atomic<bool> SaidMoved = false;
+
+  void CheckStillThere() {
+    struct stat named {};
+    if (::stat(DataDir.c_str(), &named) == 0 && named.st_dev == Device && named.st_ino == Inode) return;
+    if (!SaidMoved.exchange(true)) Moved().Invoke(DataDir.string());
+    throw base::IOException(MovedSentence(DataDir));
+  }
+};
+
 ProfileLock::~ProfileLock() {
-  if (folder_) base::Files::ForgetFolderCheck(dataDir_);
+  if (placed_) base::Files::ForgetFolderCheck(dataDir_);
+  if (unguarded_) {
+    std::lock_guard lock(gUnguardedMutex);
+    gUnguarded.reset();
+  }
 }
 
-void ProfileLock::CheckStillThere() {
-  if (folder_->Names(dataDir_)) return;
-  if (!saidMoved_.exchange(true)) Moved().Invoke(dataDir_.string());
-  throw base::IOException(MovedSentence(dataDir_));
+std::optional<std::string> ProfileLock::Unguarded() {
+  std::lock_guard lock(gUnguardedMutex);
+  return gUnguarded;
 }
 
 std::string ProfileLock::InUseSentence(const std::filesystem::path& dataDir) {
@@ -101,14 +102,9 @@ ProfileLock::ProfileLock(const std::filesystem::path& dataDir) {
     return;
   }
   const std::string what = "the profile '" + dataDir.string() + "'";
-  if (auto folder = PathLockFolder()) {
-    try {
-      path_ = base::FileLock::TryTake(*folder / PathLockName(dataDir_), what);
-      if (!path_) throw base::IOException(InUseSentence(dataDir));
-    } catch (const base::FileLockException&) {
-      // Something of this user's own in the way: the folder's and the file's locks still guard.
-    }
-  }
+  PathLock::Taken paths = PathLock::Take(dataDir_, pathLockFolders_.value_or(PathLock::Folders()), what);
+  if (paths.InUse) throw base::IOException(InUseSentence(dataDir));
+  paths_ = std::move(paths.Locks);
   try {
     folder_ = base::FileLock::TryTake(dataDir, what, base::FileLock::Target::Folder);
     if (!folder_) throw base::IOException(InUseSentence(dataDir));
@@ -126,7 +122,19 @@ ProfileLock::ProfileLock(const std::filesystem::path& dataDir) {
       throw base::IOException(LockFileRefused(dataDir, refused));
   }
   // Last, so that a take refused above leaves no check behind.
-  if (folder_) base::Files::SetFolderCheck(dataDir_, [this] { CheckStillThere(); });
+  struct stat locked {};
+  if (folder_ && ::stat(dataDir_.c_str(), &locked) == 0 && folder_->Names(dataDir_)) {
+    placed_ = std::make_shared<Placed>();
+    placed_->DataDir = dataDir_;
+    placed_->Device = locked.st_dev;
+    placed_->Inode = locked.st_ino;
+    base::Files::SetFolderCheck(dataDir_, [placed = placed_] { placed->CheckStillThere(); });
+  }
+  if (paths_.empty() && Held()) {
+    unguarded_ = true;
+    std::lock_guard lock(gUnguardedMutex);
+    gUnguarded = UnguardedSentence(dataDir, paths.Unusable);
+  }
 }
 
 }  // namespace host

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Event.h"
 #include "base/FileLock.h"
@@ -30,12 +32,13 @@ class ProfileLock {
   // or whose folder cannot be made, opens without one: the start-up says what it cannot read or write,
   // and such a profile keeps nothing a second window could overwrite.
   //
-  // A third lock is taken on the path itself (a file named after it in the user's runtime folder): a
+  // A third lock is taken on the place the folder lies at (PathLock, in folders of the user's own): a
   // folder moved away under a running window and a copy put in its place keeps a second start out all
-  // the same, until the first window closes. And from then on every write of the program's files under
-  // the path first asks that it still names the folder locked: one that no longer does is refused
-  // (MovedSentence), and Moved is raised once, so that the window says so rather than write its saves
-  // into another folder.
+  // the same, whichever link or bind mount leads to it, until the first window closes. When no folder
+  // for that lock can be used, the profile opens and Unguarded says so. And from then on every write of
+  // the program's files under the path first asks that it still names the folder locked: one that no
+  // longer does is refused (MovedSentence), and Moved is raised once, so that the window says so rather
+  // than write its saves into another folder.
   explicit ProfileLock(const std::filesystem::path& dataDir);
   ~ProfileLock();
   ProfileLock(const ProfileLock&) = delete;
@@ -51,14 +54,25 @@ class ProfileLock {
   // Raised (on the writing thread) with the profile's path the first time a write finds it moved.
   static base::Event<std::string>& Moved();
 
+  // The sentence the start says when a profile lock is held without its path lock (a moved profile
+  // would go unnoticed), while that lock lives; nullopt otherwise.
+  static std::optional<std::string> Unguarded();
+
  private:
-  void CheckStillThere();
+  friend class ProfileLockTestApi;
+  struct Placed;
+
+  // Where path locks go, when a test names its own folders.
+  static std::optional<std::vector<std::filesystem::path>> pathLockFolders_;
 
   std::filesystem::path dataDir_;
-  std::optional<base::FileLock> path_;
+  std::vector<base::FileLock> paths_;
   std::optional<base::FileLock> folder_;
   std::optional<base::FileLock> file_;
-  std::atomic<bool> saidMoved_ = false;
+  // What the write check reads; shared with it, so that a check still running as the lock goes points
+  // at nothing freed.
+  std::shared_ptr<Placed> placed_;
+  bool unguarded_ = false;
 };
 
 }  // namespace host

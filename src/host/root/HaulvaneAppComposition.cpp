@@ -297,6 +297,9 @@ void HaulvaneAppComposition::StartApplication(const std::shared_ptr<HaulvaneApp>
   if (!app) throw base::ArgumentNullException("app");
   auto services = app->Services();
   const std::optional<EnvironmentNotice> unwritable = ProfileWriteCheck::Notice(app->DataDir());
+  // Below what the profile itself says: a damaged or unwritable profile matters more.
+  if (const std::optional<std::string> unguarded = ProfileLock::Unguarded())
+    app->SetProfileNotice(EnvironmentNotice{"A moved profile won't be noticed", *unguarded});
   if (services) {
     if (auto offline = services->GetService<OfflineRelay>()) app->SetOfflineReason(offline->Reason);
     if (auto profile =

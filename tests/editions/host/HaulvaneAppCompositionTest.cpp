@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "application/PendingWork.h"
 #include "application/relay/RelayException.h"
@@ -21,6 +22,8 @@
 #include "host/data/HaulvaneDataApi.h"
 #include "host/data/OfflineRelay.h"
 #include "host/install/InstallConnectionStore.h"
+#include "host/launch/ProfileLock.h"
+#include "host/launch/ProfileLockTestApi.h"
 #include "host/settings/ProfileHostSettings.h"
 #include "host/settings/SettingsCatalog.h"
 #include "host/settings/SettingsRows.h"
@@ -461,6 +464,24 @@ TEST_F(HaulvaneAppCompositionTest, AnOfflineApplicationStaysUnconnectedAndClosin
   app->Dispose();
   app->Pending()->WhenIdleAsync().GetResult();
   EXPECT_TRUE(app->LoadFailures().empty());
+}
+
+// A profile held without its path lock says so in the notice bar, under what the profile itself says.
+TEST_F(HaulvaneAppCompositionTest, AProfileWhoseMoveWouldGoUnnoticedSaysSoAtStart) {
+  const ProfileLockTestApi folders({folder_.Path() / "not-a-folder"});
+  std::ofstream(folder_.Path() / "not-a-folder") << "x";
+  std::optional<ProfileLock> lock(std::in_place, Options().DataDir);
+  HaulvaneAppManifest manifest{"T", "p", {}, {}};
+  auto provider = HaulvaneAppComposition::BuildServices(manifest, Options(), home_).BuildServiceProvider();
+  auto host = std::make_shared<FakeHost>(std::vector<std::shared_ptr<IHostedModule>>{home_});
+  auto app = std::make_shared<HaulvaneApp>(nullptr, nullptr, nullptr, host, Options().DataDir, nullptr,
+                                           nullptr, provider);
+  HaulvaneAppComposition::StartApplication(app, Options(), nullptr);
+  ASSERT_TRUE(app->ProfileNotice());
+  EXPECT_EQ(app->ProfileNotice()->Title, "A moved profile won't be noticed");
+  EXPECT_EQ(app->ProfileNotice()->Message, ProfileLock::Unguarded());
+  app->Dispose();
+  app->Pending()->WhenIdleAsync().GetResult();
 }
 
 TEST_F(HaulvaneAppCompositionTest, AConnectionWithoutEnvironmentComposesWithoutDataSource) {

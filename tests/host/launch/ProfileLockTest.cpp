@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +21,9 @@
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "host/TestFolder.h"
+#include "host/launch/ProfileLockTestApi.h"
 #include "support/HostileFile.h"
+#include "support/InChild.h"
 
 namespace host {
 namespace {
@@ -216,6 +220,128 @@ TEST(ProfileLockTest, AProfileMovedAndReplacedUnderAWindowTakesNoSaveAndNoSecond
   std::optional<ProfileLock> second(std::in_place, profile);
   base::Files::WriteAllTextAtomic(settings, "saved");
   EXPECT_EQ(base::Files::ReadAllText(settings), "saved");
+}
+
+// Moves the profile away and puts a copy at its path, as another program might under a running window.
+void MoveAndReplace(const fs::path& profile, const fs::path& away) {
+  fs::rename(profile, away);
+  fs::copy(away, profile, fs::copy_options::recursive);
+}
+
+// Where the path lock cannot go (a runtime folder that is missing, a lock folder made in advance as a
+// file, as a link, open to others or another user's): with a usable folder after it the guard holds and
+// a second start on the moved profile's copy is refused; with none, the start says once that the guard
+// is off, for as long as its lock lives.
+TEST(ProfileLockTest, APathLockFolderThatCannotBeUsedIsPassedOverOrSaid) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  const fs::path bad = folder.Path() / "bad";
+  const struct {
+    const char* Label;
+    std::function<void()> Make;
+    fs::path Folder;
+    std::string Why;
+  } rows[] = {
+      {"a runtime folder that is missing", [] {}, folder.Path() / "missing/quarnix-admin",
+       "'" + (folder.Path() / "missing").string() + "' cannot be used: no such file or directory"},
+      {"a plain file", [&] { std::ofstream(bad) << "x"; }, bad, "'" + bad.string() + "' is not a folder"},
+      {"a link to a folder",
+       [&] {
+         fs::create_directory(folder.Path() / "elsewhere");
+         fs::permissions(folder.Path() / "elsewhere", fs::perms(0700));
+         fs::create_directory_symlink(folder.Path() / "elsewhere", bad);
+       },
+       bad, "'" + bad.string() + "' is a symbolic link"},
+      {"open to others", [&] { fs::create_directory(bad), fs::permissions(bad, fs::perms(0777)); }, bad,
+       "'" + bad.string() + "' is open to other users"},
+      {"another user's",
+       [&] {
+         fs::create_directory(bad), fs::permissions(bad, fs::perms(0700));
+         if (::geteuid() == 0) {
+           ASSERT_EQ(::chown(bad.c_str(), 4321, 4321), 0);
+         }
+       },
+       bad, ::geteuid() == 0 ? "'" + bad.string() + "' belongs to another user" : ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Label);
+    row.Make();
+    if (row.Why.empty()) continue;
+    {
+      const ProfileLockTestApi folders({row.Folder, folder.Path() / "good"});
+      std::optional<ProfileLock> first(std::in_place, profile);
+      EXPECT_EQ(ProfileLock::Unguarded(), std::nullopt);
+      MoveAndReplace(profile, folder.Path() / "moved");
+      EXPECT_EQ(Refusal(profile), ProfileLock::InUseSentence(profile)) << "held in the usable folder";
+    }
+    fs::remove_all(profile);
+    fs::remove_all(folder.Path() / "moved");
+    {
+      const ProfileLockTestApi folders({row.Folder});
+      std::optional<ProfileLock> first(std::in_place, profile);
+      EXPECT_EQ(ProfileLock::Unguarded(),
+                "This window will not notice if the profile '" + profile.string() +
+                    "' is moved or replaced while it runs, and a second window could then open it: no folder "
+                    "for its path lock could be used (" +
+                    row.Why + ").");
+      first.reset();
+      EXPECT_EQ(ProfileLock::Unguarded(), std::nullopt) << "said while the lock lives";
+    }
+    fs::remove_all(profile);
+    fs::remove_all(bad);
+    fs::remove_all(folder.Path() / "elsewhere");
+  }
+}
+
+// Two starts that see different runtime folders still meet in a folder both use; a copy of a moved
+// profile reached through a link is the same place as its path.
+TEST(ProfileLockTest, TheMovedProfilesCopyIsHeldWhicheverRoadLeadsToIt) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  std::optional<ProfileLock> first;
+  {
+    const ProfileLockTestApi folders({folder.Path() / "runtime-a", folder.Path() / "shared"});
+    first.emplace(profile);
+  }
+  MoveAndReplace(profile, folder.Path() / "moved");
+  fs::create_directory_symlink(profile, folder.Path() / "link");
+  const ProfileLockTestApi folders({folder.Path() / "runtime-b", folder.Path() / "shared"});
+  EXPECT_EQ(Refusal(profile), ProfileLock::InUseSentence(profile)) << "another runtime folder";
+  EXPECT_EQ(Refusal(folder.Path() / "link"), ProfileLock::InUseSentence(folder.Path() / "link"))
+      << "through a link";
+  first.reset();
+  EXPECT_EQ(Refusal(folder.Path() / "link"), std::nullopt);
+}
+
+// The moved profile's copy reached through a bind mount (of the folder it lies in, or of the copy
+// itself) is the same place too. Mounts need a mount namespace of the test's own, which only a privileged
+// process may make.
+TEST(ProfileLockTest, TheMovedProfilesCopyIsHeldThroughABindMount) {
+  host_tests::TestFolder folder;
+  const fs::path profile = folder.Path() / "profile";
+  const test_support::ChildOutcome outcome = test_support::InChild([&](const auto& say) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+      say("no mount namespace");
+      return;
+    }
+    const ProfileLockTestApi folders({folder.Path() / "shared"});
+    std::optional<ProfileLock> first(std::in_place, profile);
+    MoveAndReplace(profile, folder.Path() / "moved");
+    fs::create_directories(folder.Path() / "view-of-parent");
+    fs::create_directories(folder.Path() / "view-of-copy");
+    const bool mounted =
+        ::mount(folder.Path().c_str(), (folder.Path() / "view-of-parent").c_str(), nullptr, MS_BIND,
+                nullptr) == 0 &&
+        ::mount(profile.c_str(), (folder.Path() / "view-of-copy").c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (!mounted) {
+      say("no mount namespace");
+      return;
+    }
+    for (const fs::path& road : {folder.Path() / "view-of-parent/profile", folder.Path() / "view-of-copy"})
+      say(Refusal(road) == ProfileLock::InUseSentence(road) ? "refused;" : "opened;");
+  });
+  if (outcome.Said == "no mount namespace") GTEST_SKIP() << outcome.Said;
+  EXPECT_EQ(outcome.Said, "refused;refused;");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "modules/chat/agents/toolsets/FolderToolset.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -7,13 +8,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "ScratchFolder.h"
 #include "base/Exceptions.h"
+#include "base/Files.h"
+#include "support/BeneathDirTestApi.h"
 
 namespace modules::chat {
 namespace {
@@ -96,7 +102,7 @@ TEST_F(FolderTools, ListingReadingAndWriting) {
   EXPECT_EQ(tools.ReadFile("new/deep/note.txt"), "héllo");
   fs::create_directories(base_ / "work/Empty");
   base_.Write("work/b.txt", "b");
-  EXPECT_EQ(tools.ListFiles(base_ / "work"), "b.txt\nEmpty/\nlink/\nnew/");
+  EXPECT_EQ(tools.ListFiles(base_ / "work"), "b.txt\nEmpty/\nlink\nnew/") << "a link is listed as itself";
   EXPECT_EQ(tools.ListFiles("Empty"), "(empty)");
   EXPECT_EQ(tools.ListFiles("b.txt"), "ERROR: 'b.txt' is not a folder inside a linked root.");
   EXPECT_EQ(tools.ReadFile("missing.txt"), "ERROR: 'missing.txt' does not exist inside a linked root.");
@@ -190,6 +196,89 @@ TEST_F(FolderTools, WriteReplacesTheUsersFileWholeOrNotAtAll) {
   EXPECT_EQ(test::ScratchFolder::Read(base_ / "outside/secret.txt"), "secret");
   EXPECT_TRUE(fs::is_symlink(base_ / "work/alias.txt"));
 }
+
+// A write killed midway leaves its temporary; the program's next use of the folder removes it, and no
+// listing shows it meanwhile.
+TEST_F(FolderTools, AKilledWritesTemporaryIsGoneOnceTheProgramUsesTheFolderAgain) {
+  const fs::path work = base_.Path() / "work";
+  KillMidWrite(FolderToolset({{work, true}}), "killed.txt", std::string(64 * 1024 * 1024, 'k'), work,
+               static_cast<std::uintmax_t>(-1));
+  const auto temporaries = [&] {
+    int count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(work))
+      count += entry.path().extension() == ".tmp";
+    return count;
+  };
+  ASSERT_EQ(temporaries(), 1) << "the kill left one";
+  FolderToolset again({{work, true}});
+  EXPECT_EQ(again.ListFiles(work), "link") << "the temporary is not listed";
+  EXPECT_EQ(temporaries(), 0);
+}
+
+// Another party swaps a folder inside the linked folder for a link to an outside folder, and a file for a
+// link to an outside file, over and over while the tools run: nothing outside is made or changed, and no
+// outside text reaches the model, on either road.
+class FolderToolsRace : public FolderTools, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FolderToolsRace, ASwappedInLinkIsNeverFollowedOut) {
+  const base::BeneathDirTestApi road(GetParam());
+  base::Files::AddScratchFolder(base_.Path());
+  const fs::path work = base_.Path() / "work";
+  base_.Write("work/sub/a.txt", "inside");
+  base_.Write("work/f.txt", "inside");
+  base_.Write("outside/a.txt", "outside text");
+  base_.Write("outside/only-outside.txt", "outside text");
+  fs::create_directory_symlink(base_ / "outside", base_ / "parked");
+  fs::create_symlink(base_ / "outside/secret.txt", base_ / "parked-file");
+  const auto snapshot = [&] {
+    std::string all;
+    for (const auto& entry : fs::recursive_directory_iterator(base_ / "outside"))
+      all += entry.path().string() + "=" + test::ScratchFolder::Read(entry.path()) + "\n";
+    return all;
+  };
+  const std::string before = snapshot();
+
+  std::atomic<bool> done = false;
+  std::atomic<int> swaps = 0;
+  std::thread swapper([&] {
+    while (!done) {
+      ::renameat2(AT_FDCWD, (work / "sub").c_str(), AT_FDCWD, (base_ / "parked").c_str(), RENAME_EXCHANGE);
+      ::renameat2(AT_FDCWD, (work / "f.txt").c_str(), AT_FDCWD, (base_ / "parked-file").c_str(),
+                  RENAME_EXCHANGE);
+      ++swaps;
+    }
+  });
+  FolderToolset tools({{work, true}});
+  const auto call = [](const std::function<std::string()>& tool) {
+    try {
+      return tool();
+    } catch (const base::Exception& refused) {
+      return refused.Message();
+    }
+  };
+  int leaks = 0, rounds = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (int i = 0; i < 1000 && std::chrono::steady_clock::now() < deadline; ++i) {
+    const std::string n = std::to_string(i);
+    ++rounds;
+    call([&] { return tools.WriteFile("sub/new-" + n + ".txt", "agent"); });
+    call([&] { return tools.WriteFile("sub/a.txt", "agent " + n); });
+    call([&] { return tools.WriteFile("f.txt", "agent " + n); });
+    for (const char* path : {"sub/a.txt", "f.txt"})
+      leaks += call([&] { return tools.ReadFile(path); }).find("outside text") != std::string::npos;
+    leaks += call([&] { return tools.ListFiles("sub"); }).find("only-outside") != std::string::npos;
+  }
+  done = true;
+  swapper.join();
+  base::Files::ForgetScratchFolder(base_.Path());
+  EXPECT_GT(swaps.load(), 100);
+  EXPECT_GT(rounds, 50);
+  EXPECT_EQ(leaks, 0) << "outside text or names reached the model";
+  EXPECT_EQ(snapshot(), before) << "something outside was made or changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, FolderToolsRace, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Walk" : "Kernel"; });
 
 TEST_F(FolderTools, TheToolsTheModelSees) {
   FolderToolset tools({{base_ / "work", false}});

@@ -83,6 +83,9 @@ TEST_F(ChatFileKinds, EveryRoadAsksWhatAFileIsFirst) {
          // A device is outside the linked folder before it is anything else.
          if (IsDevice(kind)) return "'" + path.filename().string() + "' escapes the linked folders.";
          if (kind == HostileKind::Huge) return "\n… (truncated at 256 KB of 2097152 KB)";
+         // Links in a linked folder are not followed, whatever they lead to.
+         if (kind == HostileKind::LinkToFifo || kind == HostileKind::LinkToFolder)
+           return "Could not read '" + path.string() + "': it is a symbolic link.";
          if (kind == HostileKind::Unreadable)
            return "Could not read '" + path.string() + "': permission denied.";
          return notRegular(path);

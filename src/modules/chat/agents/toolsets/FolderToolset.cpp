@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
 
+#include "base/BeneathDir.h"
+#include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
 #include "base/Text.h"
@@ -18,6 +23,7 @@ using application::AgentToolArguments;
 using application::AgentToolFunction;
 using application::AgentToolParameter;
 using application::AgentToolParameterKind;
+using base::BeneathDir;
 
 std::string StripFolderSeparator(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -55,6 +61,33 @@ std::string DecodeFileText(std::string_view bytes) {
 
 std::string FolderArgument(const AgentToolArguments& arguments, std::string_view name) {
   return arguments.Text(name).value_or("");
+}
+
+// What reaches the model is the program's sentence, never a library's wording.
+template <typename Call>
+std::string InSentences(Call&& call) {
+  try {
+    return call();
+  } catch (const base::Exception&) {
+    throw;
+  } catch (...) {
+    throw base::IOException(base::ErrorSentence::Of(std::current_exception()));
+  }
+}
+
+// A writable folder is swept of the leftovers of writes killed midway the first time this run of the
+// program uses it; later ones are removed by the next write into their folder.
+// Known by path and inode, as a folder removed and made again may get the inode back.
+void SweepOnce(const BeneathDir& folder, bool writable) {
+  static std::mutex sweptMutex;
+  static std::set<std::tuple<std::string, dev_t, ino_t>> swept;
+  if (!writable) return;
+  const auto [device, inode] = folder.Identity();
+  {
+    std::lock_guard lock(sweptMutex);
+    if (!swept.emplace(folder.Root().string(), device, inode).second) return;
+  }
+  folder.RemoveLeftovers();
 }
 
 }  // namespace
@@ -106,6 +139,18 @@ std::string FolderToolset::Resolve(const std::string& path, bool forWriting) con
   return first;
 }
 
+FolderToolset::Located FolderToolset::Locate(const std::string& path, bool forWriting) const {
+  const std::string absolute = Resolve(path, forWriting);
+  for (const auto& [root, writable] : roots_) {
+    if ((forWriting && !writable) || !Inside(absolute, {root})) continue;
+    BeneathDir folder(root);
+    SweepOnce(folder, writable);
+    return {std::move(folder), fs::path(absolute).lexically_relative(root), absolute};
+  }
+  // Resolve answers only with a path inside one of the roots.
+  throw base::InvalidOperationException("'" + path + "' escapes the linked folders.");
+}
+
 std::string FolderToolset::ListFiles(const std::string& path) const {
   if (base::IsBlank(path) || path == "." || path == "/") {
     if (roots_.empty()) return "No folders are linked.";
@@ -114,44 +159,45 @@ std::string FolderToolset::ListFiles(const std::string& path) const {
       lines += (lines.empty() ? "" : "\n") + root + "/  " + (writable ? "(writable)" : "(read-only)");
     return lines;
   }
-  const std::string folder = Resolve(path, false);
-  std::error_code error;
-  if (!fs::is_directory(folder, error)) return "ERROR: '" + path + "' is not a folder inside a linked root.";
-  std::vector<fs::directory_entry> entries;
-  for (const auto& entry : fs::directory_iterator(folder)) entries.push_back(entry);
-  if (entries.empty()) return "(empty)";
-  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-    return base::CompareOrdinalIgnoreCase(a.path().string(), b.path().string()) < 0;
+  return InSentences([&] {
+    const Located located = Locate(path, false);
+    std::optional<std::vector<BeneathDir::Entry>> entries = located.Folder.List(located.Relative);
+    if (!entries) return "ERROR: '" + path + "' is not a folder inside a linked root.";
+    if (entries->empty()) return std::string("(empty)");
+    std::sort(entries->begin(), entries->end(), [](const auto& a, const auto& b) {
+      return base::CompareOrdinalIgnoreCase(a.Name, b.Name) < 0;
+    });
+    std::string lines;
+    for (const auto& entry : *entries)
+      lines += (lines.empty() ? "" : "\n") + entry.Name + (entry.Folder ? "/" : "");
+    return lines;
   });
-  std::string lines;
-  for (const auto& entry : entries)
-    lines += (lines.empty() ? "" : "\n") + entry.path().filename().string() +
-             (entry.is_directory(error) ? "/" : "");
-  return lines;
 }
 
 std::string FolderToolset::ReadFile(const std::string& path) const {
-  const std::string file = Resolve(path, false);
-  // A FIFO, a folder or a device is refused with a sentence naming it, never waited on or read for
-  // ever; a large file gives its head.
-  const std::optional<base::Files::Head> head = base::Files::ReadHead(file, ReadLimit);
-  if (!head) return "ERROR: '" + path + "' does not exist inside a linked root.";
-  std::string text = DecodeFileText(head->Bytes);
-  if (head->Size > ReadLimit)
-    text += "\n… (truncated at 256 KB of " + std::to_string(head->Size / 1024) + " KB)";
-  return text;
+  return InSentences([&] {
+    const Located located = Locate(path, false);
+    // A FIFO, a folder or a device is refused with a sentence naming it, never waited on or read for
+    // ever; a large file gives its head.
+    const std::optional<base::Files::Head> head = located.Folder.ReadHead(located.Relative, ReadLimit);
+    if (!head) return "ERROR: '" + path + "' does not exist inside a linked root.";
+    std::string text = DecodeFileText(head->Bytes);
+    if (head->Size > ReadLimit)
+      text += "\n… (truncated at 256 KB of " + std::to_string(head->Size / 1024) + " KB)";
+    return text;
+  });
 }
 
 std::string FolderToolset::WriteFile(const std::string& path, const std::string& text) const {
-  const std::string file = Resolve(path, true);
-  fs::create_directories(fs::path(file).parent_path());
-  // Replaced through a temporary beside it, so a full disk or a kill leaves the old text whole. A link
-  // there is refused rather than followed, and a name the file shares elsewhere (a hard link, perhaps
-  // outside every linked folder) keeps its old text: only the name inside the folder gets the new one.
-  const base::Files::Written written =
-      base::Files::WriteAllTextAtomic(file, text, base::Files::Access::AsBefore, base::Files::Link::Refused);
-  return "Wrote " + std::to_string(text.size()) + " bytes to " + file +
-         (written.Note.empty() ? "" : ". " + written.Note);
+  return InSentences([&] {
+    const Located located = Locate(path, true);
+    // Replaced through a temporary beside it, so a full disk or a kill leaves the old text whole. A link
+    // there is refused rather than followed, and a name the file shares elsewhere (a hard link, perhaps
+    // outside every linked folder) keeps its old text: only the name inside the folder gets the new one.
+    const base::Files::Written written = located.Folder.WriteAllTextAtomic(located.Relative, text);
+    return "Wrote " + std::to_string(text.size()) + " bytes to " + located.Absolute +
+           (written.Note.empty() ? "" : ". " + written.Note);
+  });
 }
 
 bool FolderToolset::Provides(std::string_view toolName) {

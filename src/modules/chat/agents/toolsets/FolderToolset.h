@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,12 +10,16 @@
 #include <vector>
 
 #include "application/agents/AgentTool.h"
+#include "base/BeneathDir.h"
 
 namespace modules::chat {
 
 // Lists, reads and (where the user turned a folder's Write toggle on) writes text files in the folders
 // linked to a conversation and its project, and refuses every path outside them. Containment is decided
-// on real paths: a symbolic link inside a linked folder that leads out of it is refused like "..".
+// on real paths: a symbolic link inside a linked folder that leads out of it is refused like "..". What
+// was decided is what is opened: each call works from the linked folder's own descriptor and follows no
+// link on the way (base::BeneathDir), so a folder swapped for a link meanwhile is refused, not followed.
+// Temporaries of writes killed midway are removed and never listed.
 class FolderToolset {
  public:
   static constexpr std::size_t ReadLimit = 262'144;
@@ -39,9 +44,19 @@ class FolderToolset {
   const std::vector<std::pair<std::string, bool>>& Roots() const { return roots_; }
 
  private:
+  struct Located;
+  // The linked folder `path` resolves under, and the path below it.
+  Located Locate(const std::string& path, bool forWriting) const;
+
   std::vector<std::pair<std::string, bool>> roots_;
   std::once_flag toolsBuilt_;
   std::vector<application::AgentTool> tools_;
+};
+
+struct FolderToolset::Located {
+  base::BeneathDir Folder;
+  std::filesystem::path Relative;
+  std::string Absolute;
 };
 
 // Lists and reads the documents attached to a project, held in memory.
