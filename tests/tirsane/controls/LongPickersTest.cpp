@@ -180,7 +180,14 @@ TEST(LongPickers, ADropDownsKeysAndTypingReachEveryItemAndKeepItInView) {
   } steps[] = {
       {"Page Down", [&] { p.h.Key(Key::PageDown); }, 70000 + page},
       {"End", [&] { p.h.Key(Key::End); }, 99999},
-      {"typing a name", [&] { p.h.scene.TypeText(u"AGENT 0042"); }, 420},
+      // The window hands over a space both as a key and as text: inside a word it does not choose.
+      {"typing a name with a space",
+       [&] {
+         p.h.scene.TypeText(u"AGENT");
+         p.h.Key(Key::Space);
+         p.h.scene.TypeText(u" 0042");
+       },
+       420},
       {"Page Up", [&] { p.h.Key(Key::PageUp); }, 420 - page},
   };
   for (const auto& step : steps) {
