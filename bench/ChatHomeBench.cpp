@@ -21,7 +21,9 @@
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatModuleFixture.h"
+#include "tirsane/controls/Button.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -154,5 +156,49 @@ BENCHMARK(BM_AgentsPageWithProjects)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+
+// Home's "No project" and "No agent" menus over as many projects and agents: a click on the button and
+// the frame that shows its menu.
+void BM_HomeMenus(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  char name[] = "/tmp/chat-home-menus-bench-XXXXXX";
+  const std::filesystem::path folder = ::mkdtemp(name);
+  std::vector<double> projectMenus, agentMenus;
+  for (auto _ : state) {
+    chat::module_test::ChatHost host(folder, chat::module_test::Utc(6));
+    host.services.AddSingleton<chat::IChatStore>(std::make_shared<HeldLists>(
+        std::filesystem::path(chat::ChatAppOptions::ChatDirFor(folder.string())) / "cache", count, count));
+    auto s = host.Build();
+    s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
+    auto target = tirsane::gfx::Surface::Create(1280, 820);
+    const auto frame = [&] { host.app.Scene->Render(target->Canvas(), 0.016f); };
+    s->Route(s->RailIndex("Home"));
+    // Settled: what Home reads off the frame has landed.
+    host.app.Work->WhenIdleAsync().Wait();
+    for (int i = 0; i < 3; ++i) frame();
+    const auto open = [&](const tirsane::UiElement& button) {
+      const Rect b = button.Bounds();
+      const tirsane::gfx::Point at{b.MidX(), b.MidY()};
+      const auto start = std::chrono::steady_clock::now();
+      host.app.Scene->PointerMove(at);
+      host.app.Scene->PointerDown({at});
+      host.app.Scene->PointerUp({at});
+      frame();
+      const double took = Since(start);
+      if (host.app.Scene->Popups().empty()) state.SkipWithError("the menu did not open");
+      host.app.Scene->CloseAllPopups();
+      frame();
+      return took;
+    };
+    projectMenus.push_back(open(*s->HomePage->ProjectButton()));
+    agentMenus.push_back(open(*s->HomePage->AgentButton()));
+    host.app.Work->WhenIdleAsync().Wait();
+    if (host.app.Release) host.app.Release();
+  }
+  std::filesystem::remove_all(folder);
+  state.counters["no_project_menu_ms"] = Median(projectMenus);
+  state.counters["no_agent_menu_ms"] = Median(agentMenus);
+}
+BENCHMARK(BM_HomeMenus)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -51,7 +51,7 @@ HOOKS = {
     "HitTest", "FindElementAt", "FindFocusableAt", "OnDescendantPointerDown", "OnPointerEnter",
     "OnPointerLeave", "OnPointerDown", "OnPointerUp", "OnPointerMove", "OnClick", "OnScroll",
     "OnFocusGained", "OnFocusLost", "BringIntoView", "OnKeyDown", "OnKeyUp", "OnTextInput",
-    "OnContextRequested", "OnDescendantKeyDown", "OnContextKey", "OnPopupKeyDown",
+    "OnContextRequested", "OnDescendantKeyDown", "OnContextKey", "OnPopupKeyDown", "OnPopupTextInput",
 }
 
 CLASS = re.compile(r"\b(class|struct)\s+(\w+(?:::\w+)*)(?:\s+final)?\s*:(?!:)\s*([^{;]+)\{")

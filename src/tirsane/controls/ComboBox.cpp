@@ -12,6 +12,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/layout/WindowedStack.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Elevation.h"
 #include "tirsane/theme/Theme.h"
@@ -43,9 +44,9 @@ std::shared_ptr<Button> RibbonButton(const std::string& text, IconGlyph glyph) {
 }  // namespace
 
 void ComboBox::ItemRow::OnDraw(gfx::Canvas& canvas) {
+  // The popup brought the items up to date before its rows drew.
   auto box = box_.lock();
   if (!box) return;
-  box->RefreshItems();
   const auto& theme = *Theme::Current();
   const ColorTokens& c = theme.Colors;
   const gfx::Rect& b = Bounds();
@@ -70,8 +71,7 @@ void ComboBox::ItemRow::OnClick() {
 }
 
 ComboBox::DropdownPopup::DropdownPopup(const std::shared_ptr<ComboBox>& box)
-    : box_(box), scrollView_(std::make_shared<ScrollView>()), rows_(std::make_shared<StackPanel>()) {
-  rows_->SetOrientation(Orientation::Vertical);
+    : box_(box), scrollView_(std::make_shared<ScrollView>()), rows_(std::make_shared<WindowedStack>()) {
   rows_->SetPadding(4);
   rows_->SetSpacing(0);
   rows_->SetStretchCross(true);
@@ -111,15 +111,18 @@ ComboBox::DropdownPopup::DropdownPopup(const std::shared_ptr<ComboBox>& box)
 
 void ComboBox::DropdownPopup::RebuildRows() {
   CheckDrawThread();
-  rows_->ClearChildren();
   auto box = box_.lock();
   if (!box) return;
   box->RefreshItems();
-  for (int i = 0; i < static_cast<int>(box->Items().size()); ++i) {
-    auto row = std::make_shared<ItemRow>(box_, this, i);
-    row->SetBounds(gfx::Rect::FromXYWH(0, 0, 0, box->RowHeight()));
-    rows_->AddChild(row);
-  }
+  const float height = box->RowHeight();
+  rows_->SetItems(
+      box->Items().size(), [height](std::size_t) { return height; },
+      [this, height](std::size_t i, std::shared_ptr<UiElement>) -> std::shared_ptr<UiElement> {
+        CheckDrawThread();
+        auto row = std::make_shared<ItemRow>(box_, this, static_cast<int>(i));
+        row->SetBounds(gfx::Rect::FromXYWH(0, 0, 0, height));
+        return row;
+      });
 }
 
 void ComboBox::DropdownPopup::Highlight(int index) {
@@ -138,14 +141,18 @@ bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
   if (e.Modifiers != KeyModifiers::None) return false;
   const int count = static_cast<int>(box->Items().size());
   const int from = highlighted_ >= 0 ? highlighted_ : box->SelectedIndex();
+  const int page = std::max(1, static_cast<int>(scrollView_->ViewportHeight() / box->RowHeight()) - 1);
   // The list's own keys move the highlight as they move a list's selection.
-  if (const std::optional<int> target = detail::ListKeyTarget(e.Key, count, from)) {
+  if (const std::optional<int> target = detail::ListKeyTarget(e.Key, count, from, page)) {
     Highlight(*target);
     return true;
   }
   switch (e.Key) {
-    case Key::Enter:
-    case Key::Space: {
+    case Key::Space:
+      // Inside a word being typed, a space is part of the search.
+      if (typeAhead_.Typing()) return true;
+      [[fallthrough]];
+    case Key::Enter: {
       // Closing first, as a click on a row does: the page hears the choice with the list gone.
       const int chosen = highlighted_;
       auto keep = shared_from_this();
@@ -156,6 +163,18 @@ bool ComboBox::DropdownPopup::OnPopupKeyDown(const KeyEvent& e) {
     default:
       return false;
   }
+}
+
+bool ComboBox::DropdownPopup::OnPopupTextInput(const std::u16string& units) {
+  auto box = box_.lock();
+  if (!box) return false;
+  const std::vector<std::string>& items = box->Items();
+  const int from = highlighted_ >= 0 ? highlighted_ : box->SelectedIndex();
+  const std::optional<std::size_t> found =
+      typeAhead_.Type(units, items.size(), from >= 0 ? std::optional<std::size_t>(from) : std::nullopt,
+                      [&items](std::size_t i) -> const std::string& { return items[i]; });
+  if (found) Highlight(static_cast<int>(*found));
+  return typeAhead_.Typing();
 }
 
 gfx::Color ComboBox::DropdownPopup::ResolveBackground(const ColorTokens& colors) const {
@@ -194,9 +213,11 @@ void ComboBox::DropdownPopup::Layout() {
   Place(*scrollView_, gfx::Rect::FromLTRB(b.Left, listTop, b.Right, std::max(listTop, b.Bottom)));
   scrollView_->SetPlacedThisFrame(true);
   Panel::Layout();
-  if (scrollToHighlight_ && highlighted_ >= 0 && highlighted_ < static_cast<int>(rows_->Children().size())) {
+  if (scrollToHighlight_ && highlighted_ >= 0 &&
+      static_cast<std::size_t>(highlighted_) < rows_->ItemCount()) {
     scrollToHighlight_ = false;
-    scrollView_->ScrollIntoView(rows_->Children()[static_cast<size_t>(highlighted_)]->Bounds());
+    rows_->ScrollToItem(static_cast<std::size_t>(highlighted_));
+    rows_->BuildAround(static_cast<std::size_t>(highlighted_));
     Panel::Layout();
   }
 }
@@ -205,11 +226,13 @@ void ComboBox::DropdownPopup::OnDraw(gfx::Canvas& canvas) {
   const auto& theme = *Theme::Current();
   const gfx::Rect& b = Bounds();
   const float radius = CornerRadius();
+  // Once for the rows drawn after it, not once per row: a lookup box compares its records here.
+  auto box = box_.lock();
+  if (box) box->RefreshItems();
   Elevation::DrawShadow(canvas, b, radius, theme.Shadows.Elevation3);
   Panel::OnDraw(canvas);
   gfx::Paint border = gfx::StrokePaint(theme.Colors.Border, 1);
   canvas.DrawRoundRect(b, radius, radius, border);
-  auto box = box_.lock();
   if (ribbon_ && box && !box->Items().empty()) {
     canvas.DrawLine(b.Left + 1, b.Top + kRibbonHeight, b.Right - 1, b.Top + kRibbonHeight, border);
   }

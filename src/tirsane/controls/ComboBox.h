@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "tirsane/controls/detail/TypeAhead.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiElement.h"
 
@@ -14,12 +15,14 @@ namespace tirsane {
 class Button;
 class ScrollView;
 class StackPanel;
+class WindowedStack;
 
 // A drop-down selector of one text among a list. The closed box shows the selection (or a placeholder)
 // with a chevron; a click opens a light-dismiss popup listing the items, optionally topped by a ribbon
 // with Add and Refresh actions. A Tab stop: Enter, Space or Alt+Down opens the list on the selection,
-// Up, Down, Home and End move its highlight, Enter chooses, Escape closes it unchanged while focus stays
-// on the box, and Tab closes it unchanged and moves on.
+// Up, Down, Home, End, Page Up and Page Down move its highlight, typing jumps it to the item that starts
+// with what is typed, Enter chooses, Escape closes it unchanged while focus stays on the box, and Tab
+// closes it unchanged and moves on. The list builds rows only near its view, whatever the items' count.
 class ComboBox : public UiElement {
  public:
   class DropdownPopup;
@@ -48,7 +51,7 @@ class ComboBox : public UiElement {
    public:
     explicit DropdownPopup(const std::shared_ptr<ComboBox>& box);
     ScrollView& List() const { return *scrollView_; }
-    StackPanel& Rows() const { return *rows_; }
+    WindowedStack& Rows() const { return *rows_; }
     // Null without actions.
     const std::shared_ptr<StackPanel>& Ribbon() const { return ribbon_; }
     // Rebuilds the rows from the box's current items.
@@ -62,13 +65,15 @@ class ComboBox : public UiElement {
     void Layout() override;
     void OnDraw(gfx::Canvas& canvas) override;
     bool OnPopupKeyDown(const KeyEvent& e) override;
+    bool OnPopupTextInput(const std::u16string& units) override;
 
    private:
     std::weak_ptr<ComboBox> box_;
     int highlighted_ = -1;
     bool scrollToHighlight_ = false;
     std::shared_ptr<ScrollView> scrollView_;
-    std::shared_ptr<StackPanel> rows_;
+    std::shared_ptr<WindowedStack> rows_;
+    detail::TypeAhead typeAhead_;
     std::shared_ptr<StackPanel> ribbon_;
   };
 

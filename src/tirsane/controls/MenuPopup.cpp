@@ -1,10 +1,13 @@
 #include "tirsane/controls/MenuPopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "tirsane/controls/detail/ControlVisuals.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/icons/IconRenderer.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/WindowedStack.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Elevation.h"
 #include "tirsane/theme/Theme.h"
@@ -34,39 +37,71 @@ MenuPopup::MenuPopup(MenuItemList items, MenuPlacement placement, const std::sha
       placement_(placement),
       anchor_(anchor),
       anchorPoint_(anchorPoint),
-      fontSize_(fontSize) {
+      fontSize_(fontSize),
+      scroll_(std::make_shared<ScrollView>()),
+      rows_(std::make_shared<WindowedStack>()) {
+  // Null entries are left out, as if never listed.
+  std::erase(items_, nullptr);
   for (const auto& item : items_) {
-    if (!item) continue;
     if (item->Glyph != IconGlyph::None || item->IsCheckable) hasGlyphColumn_ = true;
-    AddChild(std::make_shared<MenuItemRow>(*this, item));
+    contentHeight_ += item->IsSeparator ? kSeparatorHeight : kMenuRowHeight;
   }
+  rows_->SetPadding(4);
+  rows_->SetSpacing(0);
+  rows_->SetStretchCross(true);
+  rows_->SetAutoSize(true);
+  rows_->SetItems(
+      items_.size(),
+      [this](std::size_t i) { return items_[i]->IsSeparator ? kSeparatorHeight : kMenuRowHeight; },
+      [this](std::size_t i, std::shared_ptr<UiElement>) -> std::shared_ptr<UiElement> {
+        auto row = std::make_shared<MenuItemRow>(*this, items_[i], i);
+        row->SetBounds(
+            gfx::Rect::FromXYWH(0, 0, 0, items_[i]->IsSeparator ? kSeparatorHeight : kMenuRowHeight));
+        return row;
+      });
+  scroll_->SetScrollSpeed(kMenuRowHeight * 2);
+  scroll_->SetContent(rows_);
+  AddChild(scroll_);
 }
 
 gfx::Color MenuPopup::ResolveBackground(const ColorTokens& colors) const {
   return Background().value_or(colors.Surface);
 }
 
+MenuPopup::MenuItemRow* MenuPopup::RowOf(std::size_t index) {
+  CheckDrawThread();
+  return static_cast<MenuItemRow*>(rows_->BuildAround(index).get());
+}
+
+float MenuPopup::MeasureRows() {
+  auto theme = Theme::Current();
+  const gfx::Font font = theme->Typography.Font(fontSize_);
+  width_ = std::max(width_, kMinWidth);
+  for (std::size_t i = rows_->WindowStart(); i < rows_->WindowEnd(); ++i) {
+    auto& row = static_cast<MenuItemRow&>(*rows_->RowOf(i));
+    if (row.proposal_ < 0) {
+      const MenuItem& item = *row.item_;
+      float proposal = 0;
+      if (!item.IsSeparator) {
+        proposal = detail::TextWidth(item.Text, font) + 24;
+        if (hasGlyphColumn_) proposal += 24;
+        if (item.ShortcutText) proposal += detail::TextWidth(*item.ShortcutText, font) + 24;
+        if (!item.Items.empty()) proposal += 20;
+      }
+      row.proposal_ = proposal;
+    }
+    width_ = std::max(width_, row.proposal_);
+  }
+  return width_;
+}
+
 void MenuPopup::Layout() {
   auto theme = Theme::Current();
   SetCornerRadius(theme->CornerRadius.Control);
+  scroll_->SetCornerRadius(CornerRadius());
 
-  gfx::Font font = theme->Typography.Font(fontSize_);
-  float width = kMinWidth;
-  float height = 8;
-  for (const auto& child : Children()) {
-    const MenuItem& item = *static_cast<MenuItemRow&>(*child).Item();
-    if (item.IsSeparator) {
-      height += kSeparatorHeight;
-      continue;
-    }
-    height += kMenuRowHeight;
-    float proposal = detail::TextWidth(item.Text, font) + 24;
-    if (hasGlyphColumn_) proposal += 24;
-    if (item.ShortcutText) proposal += detail::TextWidth(*item.ShortcutText, font) + 24;
-    if (!item.Items.empty()) proposal += 20;
-    width = std::max(width, proposal);
-  }
-
+  const float width = MeasureRows();
+  float height = contentHeight_;
   auto anchorElement = anchor_.lock();
   gfx::Rect anchor =
       anchorElement ? anchorElement->Bounds() : gfx::Rect::FromXYWH(anchorPoint_.X, anchorPoint_.Y, 0, 0);
@@ -91,25 +126,33 @@ void MenuPopup::Layout() {
 
   gfx::Rect root;
   if (UiScene* scene = Scene(); scene && scene->Root()) root = scene->Root()->Bounds();
+  const bool inWindow = !root.IsEmpty();
+  // A menu taller than the window scrolls inside it.
+  if (inWindow) height = std::min(height, std::max(0.0f, root.Height() - 8));
   l = std::max(l, root.Left + 4);
   if (l + width > root.Right - 4) {
     l = placement_ == MenuPlacement::Beside ? anchor.Left - width + 2
                                             : std::max(root.Right - 4 - width, root.Left + 4);
   }
   if (t + height > root.Bottom - 4) {
-    bool below = placement_ == MenuPlacement::BelowLeft || placement_ == MenuPlacement::BelowRight;
-    t = below ? anchor.Top - 2 - height : std::max(root.Bottom - 4 - height, root.Top + 4);
+    const bool below = placement_ == MenuPlacement::BelowLeft || placement_ == MenuPlacement::BelowRight;
+    if (below && inWindow) {
+      // Above the anchor when it fits there; a menu that fits neither side takes the larger one.
+      const float roomBelow = std::max(0.0f, root.Bottom - 4 - t);
+      const float roomAbove = std::max(0.0f, anchor.Top - 2 - (root.Top + 4));
+      if (height <= roomAbove || roomAbove > roomBelow) {
+        height = std::min(height, roomAbove);
+        t = anchor.Top - 2 - height;
+      } else {
+        height = roomBelow;
+      }
+    } else {
+      t = below ? anchor.Top - 2 - height : std::max(root.Bottom - 4 - height, root.Top + 4);
+    }
   }
   Place(*this, gfx::Rect::FromXYWH(l, t, width, height));
-
-  float y = t + 4;
-  for (const auto& child : Children()) {
-    float rowHeight =
-        static_cast<MenuItemRow&>(*child).Item()->IsSeparator ? kSeparatorHeight : kMenuRowHeight;
-    Place(*child, gfx::Rect::FromLTRB(l + 4, y, l + width - 4, y + rowHeight));
-    child->SetPlacedThisFrame(true);
-    y += rowHeight;
-  }
+  Place(*scroll_, Bounds());
+  scroll_->SetPlacedThisFrame(true);
   Panel::Layout();
 }
 
@@ -121,89 +164,134 @@ void MenuPopup::OnDraw(gfx::Canvas& canvas) {
   canvas.DrawRoundRect(Bounds(), radius, radius, detail::StrokePaint(theme->Colors.Border, 1));
 }
 
+void MenuPopup::Update(float elapsedSeconds) {
+  // A sub-menu stays beside its row: once the row is scrolled out of the rows built, it closes.
+  if (subMenu_ && subMenuIndex_ && !rows_->RowOf(*subMenuIndex_)) CloseSubMenu();
+  Panel::Update(elapsedSeconds);
+}
+
 void MenuPopup::OnRowHovered(MenuItemRow& row) {
   CheckDrawThread();
-  if (Selectable(*row.Item())) highlighted_ = &row;
+  if (Selectable(*row.Item())) highlighted_ = row.Index();
   OpenSubMenu(row);
 }
 
+void MenuPopup::CloseSubMenu() {
+  if (!subMenu_) return;
+  auto open = subMenu_;
+  if (UiScene* scene = Scene()) scene->ClosePopup(open.get());
+  // Without a scene nothing will call back; forget it here.
+  subMenu_.reset();
+  subMenuIndex_.reset();
+}
+
 void MenuPopup::OpenSubMenu(MenuItemRow& row) {
-  if (subMenu_ && subMenuRow_ == &row) return;
+  if (subMenu_ && subMenuIndex_ == row.Index()) return;
+  CloseSubMenu();
   UiScene* scene = Scene();
-  if (subMenu_) {
-    auto open = subMenu_;
-    if (scene) scene->ClosePopup(open.get());
-    // Without a scene nothing will call back; forget it here.
-    subMenu_.reset();
-    subMenuRow_ = nullptr;
-  }
   const MenuItem& item = *row.Item();
   if (!scene || !item.IsEnabled || item.Items.empty()) return;
   auto sub = std::make_shared<MenuPopup>(item.Items, MenuPlacement::Beside, row.shared_from_this(),
                                          gfx::Point{}, fontSize_);
   subMenu_ = sub;
-  subMenuRow_ = &row;
+  subMenuIndex_ = row.Index();
   std::weak_ptr<UiElement> weakSelf = weak_from_this();
   scene->OpenPopup(sub, this, [weakSelf, raw = sub.get()] {
     auto self = std::static_pointer_cast<MenuPopup>(weakSelf.lock());
     if (self && self->subMenu_.get() == raw) {
       self->subMenu_.reset();
-      self->subMenuRow_ = nullptr;
+      self->subMenuIndex_.reset();
     }
   });
 }
 
-MenuPopup::MenuItemRow* MenuPopup::Step(int step) const {
-  const auto& rows = Children();
-  const auto count = static_cast<std::ptrdiff_t>(rows.size());
-  if (count == 0) return nullptr;
-  std::ptrdiff_t at = -1;
-  for (std::ptrdiff_t i = 0; i < count; ++i)
-    if (rows[static_cast<std::size_t>(i)].get() == highlighted_) at = i;
-  // From no highlight, Down lands on the first row and Up on the last.
-  if (at < 0) at = step > 0 ? -1 : count;
+std::optional<std::size_t> MenuPopup::Step(std::optional<std::size_t> from, int step) const {
+  const auto count = static_cast<std::ptrdiff_t>(items_.size());
+  if (count == 0) return std::nullopt;
+  // From no highlight, Down lands on the first entry and Up on the last.
+  const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) : (step > 0 ? -1 : count);
   for (std::ptrdiff_t n = 1; n <= count; ++n) {
-    const std::ptrdiff_t i = ((at + step * n) % count + count) % count;
-    auto& row = static_cast<MenuItemRow&>(*rows[static_cast<std::size_t>(i)]);
-    if (Selectable(*row.Item())) return &row;
+    const auto i = static_cast<std::size_t>(((at + step * n) % count + count) % count);
+    if (Selectable(*items_[i])) return i;
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+std::optional<std::size_t> MenuPopup::Nearest(std::size_t target, int step) const {
+  const auto count = static_cast<std::ptrdiff_t>(items_.size());
+  for (int direction : {step, -step})
+    for (auto i = static_cast<std::ptrdiff_t>(target); i >= 0 && i < count; i += direction)
+      if (Selectable(*items_[static_cast<std::size_t>(i)])) return static_cast<std::size_t>(i);
+  return std::nullopt;
+}
+
+void MenuPopup::Highlight(std::size_t index) {
+  highlighted_ = index;
+  rows_->ScrollToItem(index);
+  rows_->BuildAround(index);
 }
 
 bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
   if (e.Modifiers != KeyModifiers::None) return false;
   UiScene* scene = Scene();
+  const std::size_t count = items_.size();
+  std::optional<std::size_t> target;
   switch (e.Key) {
     case Key::Down:
     case Key::Up:
-      if (MenuItemRow* row = Step(e.Key == Key::Down ? 1 : -1)) highlighted_ = row;
-      return true;
+      target = Step(highlighted_, e.Key == Key::Down ? 1 : -1);
+      break;
     case Key::Home:
     case Key::End:
-      highlighted_ = nullptr;
-      if (MenuItemRow* row = Step(e.Key == Key::Home ? 1 : -1)) highlighted_ = row;
-      return true;
+      if (count > 0) target = e.Key == Key::Home ? Nearest(0, 1) : Nearest(count - 1, -1);
+      break;
+    case Key::PageDown:
+    case Key::PageUp: {
+      if (count == 0) break;
+      const int step = e.Key == Key::PageDown ? 1 : -1;
+      const auto page = static_cast<std::ptrdiff_t>(
+          std::max(1.0f, std::floor(scroll_->ViewportHeight() / kMenuRowHeight) - 1));
+      const auto from = static_cast<std::ptrdiff_t>(highlighted_.value_or(0));
+      const auto to =
+          std::clamp<std::ptrdiff_t>(from + step * page, 0, static_cast<std::ptrdiff_t>(count) - 1);
+      target = Nearest(static_cast<std::size_t>(to), step);
+      break;
+    }
     case Key::Left:
       // A sub-menu closes back to its parent's row; a top menu stays.
       if (placement_ == MenuPlacement::Beside && scene) scene->ClosePopup(this);
       return true;
+    case Key::Space:
+      // Inside a word being typed, a space is part of the search.
+      if (typeAhead_.Typing()) return true;
+      [[fallthrough]];
     case Key::Right:
-    case Key::Enter:
-    case Key::Space: {
-      MenuItemRow* row = highlighted_;
-      if (!row) return true;
-      const std::shared_ptr<MenuItem> item = row->Item();
+    case Key::Enter: {
+      if (!highlighted_ || *highlighted_ >= count) return true;
+      const std::shared_ptr<MenuItem> item = items_[*highlighted_];
       if (!item->Items.empty()) {
-        OpenSubMenu(*row);
-        if (subMenu_) subMenu_->highlighted_ = subMenu_->Step(1);
+        if (MenuItemRow* row = RowOf(*highlighted_)) OpenSubMenu(*row);
+        if (subMenu_) subMenu_->highlighted_ = subMenu_->Step(std::nullopt, 1);
         return true;
       }
-      if (e.Key != Key::Right) row->OnClick();
+      if (e.Key != Key::Right && Selectable(*item)) Choose(*item);
       return true;
     }
     default:
       return false;
   }
+  if (target) Highlight(*target);
+  return true;
+}
+
+bool MenuPopup::OnPopupTextInput(const std::u16string& units) {
+  const MenuItemList& items = items_;
+  const std::optional<std::size_t> found = typeAhead_.Type(
+      units, items.size(), highlighted_,
+      [&items](std::size_t i) -> const std::string& { return items[i]->Text; },
+      [&items](std::size_t i) { return Selectable(*items[i]); });
+  if (found) Highlight(*found);
+  return typeAhead_.Typing();
 }
 
 void MenuPopup::Choose(MenuItem& item) {
@@ -213,8 +301,8 @@ void MenuPopup::Choose(MenuItem& item) {
   if (UiScene* scene = Scene()) scene->ClosePopupGroup(this);
 }
 
-MenuPopup::MenuItemRow::MenuItemRow(MenuPopup& popup, std::shared_ptr<MenuItem> item)
-    : popup_(popup), item_(std::move(item)) {
+MenuPopup::MenuItemRow::MenuItemRow(MenuPopup& popup, std::shared_ptr<MenuItem> item, std::size_t index)
+    : popup_(popup), item_(std::move(item)), index_(index) {
   if (item_->IsSeparator) SetIsHitTestVisible(false);
   if (item_->Tooltip && !item_->Tooltip->empty()) SetTooltip(item_->Tooltip);
 }
@@ -238,8 +326,8 @@ void MenuPopup::MenuItemRow::OnDraw(gfx::Canvas& canvas) {
     canvas.DrawLine(b.Left + 6, b.MidY(), b.Right - 6, b.MidY(), detail::StrokePaint(c.Border, 1));
     return;
   }
-  bool highlighted =
-      IsHovered() || popup_.highlighted_ == this || (popup_.subMenuRow_ == this && popup_.subMenu_);
+  const bool highlighted =
+      IsHovered() || popup_.highlighted_ == index_ || (popup_.subMenuIndex_ == index_ && popup_.subMenu_);
   if (item.IsEnabled && highlighted) {
     canvas.DrawRoundRect(b, 5, 5,
                          detail::FillPaint(detail::HoverOf(*theme, c.Surface, c.SurfaceHover, c.Text)));

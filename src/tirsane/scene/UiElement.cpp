@@ -175,6 +175,10 @@ bool UiElement::OnPopupKeyDown(const KeyEvent&) {
   return false;
 }
 
+bool UiElement::OnPopupTextInput(const std::u16string&) {
+  return false;
+}
+
 void UiElement::LatchSizeRequest(const UiElement& e) {
   if (e.isLatched_ && e.bounds_.Size() == e.placedSize_) return;
   e.sizeRequest_ = e.bounds_.Size();

@@ -210,6 +210,9 @@ class UiElement : public std::enable_shared_from_this<UiElement> {
   // Offered the keys while the element is the topmost light-dismiss popup, before the focused element:
   // a menu moves through its entries here. True when handled.
   virtual bool OnPopupKeyDown(const KeyEvent& e);
+  // Offered what is typed while the element is the topmost light-dismiss popup, before the focused
+  // element: a long menu is searched by typing here. True when taken.
+  virtual bool OnPopupTextInput(const std::u16string& units);
 
   // Arranges an element into the rectangle its container chose; its size request is kept.
   static void Place(UiElement& element, const gfx::Rect& slot);

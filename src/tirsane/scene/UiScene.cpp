@@ -848,6 +848,11 @@ void UiScene::KeyUp(const KeyEvent& e) {
 
 void UiScene::TypeText(const std::u16string& units) {
   FrameContextScope frame(dispatcher_);
+  // An open menu is searched by what is typed, as it takes the keys, while focus stays with its opener.
+  if (!popups_.empty() && popups_.back().LightDismiss) {
+    auto top = popups_.back().Element;
+    if (top->OnPopupTextInput(units)) return;
+  }
   MoveFocusOffHidden(false);
   UiElement* current = focused_.get();
   if (!current) return;

@@ -11,6 +11,7 @@
 #include "tirsane/controls/LookupBox.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/layout/WindowedStack.h"
 
 namespace tirsane {
 namespace {

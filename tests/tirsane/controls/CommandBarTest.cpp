@@ -99,7 +99,7 @@ TEST(CommandBar, OverflowKeepsOrderAndReportsEveryCommandOnce) {
     EXPECT_TRUE(bar->Overflow()->IsOpen());
     h.Frame();
     auto menu = std::dynamic_pointer_cast<MenuPopup>(h.scene.Popups().back().Element);
-    h.Click(Centre(menu->Children()[row]->Bounds()));
+    h.Click(Centre(menu->RowOf(row)->Bounds()));
     h.scene.CloseAllPopups();
   };
   choose(1);

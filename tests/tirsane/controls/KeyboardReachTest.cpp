@@ -23,6 +23,7 @@
 #include "tirsane/icons/IconGlyph.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/layout/WindowedStack.h"
 #include "tirsane/scene/IDialogContent.h"
 #include "tirsane/scene/Panel.h"
 #include "tirsane/scene/UiScene.h"

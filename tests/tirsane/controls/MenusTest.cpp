@@ -22,8 +22,8 @@ std::shared_ptr<MenuItem> MenuEntry(std::string text, std::vector<std::string>* 
   return item;
 }
 
-std::shared_ptr<MenuPopup> MenuPopupAt(ControlHarness& h, MenuItemList items, std::vector<std::string>* closed,
-                                   gfx::Point at = {100, 100}) {
+std::shared_ptr<MenuPopup> MenuPopupAt(ControlHarness& h, MenuItemList items,
+                                       std::vector<std::string>* closed, gfx::Point at = {100, 100}) {
   auto popup = std::make_shared<MenuPopup>(std::move(items), MenuPlacement::AtPoint, nullptr, at, 12.5f);
   h.scene.OpenPopup(
       popup, [closed] { closed->push_back("root"); }, true);
@@ -31,8 +31,8 @@ std::shared_ptr<MenuPopup> MenuPopupAt(ControlHarness& h, MenuItemList items, st
   return popup;
 }
 
-MenuPopup::MenuItemRow& PopupRow(const MenuPopup& popup, std::size_t i) {
-  return static_cast<MenuPopup::MenuItemRow&>(*popup.Children()[i]);
+MenuPopup::MenuItemRow& PopupRow(MenuPopup& popup, std::size_t i) {
+  return *popup.RowOf(i);
 }
 
 TEST(MenuPopup, ChoosingANestedEntryRaisesClickedThenClosesTheWholeGroup) {
@@ -42,8 +42,8 @@ TEST(MenuPopup, ChoosingANestedEntryRaisesClickedThenClosesTheWholeGroup) {
   file->Items = {MenuEntry("New", &log), MenuEntry("Open", &log)};
   std::vector<std::string> closed;
   auto menu = MenuPopupAt(h, {MenuEntry("Edit", &log), file}, &closed);
-  auto other = std::make_shared<MenuPopup>(MenuItemList{MenuEntry("Elsewhere")}, MenuPlacement::AtPoint, nullptr,
-                                           gfx::Point{500, 300}, 12.5f);
+  auto other = std::make_shared<MenuPopup>(MenuItemList{MenuEntry("Elsewhere")}, MenuPlacement::AtPoint,
+                                           nullptr, gfx::Point{500, 300}, 12.5f);
   h.scene.OpenPopup(
       other, [&] { closed.push_back("other"); }, false);
 
@@ -203,7 +203,7 @@ TEST(MenuBar, HidesWhatDoesNotFitAndRunsCommandsOnPress) {
   h.Release(Centre(bar->Children()[0]->Bounds()));
   EXPECT_EQ(bar->OpenIndex(), 0);
   h.Frame();
-  h.Click(Centre(bar->OpenPopup()->Children()[0]->Bounds()));
+  h.Click(Centre(bar->OpenPopup()->RowOf(0)->Bounds()));
   EXPECT_EQ(log, (std::vector<std::string>{"Run", "New"}));
   EXPECT_EQ(bar->OpenIndex(), -1);
 }

@@ -123,7 +123,7 @@ TEST(StatusBadge, OffersItsTransitionsInAMenu) {
   EXPECT_EQ(menu->Items()[2]->Text, "Invoice") << "the verb names the move";
   EXPECT_EQ(menu->Bounds().Right, badge->Bounds().Right) << "right edges aligned";
   EXPECT_EQ(menu->Bounds().Top, badge->Bounds().Bottom + 2);
-  h.Click(Centre(menu->Children()[2]->Bounds()));
+  h.Click(Centre(menu->RowOf(2)->Bounds()));
   ASSERT_EQ(requested.size(), 1u);
   EXPECT_EQ(requested[0], invoiced);
   EXPECT_FALSE(badge->IsOpen());

@@ -23,19 +23,4 @@ void DrawListBorder(gfx::Canvas& canvas, const UiElement& list, float cornerRadi
   canvas.DrawRoundRect(list.Bounds(), cornerRadius, cornerRadius, stroke);
 }
 
-std::optional<int> ListKeyTarget(Key key, int count, int selected) {
-  switch (key) {
-    case Key::Up:
-      return selected < 0 ? count - 1 : std::max(selected - 1, 0);
-    case Key::Down:
-      return selected + 1;
-    case Key::Home:
-      return 0;
-    case Key::End:
-      return count - 1;
-    default:
-      return std::nullopt;
-  }
-}
-
 }  // namespace tirsane::detail

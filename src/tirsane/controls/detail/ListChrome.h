@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "tirsane/gfx/Color.h"
-#include "tirsane/scene/Key.h"
+#include "tirsane/layout/ListKeys.h"
 
 namespace tirsane {
 namespace gfx {
@@ -15,15 +15,12 @@ struct ColorTokens;
 
 namespace tirsane::detail {
 
-// The framed lists and the tree share their chrome and their arrow-key rules.
+// The framed lists and the tree share their chrome (and, from layout, their arrow-key rules).
 
 // Background of a list: its own, else Surface, or ControlDisabled while disabled.
 gfx::Color ListBackground(const UiElement& list, const std::optional<gfx::Color>& own,
                           const ColorTokens& colors);
 // 2 px Accent when focused, else 1.5 px Border; BorderDisabled while disabled.
 void DrawListBorder(gfx::Canvas& canvas, const UiElement& list, float cornerRadius);
-// The selection Up, Down, Home or End moves to among `count` rows from `selected` (-1 for none);
-// none for any other key. Down may answer `count`: the selection setter clamps it.
-std::optional<int> ListKeyTarget(Key key, int count, int selected);
 
 }  // namespace tirsane::detail

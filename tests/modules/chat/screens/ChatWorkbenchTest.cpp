@@ -468,6 +468,29 @@ tirsane::HyperlinkButton* TitleLink(const ChatWorkbench& bench, const std::strin
   return nullptr;
 }
 
+// Twenty new chats, each saved, with the list at its top: every one lands above the rest, and the newest,
+// the open one, shows.
+TEST(ChatWorkbench, NewChatsMadeWithTheListAtItsTopShowTheNewest) {
+  SmallestWindow w(40);
+  w.Render();
+  w.Render();
+  for (int i = 1; i <= 20; ++i) {
+    const std::string id = "n" + std::to_string(i);
+    w.b.bench->NewChat();
+    w.b.bench->AdoptSession(w.b.bench->FirstPane(), id);
+    w.Render();
+    // The save's listing lands a frame or more later.
+    w.b.stored.insert(w.b.stored.begin(), {id, "New " + std::to_string(i), {}});
+    w.b.bench->RefreshSessions();
+    w.Render();
+  }
+  EXPECT_EQ(w.b.bench->FirstSessionId(), std::optional<std::string>("n20"));
+  const tirsane::HyperlinkButton* newest = TitleLink(*w.b.bench, "New 20");
+  ASSERT_NE(newest, nullptr);
+  EXPECT_GE(newest->Bounds().Top, w.List().Top);
+  EXPECT_LE(newest->Bounds().Bottom, w.List().Bottom);
+}
+
 // A thousand chats: the list builds rows only around its view and keeps them across an open, its height
 // is still the whole list's, and the wheel reaches the oldest chat, which a press opens.
 TEST(ChatWorkbench, AThousandChatsBuildOnlyTheRowsAroundTheView) {

@@ -1,10 +1,10 @@
-#include "tirsane/data/WindowedStack.h"
+#include "tirsane/layout/WindowedStack.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "tirsane/controls/detail/ListChrome.h"
+#include "tirsane/layout/ListKeys.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -22,7 +22,10 @@ void WindowedStack::SetItems(std::size_t count, HeightEstimate height, RowFactor
   std::optional<std::string> anchorKey;
   std::ptrdiff_t anchor = 0;
   double anchorTop = 0;
-  if (const std::optional<double> top = key ? ViewTop() : std::nullopt) {
+  // A list scrolled to its very top stays there: what is added above shows.
+  const ScrollView* scroller = Scroller();
+  const bool atTop = scroller && scroller->ScrollOffset() <= 0.5;
+  if (const std::optional<double> top = key && !atTop ? ViewTop() : std::nullopt) {
     anchor = IndexAt(*top);
     if (anchor >= windowStart_ && anchor < windowEnd_) {
       anchorKey = rowKeys_[static_cast<std::size_t>(anchor - windowStart_)];

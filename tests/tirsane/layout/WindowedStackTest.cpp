@@ -1,4 +1,4 @@
-#include "tirsane/data/WindowedStack.h"
+#include "tirsane/layout/WindowedStack.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +125,18 @@ TEST_F(WindowedStackFixture, ItemsAddedOrRemovedAboveTheViewLeaveItsRowsWhereThe
     // The rows kept by key are handed back, not made again.
     EXPECT_LT(built, 400) << edit.Name;
   }
+}
+
+// Keeping the top row in place is for a list scrolled away from its top: at the top, what is added shows.
+TEST_F(WindowedStackFixture, ItemsAddedAboveAListAtItsTopShow) {
+  ASSERT_EQ(TopKey(), "w0");
+  for (int i = 0; i < 20; ++i) {
+    keys.insert(keys.begin(), "new" + std::to_string(i));
+    Fill();
+    Frames(1);
+  }
+  EXPECT_EQ(TopKey(), "new19");
+  EXPECT_EQ(scroll->ScrollOffset(), 0);
 }
 
 // The frame's work counted by the scene: a list a hundred times longer places, draws and shapes the same.
