@@ -1,10 +1,12 @@
 #include "modules/monitor/screens/FaultsPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/DateTimeFormat.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/frames/PatternFrameV2.h"
@@ -282,12 +284,27 @@ void FaultsPage::ShowApps(const TextList& apps) {
 void FaultsPage::Show(const FaultGroupList& groups) {
   CheckDrawThread();
   if (!groups) throw base::ArgumentNullException("groups");
-  pool_.clear();
+  ShowPrepared(Prepare(groups));
+}
+
+std::vector<tirsane::Item> FaultsPage::Prepare(const FaultGroupList& groups) {
+  std::vector<tirsane::Item> items;
+  if (!groups) return items;
+  items.reserve(groups->size());
   for (const auto& group : *groups)
-    if (group) pool_.emplace_back(*group);
+    if (group) items.emplace_back(*group);
+  return items;
+}
+
+void FaultsPage::ShowPrepared(std::vector<tirsane::Item> groups) {
+  CheckDrawThread();
+  auto replaced = std::make_shared<std::vector<tirsane::Item>>(std::exchange(pool_, std::move(groups)));
   occurrences_.clear();
   answered_ = true;
   Refresh();
+  // The grid let go of the replaced items in Refresh: this holds their last references, and freeing a
+  // long answer's groups costs what making them did.
+  if (!replaced->empty()) base::Run([replaced = std::move(replaced)]() mutable { replaced.reset(); });
 }
 
 void FaultsPage::ShowCopied(const std::optional<FaultGroup>& group) {

@@ -67,6 +67,11 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Replaces the groups and forgets the loaded occurrences. The empty-state sentence shows only once
   // groups were given: a page whose read failed stays blank.
   void Show(const FaultGroupList& groups);
+  // The groups as the page holds them, one item each, made where the answer is read: an answer of many
+  // groups is made into items off the frame, and the frame that shows them only swaps them in.
+  static std::vector<tirsane::Item> Prepare(const FaultGroupList& groups);
+  // As Show, with the items Prepare made; the items they replace are let go on the pool.
+  void ShowPrepared(std::vector<tirsane::Item> groups);
   void ShowCopied(const std::optional<FaultGroup>& group);
   // The selected group's occurrences, newest first; ShowSelection draws them.
   void SetOccurrences(std::vector<Fault> occurrences) { Assign(occurrences_, std::move(occurrences)); }
