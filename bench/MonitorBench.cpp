@@ -121,11 +121,14 @@ void BM_FaultsLanding(benchmark::State& state) {
   stage.Render();
   for (auto _ : state) {
     state.PauseTiming();
-    base::Task<std::vector<tirsane::Item>> preparing =
-        base::Run([&groups] { return FaultsPage::Prepare(groups); });
-    std::vector<tirsane::Item> items = preparing.Result();
+    FaultsPage::Prepared prepared;
+    {
+      base::Task<FaultsPage::Prepared> preparing = base::Run(
+          [&groups, filter = page->CurrentFilter()] { return FaultsPage::Prepare(groups, filter); });
+      prepared = preparing.Result();
+    }
     state.ResumeTiming();
-    page->ShowPrepared(std::move(items));
+    page->ShowPrepared(std::move(prepared));
     stage.Render();
   }
 }

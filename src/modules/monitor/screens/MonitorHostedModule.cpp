@@ -214,14 +214,15 @@ base::Task<> MonitorHostedModule::ShowFaultsAsync(base::CancellationToken cancel
   if (load != groupsLoads_) co_return;
   // The groups are made into the page's items, and the answer let go, on the pool: the frame that shows
   // them does not grow with how many the install sent.
-  base::Task<std::vector<tirsane::Item>> preparing = base::Run([groups = std::move(groups)]() mutable {
-    std::vector<tirsane::Item> items = FaultsPage::Prepare(groups);
-    groups.reset();
-    return items;
-  });
-  std::vector<tirsane::Item> items = co_await std::move(preparing);
+  base::Task<FaultsPage::Prepared> preparing =
+      base::Run([groups = std::move(groups), filter = parts_.Faults->CurrentFilter()]() mutable {
+        FaultsPage::Prepared prepared = FaultsPage::Prepare(groups, std::move(filter));
+        groups.reset();
+        return prepared;
+      });
+  FaultsPage::Prepared prepared = co_await std::move(preparing);
   if (load != groupsLoads_) co_return;
-  parts_.Faults->ShowPrepared(std::move(items));
+  parts_.Faults->ShowPrepared(std::move(prepared));
 }
 
 base::Task<> MonitorHostedModule::OpenAsync(FaultGroup group) {
