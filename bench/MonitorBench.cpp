@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Task.h"
 #include "modules/monitor/contracts/FaultCounts.h"
 #include "modules/monitor/contracts/FaultGroup.h"
 #include "modules/monitor/screens/FaultsPage.h"
@@ -43,10 +44,10 @@ FaultCounts WeekOfFiftyApps() {
   return counts;
 }
 
-FaultGroupList HundredGroups() {
+FaultGroupList Groups(int count) {
   std::vector<std::optional<FaultGroup>> groups;
   const auto first = *base::DateTimeOffset::TryParseIso("2025-03-14T08:00:00+00:00");
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < count; ++i) {
     FaultGroup group;
     group.Fingerprint = "System.InvalidOperationException | at Billing.Run" + std::to_string(i);
     group.Origin.App = i % 2 ? "gate" : "billing";
@@ -61,6 +62,10 @@ FaultGroupList HundredGroups() {
     groups.emplace_back(group);
   }
   return base::wire::MakeList(std::move(groups));
+}
+
+FaultGroupList HundredGroups() {
+  return Groups(100);
 }
 
 // A page in a scene of its own at the given size, drawn once so that its first frame is paid.
@@ -104,5 +109,29 @@ void BM_FaultsShowSelectedRender(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FaultsShowSelectedRender)->Unit(benchmark::kMillisecond);
+
+// The frame an answer of 1,000 and 100,000 groups lands in, as the module lands it: the items made on
+// the pool (not timed), then shown and drawn; what is drawn is a screenful either way, so the larger
+// should cost at most four times the smaller.
+void BM_FaultsLanding(benchmark::State& state) {
+  auto page = std::make_shared<FaultsPage>();
+  Stage stage(page, 1231, 820);
+  const FaultGroupList groups = Groups(static_cast<int>(state.range(0)));
+  page->Show(groups);
+  stage.Render();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FaultsPage::Prepared prepared;
+    {
+      base::Task<FaultsPage::Prepared> preparing = base::Run(
+          [&groups, filter = page->CurrentFilter()] { return FaultsPage::Prepare(groups, filter); });
+      prepared = preparing.Result();
+    }
+    state.ResumeTiming();
+    page->ShowPrepared(std::move(prepared));
+    stage.Render();
+  }
+}
+BENCHMARK(BM_FaultsLanding)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

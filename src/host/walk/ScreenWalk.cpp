@@ -470,7 +470,8 @@ std::unique_ptr<tirsane::gfx::Surface> ScreenWalk::MakeSurface(
 
 base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
                                      std::string directory, HostExtensions extensions,
-                                     std::shared_ptr<application::RelayClient> relay) {
+                                     std::shared_ptr<application::RelayClient> relay,
+                                     std::vector<Screen>* walked) {
   if (base::IsBlank(directory))
     throw base::ArgumentException("The value cannot be an empty string or composed entirely of whitespace.",
                                   "directory");
@@ -549,6 +550,7 @@ base::Task<int> ScreenWalk::RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOp
     for (const auto& screen : screens) {
       if (screen.Error || !screen.Findings.empty()) result = 1;
     }
+    if (walked) *walked = std::move(screens);
   } catch (...) {
     failure = std::current_exception();
   }

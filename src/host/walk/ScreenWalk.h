@@ -77,10 +77,12 @@ class ScreenWalk {
   // The whole walk, on the thread that composes (run it through HostThread::Run): 0 when every screen
   // drew, 1 when any failed. Composition failures propagate and leave no report.
   // A given relay is the application's data source (tests walk over a scripted install); none composes
-  // the profile's own. The extensions' walk commands are pressed on their pages.
+  // the profile's own. The extensions' walk commands are pressed on their pages. Given `walked`, the
+  // screens are left there too (checks that compare what screens cost read them); it must outlive the task.
   static base::Task<int> RunAsync(HaulvaneAppManifest manifest, HaulvaneAppOptions options,
                                   std::string directory, HostExtensions extensions = {},
-                                  std::shared_ptr<application::RelayClient> relay = nullptr);
+                                  std::shared_ptr<application::RelayClient> relay = nullptr,
+                                  std::vector<Screen>* walked = nullptr);
 
   // The walk's surface from `make`; any failure to make one, or none made, is one invalid-operation
   // sentence naming the size.

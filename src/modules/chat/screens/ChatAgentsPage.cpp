@@ -179,11 +179,15 @@ void ChatAgentsPage::RebuildCards() {
       });
 }
 
+void ChatAgentsPage::SetProjectTicks(std::shared_ptr<const std::vector<ChatAgentProjectTick>> ticks) {
+  Assign(ticks_, ticks ? std::move(ticks) : std::make_shared<const std::vector<ChatAgentProjectTick>>());
+}
+
 void ChatAgentsPage::RebuildTicks() {
   CheckDrawThread();
   MountScopePanel(selectedAgentId_.has_value());
   tickList_->ClearChildren();
-  if (ticks_.empty()) tickList_->AddChild(noProjects_);
+  if (ticks_->empty()) tickList_->AddChild(noProjects_);
   std::string name;
   if (selectedAgentId_)
     for (const ChatAgentRow& row : rows_)
@@ -194,7 +198,7 @@ void ChatAgentsPage::RebuildTicks() {
   scopeHeading_->SetText(selectedAgentId_ ? "PROJECTS · " + base::ToUpperInvariant(name) : "PROJECTS");
   const std::size_t made = TickRowsMade();
   for (std::size_t i = 0; i < made; ++i) {
-    const ChatAgentProjectTick& tick = ticks_[i];
+    const ChatAgentProjectTick& tick = (*ticks_)[i];
     auto row = std::make_shared<ProjectTickRow>(tick);
     row->SetBounds(Rect::FromXYWH(0, 0, 1, 30));
     row->CheckedChanged.Subscribe([this, project = tick.Id](bool ticked) {
@@ -206,7 +210,7 @@ void ChatAgentsPage::RebuildTicks() {
 
 std::size_t ChatAgentsPage::TickRowsMade() const {
   const auto fit = static_cast<std::size_t>(std::max(0.0f, Bounds().Height()) / 30) + 2;
-  return std::min(ticks_.size(), std::max(MinTickRows, fit));
+  return std::min(ticks_->size(), std::max(MinTickRows, fit));
 }
 
 void ChatAgentsPage::ShowScopeProblem(std::optional<std::string> sentence) {
@@ -275,11 +279,11 @@ void ChatAgentsPage::LayoutScope(float px, float top, float p) {
   Place(*scopeHeading_, Rect::FromLTRB(px, top, px + p, top + 16));
   top += 24;
   // A page grown taller than the rows made has room for more of them.
-  if (!ticks_.empty() && tickList_->Children().size() < TickRowsMade()) RebuildTicks();
-  const float box = std::max(30.0f, 30.0f * static_cast<float>(ticks_.size())) + 12;
+  if (!ticks_->empty() && tickList_->Children().size() < TickRowsMade()) RebuildTicks();
+  const float box = std::max(30.0f, 30.0f * static_cast<float>(ticks_->size())) + 12;
   Place(*tickSurface_, Rect::FromLTRB(px, top, px + p, top + box));
   Place(*tickList_, Rect::FromLTRB(px, top + 6, px + p, top + box - 6));
-  if (ticks_.empty()) Place(*noProjects_, Rect::FromLTRB(px + 12, top + 8, px + p - 12, top + 24));
+  if (ticks_->empty()) Place(*noProjects_, Rect::FromLTRB(px + 12, top + 8, px + p - 12, top + 24));
   top += box + 8;
   // The note explains the ticks; a failed read matters more while it stands.
   Place(*manyNote_, scopeProblem_ ? Rect{} : Rect::FromLTRB(px, top, px + p, top + 48));

@@ -72,8 +72,13 @@ class ChatAgentsPage : public tirsane::Panel {
   const std::vector<ChatAgentRow>& Rows() const { return rows_; }
   // Keeps the selection while its row is still there, else selects the first row; raises nothing.
   void SetRows(std::vector<ChatAgentRow> rows);
-  const std::vector<ChatAgentProjectTick>& ProjectTicks() const { return ticks_; }
-  void SetProjectTicks(std::vector<ChatAgentProjectTick> ticks) { Assign(ticks_, std::move(ticks)); }
+  const std::vector<ChatAgentProjectTick>& ProjectTicks() const { return *ticks_; }
+  void SetProjectTicks(std::vector<ChatAgentProjectTick> ticks) {
+    CheckDrawThread();
+    SetProjectTicks(std::make_shared<const std::vector<ChatAgentProjectTick>>(std::move(ticks)));
+  }
+  // Shared, not copied: a read of every project lands its ticks without the frame copying them.
+  void SetProjectTicks(std::shared_ptr<const std::vector<ChatAgentProjectTick>> ticks);
   const std::optional<std::string>& SelectedAgentId() const { return selectedAgentId_; }
   void SetSelectedAgentId(std::optional<std::string> id);
   // The panel does not scroll: of the ticks, rows are made only for those the page's height can show
@@ -118,7 +123,9 @@ class ChatAgentsPage : public tirsane::Panel {
   void LayoutScope(float left, float top, float width);
 
   std::vector<ChatAgentRow> rows_;
-  std::vector<ChatAgentProjectTick> ticks_;
+  // Never null.
+  std::shared_ptr<const std::vector<ChatAgentProjectTick>> ticks_ =
+      std::make_shared<const std::vector<ChatAgentProjectTick>>();
   std::optional<std::string> selectedAgentId_;
   std::optional<std::string> scopeProblem_;
   bool scopeMounted_ = false;

@@ -221,17 +221,22 @@ void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
 
 namespace {
 
-// What the scope panel shows of one agent: the agent as stored, every project and every chat, and the
-// ticks made of them, whose chat count per project the panel shows.
+// What the scope panel shows of one agent: a tick per project with its chat count, made of every project
+// and every chat on the pool. Only the ticks land: the lists they were made of are let go on the pool,
+// and the ticks are handed to the page, not copied, so the landing frame does not grow with them.
 struct AgentScopeFound {
+  std::shared_ptr<const std::vector<ChatAgentProjectTick>> Ticks;
+};
+
+// What the ticks are made of.
+struct AgentScopeLists {
   std::optional<ChatAgentData> Agent;
   std::vector<ChatSessionHeader> Sessions;
   std::vector<ChatProjectData> Projects;
-  std::vector<ChatAgentProjectTick> Ticks;
 };
 
 // One pass over the chats and one over the projects, on the pool.
-std::vector<ChatAgentProjectTick> TicksOf(const AgentScopeFound& read) {
+std::vector<ChatAgentProjectTick> TicksOf(const AgentScopeLists& read) {
   std::unordered_map<std::string, std::int32_t> chats;
   for (const ChatSessionHeader& session : read.Sessions)
     if (session.ProjectId) ++chats[*session.ProjectId];
@@ -250,10 +255,10 @@ std::vector<ChatAgentProjectTick> TicksOf(const AgentScopeFound& read) {
   return ticks;
 }
 
-base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
+base::Task<AgentScopeLists> ReadAgentScopeAsync(std::shared_ptr<IChatStore> store,
                                                 std::optional<std::string> agentId,
                                                 base::CancellationToken stop) {
-  AgentScopeFound read;
+  AgentScopeLists read;
   if (agentId) {
     auto listing = store->ListAgentsAsync(stop);
     const auto agents = co_await std::move(listing);
@@ -270,8 +275,16 @@ base::Task<AgentScopeFound> ReadAgentScopeAsync(std::shared_ptr<IChatStore> stor
   auto listed = store->ListProjectsAsync(stop);
   const auto projects = co_await std::move(listed);
   if (projects) read.Projects.assign(projects->begin(), projects->end());
-  read.Ticks = TicksOf(read);
   co_return read;
+}
+
+base::Task<AgentScopeFound> ReadAgentTicksAsync(std::shared_ptr<IChatStore> store,
+                                                std::optional<std::string> agentId,
+                                                base::CancellationToken stop) {
+  base::Task<AgentScopeLists> reading = ReadAgentScopeAsync(std::move(store), std::move(agentId), stop);
+  const AgentScopeLists read = co_await std::move(reading);
+  AgentScopeFound found{std::make_shared<const std::vector<ChatAgentProjectTick>>(TicksOf(read))};
+  co_return found;
 }
 
 void ShowAgentScope(ChatAgentsPage& page, const AgentScopeFound& read) {
@@ -292,7 +305,7 @@ void ChatAgentsWiring::RefreshAgentScopePanel(const State& state) {
       state, &ChatCompositionState::AgentScopeRead,
       {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the agent's projects"},
       [store = s.Store, agentId = page->SelectedAgentId()](base::CancellationToken stop) {
-        return ReadAgentScopeAsync(store, agentId, stop);
+        return ReadAgentTicksAsync(store, agentId, stop);
       },
       [](const State& held, const base::Task<AgentScopeFound>& landed) {
         auto shown = held->Shell ? PageOf(*held) : nullptr;
@@ -403,13 +416,13 @@ void ChatAgentsWiring::ConfirmDeleteAgent(const State& state, const ChatAgentDat
                                           std::function<void()> followUp) {
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene()) return;
-  application::ReadThenLand<AgentScopeFound>(
+  application::ReadThenLand<AgentScopeLists>(
       state, &ChatCompositionState::AgentDeleteRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the agent's uses"},
       [store = s.Store](base::CancellationToken stop) {
         return ReadAgentScopeAsync(store, std::nullopt, stop);
       },
-      [agent, followUp = std::move(followUp)](const State& held, const base::Task<AgentScopeFound>& landed) {
+      [agent, followUp = std::move(followUp)](const State& held, const base::Task<AgentScopeLists>& landed) {
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
         if (!scene) return;
         if (!landed.IsCompletedSuccessfully()) {

@@ -1,6 +1,7 @@
 #include "modules/chat/services/HomeService.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/Text.h"
 #include "base/http/Uri.h"
@@ -48,10 +49,13 @@ base::Task<HomeColumns> HomeService::ColumnsAsync(base::CancellationToken cancel
 
   std::vector<HomeProjectItem> projects;
   if (projectList) {
+    // One pass over the chats: counting them per project, project by project, was chats × projects.
+    std::unordered_map<std::string, std::int64_t> chatsOf;
+    for (const ChatSessionHeader& session : sessions)
+      if (session.ProjectId) ++chatsOf[*session.ProjectId];
     for (const auto& project : *projectList) {
-      const auto chats = std::count_if(
-          sessions.begin(), sessions.end(),
-          [&project](const ChatSessionHeader& s) { return project.Id && s.ProjectId == project.Id; });
+      const auto counted = project.Id ? chatsOf.find(*project.Id) : chatsOf.end();
+      const std::int64_t chats = counted == chatsOf.end() ? 0 : counted->second;
       projects.push_back(HomeProjectItem{TextOf(project.Id), project.Name,
                                          std::to_string(chats) + (chats == 1 ? " chat" : " chats")});
     }

@@ -11,6 +11,8 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::datafactory {
@@ -22,6 +24,11 @@ constexpr float CardGap = 12;
 constexpr float CardPitch = 90;
 constexpr float HeadingHeight = 16;
 constexpr float RowHeight = 30;
+constexpr float BarGap = 6;
+// A one-line bar, until its row lays out at its own height.
+constexpr float BarEstimate = 40;
+// However little room the other sections leave, a bar of the attention list shows.
+constexpr float LeastAttention = BarEstimate + BarGap;
 
 std::shared_ptr<tirsane::TextBlock> HomeText(float size, bool bold = false) {
   auto block = std::make_shared<tirsane::TextBlock>();
@@ -68,6 +75,14 @@ HomePage::HomePage(std::shared_ptr<HomeService> home) : home_(std::move(home)) {
   AddChild(recentHeading_);
   AddChild(upcomingHeading_);
   AddChild(attentionHeading_);
+  attention_ = std::make_shared<tirsane::WindowedStack>();
+  attention_->SetSpacing(BarGap);
+  attention_->SetPadding(0);
+  attention_->SetStretchCross(true);
+  attention_->SetAutoSize(true);
+  attentionScroll_ = std::make_shared<tirsane::ScrollView>();
+  attentionScroll_->SetContent(attention_);
+  AddChild(attentionScroll_);
   unreadable_ = std::make_shared<tirsane::InfoBar>();
   unreadable_->SetSeverity(tirsane::InfoBarSeverity::Warning);
   unreadable_->SetTitle("Nothing to show");
@@ -127,17 +142,7 @@ void HomePage::Show(const HomeSnapshot& snapshot) {
     upcomingLines_.push_back(std::move(line));
   }
 
-  Drop(attentionBars_);
-  for (const Alert& alert : ItemsOf(snapshot.NeedsAttention)) {
-    auto bar = std::make_shared<tirsane::InfoBar>();
-    bar->SetSeverity(alert.Severity == AlertSeverity::Error ? tirsane::InfoBarSeverity::Error
-                                                            : tirsane::InfoBarSeverity::Warning);
-    bar->SetTitle(alert.Title);
-    bar->SetMessage(alert.Why);
-    bar->SetWrapMessage(true);
-    AddChild(bar);
-    attentionBars_.push_back(std::move(bar));
-  }
+  ShowAttention(ItemsOf(snapshot.NeedsAttention));
   Layout();
 }
 
@@ -149,6 +154,46 @@ void HomePage::ShowCards(const HomeSnapshot& snapshot) {
     SetTextWhenChanged(*cards_[i].Value, cards[i].Value.empty() ? "\u2014" : cards[i].Value);
     SetTextWhenChanged(*cards_[i].Note, cards[i].Note.value_or(""));
   }
+}
+
+void HomePage::ShowAttention(const std::vector<Alert>& alerts) {
+  alerts_ = alerts;
+  closed_.clear();
+  attentionScroll_->SetScrollOffset(0);
+  attention_->SetItems(
+      alerts_.size(), [](std::size_t) { return BarEstimate; },
+      [this](std::size_t index, std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
+        return BarFor(index);
+      },
+      [this](std::size_t index) {
+        CheckDrawThread();
+        return alerts_[index].Id;
+      });
+}
+
+std::shared_ptr<tirsane::InfoBar> HomePage::BarFor(std::size_t index) {
+  const Alert& alert = alerts_[index];
+  auto bar = std::make_shared<tirsane::InfoBar>();
+  bar->SetSeverity(alert.Severity == AlertSeverity::Error ? tirsane::InfoBarSeverity::Error
+                                                          : tirsane::InfoBarSeverity::Warning);
+  bar->SetTitle(alert.Title);
+  bar->SetMessage(alert.Why);
+  bar->SetWrapMessage(true);
+  bar->SetIsOpen(!closed_.contains(alert.Id));
+  bar->Closed.Subscribe([this, id = alert.Id] { closed_.insert(id); });
+  return bar;
+}
+
+float HomePage::AttentionHeight(float top, float content) const {
+  // What the runs and the triggers below need, so that they stay on the page.
+  const float below = BarGap + 16 + 20 + static_cast<float>(runButtons_.size()) * RowHeight + 22 + 20 +
+                      static_cast<float>(upcomingLines_.size()) * RowHeight;
+  const float room = std::max(LeastAttention, Bounds().Bottom - Margin - top - below);
+  // Laid out once at the most it may take, the list tells its height; it never needs more.
+  Place(*attentionScroll_, tirsane::gfx::Rect::FromXYWH(Bounds().Left + Margin, top, content, room));
+  attentionScroll_->Layout();
+  return std::min(room, static_cast<float>(attentionScroll_->ContentExtent()));
 }
 
 template <class T>
@@ -199,17 +244,15 @@ void HomePage::Layout() {
   const int rows = (count + columns - 1) / columns;
   float y = cardsTop + static_cast<float>(rows) * CardPitch + 10;
 
-  if (attentionBars_.empty()) {
+  if (alerts_.empty()) {
     Place(*attentionHeading_, Rect());
+    Place(*attentionScroll_, Rect());
   } else {
     Place(*attentionHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));
     y += 20;
-    for (const auto& bar : attentionBars_) {
-      const float height = bar->MeasuredHeight(content);
-      Place(*bar, Rect::FromXYWH(left, y, content, height));
-      y += height + 6;
-    }
-    y += 16;
+    const float height = AttentionHeight(y, content);
+    Place(*attentionScroll_, Rect::FromXYWH(left, y, content, height));
+    y += height + BarGap + 16;
   }
 
   Place(*recentHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,15 @@
 namespace tirsane {
 class Button;
 class InfoBar;
+class ScrollView;
 class TextBlock;
+class WindowedStack;
 }  // namespace tirsane
 
 namespace modules::datafactory {
 
 class HomeService;
+struct Alert;
 struct HomeSnapshot;
 struct RunSummary;
 
@@ -59,7 +63,12 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::TextBlock>& AttentionHeading() const { return attentionHeading_; }
   const std::vector<std::shared_ptr<tirsane::Button>>& RunButtons() const { return runButtons_; }
   const std::vector<std::shared_ptr<tirsane::TextBlock>>& UpcomingLines() const { return upcomingLines_; }
-  const std::vector<std::shared_ptr<tirsane::InfoBar>>& AttentionBars() const { return attentionBars_; }
+  // The alerts that need attention, one bar each, built only around the view: a page with thousands of
+  // alerts lays out and draws the few that show. The list scrolls in what room the page leaves it above
+  // the runs and the triggers.
+  const std::shared_ptr<tirsane::WindowedStack>& Attention() const { return attention_; }
+  const std::shared_ptr<tirsane::ScrollView>& AttentionScroll() const { return attentionScroll_; }
+  std::size_t AttentionCount() const { return alerts_.size(); }
   // Before any snapshot was shown, a failed load says here why the page is empty; once one was shown,
   // nothing changes.
   void ShowUnreadable(const std::string& why);
@@ -74,6 +83,10 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
  private:
   void Show(const HomeSnapshot& snapshot);
   void ShowCards(const HomeSnapshot& snapshot);
+  void ShowAttention(const std::vector<Alert>& alerts);
+  std::shared_ptr<tirsane::InfoBar> BarFor(std::size_t index);
+  // The height the attention list takes at `top`: all of it when it fits above the other sections.
+  float AttentionHeight(float top, float content) const;
   template <class T>
   void Drop(std::vector<std::shared_ptr<T>>& elements);
 
@@ -85,7 +98,11 @@ class HomePage : public tirsane::Panel, public tirsane::ICollapseAware {
   std::shared_ptr<tirsane::TextBlock> attentionHeading_;
   std::vector<std::shared_ptr<tirsane::Button>> runButtons_;
   std::vector<std::shared_ptr<tirsane::TextBlock>> upcomingLines_;
-  std::vector<std::shared_ptr<tirsane::InfoBar>> attentionBars_;
+  std::vector<Alert> alerts_;
+  // Closed by their ✕ until the next refresh, by alert id: a bar built again keeps it closed.
+  std::set<std::string> closed_;
+  std::shared_ptr<tirsane::WindowedStack> attention_;
+  std::shared_ptr<tirsane::ScrollView> attentionScroll_;
   std::shared_ptr<tirsane::InfoBar> unreadable_;
   bool shown_ = false;
   float collapseWidth_ = 0;

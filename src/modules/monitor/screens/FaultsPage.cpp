@@ -1,10 +1,12 @@
 #include "modules/monitor/screens/FaultsPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/DateTimeFormat.h"
 #include "base/Exceptions.h"
 #include "base/NumberFormat.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "markup/frames/MainViewFrame.h"
 #include "markup/frames/PatternFrameV2.h"
@@ -282,12 +284,44 @@ void FaultsPage::ShowApps(const TextList& apps) {
 void FaultsPage::Show(const FaultGroupList& groups) {
   CheckDrawThread();
   if (!groups) throw base::ArgumentNullException("groups");
-  pool_.clear();
-  for (const auto& group : *groups)
-    if (group) pool_.emplace_back(*group);
+  ShowPrepared(Prepare(groups, CurrentFilter()));
+}
+
+FaultsPage::Filter FaultsPage::CurrentFilter() const {
+  return {stateFilter_->SelectedIndex(), searchText_};
+}
+
+FaultsPage::Prepared FaultsPage::Prepare(const FaultGroupList& groups, Filter filter) {
+  Prepared prepared;
+  prepared.ShownBy = std::move(filter);
+  if (!groups) return prepared;
+  prepared.Items.reserve(groups->size());
+  for (const auto& group : *groups) {
+    if (!group) continue;
+    prepared.Items.emplace_back(*group);
+    prepared.Occurrences += group->Count;
+    if (Matches(*group, prepared.ShownBy)) prepared.Shown.push_back(prepared.Items.back());
+  }
+  return prepared;
+}
+
+void FaultsPage::ShowPrepared(Prepared groups) {
+  CheckDrawThread();
+  // What is replaced holds the last references to the previous groups: freeing a long answer's groups
+  // costs what making them did, so it is done on the pool.
+  auto replaced = std::make_shared<std::pair<std::vector<tirsane::Item>, std::vector<tirsane::Item>>>(
+      std::exchange(pool_, std::move(groups.Items)), std::vector<tirsane::Item>());
+  occurrenceTotal_ = groups.Occurrences;
   occurrences_.clear();
   answered_ = true;
-  Refresh();
+  if (groups.ShownBy == CurrentFilter()) {
+    replaced->second = std::exchange(grid_->Items(), std::move(groups.Shown));
+    Present();
+  } else {
+    Refresh();
+  }
+  if (!replaced->first.empty() || !replaced->second.empty())
+    base::Run([replaced = std::move(replaced)]() mutable { replaced.reset(); });
 }
 
 void FaultsPage::ShowCopied(const std::optional<FaultGroup>& group) {
@@ -297,8 +331,8 @@ void FaultsPage::ShowCopied(const std::optional<FaultGroup>& group) {
   ShowSelection();
 }
 
-bool FaultsPage::Matches(const FaultGroup& group) const {
-  switch (stateFilter_->SelectedIndex()) {
+bool FaultsPage::Matches(const FaultGroup& group, const Filter& filter) {
+  switch (filter.State) {
     case OpenSegment:
       if (group.Resolved) return false;
       break;
@@ -311,27 +345,30 @@ bool FaultsPage::Matches(const FaultGroup& group) const {
     default:
       break;
   }
-  if (searchText_.empty()) return true;
+  const std::string& search = filter.Search;
+  if (search.empty()) return true;
   constexpr auto ignoreCase = base::StringComparison::OrdinalIgnoreCase;
-  return base::Contains(group.Type, searchText_, ignoreCase) ||
-         base::Contains(group.Message, searchText_, ignoreCase) ||
-         base::Contains(group.Origin.ToString(), searchText_, ignoreCase);
+  return base::Contains(group.Type, search, ignoreCase) ||
+         base::Contains(group.Message, search, ignoreCase) ||
+         base::Contains(group.Origin.ToString(), search, ignoreCase);
 }
 
 void FaultsPage::Refresh() {
-  std::optional<std::string> remembered;
-  if (const auto* selected = grid_->SelectedItem().As<FaultGroup>()) remembered = selected->Fingerprint;
-
   // The grid's items are this page's groups by identity: a filter change keeps the same items, so the
   // selection survives it without an event, while Show brings new ones and selects again.
   std::vector<tirsane::Item>& items = grid_->Items();
   items.clear();
-  std::size_t visible = 0;
-  for (const tirsane::Item& item : pool_) {
-    if (!Matches(GroupOf(item))) continue;
-    items.push_back(item);
-    ++visible;
-  }
+  const Filter filter = CurrentFilter();
+  for (const tirsane::Item& item : pool_)
+    if (Matches(GroupOf(item), filter)) items.push_back(item);
+  Present();
+}
+
+void FaultsPage::Present() {
+  std::optional<std::string> remembered;
+  if (const auto* selected = grid_->SelectedItem().As<FaultGroup>()) remembered = selected->Fingerprint;
+  const std::vector<tirsane::Item>& items = grid_->Items();
+  const std::size_t visible = items.size();
   grid_->Refresh();
   tirsane::Item reselect;
   if (remembered) {
@@ -351,9 +388,7 @@ void FaultsPage::Refresh() {
                          ? PluralFaults(total)
                          : Whole(static_cast<std::int64_t>(visible)) + " of " + PluralFaults(total),
                      "");
-  std::int64_t occurrences = 0;
-  for (const tirsane::Item& item : pool_) occurrences += GroupOf(item).Count;
-  foot_->SetText(answered_ ? Whole(occurrences) + " occurrences in this window" : std::string());
+  foot_->SetText(answered_ ? Whole(occurrenceTotal_) + " occurrences in this window" : std::string());
   foot_->SetSelectedNoun("selected");
   emptyText_->SetText(total == 0 ? "Nothing has faulted in this window." : "No fault matches this filter.");
   // Saying nothing faulted needs an answer: until the install gave one the list stays blank.

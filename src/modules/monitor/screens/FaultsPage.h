@@ -67,6 +67,26 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   // Replaces the groups and forgets the loaded occurrences. The empty-state sentence shows only once
   // groups were given: a page whose read failed stays blank.
   void Show(const FaultGroupList& groups);
+  // What the list is filtered by: the state segment's index and the search text.
+  struct Filter {
+    int State = 0;
+    std::string Search;
+    bool operator==(const Filter&) const = default;
+  };
+  // The groups as the page holds them, made where the answer is read: an answer of many groups is made
+  // into items off the frame, with those a filter shows and their occurrences, and the frame that shows
+  // them only swaps them in.
+  struct Prepared {
+    std::vector<tirsane::Item> Items;
+    std::vector<tirsane::Item> Shown;
+    Filter ShownBy;
+    std::int64_t Occurrences = 0;
+  };
+  Filter CurrentFilter() const;
+  static Prepared Prepare(const FaultGroupList& groups, Filter filter);
+  // As Show, with what Prepare made (filtered again when the filter changed meanwhile); the items they
+  // replace are let go on the pool.
+  void ShowPrepared(Prepared groups);
   void ShowCopied(const std::optional<FaultGroup>& group);
   // The selected group's occurrences, newest first; ShowSelection draws them.
   void SetOccurrences(std::vector<Fault> occurrences) { Assign(occurrences_, std::move(occurrences)); }
@@ -89,8 +109,11 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   const std::shared_ptr<tirsane::FootStrip>& Foot() const { return foot_; }
 
  private:
-  bool Matches(const FaultGroup& group) const;
+  static bool Matches(const FaultGroup& group, const Filter& filter);
+  // Filters the groups into the grid, then shows them.
   void Refresh();
+  // The grid's items shown: selection, header, foot and empty text.
+  void Present();
   void BuildColumns();
   void OnAction(const std::string& name);
 
@@ -106,6 +129,7 @@ class FaultsPage : public tirsane::Grid, public tirsane::ICollapseAware {
   std::shared_ptr<markup::MainViewFrame> frame_;
   // The groups last shown, each one item for as long as it is shown.
   std::vector<tirsane::Item> pool_;
+  std::int64_t occurrenceTotal_ = 0;
   std::vector<Fault> occurrences_;
   std::string searchText_;
   std::optional<std::string> copiedFingerprint_;

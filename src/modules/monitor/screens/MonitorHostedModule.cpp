@@ -210,9 +210,19 @@ base::Task<> MonitorHostedModule::ShowFaultsAsync(base::CancellationToken cancel
   query.IncludeResolved = parts_.Faults->IncludeResolved();
   query.Take = 100;
   auto call = faults_->GroupsAsync(query, cancellation);
-  const FaultGroupList groups = co_await std::move(call);
+  FaultGroupList groups = co_await std::move(call);
   if (load != groupsLoads_) co_return;
-  parts_.Faults->Show(groups ? groups : base::wire::EmptyList<std::optional<FaultGroup>>());
+  // The groups are made into the page's items, and the answer let go, on the pool: the frame that shows
+  // them does not grow with how many the install sent.
+  base::Task<FaultsPage::Prepared> preparing =
+      base::Run([groups = std::move(groups), filter = parts_.Faults->CurrentFilter()]() mutable {
+        FaultsPage::Prepared prepared = FaultsPage::Prepare(groups, std::move(filter));
+        groups.reset();
+        return prepared;
+      });
+  FaultsPage::Prepared prepared = co_await std::move(preparing);
+  if (load != groupsLoads_) co_return;
+  parts_.Faults->ShowPrepared(std::move(prepared));
 }
 
 base::Task<> MonitorHostedModule::OpenAsync(FaultGroup group) {

@@ -197,7 +197,7 @@ TEST(ChatAgentsWiring, TheScopePanelIsReadOffTheFrame) {
   h.cache->SaveSessionAsync(chat, {}).GetResult();
   h.cache->TakeReaders();
   h.cache->Hold();
-  h.Page().SetProjectTicks({});
+  h.Page().SetProjectTicks(std::vector<ChatAgentProjectTick>{});
   h.Page().SetSelectedAgentId("a1");
   ChatAgentsWiring::RefreshAgentScopePanel(h.state);
   for (int i = 0; i < 5; ++i) h.Frame();

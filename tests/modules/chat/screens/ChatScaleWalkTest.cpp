@@ -1,20 +1,26 @@
-// Every rail page of the chat module, settled over a store holding 1,000 and then 100,000 of one kind of
-// thing a user stores: a page's frame follows what it shows, so a hundredfold more stored may cost the
-// settled frame at most four times the work (twice per tenfold). The store is held in memory: the test
-// counts the frame's work, not the disk's.
+// Every rail page of the chat module, and what a press on one opens from a stored list (Home's menus, the
+// staged drawer, a picker), settled over a store holding 1,000 and then 100,000 of one kind of thing a
+// user stores: a surface's frame follows what it shows, so a hundredfold more stored may cost the settled
+// frame at most four times the work (twice per tenfold). The store is held in memory: the test counts
+// the frame's work, not the disk's. One row a surface and a unit, named after both.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
+#include "host/composition/WalkCommand.h"
+#include "host/walk/ScreenPress.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
@@ -22,11 +28,17 @@
 #include "modules/chat/contracts/WorkflowData.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatAppShell.h"
+#include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
+#include "modules/chat/screens/StagedDrawer.h"
+#include "support/FrameWorkGrowth.h"
+#include "tirsane/controls/Button.h"
+#include "tirsane/controls/ComboBox.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/FrameWork.h"
+#include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/UiScene.h"
 
@@ -53,56 +65,33 @@ enum class Unit {
   Pasted,
   Steps,
   Order,
-  Pixels
+  Pixels,
+  Staged,
+  // Projects, agents, chats, runs and workflows at once: start-up over a profile full of everything.
+  Every
 };
 
-void Append32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
-
-void AppendChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
-  Append32(out, static_cast<std::uint32_t>(data.size()));
-  std::vector<std::uint8_t> body(type, type + 4);
-  body.insert(body.end(), data.begin(), data.end());
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::uint8_t byte : body) {
-    crc ^= byte;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  out.insert(out.end(), body.begin(), body.end());
-  Append32(out, ~crc);
-}
-
-// A grey PNG whose header says side × side; its data is whole up to `dataSide` (stored deflate blocks).
+// A grey PNG whose header says side × side; its data is whole up to `dataSide` rows, encoded by the
+// toolkit's image library and its header's height (with its check) then stated larger.
 std::vector<std::uint8_t> GreyPng(std::uint32_t side, std::uint32_t dataSide) {
-  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> header;
-  Append32(header, side);
-  Append32(header, side);
-  header.insert(header.end(), {8, 0, 0, 0, 0});
-  AppendChunk(png, "IHDR", header);
-  std::vector<std::uint8_t> raw;
-  for (std::uint32_t y = 0; y < dataSide; ++y) {
-    raw.push_back(0);
-    for (std::uint32_t x = 0; x < side; ++x) raw.push_back(static_cast<std::uint8_t>(x ^ y));
-  }
-  std::vector<std::uint8_t> zlib{0x78, 0x01};
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  for (std::size_t at = 0; at == 0 || at < raw.size(); at += 65535) {
-    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-    zlib.push_back(at + n >= raw.size() ? 1 : 0);
-    zlib.insert(zlib.end(), {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
-                             static_cast<std::uint8_t>(~n), static_cast<std::uint8_t>(~n >> 8)});
-    zlib.insert(zlib.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-                raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-  }
-  Append32(zlib, (b << 16) | a);
-  AppendChunk(png, "IDAT", zlib);
-  AppendChunk(png, "IEND", {});
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * dataSide);
+  for (std::uint32_t y = 0; y < dataSide; ++y)
+    for (std::uint32_t x = 0; x < side; ++x) {
+      const std::uint32_t grey = (x ^ y) & 0xFFu;
+      pixels[static_cast<std::size_t>(y) * side + x] = 0xFF000000u | grey << 16 | grey << 8 | grey;
+    }
+  std::vector<std::uint8_t> png =
+      tirsane::gfx::Image::FromPixels(static_cast<int>(side), static_cast<int>(dataSide), pixels)
+          ->EncodePng();
+  if (dataSide == side) return png;
+  // After the signature: the header chunk's length and type (8 bytes), width, height; its check follows
+  // its 13 bytes of data and covers the type and the data.
+  constexpr std::size_t height = 8 + 8 + 4;
+  for (int k = 0; k < 4; ++k)
+    png[height + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(side >> (24 - 8 * k));
+  const uLong check = crc32(0L, png.data() + 12, 4 + 13);
+  for (int k = 0; k < 4; ++k)
+    png[29 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(check >> (24 - 8 * k));
   return png;
 }
 
@@ -145,11 +134,15 @@ const char* NameOf(Unit unit) {
       return "a connection's order";
     case Unit::Pixels:
       return "an image's pixels";
+    case Unit::Staged:
+      return "staged prompts";
+    case Unit::Every:
+      return "every list";
   }
   return "?";
 }
 
-// The local cache in every other respect; its lists hold `count` of one unit.
+// The local cache in every other respect; its lists hold `count` of one unit (or of every list).
 class HeldLists final : public LocalChatCache {
  public:
   HeldLists(const std::filesystem::path& root, Unit unit, int count) : LocalChatCache(root) {
@@ -174,45 +167,33 @@ class HeldLists final : public LocalChatCache {
     std::vector<ChatAgentData> agents;
     std::vector<AgentRunData> runs;
     std::vector<WorkflowData> workflows;
+    // Whether the lists hold `count` of that unit.
+    const auto holds = [unit](Unit list) { return unit == list || unit == Unit::Every; };
     for (int n = 0; n < count; ++n) {
       const std::string i = std::to_string(n);
-      switch (unit) {
-        case Unit::Projects:
-          projects.push_back(ChatProjectData::Create("p" + i, "Lane " + i, module_test::Utc(1)));
-          break;
-        case Unit::Agents:
-          agents.push_back(ChatAgentData::Create("a" + i, "Agent " + i, module_test::Utc(1)));
-          break;
-        case Unit::Messages:
-        case Unit::CodeLines:
-        case Unit::Pasted:
-        case Unit::Steps:
-        case Unit::Order:
-        case Unit::Pixels:
-          break;
-        case Unit::Chats: {
-          ChatSessionHeader session;
-          session.Id = "s" + i;
-          session.Title = "Chat " + i;
-          session.UpdatedUtc = module_test::Utc(2);
-          sessions.push_back(std::move(session));
-          break;
-        }
-        case Unit::Runs:
-          runs.push_back(AgentRunData::Start("r" + i, "a0", "Plans lane " + i, module_test::Utc(2),
-                                             AgentRunTrigger::Manual)
-                             .End(AgentRunStatus::Done, "Planned lane " + i, module_test::Utc(3), {}));
-          break;
-        case Unit::Workflows: {
-          WorkflowData workflow;
-          workflow.Id = "w" + i;
-          workflow.Name = "Flow " + i;
-          workflow.Document = R"({"version":1,"name":"Flow","nodes":[],"edges":[]})";
-          workflow.CreatedUtc = module_test::Utc(1);
-          workflow.UpdatedUtc = module_test::Utc(1);
-          workflows.push_back(std::move(workflow));
-          break;
-        }
+      if (holds(Unit::Projects))
+        projects.push_back(ChatProjectData::Create("p" + i, "Lane " + i, module_test::Utc(1)));
+      if (holds(Unit::Agents))
+        agents.push_back(ChatAgentData::Create("a" + i, "Agent " + i, module_test::Utc(1)));
+      if (holds(Unit::Chats)) {
+        ChatSessionHeader session;
+        session.Id = "s" + i;
+        session.Title = "Chat " + i;
+        session.UpdatedUtc = module_test::Utc(2);
+        sessions.push_back(std::move(session));
+      }
+      if (holds(Unit::Runs))
+        runs.push_back(AgentRunData::Start("r" + i, "a0", "Plans lane " + i, module_test::Utc(2),
+                                           AgentRunTrigger::Manual)
+                           .End(AgentRunStatus::Done, "Planned lane " + i, module_test::Utc(3), {}));
+      if (holds(Unit::Workflows)) {
+        WorkflowData workflow;
+        workflow.Id = "w" + i;
+        workflow.Name = "Flow " + i;
+        workflow.Document = R"({"version":1,"name":"Flow","nodes":[],"edges":[]})";
+        workflow.CreatedUtc = module_test::Utc(1);
+        workflow.UpdatedUtc = module_test::Utc(1);
+        workflows.push_back(std::move(workflow));
       }
     }
     if (workflows.empty()) {
@@ -258,10 +239,40 @@ class HeldLists final : public LocalChatCache {
   List<WorkflowData> workflows_;
 };
 
-const std::vector<std::string> Pages = {"Home",      "Chats", "Projects", "Agents",
-                                        "Workflows", "Runs",  "Settings"};
+// What the walk draws: a rail page settled, or what a press on it opens (a menu, a drawer, a picker).
+enum class Opens { Page, ProjectMenu, AgentMenu, StagedDrawer, SchedulePicker };
 
-// Each page's settled frame: opened from the rail, drawn until what it read has landed, then once more.
+struct Surface {
+  std::string Name;
+  std::string Page;
+  Opens What = Opens::Page;
+};
+
+const std::vector<Surface> Surfaces = {
+    {"Home", "Home"},
+    {"Chats", "Chats"},
+    {"Projects", "Projects"},
+    {"Agents", "Agents"},
+    {"Workflows", "Workflows"},
+    {"Runs", "Runs"},
+    {"Settings", "Settings"},
+    {"Home's project menu", "Home", Opens::ProjectMenu},
+    {"Home's agent menu", "Home", Opens::AgentMenu},
+    {"the staged drawer", "Chats", Opens::StagedDrawer},
+    {"the schedule dialog's agent picker", "Runs", Opens::SchedulePicker},
+};
+
+// Presses the element where the scene lets a press reach it, as a user's pointer would.
+void PressOn(tirsane::UiScene& scene, tirsane::gfx::Surface& target, tirsane::UiElement* element) {
+  ASSERT_NE(element, nullptr);
+  const auto at =
+      host::ScreenPress::FindElement(scene, target, [element](tirsane::UiScene&) { return element; });
+  ASSERT_TRUE(at.has_value()) << "nothing of it takes a press";
+  host::ScreenPress::Press(scene, *at);
+}
+
+// Each surface's settled frame: its page opened from the rail, drawn until what it read has landed, the
+// press made, drawn until that settled too, then once more; what it opened is closed after.
 std::vector<FrameWork> WalkPages(Unit unit, int count) {
   module_test::ChatFolder folder;
   module_test::ChatHost host(folder.Path(), module_test::Utc(6));
@@ -270,9 +281,17 @@ std::vector<FrameWork> WalkPages(Unit unit, int count) {
   auto s = host.Build();
   s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
   auto target = tirsane::gfx::Surface::Create(1280, 820);
-  const auto frame = [&] { host.app.Scene->Render(target->Canvas(), 0.016f); };
+  tirsane::UiScene& scene = *host.app.Scene;
+  const auto frame = [&] { scene.Render(target->Canvas(), 0.016f); };
+  const auto settle = [&] {
+    for (int i = 0; i < 2000 && host.app.Work->PendingCount() > 0; ++i) frame();
+    host.app.Work->WhenIdleAsync().Wait();
+    frame();
+    frame();
+  };
   std::vector<FrameWork> settled;
-  for (const std::string& page : Pages) {
+  for (const Surface& surface : Surfaces) {
+    const std::string& page = surface.Page;
     s->Route(s->RailIndex(page));
     // Chats with its first chat open.
     if (page == "Chats") s->Workbench->OpenSession("s0");
@@ -287,58 +306,148 @@ std::vector<FrameWork> WalkPages(Unit unit, int count) {
       for (int n = 0; n < count; ++n) pasted += "move " + std::to_string(n) + "\n";
       s->Workbench->FirstPane()->Composer()->SetText(pasted);
     }
-    for (int i = 0; i < 2000 && host.app.Work->PendingCount() > 0; ++i) frame();
-    host.app.Work->WhenIdleAsync().Wait();
-    frame();
-    frame();
-    settled.push_back(host.app.Scene->LastFrameWork());
+    settle();
+    switch (surface.What) {
+      case Opens::Page:
+        break;
+      case Opens::ProjectMenu:
+        PressOn(scene, *target, s->HomePage->ProjectButton().get());
+        break;
+      case Opens::AgentMenu:
+        PressOn(scene, *target, s->HomePage->AgentButton().get());
+        break;
+      case Opens::StagedDrawer: {
+        // Three prompts staged, or the unit's count: the drawer as its link opens it.
+        std::vector<std::string> staged;
+        for (int n = 0; n < (unit == Unit::Staged ? count : 3); ++n)
+          staged.push_back("Check lane " + std::to_string(n));
+        s->Workbench->FirstPane()->StagedPanel()->Open(staged);
+        break;
+      }
+      case Opens::SchedulePicker: {
+        const auto at = host::ScreenPress::Find(scene, *target, "Schedule a run");
+        EXPECT_TRUE(at.has_value()) << "no \"Schedule a run\" shows";
+        if (at) host::ScreenPress::Press(scene, *at);
+        settle();
+        auto* picker = dynamic_cast<tirsane::ComboBox*>(
+            host::WalkCommand::FindShown(scene, [](tirsane::UiElement& element) {
+              return dynamic_cast<tirsane::ComboBox*>(&element) != nullptr;
+            }));
+        PressOn(scene, *target, picker);
+        break;
+      }
+    }
+    settle();
+    settled.push_back(scene.LastFrameWork());
+    scene.CloseAllPopups();
+    while (!scene.Dialogs().empty()) scene.CloseDialog(scene.Dialogs().back().Element.get());
+    if (surface.What == Opens::StagedDrawer) s->Workbench->FirstPane()->StagedPanel()->Close();
+    settle();
   }
   host.app.Work->WhenIdleAsync().Wait();
   if (host.app.Release) host.app.Release();
   return settled;
 }
 
-std::uint64_t Sum(const FrameWork& w) {
-  return w.Placed + w.Drawn + w.TextRuns + w.Shaped + w.Paths;
-}
-
-std::string Describe(const FrameWork& w) {
-  std::ostringstream out;
-  out << "placed " << w.Placed << ", drawn " << w.Drawn << ", text runs " << w.TextRuns << ", shaped "
-      << w.Shaped << ", paths " << w.Paths << " (sum " << Sum(w) << ")";
-  return out.str();
-}
-
-// More than four times, with a floor so that a counter of a handful may move by a few.
-bool Grew(std::uint64_t small, std::uint64_t large) {
-  return large > 4 * std::max<std::uint64_t>(small, 4);
-}
+using test_support::FrameWorkGrowth;
 
 // The canvas opens fitted to its steps: 1,000 fit whole at a zoom that draws each as a bare block, while
 // 100,000 stop at the least zoom, which shows a region of them drawn with their ports. Both draw what the
 // view holds, so the paths of those two views are not compared; what is placed and drawn is.
-bool PathsFollowTheZoom(const std::string& page, Unit unit) {
-  return page == "Workflows" && unit == Unit::Steps;
+bool PathsFollowTheZoom(const Surface& surface, Unit unit) {
+  return surface.Name == "Workflows" && unit == Unit::Steps;
 }
 
-TEST(ChatScaleWalkTest, EachPageSettledFrameFollowsWhatItShowsNotWhatIsStored) {
+// Each unit's walk at both counts, made once for the rows of all its pages.
+const std::pair<std::vector<FrameWork>, std::vector<FrameWork>>& WalksOf(Unit unit) {
+  static std::map<Unit, std::pair<std::vector<FrameWork>, std::vector<FrameWork>>> walks;
+  auto found = walks.find(unit);
+  if (found == walks.end())
+    found = walks.emplace(unit, std::pair(WalkPages(unit, 1000), WalkPages(unit, 100000))).first;
+  return found->second;
+}
+
+struct Row {
+  Unit unit;
+  std::size_t page;
+};
+
+// A failing row says its surface and unit rather than its bytes.
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << Surfaces[row.page].Name << " over " << NameOf(row.unit);
+}
+
+class ChatScaleWalkTest : public ::testing::TestWithParam<Row> {};
+
+TEST_P(ChatScaleWalkTest, SettledFrameFollowsWhatThePageShowsNotWhatIsStored) {
+  const auto [unit, p] = GetParam();
+  const auto& [small, large] = WalksOf(unit);
+  const FrameWork& a = small[p];
+  const FrameWork& b = large[p];
+  const Surface& surface = Surfaces[p];
+  const bool zoomed = PathsFollowTheZoom(surface, unit);
+  std::cout << "[scale] " << surface.Name << " / " << NameOf(unit)
+            << ": 1,000: " << FrameWorkGrowth::Describe(a) << "; 100,000: " << FrameWorkGrowth::Describe(b)
+            << "\n";
+  EXPECT_FALSE(FrameWorkGrowth::AnyGrew(a, b, zoomed))
+      << surface.Name << " with " << NameOf(unit) << ": at 1,000 " << FrameWorkGrowth::Describe(a)
+      << "; at 100,000 " << FrameWorkGrowth::Describe(b);
+}
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
   for (Unit unit : {Unit::Projects, Unit::Agents, Unit::Chats, Unit::Runs, Unit::Workflows, Unit::Messages,
-                    Unit::CodeLines, Unit::Pasted, Unit::Steps, Unit::Order, Unit::Pixels}) {
-    const std::vector<FrameWork> small = WalkPages(unit, 1000);
-    const std::vector<FrameWork> large = WalkPages(unit, 100000);
-    for (std::size_t p = 0; p < Pages.size(); ++p) {
-      const FrameWork& a = small[p];
-      const FrameWork& b = large[p];
-      const bool zoomed = PathsFollowTheZoom(Pages[p], unit);
-      const bool grew = (!zoomed && (Grew(Sum(a), Sum(b)) || Grew(a.Paths, b.Paths))) ||
-                        Grew(a.Placed, b.Placed) || Grew(a.Drawn, b.Drawn) || Grew(a.TextRuns, b.TextRuns) ||
-                        Grew(a.Shaped, b.Shaped);
-      std::cout << "[scale] " << Pages[p] << " / " << NameOf(unit) << ": 1,000: " << Describe(a)
-                << "; 100,000: " << Describe(b) << "\n";
-      EXPECT_FALSE(grew) << Pages[p] << " with " << NameOf(unit) << ": at 1,000 " << Describe(a)
-                         << "; at 100,000 " << Describe(b);
-    }
+                    Unit::CodeLines, Unit::Pasted, Unit::Steps, Unit::Order, Unit::Pixels, Unit::Staged})
+    for (std::size_t p = 0; p < Surfaces.size(); ++p) rows.push_back({unit, p});
+  return rows;
+}
+
+// "Agents_over_runs": the surface, then the unit stored 1,000 and 100,000 times.
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+  std::string name = Surfaces[info.param.page].Name + "_over_" + NameOf(info.param.unit);
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPageAndUnit, ChatScaleWalkTest, ::testing::ValuesIn(Rows()), RowName);
+
+// From composing the module to its first frame drawn, over a store holding `count` of every list: the
+// best of three, in milliseconds, and that frame's work. What is stored is read off the frame and lands
+// later, so the first frame waits for none of it.
+std::pair<double, FrameWork> FirstFrame(int count) {
+  double best = 0;
+  FrameWork work;
+  for (int run = 0; run < 3; ++run) {
+    module_test::ChatFolder folder;
+    module_test::ChatHost host(folder.Path(), module_test::Utc(6));
+    host.services.AddSingleton<IChatStore>(std::make_shared<HeldLists>(
+        std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache", Unit::Every,
+        count));
+    auto target = tirsane::gfx::Surface::Create(1280, 820);
+    const auto started = std::chrono::steady_clock::now();
+    auto s = host.Build();
+    s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
+    host.app.Scene->Render(target->Canvas(), 0.016f);
+    const double took =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    if (run == 0 || took < best) best = took;
+    work = host.app.Scene->LastFrameWork();
+    host.app.Work->WhenIdleAsync().Wait();
+    if (host.app.Release) host.app.Release();
   }
+  return {best, work};
+}
+
+TEST(ChatStartUpTest, AFullProfileDrawsItsFirstFrameWithinTwiceAnEmptyOnesTime) {
+  const auto [empty, emptyWork] = FirstFrame(0);
+  const auto [full, fullWork] = FirstFrame(100000);
+  std::cout << "[scale] start-up: empty " << empty << " ms, " << FrameWorkGrowth::Describe(emptyWork)
+            << "; 100,000 of every list " << full << " ms, " << FrameWorkGrowth::Describe(fullWork) << "\n";
+  EXPECT_LE(full, 2 * std::max(empty, 5.0)) << "empty " << empty << " ms, full " << full << " ms";
+  EXPECT_FALSE(FrameWorkGrowth::AnyGrew(emptyWork, fullWork))
+      << "empty: " << FrameWorkGrowth::Describe(emptyWork)
+      << "; full: " << FrameWorkGrowth::Describe(fullWork);
 }
 
 }  // namespace

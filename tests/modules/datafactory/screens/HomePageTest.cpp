@@ -15,7 +15,10 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/data/WindowedStack.h"
+#include "tirsane/gfx/FrameWork.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace datafactory_screens_test {
@@ -23,6 +26,16 @@ namespace {
 
 using namespace modules::datafactory;
 using tirsane::gfx::Rect;
+
+// The page as a scene draws it, at the walk's size.
+struct Stage {
+  explicit Stage(const std::shared_ptr<HomePage>& page) { scene.SetRoot(page); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) scene.Render(surface->Canvas(), 0.016f);
+  }
+  tirsane::UiScene scene;
+  std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
+};
 
 class HomePageTest : public ::testing::Test, protected ScreensFixture {
  protected:
@@ -33,7 +46,31 @@ class HomePageTest : public ::testing::Test, protected ScreensFixture {
   }
   std::exception_ptr Refresh(HomePage& page) { return WaitFor(page.RefreshAsync(3, 5)); }
   std::size_t ListElements(const HomePage& page) {
-    return page.RunButtons().size() + page.UpcomingLines().size() + page.AttentionBars().size();
+    return page.RunButtons().size() + page.UpcomingLines().size();
+  }
+  // The attention bars built, in order.
+  static std::vector<std::shared_ptr<tirsane::InfoBar>> Bars(const HomePage& page) {
+    std::vector<std::shared_ptr<tirsane::InfoBar>> bars;
+    const auto& list = *page.Attention();
+    for (std::size_t i = list.WindowStart(); i < list.WindowEnd(); ++i)
+      bars.push_back(std::dynamic_pointer_cast<tirsane::InfoBar>(list.RowOf(i)));
+    return bars;
+  }
+  // `count` firing alerts, every third a warning.
+  void ScriptAlerts(int count) {
+    auto data = datafactory_test::DataFactoryData::Sample();
+    const auto sample = data.Alerts.front();
+    data.Alerts.clear();
+    for (int n = 0; n < count; ++n) {
+      auto alert = sample;
+      alert.Id = "alert-" + std::to_string(n);
+      alert.Title = "Alert " + std::to_string(n);
+      alert.Severity = n % 3 ? AlertSeverity::Error : AlertSeverity::Warning;
+      alert.Acknowledged = false;
+      alert.Cleared = false;
+      data.Alerts.push_back(std::move(alert));
+    }
+    datafactory_test::ScriptDataFactory(install, data);
   }
 };
 
@@ -110,20 +147,26 @@ TEST_F(HomePageTest, TwoColumnsOfCardsBelowNineHundredFourFromIt) {
 TEST_F(HomePageTest, AttentionShowsFiringAlertsAsErrorOrWarningBars) {
   auto page = Page();
   ASSERT_EQ(Refresh(*page), nullptr);
+  // The bars lay out at their own heights in the first frame; the page follows them in the next.
+  Stage(page).Frames(2);
   std::vector<tirsane::InfoBarSeverity> severities;
-  for (const auto& bar : page->AttentionBars()) severities.push_back(bar->Severity());
+  const auto bars = Bars(*page);
+  for (const auto& bar : bars) severities.push_back(bar->Severity());
   using Severity = tirsane::InfoBarSeverity;
   EXPECT_EQ(severities, (std::vector<Severity>{Severity::Error, Severity::Warning, Severity::Warning}));
-  EXPECT_EQ(page->AttentionBars()[1]->Title(), "partner-sftp unreachable");
-  EXPECT_TRUE(page->AttentionBars()[1]->WrapMessage());
+  EXPECT_EQ(bars[1]->Title(), "partner-sftp unreachable");
+  EXPECT_TRUE(bars[1]->WrapMessage());
   EXPECT_GT(page->AttentionHeading()->Bounds().Height(), 0);
-  EXPECT_GT(page->RecentHeading()->Bounds().Top, page->AttentionBars().back()->Bounds().Bottom);
+  // A few bars fit whole: the list does not scroll and the runs follow the last bar.
+  EXPECT_EQ(page->AttentionScroll()->MaxOffset(), 0);
+  EXPECT_FLOAT_EQ(page->RecentHeading()->Bounds().Top, bars.back()->Bounds().Bottom + 6 + 16);
 
   auto quiet = datafactory_test::DataFactoryData::Sample();
   for (auto& alert : quiet.Alerts) alert.Acknowledged = true;
   datafactory_test::ScriptDataFactory(install, quiet);
   ASSERT_EQ(Refresh(*page), nullptr);
-  EXPECT_TRUE(page->AttentionBars().empty());
+  EXPECT_EQ(page->AttentionCount(), 0u);
+  EXPECT_TRUE(page->AttentionScroll()->Bounds().IsEmpty());
   EXPECT_TRUE(page->AttentionHeading()->Bounds().IsEmpty());
   page->SetCollapseWidth(1100);
   page->Layout();
@@ -135,7 +178,9 @@ TEST_F(HomePageTest, EachRefreshReplacesTheListsAndAFailedOneKeepsThem) {
   const std::size_t fixed = page->Children().size();
   ASSERT_EQ(Refresh(*page), nullptr);
   ASSERT_EQ(Refresh(*page), nullptr);
-  EXPECT_EQ(ListElements(*page), 6u + 3u + 3u);
+  EXPECT_EQ(ListElements(*page), 6u + 3u);
+  EXPECT_EQ(page->AttentionCount(), 3u);
+  EXPECT_EQ(page->Attention()->Children().size(), 3u);
   EXPECT_EQ(page->Children().size(), fixed + ListElements(*page));
 
   install.OnCall("datafactory", "IMonitoringStoreReads", "RunsAsync", test_support::Reply{500, "{}"});
@@ -143,6 +188,49 @@ TEST_F(HomePageTest, EachRefreshReplacesTheListsAndAFailedOneKeepsThem) {
   EXPECT_EQ(page->Cards()[0].Value->Text(), "7");
   EXPECT_EQ(page->RunButtons().size(), 6u);
   EXPECT_EQ(page->Children().size(), fixed + ListElements(*page));
+}
+
+// Thousands of alerts cost the frame what a screenful of them does: the bars are built around the view,
+// the list scrolls in the room the page leaves, and the runs and triggers stay on the page.
+TEST_F(HomePageTest, ThousandsOfAlertsCostWhatIsInView) {
+  const auto settled = [&](int alerts) {
+    ScriptAlerts(alerts);
+    auto page = Page();
+    EXPECT_EQ(Refresh(*page), nullptr);
+    page->SetCollapseWidth(1100);
+    Stage stage(page);
+    stage.Frames(2);
+    EXPECT_EQ(page->AttentionCount(), static_cast<std::size_t>(alerts));
+    EXPECT_LT(page->UpcomingLines().back()->Bounds().Bottom, page->Bounds().Bottom) << alerts << " alerts";
+    const tirsane::gfx::FrameWork work = stage.scene.LastFrameWork();
+    return work.Placed + work.Drawn + work.TextRuns;
+  };
+  const auto some = settled(1000);
+  const auto many = settled(10000);
+  EXPECT_LE(many, 2 * some) << "1,000 alerts: " << some << ", 10,000: " << many;
+
+  // The wheel brings the last alerts in; a closed bar stays closed when it is built again.
+  ScriptAlerts(1000);
+  auto page = Page();
+  ASSERT_EQ(Refresh(*page), nullptr);
+  Stage stage(page);
+  stage.Frames(1);
+  Bars(*page).front()->SetIsOpen(false);
+  Bars(*page).front()->Closed.Invoke();
+  // The estimate stands until the rows near the end are laid out: a few frames bring the end in.
+  for (int i = 0; i < 6; ++i) {
+    page->AttentionScroll()->SetScrollOffset(1e9);
+    stage.Frames(1);
+  }
+  EXPECT_EQ(page->Attention()->WindowEnd(), 1000u);
+  EXPECT_EQ(Bars(*page).back()->Title(), "Alert 999");
+  for (int i = 0; i < 6; ++i) {
+    page->AttentionScroll()->SetScrollOffset(0);
+    stage.Frames(1);
+  }
+  ASSERT_EQ(page->Attention()->WindowStart(), 0u);
+  EXPECT_FALSE(Bars(*page).front()->IsOpen());
+  stage.surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/datafactory-home-many-alerts.png");
 }
 
 // A refresh that started first but read last leaves the page to the later one.

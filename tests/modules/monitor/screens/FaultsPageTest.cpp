@@ -211,6 +211,36 @@ TEST_F(FaultsPageTest, CountsFollowTheFiltersOverEveryGroup) {
   }
 }
 
+// An answer is made into items off the frame under the filter of its request; one that lands after the
+// filter changed shows what the new filter lets through, as one made on the frame would.
+TEST_F(FaultsPageTest, AnAnswerMadeUnderAnotherFilterLandsFilteredByTheCurrentOne) {
+  const std::vector<FaultGroup> flags{Flagged("new", false, false), Flagged("ack", true, false),
+                                      Flagged("res", false, true), Flagged("both", true, true)};
+  struct Case {
+    const char* name;
+    int segmentAtRequest;
+    std::string searchAtRequest;
+    int segmentAtLanding;
+    std::string searchAtLanding;
+    std::vector<std::string> visible;
+    std::string counts;
+  };
+  for (const Case& c : {Case{"unchanged", 1, "", 1, "", {"new", "ack"}, "2 of 4 faults"},
+                        Case{"segment changed", 0, "", 3, "", {"res", "both"}, "2 of 4 faults"},
+                        Case{"search changed", 0, "", 0, "stopped: both", {"both"}, "1 of 4 faults"},
+                        Case{"both cleared", 2, "ack", 0, "", {"new", "ack", "res", "both"}, "4 faults"}}) {
+    page_.StateFilter()->SetSelectedIndex(c.segmentAtRequest);
+    Search(c.searchAtRequest);
+    FaultsPage::Prepared prepared = FaultsPage::Prepare(GroupList(flags), page_.CurrentFilter());
+    page_.StateFilter()->SetSelectedIndex(c.segmentAtLanding);
+    Search(c.searchAtLanding);
+    page_.ShowPrepared(std::move(prepared));
+    EXPECT_EQ(Visible(), c.visible) << c.name;
+    EXPECT_EQ(Counts(), c.counts) << c.name;
+    EXPECT_EQ(page_.Foot()->Text(), "4 occurrences in this window") << c.name;
+  }
+}
+
 TEST_F(FaultsPageTest, FilterEventsAndTheAppOptions) {
   std::vector<bool> raised;
   page_.FilterChanged.Subscribe([&](bool includeResolved) { raised.push_back(includeResolved); });
