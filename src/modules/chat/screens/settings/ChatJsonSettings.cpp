@@ -82,8 +82,18 @@ void ChatJsonSettings::SetJsonText(const std::optional<std::string>& text) {
   RefreshJsonProblems();
 }
 
+void ChatJsonSettings::SetJsonText(const std::string& text, const JsonValidation& validation) {
+  viewer_->SetText(text);
+  minimap_->SetText(viewer_->Text());
+  ShowValidation(validation);
+}
+
 void ChatJsonSettings::RefreshJsonProblems() {
-  validation_ = validator_ ? validator_(viewer_->Text()) : JsonValidation{};
+  ShowValidation(validator_ ? validator_(viewer_->Text()) : JsonValidation{});
+}
+
+void ChatJsonSettings::ShowValidation(const JsonValidation& validation) {
+  validation_ = validation;
   strip_->SetProblemCount(validation_.ErrorCount);
   editAsForm_->SetIsEnabled(validation_.CanSave);
   editAsForm_->SetTooltip(validation_.CanSave ? "" : "Fix the problems before switching back");

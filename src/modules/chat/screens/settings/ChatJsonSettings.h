@@ -37,6 +37,8 @@ class ChatJsonSettings {
   const std::string& JsonText() const;
   // Nothing shows an empty text. Validates again; raises nothing.
   void SetJsonText(const std::optional<std::string>& text);
+  // The text with its check made already (off the frame): shown as it is, not validated again.
+  void SetJsonText(const std::string& text, const JsonValidation& validation);
   void RefreshJsonProblems();
   void SetJsonValidator(Validator validator) { validator_ = std::move(validator); }
   void SetJsonFormatter(Formatter formatter) { formatter_ = std::move(formatter); }
@@ -58,6 +60,7 @@ class ChatJsonSettings {
 
  private:
   void EditAsJson();
+  void ShowValidation(const JsonValidation& validation);
   void Format();
   void EditAsForm();
 
