@@ -178,26 +178,21 @@ JsonValidation Validate(const ChatSettingsData& settings, const std::string& tex
   return {parse.CanSave(), errors};
 }
 
-// The settings document as Edit as JSON shows it, with its check.
-struct JsonShown {
-  std::string Text;
-  JsonValidation Validation;
-};
-
 // A large settings document costs seconds to write out and parse back: both on the pool, the viewer
 // filled when they land, the latest click's.
 void OnJsonRequested(const State& state) {
   ChatCompositionState& s = *state;
-  application::ReadThenLand<JsonShown>(
+  application::ReadThenLand<std::shared_ptr<ChatJsonSettings::Shown>>(
       state, &ChatCompositionState::JsonRead,
       {tirsane::FrameOf(*s.SettingsPage, s.Dispatcher), s.Work.get(), "the settings document"},
       [settings = std::make_shared<const ChatSettingsData>(s.Settings)](base::CancellationToken) {
-        JsonShown shown;
-        shown.Text = SettingsDocument::ToJson(*settings);
-        shown.Validation = Validate(*settings, shown.Text);
-        return shown;
+        std::string text = SettingsDocument::ToJson(*settings);
+        const JsonValidation validation = Validate(*settings, text);
+        // Held by pointer, so that the frame moves it into the viewer rather than copying it.
+        return std::make_shared<ChatJsonSettings::Shown>(
+            ChatJsonSettings::Prepare(std::move(text), validation));
       },
-      [](const State& held, const base::Task<JsonShown>& landed) {
+      [](const State& held, const base::Task<std::shared_ptr<ChatJsonSettings::Shown>>& landed) {
         if (!held->SettingsPage) return;
         if (!landed.IsCompletedSuccessfully()) {
           if (tirsane::UiScene* scene = held->SettingsPage->Scene())
@@ -206,8 +201,7 @@ void OnJsonRequested(const State& state) {
                 base::ErrorSentence::Of("The settings document could not be made", landed.Exception()));
           return;
         }
-        const JsonShown& shown = landed.Result();
-        held->SettingsPage->Json().SetJsonText(shown.Text, shown.Validation);
+        held->SettingsPage->Json().SetJsonText(std::move(*landed.Result()));
       });
 }
 

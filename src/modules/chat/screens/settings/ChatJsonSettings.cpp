@@ -82,10 +82,19 @@ void ChatJsonSettings::SetJsonText(const std::optional<std::string>& text) {
   RefreshJsonProblems();
 }
 
-void ChatJsonSettings::SetJsonText(const std::string& text, const JsonValidation& validation) {
-  viewer_->SetText(text);
-  minimap_->SetText(viewer_->Text());
-  ShowValidation(validation);
+ChatJsonSettings::Shown ChatJsonSettings::Prepare(std::string text, JsonValidation validation) {
+  Shown shown;
+  shown.MapLines = tirsane::Minimap::MeasureLines(text);
+  shown.View = tirsane::JsonView::Prepare(std::move(text));
+  shown.Validation = validation;
+  return shown;
+}
+
+void ChatJsonSettings::SetJsonText(Shown shown) {
+  std::string text = shown.View.Text;
+  viewer_->SetPrepared(std::move(shown.View));
+  minimap_->SetMeasured(std::move(text), std::move(shown.MapLines));
+  ShowValidation(shown.Validation);
 }
 
 void ChatJsonSettings::RefreshJsonProblems() {
