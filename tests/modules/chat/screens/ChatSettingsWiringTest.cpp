@@ -93,6 +93,8 @@ struct SettingsHost {
     return *state->Store->LoadSettingsAsync({}).Result();
   }
 
+  // Every test of the settings page reads no stored file on the frame.
+  test_support::FrameReadRefusal refusal;
   ChatFolder folder;
   ChatHost host;
   std::shared_ptr<ChatCompositionState> state;
