@@ -232,6 +232,8 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
   if (!s.StagedPrompts)
     s.StagedPrompts =
         std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json");
+  FileStagedPromptStore::LoadThenLand(
+      s.StagedPrompts, {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the staged prompts"});
   pane->SetStagedPrompts(s.StagedPrompts);
   pane->SetFontScale(settings.FontScale);
   pane->SetReadingWidth(settings.ReadingWidth);

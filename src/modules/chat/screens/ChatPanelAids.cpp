@@ -119,6 +119,11 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
   if (commandDrawer_->IsOpen() && OnDrawerKey(e)) return true;
   if (e.Key == tirsane::Key::Tab && e.Modifiers == tirsane::KeyModifiers::None && TabToWaitingCard())
     return true;
+  if (e.Key == tirsane::Key::Escape && e.Modifiers == tirsane::KeyModifiers::None &&
+      stagedDrawer_->IsOpen()) {
+    stagedDrawer_->Close();
+    return true;
+  }
   // The chord that does not send goes on to the text area, which breaks the line.
   if (e.Key == tirsane::Key::Enter && !e.Shift() && e.IsShortcut() == (sendKey_ == "cmdEnter")) {
     SendFromComposer();

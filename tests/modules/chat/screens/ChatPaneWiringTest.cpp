@@ -36,6 +36,7 @@
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/services/DictationService.h"
+#include "support/FrameReadRefusal.h"
 #include "support/HostileFile.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
@@ -171,10 +172,12 @@ TEST_F(ChatPaneWiring, EveryPanesStagedPromptsSurviveARestartWhicheverPaneSavedL
   second->StageDraft();
   wiring_test::Settle(*state);
 
+  // The restarted module reads the file on the pool; the panes take what lands.
   module_test::ChatHost again(folder_.Path());
+  test_support::FrameReadRefusal refusal;
   auto restarted = again.Build();
-  EXPECT_EQ(restarted->PrimaryPane->Staged(), both);
   wiring_test::Settle(*restarted);
+  EXPECT_EQ(restarted->PrimaryPane->Staged(), both);
 }
 
 // The save after a reply works from what the pane held when the reply completed: the pane may change

@@ -150,8 +150,10 @@ struct AccountsHost {
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
 
+// The document is written and checked off the frame: the text once it has landed.
 std::string SettingsDocumentText(AccountsHost& h) {
   h.Page().JsonRequested.Invoke();
+  h.Settle();
   return h.Page().Json().JsonText();
 }
 
@@ -969,6 +971,7 @@ TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSaves
   h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);
   ChatJsonSettings& json = h.Page().Json();
   json.EditAsJsonButton()->Clicked.Invoke();
+  h.Settle();
   ASSERT_TRUE(h.Page().ShowingJson());
   EXPECT_NE(json.JsonText().find("\"appearance\""), std::string::npos);
   EXPECT_TRUE(json.EditAsFormButton()->IsEnabled());
