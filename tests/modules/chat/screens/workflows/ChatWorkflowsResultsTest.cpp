@@ -41,7 +41,7 @@
 namespace modules::chat {
 namespace {
 
-constexpr const char* Reply = "Noted: the probe server answered.";
+constexpr const char* ProbeReply = "Noted: the probe server answered.";
 
 // A stored agent and an Agent step using it, connected to an Output.
 void AgentToOutput(ChatCompositionState& s) {
@@ -76,7 +76,7 @@ bool HasEvent(ChatWorkflowsPage& page, const std::string& text) {
 // kept with the stored run and shown with it on the Runs page, whose row names the workflow. With no
 // inputs the agent is asked the workflow's name, not an empty message.
 TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) {
-  agents_->Answer = Reply;
+  agents_->Answer = ProbeReply;
   auto state = Build();
   Create(*state, "Probe", false);
   auto& page = *state->WorkflowsPage;
@@ -90,14 +90,14 @@ TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) 
   wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-run-reply.png");
 
   EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Output");
-  EXPECT_EQ(page.RunPane()->RunText(), Reply);
+  EXPECT_EQ(page.RunPane()->RunText(), ProbeReply);
   EXPECT_FALSE(page.RunPane()->RunTextScroll()->Bounds().IsEmpty()) << "the reply is in view";
   ASSERT_FALSE(agents_->Prompts().empty());
   EXPECT_EQ(agents_->Prompts().back(), "Probe");
 
   const auto runs = state->Store->ListRunsAsync({}).Result();
   ASSERT_TRUE(runs && runs->size() == 1u);
-  EXPECT_EQ(runs->front().Output, std::optional<std::string>(Reply));
+  EXPECT_EQ(runs->front().Output, std::optional<std::string>(ProbeReply));
 
   // The page reads the runs off the frame: its rows come with the read's landing.
   ChatRunsWiring::ShowRuns(state);
@@ -107,7 +107,7 @@ TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) 
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Block()->Title, "Probe \u00b7 Ran \u00b7 Output");
   ASSERT_NE(row->OutputText(), nullptr);
-  EXPECT_EQ(row->OutputText()->Text(), Reply);
+  EXPECT_EQ(row->OutputText()->Text(), ProbeReply);
   EXPECT_TRUE(row->OutputText()->Selectable());
   EXPECT_GT(row->Bounds().Height(), row->Block()->BlockHeight()) << "the row grows by the reply";
 }
