@@ -279,7 +279,8 @@ BENCHMARK(BM_ReplyDelta)
     ->Iterations(3);
 
 // A loaded conversation: the frame that loads it, a settled frame, and frames scrolling up through it a
-// wheel step at a time.
+// wheel step at a time. The messages are handed over as an opened chat's are, made off the frame and
+// shared with the pane.
 void LoadedFrames(benchmark::State& state, const std::vector<chat::ChatMessage>& conversation) {
   std::vector<double> firsts;
   std::vector<double> settled;
@@ -296,8 +297,12 @@ void LoadedFrames(benchmark::State& state, const std::vector<chat::ChatMessage>&
     auto target = tirsane::gfx::Surface::Create(900, 700);
     scene.Render(target->Canvas(), 0.016f);
 
+    std::vector<chat::ChatPanel::SharedMessage> shared;
+    shared.reserve(conversation.size());
+    for (const auto& message : conversation)
+      shared.push_back(std::make_shared<const chat::ChatMessage>(message));
     auto start = std::chrono::steady_clock::now();
-    pane->LoadTranscript(conversation);
+    pane->LoadSharedTranscript(std::move(shared));
     scene.Render(target->Canvas(), 0.016f);
     firsts.push_back(since(start));
 

@@ -57,7 +57,8 @@ base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTra
   // The chat's agent is read with it: the chat must not be shown going on without it meanwhile.
   auto reading = ChatPaneDressing::ReadStoredAgentAsync(store, ChatPaneDressing::AgentIdOf(*session), stop);
   opened->Agent = co_await std::move(reading);
-  opened->Messages = session->ToTranscript();
+  for (ChatMessage& message : session->ToTranscript())
+    opened->Messages.push_back(std::make_shared<const ChatMessage>(std::move(message)));
   opened->Session = std::make_shared<const ChatSessionData>(std::move(*session));
   co_return opened;
 }

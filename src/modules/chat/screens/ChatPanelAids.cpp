@@ -280,7 +280,7 @@ void ChatPanel::RunFind(const std::string& query) {
   }
   // A row not built yet shows its message's text whole.
   for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (base::Contains(rows_[i] ? rows_[i]->TextForTest() : messages_[i].Text, query,
+    if (base::Contains(rows_[i] ? rows_[i]->TextForTest() : messages_[i]->Text, query,
                        base::StringComparison::OrdinalIgnoreCase))
       findMatches_.push_back(static_cast<int>(i));
   if (findMatches_.empty()) {

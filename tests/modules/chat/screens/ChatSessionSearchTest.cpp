@@ -211,7 +211,7 @@ TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
   frame->Drain({});
   EXPECT_EQ(bench.FirstSessionId(), "short");
   ASSERT_EQ(pane.Messages().size(), 1u);
-  EXPECT_EQ(pane.Messages()[0].Text, "one line");
+  EXPECT_EQ(pane.Messages()[0]->Text, "one line");
   const auto& recorded = state->PaneRecorders[&pane]->Current();
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->Id, "short");
@@ -219,7 +219,7 @@ TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
   bench.OpenSession("long");
   ASSERT_TRUE(drainUntil("long"));
   ASSERT_EQ(pane.Messages().size(), 2000u);
-  EXPECT_EQ(pane.Messages().back().Text, "move 1999");
+  EXPECT_EQ(pane.Messages().back()->Text, "move 1999");
   EXPECT_EQ(state->PaneRecorders[&pane]->Current()->Messages->size(), 2000u);
 
   const auto readers = store->TakeReaders();
