@@ -2,6 +2,7 @@
 
 #include "application/PendingWork.h"
 #include "base/ErrorSentence.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AdvancedSettings.h"
@@ -63,7 +64,9 @@ void Replace(ChatCompositionState& s, ChatSettingsData edited) {
 base::Task<> ExportAsync(std::weak_ptr<ChatCompositionState> weak,
                          std::shared_ptr<SettingsMaintenanceService> maintenance,
                          std::shared_ptr<tirsane::FrameDispatcher> frame, std::string path) {
-  base::Task<SettingsMaintenanceService::Exported> exporting = maintenance->ExportSessionsAsync(path);
+  // Started on the pool: a store that answers at once would otherwise read every session on the frame.
+  base::Task<SettingsMaintenanceService::Exported> exporting =
+      base::Run([maintenance, path] { return maintenance->ExportSessionsAsync(path); });
   std::string sentence;
   bool exported = false;
   try {
