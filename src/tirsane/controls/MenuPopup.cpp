@@ -18,13 +18,14 @@ namespace {
 constexpr float kMenuRowHeight = 28;
 constexpr float kSeparatorHeight = 9;
 constexpr float kMinWidth = 224;
+constexpr float kContextFontSize = 12.5f;
 }  // namespace
 
 namespace detail {
 
 bool RegisterContextMenus() {
   UiScene::SetContextMenuFactory([](const MenuItemList& items, gfx::Point at) -> std::shared_ptr<UiElement> {
-    return std::make_shared<MenuPopup>(items, MenuPlacement::AtPoint, nullptr, at, 12.5f);
+    return std::make_shared<MenuPopup>(items, MenuPlacement::AtPoint, nullptr, at, kContextFontSize);
   });
   return true;
 }
@@ -420,6 +421,14 @@ bool MenuPopup::OpenBelow(UiElement& anchor, MenuItemList items, float fontSize,
   auto popup = std::make_shared<MenuPopup>(std::move(items), MenuPlacement::BelowLeft,
                                            anchor.shared_from_this(), gfx::Point{}, fontSize);
   scene->OpenPopup(popup, std::move(onClosed), true);
+  return true;
+}
+
+bool MenuPopup::OpenAt(UiScene& scene, MenuItemSource source, gfx::Point at) {
+  if (!source.ItemAt || source.Count == 0) return false;
+  scene.OpenPopup(
+      std::make_shared<MenuPopup>(std::move(source), MenuPlacement::AtPoint, nullptr, at, kContextFontSize),
+      {}, true);
   return true;
 }
 

@@ -15,6 +15,7 @@
 namespace tirsane {
 
 class ScrollView;
+class UiScene;
 class WindowedStack;
 
 // The panel that shows a list of menu items on the scene's popup stack. Hovering an entry with
@@ -40,6 +41,9 @@ class MenuPopup final : public Panel {
   // closes. False, and nothing opened, when the anchor is in no scene or there is nothing to show.
   static bool OpenBelow(UiElement& anchor, MenuItemList items, float fontSize,
                         std::function<void()> onClosed);
+  // Opens a menu over `source` at a point, as a context menu opens. False, and nothing opened, when
+  // there is nothing to show.
+  static bool OpenAt(UiScene& scene, MenuItemSource source, gfx::Point at);
 
   // The listed entries; empty for a menu over a source, whose entries ItemAt reaches.
   const MenuItemList& Items() const { return items_; }

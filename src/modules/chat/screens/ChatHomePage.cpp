@@ -526,7 +526,6 @@ void ChatHomePage::OpenScopeMenu(tirsane::Button& button, std::vector<Option> Ch
   };
   tirsane::MenuItemSource source;
   source.Count = (this->*options).size() + first;
-  if (source.Count == 0) return;
   source.ItemAt = [optionAt, noneText, chosen](std::size_t index) -> std::shared_ptr<tirsane::MenuItem> {
     std::optional<std::string> key;
     std::shared_ptr<tirsane::MenuItem> item;
@@ -547,9 +546,7 @@ void ChatHomePage::OpenScopeMenu(tirsane::Button& button, std::vector<Option> Ch
     return option ? std::move(option->second) : std::string();
   };
   const Rect b = button.Bounds();
-  auto menu = std::make_shared<tirsane::MenuPopup>(std::move(source), tirsane::MenuPlacement::AtPoint,
-                                                   nullptr, tirsane::gfx::Point{b.Left, b.Bottom + 4}, 12.5f);
-  scene->OpenPopup(menu, {}, true);
+  tirsane::MenuPopup::OpenAt(*scene, std::move(source), {b.Left, b.Bottom + 4});
 }
 
 float ChatHomePage::LayoutHeader(float a, float b) {
