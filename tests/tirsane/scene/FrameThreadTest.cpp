@@ -171,6 +171,71 @@ TEST(FrameThreadTest, WorkPostedToADispatcherTheSceneHadBeforeStillRuns) {
 
 // The guard names a member from the compiler's name of the function that made the check: both
 // compilers' forms, for plain, template, lambda, operator and function-returning members.
+// The scene's entries check their thread once each, where a frame or an input comes in: a whole frame
+// drawn from a second thread goes through hooks that do not check, and would pass unsaid otherwise.
+TEST(FrameThreadTest, EveryEntryOfTheSceneFromAnotherThreadThanItsFramesIsSaid) {
+  const std::vector<std::pair<std::string, std::function<void(SceneOverProbe&)>>> entries = {
+      {"UiScene::Render", [](SceneOverProbe& s) { s.Frame(); }},
+      {"UiScene::Advance", [](SceneOverProbe& s) { s.scene.Advance(0.016f); }},
+      {"UiScene::PointerMove",
+       [](SceneOverProbe& s) {
+         s.scene.PointerMove({10, 10});
+       }},
+      {"UiScene::PointerDown",
+       [](SceneOverProbe& s) {
+         s.scene.PointerDown({{10, 10}, PointerButton::Left});
+       }},
+      {"UiScene::PointerUp",
+       [](SceneOverProbe& s) {
+         s.scene.PointerUp({{10, 10}, PointerButton::Left});
+       }},
+      {"UiScene::PointerScroll",
+       [](SceneOverProbe& s) {
+         s.scene.PointerScroll({10, 10}, 1, 0, KeyModifiers::None);
+       }},
+      {"UiScene::KeyDown",
+       [](SceneOverProbe& s) {
+         s.scene.KeyDown({Key::Down, KeyModifiers::None});
+       }},
+      {"UiScene::KeyUp",
+       [](SceneOverProbe& s) {
+         s.scene.KeyUp({Key::Down, KeyModifiers::None});
+       }},
+      {"UiScene::TypeText", [](SceneOverProbe& s) { s.scene.TypeText(u"x"); }},
+  };
+  for (const auto& [expected, enter] : entries) {
+    SCOPED_TRACE(expected);
+    ElementThreadGuardTestApi guard;
+    SceneOverProbe s;  // its first frame is drawn here
+    std::thread([&] { enter(s); }).join();
+    const auto said = guard.Sentences();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.front().find(expected), std::string::npos) << said.front();
+    // The scene stays on the thread of its first frame: the next frame here is its own.
+    const std::size_t before = said.size();
+    s.Frame();
+    EXPECT_EQ(guard.Sentences().size(), before);
+  }
+}
+
+TEST(FrameThreadTest, AScenesFirstFrameMayBeDrawnOnAnyThreadThatThenOwnsIt) {
+  ElementThreadGuardTestApi guard;
+  UiScene scene;
+  scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+  scene.SetRoot(std::make_shared<Panel>());
+  auto surface = gfx::Surface::Create(50, 50);
+  // Input before any frame belongs to no thread yet.
+  scene.PointerMove({5, 5});
+  std::thread([&] {
+    scene.Render(surface->Canvas(), 0.016f);
+    scene.KeyDown({Key::Tab, KeyModifiers::None});
+    scene.Render(surface->Canvas(), 0.016f);
+  }).join();
+  EXPECT_EQ(guard.Sentences(), std::vector<std::string>{});
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_EQ(guard.Sentences().size(), 1u);
+}
+
 TEST(FrameThreadTest, TheGuardTakesTheMembersNameFromEitherCompilersFunctionName) {
   const struct {
     const char* function;
