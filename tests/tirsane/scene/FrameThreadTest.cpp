@@ -7,7 +7,16 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "base/FrameThreadReads.h"
 #include "base/Task.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/ElementThreadGuardTestApi.h"
@@ -234,6 +243,28 @@ TEST(FrameThreadTest, AScenesFirstFrameMayBeDrawnOnAnyThreadThatThenOwnsIt) {
   EXPECT_EQ(guard.Sentences(), std::vector<std::string>{});
   scene.Render(surface->Canvas(), 0.016f);
   EXPECT_EQ(guard.Sentences().size(), 1u);
+}
+
+// The test main refuses a stored file read on the frame thread in every test, unasked; the pool's read
+// and one set aside with its reason pass.
+TEST(FrameThreadTest, AFileReadOnTheFrameFailsEveryTestUnasked) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("qx-refused-" + std::to_string(::getpid()) + ".json");
+  base::Files::WriteAllTextAtomic(file, "{}");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        base::FrameThreadReads::Scope frame;
+        base::Files::ReadSmallFile(file, 64);
+      },
+      "Files::ReadRegularFile ran on the frame thread for '" + file.string() + "'");
+  base::Files::ReadSmallFile(file, 64);
+  {
+    base::FrameThreadReads::Scope frame;
+    std::thread([&] { base::Files::ReadSmallFile(file, 64); }).join();
+    test_support::FrameReadsSetAside aside("a two-byte file the test wrote, to show the set-aside");
+    base::Files::ReadSmallFile(file, 64);
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(FrameThreadTest, TheGuardTakesTheMembersNameFromEitherCompilersFunctionName) {
