@@ -22,6 +22,7 @@
 #include "modules/chat/contracts/ChatSearch.h"
 #include "modules/chat/contracts/ChatSync.h"
 #include "modules/chat/formats/LocalChatFile.h"
+#include "support/FrameReadRefusal.h"
 #include "support/HeldClock.h"
 #include "support/RunProgram.h"
 
@@ -122,6 +123,8 @@ TEST_F(LocalChatCacheTest, SavesListsAndLoads) {
 // Asked on the frame thread, where a read fails the test: the agents, runners and markers are read and
 // written on the pool, in the order they were asked, so a listing asked after saves sees every one.
 TEST_F(LocalChatCacheTest, AgentsRunnersAndMarkersAreReadOffTheFrameInTheOrderAsked) {
+  // This executable's main does not hold the refusal: the test asks for it.
+  test_support::FrameReadRefusal refusal;
   std::vector<base::Task<>> saves;
   base::Task<base::wire::List<ChatAgentData>> agents;
   base::Task<base::wire::List<RunnerData>> runners;
