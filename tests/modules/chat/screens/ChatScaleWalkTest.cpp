@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "AnsweredSaveDialog.h"
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
 #include "host/composition/WalkCommand.h"
@@ -563,24 +564,6 @@ std::string CommandRowName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, ChatCommandScaleWalkTest, ::testing::ValuesIn(CommandNames()),
                          CommandRowName);
-
-// Answers every save dialog with one path at once.
-class SaveTo final : public tirsane::IFileDialogService {
- public:
-  explicit SaveTo(std::string path) : path_(std::move(path)) {}
-  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(std::nullopt);
-  }
-  Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(path_);
-  }
-  Answer PickFolderAsync(const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(std::nullopt);
-  }
-
- private:
-  std::string path_;
-};
 
 struct ExportPress {
   // The frame of the press and the one after it.
