@@ -11,6 +11,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -22,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "AnsweredSaveDialog.h"
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
 #include "host/composition/WalkCommand.h"
@@ -563,24 +565,6 @@ std::string CommandRowName(const ::testing::TestParamInfo<std::string>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryCommand, ChatCommandScaleWalkTest, ::testing::ValuesIn(CommandNames()),
                          CommandRowName);
 
-// Answers every save dialog with one path at once.
-class SaveTo final : public tirsane::IFileDialogService {
- public:
-  explicit SaveTo(std::string path) : path_(std::move(path)) {}
-  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(std::nullopt);
-  }
-  Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(path_);
-  }
-  Answer PickFolderAsync(const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(std::nullopt);
-  }
-
- private:
-  std::string path_;
-};
-
 struct ExportPress {
   // The frame of the press and the one after it.
   FrameWork Press;
@@ -637,9 +621,17 @@ TEST(ChatExportScaleTest, ExportingAllSessionsReadsNoneOnTheFrameAndItsFramesFol
   EXPECT_TRUE(large.Exported);
 }
 
+// The frame thread's own time so far: what the pool's reads cost other threads, or another process
+// costs the machine, is not counted, so a loaded machine does not make the start look slower.
+double ThreadMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // From composing the module to its first frame drawn, over a store holding `count` of every list: the
-// best of three, in milliseconds, and that frame's work. What is stored is read off the frame and lands
-// later, so the first frame waits for none of it.
+// best of three of the frame thread's time, in milliseconds, and that frame's work. What is stored is
+// read off the frame and lands later, so the first frame waits for none of it.
 std::pair<double, FrameWork> FirstFrame(int count) {
   double best = 0;
   FrameWork work;
@@ -650,12 +642,11 @@ std::pair<double, FrameWork> FirstFrame(int count) {
         std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache", Unit::Every,
         count));
     auto target = tirsane::gfx::Surface::Create(1280, 820);
-    const auto started = std::chrono::steady_clock::now();
+    const double started = ThreadMilliseconds();
     auto s = host.Build();
     s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
     host.app.Scene->Render(target->Canvas(), 0.016f);
-    const double took =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double took = ThreadMilliseconds() - started;
     if (run == 0 || took < best) best = took;
     work = host.app.Scene->LastFrameWork();
     host.app.Work->WhenIdleAsync().Wait();

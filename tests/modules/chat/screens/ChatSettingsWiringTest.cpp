@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "AnsweredSaveDialog.h"
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
 #include "modules/chat/EchoAgentClients.h"
@@ -99,25 +100,6 @@ struct SettingsHost {
   ChatHost host;
   std::shared_ptr<ChatCompositionState> state;
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
-};
-
-class SaveTo final : public tirsane::IFileDialogService {
- public:
-  explicit SaveTo(std::optional<std::string> path) : path_(std::move(path)) {}
-  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(std::nullopt);
-  }
-  Answer SaveFileAsync(const std::string& title, const std::string& suggested, const std::string&) override {
-    Asked = title + " | " + suggested;
-    return base::FromResult<std::optional<std::string>>(path_);
-  }
-  Answer PickFolderAsync(const std::string&, const std::string&) override {
-    return base::FromResult<std::optional<std::string>>(std::nullopt);
-  }
-  std::string Asked;
-
- private:
-  std::optional<std::string> path_;
 };
 
 TEST(ChatSettingsWiring, TheSettingsPageOpensOnAccountsWithAppearanceFilledFromTheSettings) {
