@@ -13,12 +13,20 @@ elsewhere, not in every body:
   the call (it would pay it for every element every frame).
 - A lambda holding the element (`this` among its captures), in any member or constructor, checks first
   whatever it then does: it runs whenever, and on whichever thread, what it was handed to calls it, and
-  it can call the element's private members, which do not check.
+  it can call the element's private members, which do not check. A raw pointer made of `this` held by
+  a lambda is `this` by another name. A lambda subscribed to an event of an element (its own, declared
+  by its class or a base, or one it names by a field or local of an element type) is exempt; an event
+  with no owner (`ThemeChanged()`) or a scope's (`Settings::Changed`) is not the element's.
 - The ways off the frame are refused where they start, in an element's members: a `ConfigureAwait(false)`
   (the rest of the member would run on whichever thread ends the awaited work), a synchronisation scope
   without a context, and a task or thread started with the element captured (`this`, `shared_from_this`
-  or `weak_from_this`). Work that must end on an element runs outside it and lands through
-  application::ReadThenLand / LandOnFrame or tirsane::FrameHandle, whose use checks the thread.
+  or `weak_from_this`, or a name the member made of one of them; started with parentheses or braces).
+  Work that must end on an element runs outside it and lands through application::ReadThenLand /
+  LandOnFrame, whose landing runs on the element's frame and calls its checked members.
+
+A base named through an alias (`using Base = UiElement;`) is the class it names; an attribute before a
+member (`[[nodiscard]]`) changes nothing; where a class of the element's declares a member named Assign
+of its own, only `CheckDrawThread()` or `UiElement::Assign(` count as the check.
 
 Exempt: constructors and destructors themselves (no scene has the element yet, or any more), static
 members, operators, empty bodies, an accessor of an event to subscribe to, a member that takes the
@@ -167,6 +175,8 @@ def members(text, start, end, name, keyword):
     for first, last, access in top_level(text, start + 1, end, default):
         head = re.sub(r"^\s*((public|protected|private)\s*:(?!:)\s*)+", "", text[first : last + 1]).strip()
         head = collapse_arguments(skip_template(head))
+        # An attribute (`[[nodiscard]]`) says nothing of who may call the member.
+        head = re.sub(r"^(?:\[\[[^\]]*\]\]\s*)+", "", head)
         if head.startswith(("using", "friend", "static", "typedef", "enum", "struct", "class", "~")):
             continue
         built = re.match(r"(?:explicit\s+)?" + name + r"\s*\(", head)
@@ -212,21 +222,34 @@ LAMBDA = re.compile(
 )
 
 # The ways off the frame an element's member may not take.
+HOLDERS = ("this", "shared_from_this", "weak_from_this")
+
+
+def started_holding(names):
+    """A task or thread started (with parentheses or braces) by a lambda capturing one of `names`."""
+    return re.compile(
+        r"\b(?:Run|Post|Schedule|Enqueue|QueueWork|thread|jthread|async)\s*[({]\s*(?:std::launch::\w+\s*,\s*)?"
+        r"\[[^\[\]]*\b(?:" + "|".join(re.escape(n) for n in names) + r")\b"
+    )
+
+
 OFF_FRAME = (
     (re.compile(r"\bConfigureAwait\s*\(\s*false\s*\)"), "ConfigureAwait(false)"),
     (re.compile(r"\bSynchronizationContextScope\s+\w+\s*[({]\s*nullptr\s*[)}]"), "a synchronisation scope without a context"),
-    (
-        re.compile(
-            r"\b(?:Run|Post|Schedule|Enqueue|QueueWork|thread|jthread|async)\s*\(\s*(?:std::launch::\w+\s*,\s*)?"
-            r"\[[^\[\]]*\b(?:this|shared_from_this|weak_from_this)\b"
-        ),
-        "a task or thread started with the element captured",
-    ),
+    (started_holding(HOLDERS), "a task or thread started with the element captured"),
 )
+# A name the body makes for the element itself (`Probe* self = this;`, `auto weak = weak_from_this();`):
+# a lambda capturing it holds the element as `[this]` would.
+ALIAS_OF_THIS = re.compile(r"\b(\w+)\s*=\s*(?:this\b(?!\s*->)|(?:shared|weak)_from_this\s*\(\s*\))\s*[;,)]")
+# A raw pointer made of `this` is `this` by another name; a shared or weak one the lambda locks itself
+# (which the rule leaves to it), but it still may not go to the pool.
+RAW_ALIAS_OF_THIS = re.compile(r"\b(\w+)\s*=\s*this\b(?!\s*->)\s*[;,)]")
 
 
+# An event named by a scope (`Settings::Changed`) is a static one or a namespace's, never an element's:
+# the scope keeps it from matching at all.
 SUBSCRIPTION = re.compile(
-    r"(?<![\w.>])(?:(?P<owner>\w+)\s*(?:->|\.)\s*)?(?P<event>[A-Z]\w*)\s*(?:\(\s*\))?\s*(?:\.|->)\s*(?:Subscribe|SubscribeScoped)\s*\(\s*$"
+    r"(?<![\w.>:])(?:(?P<owner>\w+)\s*(?:->|\.)\s*)?(?P<event>[A-Z]\w*)\s*(?:\(\s*\))?\s*(?:\.|->)\s*(?:Subscribe|SubscribeScoped)\s*\(\s*$"
 )
 
 
@@ -241,10 +264,11 @@ def declared_types(name, texts):
     return {m.group(1) for text in texts for kind in kinds for m in re.finditer(kind, text)}
 
 
-def on_an_elements_event(text, lambda_at, texts, is_element):
+def on_an_elements_event(text, lambda_at, texts, is_element, own_event):
     """True for a lambda subscribed to an event of an element (the element's own, or one it names): the
     element raises it from its own members, which are its checked entry points or the scene's hooks, so
-    the handler runs on the frame or after a check has spoken."""
+    the handler runs on the frame or after a check has spoken. An event named without an owner is the
+    element's own only when its class declares it (`ThemeChanged()` is everyone's)."""
     before = text[max(0, lambda_at - 400) : lambda_at]
     before = before[: before.rfind("[")].rstrip()
     match = SUBSCRIPTION.search(before)
@@ -252,14 +276,30 @@ def on_an_elements_event(text, lambda_at, texts, is_element):
         return False
     owner = match.group("owner")
     if owner is None or owner == "this":
-        return True
+        return own_event(match.group("event"))
     return any(is_element(kind) for kind in declared_types(owner, texts))
 
 
-def holding_lambdas(text, brace):
-    """Open braces of the lambdas holding the element inside the body at `brace`."""
+def event_names(text, start, end):
+    """The events a class body declares: a field of an event type or an accessor returning one."""
+    body = text[start:end]
+    fields = re.findall(r"\bEvent\s*<[^;{}]*?>\s*&?\s*(\w+)\s*[;({=]", body)
+    return set(fields)
+
+
+def holding_lambdas(text, brace, aliases=()):
+    """Open braces of the lambdas holding the element (by `this` or a name made for it) inside the body at
+    `brace`."""
     end = matching(text, brace)
-    return [m.end() - 1 for m in LAMBDA.finditer(text, brace + 1, end)]
+    found = [m.end() - 1 for m in LAMBDA.finditer(text, brace + 1, end)]
+    if aliases:
+        held = re.compile(LAMBDA.pattern.replace(r"\bthis\b", r"\b(?:" + "|".join(map(re.escape, aliases)) + r")\b"))
+        found += [m.end() - 1 for m in held.finditer(text, brace + 1, end)]
+    return sorted(set(found))
+
+
+def aliases_of_this(text, brace, pattern=ALIAS_OF_THIS):
+    return tuple(sorted(set(pattern.findall(text, brace + 1, matching(text, brace)))))
 
 
 DEFINITION = re.compile(r"\b(?P<owner>\w+)::(?P<member>[A-Z]\w*)\s*\(")
@@ -284,9 +324,14 @@ def matching_open(text, at):
     return None
 
 
-def body_calls(text, brace):
+def body_calls(text, brace, checks=CHECKS):
     body = text[brace + 1 : matching(text, brace)]
-    return body.lstrip().startswith(CHECKS)
+    return body.lstrip().startswith(checks)
+
+
+# Where a class of the element's own declares a member named Assign, a body opening with `Assign(` calls
+# that one, which checks nothing: only UiElement's, named so, counts then.
+OWN_ASSIGN_CHECKS = (CALL, "UiElement::Assign(")
 
 
 def writes_mutable(text, brace, fields):
@@ -331,8 +376,26 @@ def main(argv):
     for path, text in stripped.items():
         every += classes(path, text)
     bases = {}
-    for qualified, names, *_ in every:
-        bases.setdefault(qualified.split("::")[-1], set()).update(names)
+    events = {}
+    assigns = set()  # classes declaring a member named Assign of their own
+    for qualified, names, start, end, path, keyword in every:
+        name = qualified.split("::")[-1]
+        bases.setdefault(name, set()).update(names)
+        events.setdefault(name, set()).update(event_names(stripped[path], start, end))
+        if name != "UiElement" and any(m[0] == "Assign" for m in members(stripped[path], start, end, name, keyword)):
+            assigns.add(name)
+    # A base named through an alias (`using Base = UiElement;`) is the class it names.
+    for text in stripped.values():
+        for alias, target in re.findall(r"\busing\s+(\w+)\s*=\s*(?:typename\s+)?([\w:]+)\s*;", text):
+            bases.setdefault(alias, set()).add(target.split("::")[-1])
+        for target, alias in re.findall(r"\btypedef\s+([\w:]+)\s+(\w+)\s*;", text):
+            bases.setdefault(alias, set()).add(target.split("::")[-1])
+
+    def lineage(name, seen=()):
+        yield name
+        for b in bases.get(name, ()):
+            if b not in seen:
+                yield from lineage(b, seen + (name,))
 
     def is_element(name, seen=()):
         if name == "UiElement":
@@ -354,11 +417,11 @@ def main(argv):
     def line_of(path, where):
         return stripped[path].count("\n", 0, where) + 1
 
-    def require(path, text, brace, where, owner, member, what):
+    def require(path, text, brace, where, owner, member, what, checks=CHECKS):
         if empty(text, brace):
             return
         counts[what] += 1
-        if not body_calls(text, brace):
+        if not body_calls(text, brace, checks):
             faults.append((path, line_of(path, where), f"{owner}::{member} can be reached from another thread without {CALL}) first"))
             inserts.setdefault(path, set()).add(brace)
 
@@ -368,9 +431,10 @@ def main(argv):
             faults.append((path, line_of(path, where), f"{owner}::{member} checks the thread, but {why}: its entry checks"))
             removals.setdefault(path, set()).add(brace)
 
-    def refuse_ways_off(path, text, brace, owner, member):
+    def refuse_ways_off(path, text, brace, owner, member, aliases):
         body = text[brace + 1 : matching(text, brace)]
-        for pattern, what in OFF_FRAME:
+        ways = OFF_FRAME + ((started_holding(aliases), "a task or thread started with the element captured"),) if aliases else OFF_FRAME
+        for pattern, what in ways:
             for m in pattern.finditer(body):
                 at = brace + 1 + m.start()
                 faults.append((path, line_of(path, at), f"{owner}::{member} takes the element off the frame: {what}"))
@@ -381,6 +445,11 @@ def main(argv):
             continue
         text = stripped[path]
         mutables = mutable_fields(text, start, end)
+        family = set(lineage(name))
+        checks = OWN_ASSIGN_CHECKS if family & assigns else CHECKS
+
+        def own_event(event):
+            return any(event in events.get(kind, ()) for kind in family)
         for member, brace, where, first, kind, access, hook in members(text, start, end, name, keyword):
             bodies = [(path, brace, where)] if brace is not None else []
             # A class of a .cpp is defined there alone; a header's class may be defined in any source.
@@ -396,11 +465,12 @@ def main(argv):
                     continue
                 seen_bodies.add((other, brace_at))
                 other_text = stripped[other]
-                refuse_ways_off(other, other_text, brace_at, qualified, member)
-                for lambda_at in holding_lambdas(other_text, brace_at):
-                    if on_an_elements_event(other_text, lambda_at, (other_text, text), is_element):
+                aliases = aliases_of_this(other_text, brace_at)
+                refuse_ways_off(other, other_text, brace_at, qualified, member, aliases)
+                for lambda_at in holding_lambdas(other_text, brace_at, aliases_of_this(other_text, brace_at, RAW_ALIAS_OF_THIS)):
+                    if on_an_elements_event(other_text, lambda_at, (other_text, text), is_element, own_event):
                         continue
-                    require(other, other_text, lambda_at, lambda_at, qualified, member + " (a lambda in it)", "lambdas")
+                    require(other, other_text, lambda_at, lambda_at, qualified, member + " (a lambda in it)", "lambdas", checks)
                 if kind == "constructor" or exempt:
                     continue
                 writing = kind == "member" or writes_mutable(other_text, brace_at, mutables)
@@ -411,7 +481,7 @@ def main(argv):
                 elif access != "public":
                     refuse_call(other, other_text, brace_at, at, qualified, member, f"it is {access}")
                 elif writing:
-                    require(other, other_text, brace_at, at, qualified, member, "checked")
+                    require(other, other_text, brace_at, at, qualified, member, "checked", checks)
 
     if fix:
         changed = set(inserts) | set(removals)

@@ -8,7 +8,6 @@ namespace base {
 namespace {
 
 thread_local int frameDepth = 0;
-thread_local int startUpDepth = 0;
 
 std::mutex& HandlerMutex() {
   static std::mutex mutex;
@@ -30,16 +29,8 @@ FrameThreadReads::Scope::~Scope() {
   --frameDepth;
 }
 
-FrameThreadReads::StartUp::StartUp() {
-  ++startUpDepth;
-}
-
-FrameThreadReads::StartUp::~StartUp() {
-  --startUpDepth;
-}
-
 bool FrameThreadReads::OnFrame() {
-  return frameDepth > 0 && startUpDepth == 0;
+  return frameDepth > 0;
 }
 
 void FrameThreadReads::Check(std::string_view call, const std::filesystem::path& path) {

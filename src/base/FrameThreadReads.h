@@ -13,8 +13,7 @@ class FrameThreadReadsTestApi;
 // frame holds every frame after it for as long as the disk and the data's size say, which is the page
 // that freezes with 100,000 stored items. The file roads (Files' readers, the image decoder) ask here
 // first. The frame thread marks the time it works (Scope); a test installs a handler that fails the
-// running test with the sentence, as a blocking-call assertion does; the program itself reads on. The
-// few bounded reads at start-up, before the first frame, say so (StartUp).
+// running test with the sentence, as a blocking-call assertion does; the program itself reads on.
 class FrameThreadReads {
  public:
   using Handler = std::function<void(const std::string& sentence)>;
@@ -26,15 +25,6 @@ class FrameThreadReads {
     ~Scope();
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
-  };
-
-  // One of the listed reads that may run on the frame thread: bounded, before the first frame.
-  class StartUp {
-   public:
-    StartUp();
-    ~StartUp();
-    StartUp(const StartUp&) = delete;
-    StartUp& operator=(const StartUp&) = delete;
   };
 
   // `call` names the road ("Files::ReadRegularFile"), `path` what it reads (may be empty).

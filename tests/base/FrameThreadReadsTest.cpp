@@ -15,9 +15,8 @@
 namespace base {
 namespace {
 
-// A file read on the frame thread is said, naming the road and the file; the pool's reads and the listed
-// start-up reads are not.
-TEST(FrameThreadReadsTest, ReadsOnTheFrameAreSaidExceptAtStartUp) {
+// A file read on the frame thread is said, naming the road and the file; the pool's reads are not.
+TEST(FrameThreadReadsTest, ReadsOnTheFrameAreSaidAndThePoolsAreNot) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("qx-frame-reads-" + std::to_string(::getpid()) + ".json");
   Files::WriteAllTextAtomic(file, "{}");
@@ -28,10 +27,6 @@ TEST(FrameThreadReadsTest, ReadsOnTheFrameAreSaidExceptAtStartUp) {
   {
     FrameThreadReads::Scope frame;
     std::thread([&] { Files::ReadSmallFile(file, 64); }).join();
-    {
-      FrameThreadReads::StartUp listed;
-      Files::ReadSmallFile(file, 64);
-    }
     EXPECT_TRUE(said.empty());
     Files::ReadSmallFile(file, 64);
     Files::ReadAllText(file);

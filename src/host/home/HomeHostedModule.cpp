@@ -17,4 +17,8 @@ base::Task<> HomeHostedModule::LoadAsync(base::CancellationToken) {
   return base::CompletedTask();
 }
 
+std::shared_ptr<application::PendingWork> HomeHostedModule::Pending() const {
+  return home_->Reading();
+}
+
 }  // namespace host

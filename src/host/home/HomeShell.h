@@ -4,12 +4,19 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Event.h"
 #include "tirsane/shell/ModuleShell.h"
 
+namespace application {
+class PendingWork;
+}
+namespace base {
+class CancellationTokenSource;
+}
 namespace tirsane {
 class Panel;
 }
@@ -33,10 +40,14 @@ class HomeShell : public tirsane::ModuleShell {
   const std::shared_ptr<AskPage>& Ask() const { return askPage_; }
 
   // Lists the folder again: keeps the pages of files still there, adds new ones, drops vanished
-  // ones, rebuilds the rail and keeps showing the same file when it is still listed.
+  // ones, rebuilds the rail and keeps showing the same file when it is still listed. The folder and
+  // the new files are read on the pool; the pages change when the read lands on the frame.
   void Refresh();
-  // A watched file changed on disk.
+  // A watched file changed on disk: read again as Refresh reads, a form applied when its text
+  // changed, the pages that reference an animation document applied again.
   void Touched(const std::string& path);
+  // The folder's reads in flight, for the walk and the close to wait on.
+  const std::shared_ptr<application::PendingWork>& Reading() const { return reading_; }
   // Work dispatched on the UI thread failed: the form page in front shows it.
   void ReportDispatchError(std::exception_ptr error);
   // Selects the rail row (clamped to the rows) and shows its page.
@@ -56,6 +67,19 @@ class HomeShell : public tirsane::ModuleShell {
   void UnmountPage(const std::shared_ptr<tirsane::UiElement>& element) override;
 
  private:
+  struct FolderRead;
+  // What a read of the folder is asked, taken on the frame: the pages' paths, the files read again
+  // although a page has them, and those of them applied whatever their text (an animation changed).
+  struct ReadAsk {
+    std::vector<std::string> Known;
+    std::set<std::string> Again;
+    std::set<std::string> Forced;
+  };
+  // Any thread: lists the folder and reads the files of new pages and of `ask.Again`.
+  static FolderRead ReadFolder(const std::string& folder, const ReadAsk& ask);
+  // Reads what is waiting (every touch since the last landing) off the frame; the newest read lands.
+  void Reload();
+  void Land(const FolderRead& read, const ReadAsk& ask);
   void OnDestinationChanged(std::int32_t index);
 
   std::string formsFolder_;
@@ -64,6 +88,11 @@ class HomeShell : public tirsane::ModuleShell {
   std::vector<std::shared_ptr<LiveFormPage>> pages_;
   std::shared_ptr<AskPage> askPage_;
   bool suppressSelection_ = false;
+  // Touched since the last landing: forms to read again, and pages an animation change applies again.
+  std::set<std::string> touched_;
+  std::set<std::string> forced_;
+  std::shared_ptr<base::CancellationTokenSource> readTurn_;
+  std::shared_ptr<application::PendingWork> reading_;
   base::EventSubscription railSubscription_;
 };
 

@@ -106,25 +106,33 @@ LiveFormPage::LiveFormPage(std::string path, std::shared_ptr<IFormLoader> loader
   SetRows({tirsane::GridLength::Star(1)});
 }
 
-std::optional<std::string> LiveFormPage::ReadFile() {
-  CheckDrawThread();
+LiveFormPage::FileRead LiveFormPage::Read(const std::string& path) {
   std::error_code error;
-  const auto size = fs::file_size(path_, error);
+  const auto size = fs::file_size(path, error);
   // Asked before anything is read: a file of gigabytes would hold the start for a minute.
-  if (!error && size > MaxFileBytes) {
-    ShowError("the file is larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) +
-              " MB, more than a form document may hold.");
-    return std::nullopt;
-  }
+  if (!error && size > MaxFileBytes)
+    return {std::nullopt, "the file is larger than " + std::to_string(MaxFileBytes / (1024 * 1024)) +
+                              " MB, more than a form document may hold."};
   std::optional<std::string> bytes;
   try {
     // A regular file only, opened without blocking and held to the limit while read.
-    bytes = base::Files::ReadSmallFile(path_, MaxFileBytes);
+    bytes = base::Files::ReadSmallFile(path, MaxFileBytes);
   } catch (const base::IOException&) {
-    return std::nullopt;
+    return {};
   }
-  if (!bytes) return std::nullopt;
-  return DecodeText(*bytes);
+  if (!bytes) return {};
+  return {DecodeText(*bytes), std::nullopt};
+}
+
+std::optional<std::string> LiveFormPage::Take(const FileRead& read) {
+  CheckDrawThread();
+  if (read.Refusal) ShowError(*read.Refusal);
+  return read.Text;
+}
+
+std::optional<std::string> LiveFormPage::ReadFile() {
+  CheckDrawThread();
+  return Take(Read(path_));
 }
 
 void LiveFormPage::Apply(const std::string& text) {
@@ -190,7 +198,12 @@ void LiveFormPage::Apply(const std::string& text) {
 
 bool LiveFormPage::ReloadIfChanged() {
   CheckDrawThread();
-  std::optional<std::string> text = ReadFile();
+  return ApplyIfChanged(Read(path_));
+}
+
+bool LiveFormPage::ApplyIfChanged(const FileRead& read) {
+  CheckDrawThread();
+  std::optional<std::string> text = Take(read);
   if (!text || (lastRead_ && *text == *lastRead_)) return false;
   lastRead_ = text;
   Apply(*text);

@@ -34,13 +34,24 @@ class LiveFormPage : public tirsane::Grid {
   // The most a form document may hold; the profile's files are held to the same.
   static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
 
-  // The file's text (byte-order marks honoured, UTF-8 otherwise), or none when it cannot be read. A
-  // file larger than MaxFileBytes is not read: the page says so instead.
+  // What reading a form's file gave: its text (byte-order marks honoured, UTF-8 otherwise), or none,
+  // with the sentence the page shows when the file was too large to read.
+  struct FileRead {
+    std::optional<std::string> Text;
+    std::optional<std::string> Refusal;
+  };
+  // Any thread: reads the file, touching no page. A file larger than MaxFileBytes is not read.
+  static FileRead Read(const std::string& path);
+  // The read's text; its refusal, if any, shown on the page.
+  std::optional<std::string> Take(const FileRead& read);
+  // The file's text read here, or none when it cannot be read (Read, then Take).
   std::optional<std::string> ReadFile();
   // Builds the document's controls, or shows why it cannot.
   void Apply(const std::string& text);
   // Reads the file and applies it when its text differs from the last read; true when it did.
   bool ReloadIfChanged();
+  // Applies a read made elsewhere when its text differs from the last read; true when it did.
+  bool ApplyIfChanged(const FileRead& read);
   // Whether the document references that animation document (relative paths resolve beside it).
   bool References(const std::string& path) const;
   void ReportDispatchError(std::exception_ptr error);

@@ -117,8 +117,23 @@ std::vector<std::string> InstallStart::Environments() const {
   return environments_;
 }
 
-std::vector<Company> InstallStart::Companies() const {
+void InstallStart::ReloadKnown() {
   auto known = InstallConnectionStore::Known(options_);
+  std::lock_guard lock(mutex_);
+  known_ = std::move(known);
+}
+
+void InstallStart::Remember(const InstallConnection& connection) {
+  InstallConnectionStore::Write(options_, connection);
+  ReloadKnown();
+}
+
+std::vector<Company> InstallStart::Companies() const {
+  std::vector<InstallConnection> known;
+  {
+    std::lock_guard lock(mutex_);
+    known = known_;
+  }
   std::vector<Company> companies;
   for (const auto& install : known) companies.push_back({install.Name, install.Host});
   if (auto found = FoundCompanies()) {
@@ -132,11 +147,11 @@ std::vector<Company> InstallStart::Companies() const {
 }
 
 base::Task<void> InstallStart::BeginAsync() {
-  return Guard(StartStep::ChooseCompany, BeginCore());
+  return Guard(StartStep::ChooseCompany, [this] { return BeginCore(); });
 }
 
 base::Task<void> InstallStart::FindAsync() {
-  return Guard(StartStep::FindCompany, FindCore());
+  return Guard(StartStep::FindCompany, [this] { return FindCore(); });
 }
 
 base::Task<void> InstallStart::EnterAddressAsync() {
@@ -145,35 +160,40 @@ base::Task<void> InstallStart::EnterAddressAsync() {
 }
 
 base::Task<void> InstallStart::PickAsync(std::string host) {
-  return Guard(StartStep::ChooseCompany, PickCore(std::move(host)));
+  return Guard(StartStep::ChooseCompany,
+               [this, host = std::move(host)]() mutable { return PickCore(std::move(host)); });
 }
 
 base::Task<void> InstallStart::ConnectAsync(std::optional<std::string> address) {
-  return Guard(StartStep::ChooseCompany, ConnectCore(std::move(address)));
+  return Guard(StartStep::ChooseCompany,
+               [this, address = std::move(address)]() mutable { return ConnectCore(std::move(address)); });
 }
 
 base::Task<void> InstallStart::SignInAsync() {
-  return Guard(StartStep::SignInNeeded, SignInCore());
+  return Guard(StartStep::SignInNeeded, [this] { return SignInCore(); });
 }
 
 base::Task<void> InstallStart::SignOutAsync() {
-  return Guard(StartStep::SignInNeeded, SignOutCore());
+  return Guard(StartStep::SignInNeeded, [this] { return SignOutCore(); });
 }
 
 base::Task<void> InstallStart::ChangeInstallAsync() {
-  return Guard(StartStep::ChooseCompany, ChangeInstallCore());
+  return Guard(StartStep::ChooseCompany, [this] { return ChangeInstallCore(); });
 }
 
 base::Task<void> InstallStart::UseKnownAsync(std::string host) {
-  return Guard(StartStep::ChooseCompany, UseKnownCore(std::move(host)));
+  return Guard(StartStep::ChooseCompany,
+               [this, host = std::move(host)]() mutable { return UseKnownCore(std::move(host)); });
 }
 
 base::Task<void> InstallStart::ChooseEnvironmentAsync(std::string environment) {
-  return Guard(StartStep::ChooseEnvironment, ChooseEnvironmentCore(std::move(environment)));
+  return Guard(StartStep::ChooseEnvironment, [this, environment = std::move(environment)]() mutable {
+    return ChooseEnvironmentCore(std::move(environment));
+  });
 }
 
 base::Task<void> InstallStart::RetryAsync() {
-  return Guard(StartStep::OpenFailed, RetryCore());
+  return Guard(StartStep::OpenFailed, [this] { return RetryCore(); });
 }
 
 void InstallStart::CouldNotOpen(std::exception_ptr error) {
@@ -187,11 +207,17 @@ void InstallStart::CouldNotOpen(std::exception_ptr error) {
   changed_.Invoke(std::optional<std::string>(std::move(message)));
 }
 
-base::Task<void> InstallStart::Guard(StartStep errorStep, base::Task<void> body) {
+base::Task<void> InstallStart::Guard(StartStep errorStep, std::function<base::Task<void>()> body) {
   auto keepAlive = weak_from_this().lock();
   std::optional<std::string> failure;
   try {
-    co_await body;
+    // The operation reads and writes the profile's install files and sign-in cache, and a click on the
+    // frame starts it: it runs on the pool, and only its steps reach the frame.
+    auto running = base::Run([this, body = std::move(body)] {
+      ReloadKnown();
+      return body();
+    });
+    co_await running;
   } catch (...) {
     failure = base::ExceptionMessage(std::current_exception());
   }
@@ -302,7 +328,7 @@ base::Task<void> InstallStart::ConnectCore(std::optional<std::string> address) {
   auto discovering = InstallConnection::DiscoverAsync(http_, address.value_or(std::string()), {});
   InstallConnection connection = co_await discovering;
   // The install is remembered before any sign-in, so a failed sign-in still offers it next time.
-  InstallConnectionStore::Write(options_, connection);
+  Remember(connection);
   co_await UseAsync(std::move(connection));
 }
 
@@ -315,7 +341,7 @@ base::Task<void> InstallStart::UseKnownCore(std::string host) {
     co_return;
   }
   InstallConnection connection = *found;
-  InstallConnectionStore::Write(options_, connection);
+  Remember(connection);
   co_await UseAsync(std::move(connection));
 }
 

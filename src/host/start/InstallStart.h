@@ -70,8 +70,8 @@ class InstallStart : public std::enable_shared_from_this<InstallStart> {
   // Made on first use; null without a finder factory.
   std::shared_ptr<IInstallSession> Finder();
   std::vector<std::string> Environments() const;
-  // The known installs in their stored order, then the directory's companies no known install
-  // already names.
+  // The known installs in their stored order (as the last operation read them), then the directory's
+  // companies no known install already names.
   std::vector<Company> Companies() const;
 
   // Raised after every change of step, with the new message.
@@ -95,7 +95,11 @@ class InstallStart : public std::enable_shared_from_this<InstallStart> {
   void CouldNotOpen(std::exception_ptr error);
 
  private:
-  base::Task<void> Guard(StartStep errorStep, base::Task<void> body);
+  // Runs the operation `body` makes on the pool; a failure becomes `errorStep` with its sentence.
+  base::Task<void> Guard(StartStep errorStep, std::function<base::Task<void>()> body);
+  // Pool only: the known installs read again, and after the current install is stored.
+  void ReloadKnown();
+  void Remember(const InstallConnection& connection);
   void Show(StartStep step, std::optional<std::string> message = std::nullopt);
   void Apply(StartStep step, std::optional<std::string> message);
 
@@ -138,6 +142,7 @@ class InstallStart : public std::enable_shared_from_this<InstallStart> {
   std::optional<std::vector<Company>> foundCompanies_;
   std::shared_ptr<IInstallSession> finder_;
   std::vector<std::string> environments_;
+  std::vector<InstallConnection> known_;
 };
 
 }  // namespace host

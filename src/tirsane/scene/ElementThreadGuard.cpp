@@ -90,8 +90,8 @@ void ElementThreadGuard::Report(const std::type_info& kind, const char* function
   std::ostringstream sentence;
   sentence << ReadableTypeName(kind) << "::" << MemberName(function) << " ran on thread "
            << std::this_thread::get_id()
-           << ", but the element belongs to the scene drawn on another thread: come back to the frame "
-              "thread (through the scene's dispatcher) before changing an element.";
+           << ", but it belongs to the scene drawn on another thread: come back to the frame thread "
+              "(through the scene's dispatcher) before changing an element or entering its scene.";
   if (handler) {
     handler(sentence.str());
     return;

@@ -10,6 +10,7 @@
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/DrawRecorder.h"
 #include "tirsane/scene/DialogBackdrop.h"
+#include "tirsane/scene/ElementThreadGuard.h"
 #include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/ICursorService.h"
 #include "tirsane/scene/IDialogFields.h"
@@ -226,9 +227,25 @@ void UiScene::Attach(UiElement& element, bool parentEnabled) {
 
 // --- Frame ---
 
+void UiScene::CheckEntryThread(bool frame, const std::source_location& at) {
+  const std::thread::id here = std::this_thread::get_id();
+  std::thread::id owner{};
+  if (frame) {
+    if (renderThread_.compare_exchange_strong(owner, here)) return;
+  } else {
+    owner = renderThread_.load();
+  }
+  if (owner == std::thread::id() || owner == here) return;
+  ElementThreadGuard::Report(typeid(UiScene), at.function_name());
+}
+
 void UiScene::Advance(float dt) {
+  CheckEntryThread(true);
+  AdvanceFrame(dt);
+}
+
+void UiScene::AdvanceFrame(float dt) {
   FrameContextScope frame(dispatcher_);
-  renderThread_.store(std::this_thread::get_id());
   retired_.clear();
   if (dispatcher_) dispatcher_->Drain(onDispatchError_);
   DrainFormerDispatchers();
@@ -291,13 +308,14 @@ void UiScene::Advance(float dt) {
 }
 
 void UiScene::Render(gfx::Canvas& canvas, float dt) {
+  CheckEntryThread(true);
   FrameContextScope frame(dispatcher_);
   // Taken however the frame ends.
   struct Tally {
     gfx::FrameWork& Into;
     ~Tally() { Into = gfx::FrameWork::Take(); }
   } tally{lastFrameWork_};
-  Advance(dt);
+  AdvanceFrame(dt);
 
   auto root = root_;
   auto dialogs = dialogs_;
@@ -625,6 +643,7 @@ void UiScene::SetFocusByKeyboard(UiElement* element) {
 }
 
 void UiScene::PointerMove(gfx::Point point) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   lastPointer_ = point;
   if (pointerMoved_) pointerMoved_(point);
@@ -666,6 +685,7 @@ void UiScene::ApplyCursor(CursorType wanted) {
 }
 
 void UiScene::PointerDown(const PointerEvent& e) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   focusRingShown_ = false;
   tooltipSuppressed_ = true;
@@ -735,6 +755,7 @@ bool RequestContext(UiScene& scene, UiElement& element, const PointerEvent& e) {
 }  // namespace
 
 void UiScene::PointerUp(const PointerEvent& e) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   if (!captured_) return;
   auto released = std::move(captured_);
@@ -752,6 +773,7 @@ void UiScene::PointerUp(const PointerEvent& e) {
 }
 
 bool UiScene::PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyModifiers modifiers) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   tooltipSuppressed_ = true;
   tooltipDwell_ = 0;
@@ -765,6 +787,7 @@ bool UiScene::PointerScroll(gfx::Point point, float deltaY, float deltaX, KeyMod
 }
 
 void UiScene::KeyDown(const KeyEvent& e) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   StopKeyRepeat();
   // A handler since the last frame may have hidden the focused control: no key goes to what cannot be
@@ -841,12 +864,14 @@ bool UiScene::OpenContextMenuAtCentre(UiElement& element) {
 }
 
 void UiScene::KeyUp(const KeyEvent& e) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   if (repeatActive_ && e.Key == repeatKey_.Key) StopKeyRepeat();
   if (auto focused = focused_) focused->OnKeyUp(e);
 }
 
 void UiScene::TypeText(const std::u16string& units) {
+  CheckEntryThread(false);
   FrameContextScope frame(dispatcher_);
   // An open menu is searched by what is typed, as it takes the keys, while focus stays with its opener.
   if (!popups_.empty() && popups_.back().LightDismiss) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <thread>
 #include <vector>
@@ -145,6 +146,9 @@ class UiScene {
   // A frame without its picture: what was posted, each tree's update and layout. A window closing
   // hidden runs these, so that what the close waits for ends, and draws nothing more.
   void Advance(float elapsedSeconds);
+  // The thread the scene's first frame ran on (none before it): every frame and input after it must run
+  // there too.
+  std::thread::id RenderThread() const { return renderThread_.load(); }
 
   // Closes every popup and clears focus first; after its first layout the dialog's first field takes
   // focus (IDialogFields) unless the caller put focus inside it. Focus goes back to what had it when the
@@ -198,6 +202,10 @@ class UiScene {
   static float EntranceProgress(float age, float duration);
 
  private:
+  // Where a frame or an input enters: the first frame makes its thread the scene's, and any later entry
+  // from another thread is said by the element guard, once per entry rather than per element.
+  void CheckEntryThread(bool frame, const std::source_location& at = std::source_location::current());
+  void AdvanceFrame(float elapsedSeconds);
   bool PostedToFrame(std::function<void()> call);
   void DrainFormerDispatchers();
   void Attach(UiElement& element, bool parentEnabled);

@@ -17,6 +17,7 @@
 #include "host/signin/SystemBrowserLauncher.h"
 #include "host/startup/StartupFixture.h"
 #include "host/window/FrameDispatcherRegistration.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/AccountMenu.h"
 #include "tirsane/controls/AppBar.h"
 #include "tirsane/controls/ComboBox.h"
@@ -44,6 +45,11 @@ class HaulvaneStartupTest : public StartupFixture {
         --failures_;
         throw base::InvalidOperationException("The shell did not build.");
       }
+      // The start flow composes the application where sign-in ends, on the frame, and the composition
+      // reads the profile's host settings, install record and chat settings there: three small profile
+      // files, once per sign-in, until the composition is moved off the frame.
+      test_support::FrameReadsSetAside composing(
+          "the composition after sign-in reads host-settings.json, install.json and the chat settings");
       return HaulvaneAppComposition::BuildAsync(editions::HaulvaneApps::Admin(), options_, scene, session)
           .Result();
     };

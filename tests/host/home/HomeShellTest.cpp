@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "application/PendingWork.h"
 #include "base/Exceptions.h"
 #include "host/TestFolder.h"
 #include "host/home/AskPage.h"
@@ -17,6 +21,7 @@
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/shell/NavigationView.h"
 
 namespace host_tests {
@@ -43,6 +48,21 @@ class HomeShellTest : public ::testing::Test {
     shell->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 1280, 820));
     return shell;
   }
+  // What the watcher delivers runs on the frame, where nothing may be read; the frame drains once the
+  // shell's read has ended.
+  void OnFrame(host::HomeShell& shell, const std::function<void()>& act) {
+    {
+      tirsane::FrameContextScope frame(dispatcher_);
+      act();
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (shell.Reading()->PendingCount() > 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    dispatcher_->Drain({});
+  }
+  void Touch(host::HomeShell& shell, const std::string& path) {
+    OnFrame(shell, [&] { shell.Touched(path); });
+  }
   static std::vector<std::string> Rows(const host::HomeShell& shell) {
     std::vector<std::string> rows;
     for (const auto& item : shell.Nav()->Items()) rows.push_back(item->Text);
@@ -56,6 +76,7 @@ class HomeShellTest : public ::testing::Test {
 
   TestFolder folder_;
   std::shared_ptr<FakeFormLoader> loader_ = std::make_shared<FakeFormLoader>();
+  std::shared_ptr<tirsane::FrameDispatcher> dispatcher_ = std::make_shared<tirsane::FrameDispatcher>();
 };
 
 TEST_F(HomeShellTest, AnEmptyFolderOffersGetStarted) {
@@ -117,22 +138,22 @@ TEST_F(HomeShellTest, TouchedFollowsTheFolder) {
 
   // An edit reloads the page in place; the same text again does nothing.
   Write("b.form.json", Form("B2"));
-  shell->Touched(b);
+  Touch(*shell, b);
   EXPECT_EQ(Shown(*shell), "B2");
   int loads = loader_->Loads;
-  shell->Touched(b);
+  Touch(*shell, b);
   EXPECT_EQ(loader_->Loads, loads);
 
   // A new file gets a row; the page in front stays.
   std::string c = Write("c.form.json", Form("C"));
-  shell->Touched(c);
+  Touch(*shell, c);
   EXPECT_EQ(Rows(*shell), (std::vector<std::string>{"A", "B", "C"}));
   EXPECT_EQ(Shown(*shell), "B2");
   EXPECT_EQ(shell->Pages()[0], pageA) << "pages of files still listed are kept";
 
   // Renaming the shown form keeps no page for the old name and adds one for the new.
   fs::rename(b, PathOf("d.form.json"));
-  shell->Touched(b);
+  Touch(*shell, b);
   EXPECT_EQ(Rows(*shell), (std::vector<std::string>{"A", "C", "D"}));
   EXPECT_EQ(shell->IndexOfPath(b), -1);
   EXPECT_EQ(FirstLabelText(shell->PageAt(2)), "B2");
@@ -140,7 +161,7 @@ TEST_F(HomeShellTest, TouchedFollowsTheFolder) {
   // Deleting the shown form selects row 0.
   shell->Select(1);
   fs::remove(c);
-  shell->Touched(c);
+  Touch(*shell, c);
   EXPECT_EQ(Rows(*shell), (std::vector<std::string>{"A", "D"}));
   EXPECT_EQ(shell->Nav()->SelectedIndex(), 0);
   EXPECT_EQ(Shown(*shell), "A");
@@ -148,7 +169,7 @@ TEST_F(HomeShellTest, TouchedFollowsTheFolder) {
   // The last form gone: back to Get started.
   fs::remove(PathOf("a.form.json"));
   fs::remove(PathOf("d.form.json"));
-  shell->Touched(PathOf("a.form.json"));
+  Touch(*shell, PathOf("a.form.json"));
   EXPECT_EQ(Rows(*shell), std::vector<std::string>{"Get started"});
   EXPECT_EQ(Shown(*shell), "ask page");
 
@@ -162,7 +183,7 @@ TEST_F(HomeShellTest, AnAnimationChangeRebuildsOnlyThePagesThatReferenceIt) {
   auto shell = Shell();
   auto before = std::vector{shell->Pages()[0]->Content(), shell->Pages()[1]->Content()};
 
-  shell->Touched(intro);
+  Touch(*shell, intro);
   EXPECT_NE(shell->Pages()[0]->Content(), before[0]);
   EXPECT_EQ(shell->Pages()[1]->Content(), before[1]);
   EXPECT_EQ(Rows(*shell), (std::vector<std::string>{"A", "B"})) << "an animation is not a page";
@@ -177,7 +198,7 @@ TEST_F(HomeShellTest, DispatchErrorsGoToTheFormInFront) {
   EXPECT_EQ(shell->Pages()[0]->LastError(), "FormatException: Bad date.");
 
   fs::remove(PathOf("a.form.json"));
-  shell->Refresh();
+  OnFrame(*shell, [&] { shell->Refresh(); });
   ASSERT_EQ(shell->CurrentPage(), shell->Ask());
   shell->ReportDispatchError(
       std::make_exception_ptr(base::FormatException("Bad date.")));  // nothing to show on

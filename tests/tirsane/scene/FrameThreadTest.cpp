@@ -7,7 +7,16 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "base/FrameThreadReads.h"
 #include "base/Task.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/ElementThreadGuardTestApi.h"
@@ -171,6 +180,93 @@ TEST(FrameThreadTest, WorkPostedToADispatcherTheSceneHadBeforeStillRuns) {
 
 // The guard names a member from the compiler's name of the function that made the check: both
 // compilers' forms, for plain, template, lambda, operator and function-returning members.
+// The scene's entries check their thread once each, where a frame or an input comes in: a whole frame
+// drawn from a second thread goes through hooks that do not check, and would pass unsaid otherwise.
+TEST(FrameThreadTest, EveryEntryOfTheSceneFromAnotherThreadThanItsFramesIsSaid) {
+  const std::vector<std::pair<std::string, std::function<void(SceneOverProbe&)>>> entries = {
+      {"UiScene::Render", [](SceneOverProbe& s) { s.Frame(); }},
+      {"UiScene::Advance", [](SceneOverProbe& s) { s.scene.Advance(0.016f); }},
+      {"UiScene::PointerMove",
+       [](SceneOverProbe& s) {
+         s.scene.PointerMove({10, 10});
+       }},
+      {"UiScene::PointerDown",
+       [](SceneOverProbe& s) {
+         s.scene.PointerDown({{10, 10}, PointerButton::Left});
+       }},
+      {"UiScene::PointerUp",
+       [](SceneOverProbe& s) {
+         s.scene.PointerUp({{10, 10}, PointerButton::Left});
+       }},
+      {"UiScene::PointerScroll",
+       [](SceneOverProbe& s) {
+         s.scene.PointerScroll({10, 10}, 1, 0, KeyModifiers::None);
+       }},
+      {"UiScene::KeyDown",
+       [](SceneOverProbe& s) {
+         s.scene.KeyDown({Key::Down, KeyModifiers::None});
+       }},
+      {"UiScene::KeyUp",
+       [](SceneOverProbe& s) {
+         s.scene.KeyUp({Key::Down, KeyModifiers::None});
+       }},
+      {"UiScene::TypeText", [](SceneOverProbe& s) { s.scene.TypeText(u"x"); }},
+  };
+  for (const auto& [expected, enter] : entries) {
+    SCOPED_TRACE(expected);
+    ElementThreadGuardTestApi guard;
+    SceneOverProbe s;  // its first frame is drawn here
+    std::thread([&] { enter(s); }).join();
+    const auto said = guard.Sentences();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.front().find(expected), std::string::npos) << said.front();
+    // The scene stays on the thread of its first frame: the next frame here is its own.
+    const std::size_t before = said.size();
+    s.Frame();
+    EXPECT_EQ(guard.Sentences().size(), before);
+  }
+}
+
+TEST(FrameThreadTest, AScenesFirstFrameMayBeDrawnOnAnyThreadThatThenOwnsIt) {
+  ElementThreadGuardTestApi guard;
+  UiScene scene;
+  scene.SetDispatcher(std::make_shared<FrameDispatcher>());
+  scene.SetRoot(std::make_shared<Panel>());
+  auto surface = gfx::Surface::Create(50, 50);
+  // Input before any frame belongs to no thread yet.
+  scene.PointerMove({5, 5});
+  std::thread([&] {
+    scene.Render(surface->Canvas(), 0.016f);
+    scene.KeyDown({Key::Tab, KeyModifiers::None});
+    scene.Render(surface->Canvas(), 0.016f);
+  }).join();
+  EXPECT_EQ(guard.Sentences(), std::vector<std::string>{});
+  scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_EQ(guard.Sentences().size(), 1u);
+}
+
+// The test main refuses a stored file read on the frame thread in every test, unasked; the pool's read
+// and one set aside with its reason pass.
+TEST(FrameThreadTest, AFileReadOnTheFrameFailsEveryTestUnasked) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("qx-refused-" + std::to_string(::getpid()) + ".json");
+  base::Files::WriteAllTextAtomic(file, "{}");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        base::FrameThreadReads::Scope frame;
+        base::Files::ReadSmallFile(file, 64);
+      },
+      "Files::ReadRegularFile ran on the frame thread for '" + file.string() + "'");
+  base::Files::ReadSmallFile(file, 64);
+  {
+    base::FrameThreadReads::Scope frame;
+    std::thread([&] { base::Files::ReadSmallFile(file, 64); }).join();
+    test_support::FrameReadsSetAside aside("a two-byte file the test wrote, to show the set-aside");
+    base::Files::ReadSmallFile(file, 64);
+  }
+  std::filesystem::remove(file);
+}
+
 TEST(FrameThreadTest, TheGuardTakesTheMembersNameFromEitherCompilersFunctionName) {
   const struct {
     const char* function;

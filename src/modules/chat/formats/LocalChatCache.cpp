@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <type_traits>
 
 #include "base/Crypto.h"
 #include "base/DateTimeOffset.h"
@@ -11,6 +12,7 @@
 #include "base/FileLock.h"
 #include "base/Files.h"
 #include "base/Hex.h"
+#include "base/SynchronizationContext.h"
 #include "base/Text.h"
 #include "modules/chat/contracts/ChatSettingsSanitiser.h"
 #include "modules/chat/formats/LocalChatFile.h"
@@ -29,6 +31,38 @@ constexpr const char* Workflows = "workflows";
 constexpr const char* Runs = "runs";
 constexpr const char* SettingsFile = "settings.json";
 constexpr const char* TombstonesFile = "tombstones.json";
+
+// Runs `work` on the pool once `previous` has ended, however it ended (a failed turn is its own
+// caller's to hear).
+template <class T, class F>
+base::Task<T> AfterTurn(base::Task<> previous, F work) {
+  try {
+    co_await std::move(previous);
+  } catch (...) {
+  }
+  base::Task<T> running = base::Run(std::move(work));
+  if constexpr (std::is_void_v<T>) {
+    co_await std::move(running);
+  } else {
+    T value = co_await std::move(running);
+    co_return value;
+  }
+}
+
+base::Task<> Ended(base::Task<> turn) {
+  try {
+    co_await std::move(turn);
+  } catch (...) {
+  }
+}
+
+template <class T>
+base::Task<> Ended(base::Task<T> turn) {
+  try {
+    co_await std::move(turn);
+  } catch (...) {
+  }
+}
 
 bool IsAsciiLetterOrDigit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -154,6 +188,18 @@ base::Task<> LocalChatCache::DeleteAsync(const char* folder, const char* kind, s
   co_await std::move(deleting);
 }
 
+template <class F>
+base::Task<std::invoke_result_t<F&>> LocalChatCache::InTurn(F work) {
+  using T = std::invoke_result_t<F&>;
+  // Started without the caller's context: each turn resumes on the pool thread that ended the one
+  // before, never waiting for a frame.
+  base::SynchronizationContextScope free(nullptr);
+  std::lock_guard lock(turnLock_);
+  base::Task<T> turn = AfterTurn<T>(turn_, std::move(work));
+  turn_ = Ended(turn);
+  return turn;
+}
+
 base::Task<base::wire::List<ChatSessionHeader>> LocalChatCache::ListSessionsAsync(Token cancellation) {
   std::vector<fs::path> unreadable;
   std::vector<ChatSessionData> sessions = ReadFolder<ChatSessionData>(Sessions, &unreadable, cancellation);
@@ -232,15 +278,16 @@ base::Task<> LocalChatCache::DeleteProjectAsync(std::string id, Token) {
 }
 
 base::Task<base::wire::List<ChatAgentData>> LocalChatCache::ListAgentsAsync(Token) {
-  auto agents = ReadFolder<ChatAgentData>(Agents);
-  std::stable_sort(agents.begin(), agents.end(),
-                   [](const auto& a, const auto& b) { return ByName(a.Name, b.Name); });
-  co_return Shared(std::move(agents));
+  return InTurn([this]() -> base::wire::List<ChatAgentData> {
+    auto agents = ReadFolder<ChatAgentData>(Agents);
+    std::stable_sort(agents.begin(), agents.end(),
+                     [](const auto& a, const auto& b) { return ByName(a.Name, b.Name); });
+    return Shared(std::move(agents));
+  });
 }
 
 base::Task<> LocalChatCache::SaveAgentAsync(ChatAgentData agent, Token) {
-  SaveRecord(Agents, agent);
-  co_return;
+  return InTurn([this, agent = std::move(agent)] { SaveRecord(Agents, agent); });
 }
 
 base::Task<> LocalChatCache::DeleteAgentAsync(std::string id, Token) {
@@ -248,15 +295,16 @@ base::Task<> LocalChatCache::DeleteAgentAsync(std::string id, Token) {
 }
 
 base::Task<base::wire::List<RunnerData>> LocalChatCache::ListRunnersAsync(Token) {
-  auto runners = ReadFolder<RunnerData>(Runners);
-  std::stable_sort(runners.begin(), runners.end(),
-                   [](const auto& a, const auto& b) { return ByName(a.DisplayName, b.DisplayName); });
-  co_return Shared(std::move(runners));
+  return InTurn([this]() -> base::wire::List<RunnerData> {
+    auto runners = ReadFolder<RunnerData>(Runners);
+    std::stable_sort(runners.begin(), runners.end(),
+                     [](const auto& a, const auto& b) { return ByName(a.DisplayName, b.DisplayName); });
+    return Shared(std::move(runners));
+  });
 }
 
 base::Task<> LocalChatCache::SaveRunnerAsync(RunnerData runner, Token) {
-  SaveRecord(Runners, runner);
-  co_return;
+  return InTurn([this, runner = std::move(runner)] { SaveRecord(Runners, runner); });
 }
 
 base::Task<> LocalChatCache::DeleteRunnerAsync(std::string id, Token) {
@@ -305,9 +353,11 @@ base::Task<> LocalChatCache::SaveRunAsync(AgentRunData run, Token) {
 }
 
 base::Task<TombstoneList> LocalChatCache::ListTombstonesAsync(Token) {
-  std::lock_guard lock(tombstones_);
-  TombstoneList stored = LocalChatFile::Read<TombstoneList>(root_ / TombstonesFile).value_or(nullptr);
-  co_return stored ? stored : base::wire::EmptyList<std::optional<ChatTombstone>>();
+  return InTurn([this]() -> TombstoneList {
+    std::lock_guard lock(tombstones_);
+    TombstoneList stored = LocalChatFile::Read<TombstoneList>(root_ / TombstonesFile).value_or(nullptr);
+    return stored ? stored : base::wire::EmptyList<std::optional<ChatTombstone>>();
+  });
 }
 
 base::Task<> LocalChatCache::SaveTombstoneAsync(ChatTombstone tombstone, Token) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/TimeProvider.h"
@@ -13,10 +14,12 @@ namespace modules::chat {
 
 // The chat store as one JSON file per record under a root folder: "sessions", "projects", "agents",
 // "runners", "schedules", "workflows" and "runs" hold "<file name of the id>.json" each, beside
-// "settings.json" and "tombstones.json". Every operation works on the files at once and returns a
-// completed task. A file that cannot be read counts as absent, and is moved aside before a save
-// replaces it. Deleting writes a deletion marker first and removes the file only once the marker is
-// kept; the marker file is read, changed and written under a lock file beside it
+// "settings.json" and "tombstones.json". The agents, the runners and the deletion markers are read and
+// written on the pool, never on the caller's thread (the frame's): their task ends when the files are
+// done; every other operation works on the files at once and returns a completed task. A file that cannot be
+// read counts as absent, and is moved aside before a save replaces it. Deleting writes a deletion marker
+// first and removes the file only once the marker is kept; the marker file is read, changed and written under
+// a lock file beside it
 // ("tombstones.json.lock"), so processes sharing the folder lose no marker.
 class LocalChatCache : public IChatStore {
  public:
@@ -68,6 +71,10 @@ class LocalChatCache : public IChatStore {
   base::Task<> PurgeTombstonesAsync(base::DateTime olderThanUtc, Token cancellation) override;
 
  private:
+  // `work` on the pool after every turn asked before it has ended: a listing asked after a save sees
+  // what it saved.
+  template <class F>
+  base::Task<std::invoke_result_t<F&>> InTurn(F work);
   std::filesystem::path FileOf(const char* folder, const NullableText& id) const;
   template <class R>
   std::vector<R> ReadFolder(const char* folder, std::vector<std::filesystem::path>* unreadable = nullptr,
@@ -92,6 +99,8 @@ class LocalChatCache : public IChatStore {
   std::mutex tombstones_;
   mutable std::mutex unreadableLock_;
   std::vector<std::filesystem::path> unreadableSessions_;
+  std::mutex turnLock_;
+  base::Task<> turn_ = base::CompletedTask();
 };
 
 }  // namespace modules::chat

@@ -16,11 +16,13 @@
 #include "base/CancellationToken.h"
 #include "base/Exceptions.h"
 #include "base/Files.h"
+#include "base/FrameThreadReads.h"
 #include "modules/chat/ChatStoreFixture.h"
 #include "modules/chat/contracts/ChatRelayJson.h"
 #include "modules/chat/contracts/ChatSearch.h"
 #include "modules/chat/contracts/ChatSync.h"
 #include "modules/chat/formats/LocalChatFile.h"
+#include "support/FrameReadRefusal.h"
 #include "support/HeldClock.h"
 #include "support/RunProgram.h"
 
@@ -118,6 +120,35 @@ TEST_F(LocalChatCacheTest, SavesListsAndLoads) {
 
 // Transcripts are their owner's alone: every folder and file a save makes is closed to group and others,
 // whatever the process's umask.
+// Asked on the frame thread, where a read fails the test: the agents, runners and markers are read and
+// written on the pool, in the order they were asked, so a listing asked after saves sees every one.
+TEST_F(LocalChatCacheTest, AgentsRunnersAndMarkersAreReadOffTheFrameInTheOrderAsked) {
+  // This executable's main does not hold the refusal: the test asks for it.
+  test_support::FrameReadRefusal refusal;
+  std::vector<base::Task<>> saves;
+  base::Task<base::wire::List<ChatAgentData>> agents;
+  base::Task<base::wire::List<RunnerData>> runners;
+  base::Task<TombstoneList> markers;
+  {
+    base::FrameThreadReads::Scope frame;
+    for (int i = 0; i < 20; ++i)
+      saves.push_back(
+          store_.SaveAgentAsync(ChatAgentData::Create("a" + std::to_string(i), "A", Utc(1 + i)), {}));
+    RunnerData runner;
+    runner.Id = "local";
+    runner.DisplayName = "This computer";
+    saves.push_back(store_.SaveRunnerAsync(runner, {}));
+    agents = store_.ListAgentsAsync({});
+    runners = store_.ListRunnersAsync({});
+    markers = store_.ListTombstonesAsync({});
+  }
+  for (const auto& save : saves) save.GetResult();
+  EXPECT_EQ(agents.Result()->size(), 20u);
+  ASSERT_EQ(runners.Result()->size(), 1u);
+  EXPECT_EQ(runners.Result()->front().DisplayName, "This computer");
+  EXPECT_TRUE(markers.Result()->empty());
+}
+
 TEST_F(LocalChatCacheTest, SavedChatsAreReadableByTheirOwnerOnly) {
   const mode_t before = ::umask(022);
   store_.SaveProjectAsync(Project("p1", "beta"), {}).GetResult();
