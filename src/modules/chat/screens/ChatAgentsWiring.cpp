@@ -452,11 +452,12 @@ void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiSce
         if (button != 1) return;
         if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
         const std::string id = agent.Id.value_or("");
-        HeldDeletion::Track(state, state->Agents->DeleteAsync(id), &ChatCompositionState::AgentDeletionNotes,
-                            id, "the deletion of the agent \u201c" + agent.Name.value_or("") + "\u201d",
-                            [](const State& held) {
-                              RefreshAgentsPage(held);
-                              ChatStreamers::RebuildAgent(held);
+        HeldDeletion::Track({state->Work, state->Dispatcher,
+                             std::shared_ptr<HeldDeletion::Notes>(state, &state->AgentDeletionNotes)},
+                            state->Agents->DeleteAsync(id), id,
+                            "the deletion of the agent \u201c" + agent.Name.value_or("") + "\u201d", [state] {
+                              RefreshAgentsPage(state);
+                              ChatStreamers::RebuildAgent(state);
                             });
         if (followUp) followUp();
         RefreshAgentsPage(state);

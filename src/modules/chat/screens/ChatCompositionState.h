@@ -63,6 +63,7 @@ class IModelClient;
 class IModelClientFactory;
 class IModelProbe;
 class IModelServerControl;
+class IProjectContext;
 class IWorkflowAgentFactory;
 class ProjectService;
 class RunService;
@@ -165,6 +166,8 @@ struct ChatCompositionState {
   // and what ends once the latest scope's context is on the panes (faulted when its read failed).
   std::shared_ptr<base::CancellationTokenSource> ProjectContextRead;
   std::shared_ptr<base::TaskCompletionSource<>> ProjectContextSettling;
+  // Reads the scoped project again after an edit and puts it on the panes.
+  std::shared_ptr<IProjectContext> ProjectContext;
   // The documentation search over the remote store; none without one.
   RagGrounding::Retrieval Retrieve;
   std::shared_ptr<IModelServerControl> ServerControl;
@@ -282,6 +285,9 @@ struct ChatCompositionState {
   void ApplyTheme() const;
   // "auto" and "plan" exactly; anything else is manual.
   static ChatInteractionMode ParseMode(const std::optional<std::string>& text);
+  // The project of that id as the latest read of the scope found it; none when it is not the scope's, or
+  // its read has not landed yet.
+  std::optional<ChatProjectData> ProjectOf(const std::optional<std::string>& projectId) const;
   // The index of the first rail entry with that key, or −1.
   std::int32_t RailIndex(const std::string& key) const;
   // The rail's choice: refresh what the page needs and show it.
@@ -289,14 +295,6 @@ struct ChatCompositionState {
   base::DateTime UtcNow() const;
   // Hands a link or a folder to the launcher; a launcher that fails says so in a message box.
   void OpenExternal(const std::string& target) const;
-  // Once the module is gone: lets go of everything the state holds. The handlers of the module's
-  // elements hold the state, which holds the elements, so until then the two keep each other alive, and
-  // with them every service, connection and thread the module reaches. The caller holds the state
-  // meanwhile.
-  void Release();
-  // The window closes: every pane's reply in flight ends as Stop ends it and is saved with what arrived,
-  // and a workflow run is stopped.
-  void FinishForClose();
 };
 
 }  // namespace modules::chat

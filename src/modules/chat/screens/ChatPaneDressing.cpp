@@ -23,6 +23,7 @@
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/StoredAgentReader.h"
 #include "modules/chat/contracts/SystemPromptComposition.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -33,6 +34,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FileStagedPromptStore.h"
+#include "modules/chat/screens/IProjectContext.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/SessionService.h"
 #include "tirsane/scene/ElementFrame.h"
@@ -55,7 +57,7 @@ base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTra
   if (!session) co_return nullptr;
   auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
   // The chat's agent is read with it: the chat must not be shown going on without it meanwhile.
-  auto reading = ChatPaneDressing::ReadStoredAgentAsync(store, ChatPaneDressing::AgentIdOf(*session), stop);
+  auto reading = StoredAgentReader::ReadStoredAgentAsync(store, StoredAgentReader::AgentIdOf(*session), stop);
   opened->Agent = co_await std::move(reading);
   for (ChatMessage& message : session->ToTranscript())
     opened->Messages.push_back(std::make_shared<const ChatMessage>(std::move(message)));
@@ -224,7 +226,7 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
       std::optional<ChatSessionData> unlinked = co_await std::move(unlinking);
       // The store may answer on any thread; the pane changes on the render thread.
       s->Dispatcher->Post([s, p, stored = unlinked.value_or(ChatSessionData{})] {
-        RefreshPaneFolders(s, *p, &stored);
+        ChatProjectsWiring::RefreshPaneFolders(s, *p, &stored);
         ChatStreamers::RebuildAgent(s);
       });
     };
@@ -307,7 +309,7 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
       state->Workbench->AdoptSession(pane, std::move(id));
       // A chat saved for the first time has no folders yet: they are linked to saved chats only.
       const ChatSessionData fresh;
-      RefreshPaneFolders(state, *pane, &fresh);
+      ChatProjectsWiring::RefreshPaneFolders(state, *pane, &fresh);
     };
     std::string what = ConversationName(snapshot.Messages);
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
@@ -332,32 +334,9 @@ std::shared_ptr<ChatPanel> ChatPaneDressing::NewPane(const State& state) {
   return pane;
 }
 
-bool ChatPaneDressing::RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known) {
-  ChatCompositionState& s = *state;
-  const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
-  std::vector<LinkedFolder> folders;
-  if (sessionId) {
-    std::optional<ChatSessionData> read;
-    if (!known) read = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
-    const ChatSessionData* session = known ? known : read ? &*read : nullptr;
-    if (session && session->Folders)
-      for (const auto& folder : *session->Folders)
-        if (folder) folders.push_back(*folder);
-  }
-  s.PaneFolders[&pane] = std::move(folders);
-  pane.SetHasSavedSession(sessionId.has_value());
-  return sessionId.has_value();
-}
-
-std::optional<ChatProjectData> ChatPaneDressing::ProjectOf(const State& state,
-                                                           const std::optional<std::string>& projectId) {
-  if (!projectId || !state->ScopedProject || state->ScopedProject->Id != *projectId) return std::nullopt;
-  return state->ScopedProject;
-}
-
 std::string ChatPaneDressing::PromptFor(const State& state, const std::optional<std::string>& projectId,
                                         const ChatAgentData* agent) {
-  const std::optional<ChatProjectData> project = ProjectOf(state, projectId);
+  const std::optional<ChatProjectData> project = state->ProjectOf(projectId);
   return SystemPromptComposition::Compose(state->Settings.SystemPrompt,
                                           project ? project->Memory : std::nullopt,
                                           agent ? agent->Instructions : std::nullopt);
@@ -387,29 +366,11 @@ void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const Cha
   ChatStreamers::RebuildAgent(state);
 }
 
-std::optional<std::string> ChatPaneDressing::AgentIdOf(const ChatSessionData& session) {
-  if (!session.AgentIds) return std::nullopt;
-  for (auto id = session.AgentIds->rbegin(); id != session.AgentIds->rend(); ++id)
-    if (*id && !(*id)->empty()) return **id;
-  return std::nullopt;
-}
-
-base::Task<std::shared_ptr<const ChatAgentData>> ChatPaneDressing::ReadStoredAgentAsync(
-    std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop) {
-  if (!id) co_return nullptr;
-  auto listing = store->ListAgentsAsync(stop);
-  const auto agents = co_await std::move(listing);
-  if (agents)
-    for (const ChatAgentData& agent : *agents)
-      if (agent.Id == *id) co_return std::make_shared<const ChatAgentData>(agent);
-  co_return nullptr;
-}
-
 void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& session,
                                    std::shared_ptr<const ChatAgentData> agent) {
   ChatCompositionState& s = *state;
   ForgetAbsentAgent(s);
-  if (!AgentIdOf(session)) {
+  if (!StoredAgentReader::AgentIdOf(session)) {
     if (s.SelectedAgent) SelectAgent(state, nullptr);
     return;
   }
@@ -528,8 +489,25 @@ base::Task<> ChatPaneDressing::ProjectContextAsync(const State& state) {
   return state->ProjectContextSettling->GetTask();
 }
 
+namespace {
+
+// The project dialog's road back to the panes, without holding them past the module's life.
+class PaneProjectContext final : public IProjectContext {
+ public:
+  explicit PaneProjectContext(const ChatPaneDressing::State& state) : state_(state) {}
+  void ApplyProjectContext(const std::optional<std::string>& projectId) override {
+    if (auto state = state_.lock()) ChatPaneDressing::ApplyProjectContext(state, projectId);
+  }
+
+ private:
+  std::weak_ptr<ChatCompositionState> state_;
+};
+
+}  // namespace
+
 void ChatPaneDressing::WireWorkbench(const State& state) {
   ChatWorkbench& workbench = *state->Workbench;
+  state->ProjectContext = std::make_shared<PaneProjectContext>(state);
   std::shared_ptr<IChatStore> store = state->Store;
   workbench.Dispatcher = state->Dispatcher;
   workbench.Working.Subscribe([work = state->Work](base::Task<void> task) {
@@ -578,7 +556,10 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
           } else {
             session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
             if (session)
-              agent = OnTheSpot([&] { return ReadStoredAgentAsync(s.Store, AgentIdOf(*session), {}); });
+              agent = OnTheSpot([&] {
+                return StoredAgentReader::ReadStoredAgentAsync(s.Store,
+                                                               StoredAgentReader::AgentIdOf(*session), {});
+              });
           }
           // The chat's model may be another account's: it goes on with it only where the active account's
           // server lists it, and otherwise with the model the pane has for that account.
@@ -590,7 +571,7 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
           if (session) recorder->SetCurrent(session);
         }
         s.PaneRecorders[pane.get()] = std::move(recorder);
-        RefreshPaneFolders(state, *pane, known);
+        ChatProjectsWiring::RefreshPaneFolders(state, *pane, known);
         if (pane != s.PrimaryPane) return;
         if (session) ResumeProject(state, *session);
         if (session)

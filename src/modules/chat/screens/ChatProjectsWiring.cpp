@@ -25,12 +25,13 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
-#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/HeldDeletion.h"
+#include "modules/chat/screens/IProjectContext.h"
+#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/ProjectDocumentNames.h"
 #include "modules/chat/screens/ProjectListRow.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
@@ -360,10 +361,11 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
     remove->Clicked.Subscribe(
         [state, weak = std::weak_ptr(dialog), id, refresh, named = project->Name.value_or("")] {
           if (auto open = weak.lock()) open->Close();
-          HeldDeletion::Track(
-              state, state->Projects->DeleteAsync(id, refresh), &ChatCompositionState::ProjectDeletionNotes,
-              id, "the deletion of the project \u201c" + named + "\u201d",
-              [](const ChatProjectsWiring::State& held) { ChatProjectsWiring::RefreshProjectsPage(held); });
+          HeldDeletion::Track({state->Work, state->Dispatcher,
+                               std::shared_ptr<HeldDeletion::Notes>(state, &state->ProjectDeletionNotes)},
+                              state->Projects->DeleteAsync(id, refresh), id,
+                              "the deletion of the project \u201c" + named + "\u201d",
+                              [state] { ChatProjectsWiring::RefreshProjectsPage(state); });
         });
     auto schedule = MakeButton("Schedule\u2026", ButtonVariant::Subtle, 110, 32);
     schedule->SetGlyph(tirsane::IconGlyph::Clock);
@@ -388,7 +390,7 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
     edit.Folders = base::wire::MakeList(*folders);
     if (std::optional<ChatProjectData> prepared = state->Projects->Prepare(project, edit))
       state->Work->Track(state->Projects->SaveAsync(std::move(*prepared), refresh));
-    ChatPaneDressing::ApplyProjectContext(state, state->Workbench->ProjectScope());
+    if (state->ProjectContext) state->ProjectContext->ApplyProjectContext(state->Workbench->ProjectScope());
   });
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
@@ -468,7 +470,7 @@ std::shared_ptr<tirsane::Dialog> ShowSessionFolders(const ChatProjectsWiring::St
       ChatSessionData saved;
       saved.Folders =
           base::wire::MakeList(std::vector<std::optional<LinkedFolder>>(folders->begin(), folders->end()));
-      ChatPaneDressing::RefreshPaneFolders(state, *target, &saved);
+      ChatProjectsWiring::RefreshPaneFolders(state, *target, &saved);
       target->SyncFolderBadges();
     }
     ChatStreamers::RebuildAgent(state);
@@ -480,6 +482,24 @@ std::shared_ptr<tirsane::Dialog> ShowSessionFolders(const ChatProjectsWiring::St
 }
 
 }  // namespace
+
+bool ChatProjectsWiring::RefreshPaneFolders(const State& state, ChatPanel& pane,
+                                            const ChatSessionData* known) {
+  ChatCompositionState& s = *state;
+  const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
+  std::vector<LinkedFolder> folders;
+  if (sessionId) {
+    std::optional<ChatSessionData> read;
+    if (!known) read = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+    const ChatSessionData* session = known ? known : read ? &*read : nullptr;
+    if (session && session->Folders)
+      for (const auto& folder : *session->Folders)
+        if (folder) folders.push_back(*folder);
+  }
+  s.PaneFolders[&pane] = std::move(folders);
+  pane.SetHasSavedSession(sessionId.has_value());
+  return sessionId.has_value();
+}
 
 std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
     const State& state, const std::shared_ptr<ChatPanel>& pane) {
