@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -259,9 +261,8 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> ProjectsRead;
   std::shared_ptr<base::CancellationTokenSource> ProjectEditRead;
   std::shared_ptr<base::CancellationTokenSource> SessionFoldersRead;
-  // What the agent editor shows, read before it opens; the schedule editor's choices likewise.
+  // What the agent editor shows, read before it opens.
   std::shared_ptr<base::CancellationTokenSource> AgentEditorRead;
-  std::shared_ptr<base::CancellationTokenSource> ScheduleChoicesRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
   // The skills folder's scan under way off the frame thread and the service generation it scans, what
   // waits for it to land, the scan the settings page shows, a skill's read before its editor shows and
@@ -277,6 +278,16 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> JsonRead;
   // The workflows whose copy is being made: a second Duplicate of one waits for the first to end.
   std::set<std::string> WorkflowsDuplicating;
+
+  // Each wiring's own state, by its type: made on the wiring's first use and known only to the wiring's
+  // unit (what its page alone reads and writes), dropped with everything else when the module goes.
+  std::map<std::type_index, std::shared_ptr<void>> Parts;
+  template <class Part>
+  std::shared_ptr<Part> PartOf() {
+    std::shared_ptr<void>& held = Parts[std::type_index(typeid(Part))];
+    if (!held) held = std::make_shared<Part>();
+    return std::static_pointer_cast<Part>(held);
+  }
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop
   // appearance.

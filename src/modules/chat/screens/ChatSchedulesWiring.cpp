@@ -56,6 +56,12 @@ struct ScheduleChoices {
   base::wire::List<RunnerData> Runners;
 };
 
+// What the schedules' wiring alone keeps: the editor's choices read before it shows, which the next
+// opening drops.
+struct SchedulesPart {
+  std::shared_ptr<base::CancellationTokenSource> ChoicesRead;
+};
+
 base::Task<ScheduleChoices> ReadChoicesAsync(std::shared_ptr<IChatStore> store,
                                              base::CancellationToken stop) {
   ScheduleChoices read;
@@ -127,10 +133,13 @@ void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<s
   if (!s.Shell->Scene() || !s.Schedules) return;
   // Every project is read with its documents: on the pool, the editor shown when the read lands.
   application::ReadThenLand<ScheduleChoices>(
-      state, &ChatCompositionState::ScheduleChoicesRead,
+      s.PartOf<SchedulesPart>(), &SchedulesPart::ChoicesRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the schedule's choices"},
       [store = s.Store](base::CancellationToken stop) { return ReadChoicesAsync(store, stop); },
-      [agentId, projectId](const State& held, const base::Task<ScheduleChoices>& landed) {
+      [weak = std::weak_ptr(state), agentId, projectId](const std::shared_ptr<SchedulesPart>&,
+                                                        const base::Task<ScheduleChoices>& landed) {
+        State held = weak.lock();
+        if (!held) return;
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
         if (!scene) return;
         if (!landed.IsCompletedSuccessfully())

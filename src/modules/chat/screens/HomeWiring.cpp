@@ -336,11 +336,9 @@ void HomeWiring::Send(const std::string& text) {
     return;
   }
   std::weak_ptr<HomeWiring> weak = weak_from_this();
-  both.OnCompleted([frame, weak, text, context, agent] {
-    frame->Post([weak, text, context, agent] {
-      auto self = weak.lock();
-      if (self && self->shell_) self->SendWithContext(text, context, agent);
-    });
+  application::LandOnFrame(std::move(frame), both, [weak, text, context, agent](const base::Task<>&) {
+    auto self = weak.lock();
+    if (self && self->shell_) self->SendWithContext(text, context, agent);
   });
 }
 
