@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "base/Event.h"
 #include "base/Task.h"
 #include "markup/frames/PageTable.h"
 #include "modules/chat/contracts/ChatInteractionMode.h"
@@ -53,7 +52,6 @@ class ChatSessionRecorder;
 class ChatWorkbench;
 class ConnectionProbeService;
 class DictationService;
-class FileStagedPromptStore;
 class HomeService;
 class HomeWiring;
 class IAgentChatClientFactory;
@@ -98,8 +96,6 @@ struct ChatCompositionState {
   base::ServiceProvider* Services = nullptr;
 
   std::string ChatDir;
-  // One for the chat folder: every pane parks its prompts in the same list and file.
-  std::shared_ptr<FileStagedPromptStore> StagedPrompts;
   std::string SkillsDir;
   std::shared_ptr<IChatStore> Store;
   ChatSettingsData Settings;
@@ -153,8 +149,6 @@ struct ChatCompositionState {
   std::shared_ptr<SkillService> Skills;
   // Fill the settings page from the settings and bind its handlers; reload the skills list.
   std::function<void()> RefreshSettingsPage;
-  // A theme switched elsewhere (the app bar's toggle) becomes the Appearance page's choice too.
-  base::EventSubscription ThemeFollowing;
   std::function<void()> RefreshSkills;
 
   std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;
@@ -225,14 +219,6 @@ struct ChatCompositionState {
     std::string UnofferedSaid;
   };
   std::map<const ChatPanel*, PaneAgent> PaneAgents;
-  // While the agent the primary pane's chat was last given cannot go on with it (gone, or turned off): what
-  // the footer says of it, and the notice said when the chat opened. None once an agent is chosen or the
-  // pane shows another chat.
-  struct AgentAbsence {
-    std::string Caption;
-    std::string Notice;
-  };
-  std::optional<AgentAbsence> AbsentAgent;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.

@@ -200,6 +200,24 @@ base::Task<> DeleteChatOrSayWhy(std::weak_ptr<ChatCompositionState> weak,
 
 }  // namespace
 
+namespace {
+
+// What the panes' dressing alone keeps.
+struct PaneDressingPart {
+  // One for the chat folder: every pane parks its prompts in the same list and file.
+  std::shared_ptr<FileStagedPromptStore> StagedPrompts;
+  // While the agent the primary pane's chat was last given cannot go on with it (gone, or turned off):
+  // what the footer says of it, and the notice said when the chat opened. None once an agent is chosen
+  // or the pane shows another chat.
+  struct AgentAbsence {
+    std::string Caption;
+    std::string Notice;
+  };
+  std::optional<AgentAbsence> AbsentAgent;
+};
+
+}  // namespace
+
 void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatPanel>& pane) {
   ChatCompositionState& s = *state;
   const ChatSettingsData& settings = s.Settings;
@@ -232,12 +250,13 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
     };
     state->Work->Track(unlink(state, target, *sessionId, std::move(path)));
   });
-  if (!s.StagedPrompts)
-    s.StagedPrompts =
+  std::shared_ptr<FileStagedPromptStore>& staged = s.PartOf<PaneDressingPart>()->StagedPrompts;
+  if (!staged)
+    staged =
         std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json");
   FileStagedPromptStore::LoadThenLand(
-      s.StagedPrompts, {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the staged prompts"});
-  pane->SetStagedPrompts(s.StagedPrompts);
+      staged, {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the staged prompts"});
+  pane->SetStagedPrompts(staged);
   pane->SetFontScale(settings.FontScale);
   pane->SetReadingWidth(settings.ReadingWidth);
   ApplyPaneMotion(state, *pane);
@@ -272,7 +291,8 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
     if (const auto& agent = state->SelectedAgent)
       return "agent: " + (agent->Name && !agent->Name->empty() ? *agent->Name : agent->Id.value_or(""));
     if (state->PrimaryPane.get() != key) return std::string();
-    return state->AbsentAgent ? state->AbsentAgent->Caption : std::string();
+    const auto& absent = state->PartOf<PaneDressingPart>()->AbsentAgent;
+    return absent ? absent->Caption : std::string();
   });
   if (settings.DefaultModel && !settings.DefaultModel->empty()) SetModelOf(*pane, *settings.DefaultModel);
   if (settings.SystemPrompt && !settings.SystemPrompt->empty()) pane->SetSystemPrompt(*settings.SystemPrompt);
@@ -346,9 +366,10 @@ namespace {
 
 // The pane no longer stands for the chat whose agent is absent: neither its caption nor its notice stays.
 void ForgetAbsentAgent(ChatCompositionState& s) {
-  if (!s.AbsentAgent) return;
-  if (s.PrimaryPane && s.PrimaryPane->Notice() == s.AbsentAgent->Notice) s.PrimaryPane->ClearNotice();
-  s.AbsentAgent.reset();
+  std::optional<PaneDressingPart::AgentAbsence>& absent = s.PartOf<PaneDressingPart>()->AbsentAgent;
+  if (!absent) return;
+  if (s.PrimaryPane && s.PrimaryPane->Notice() == absent->Notice) s.PrimaryPane->ClearNotice();
+  absent.reset();
 }
 
 }  // namespace
@@ -379,7 +400,7 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
     return;
   }
   SelectAgent(state, nullptr);
-  ChatCompositionState::AgentAbsence absence;
+  PaneDressingPart::AgentAbsence absence;
   if (agent) {
     absence.Caption = "agent off";
     absence.Notice = "This chat's agent, " + agent->Name.value_or("") +
@@ -392,7 +413,7 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
         "/agents.";
   }
   s.PrimaryPane->ShowNotice(absence.Notice);
-  s.AbsentAgent = std::move(absence);
+  s.PartOf<PaneDressingPart>()->AbsentAgent = std::move(absence);
 }
 
 void ChatPaneDressing::ResumeProject(const State& state, const ChatSessionData& session) {
