@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "application/FrameReads.h"
 #include "base/DateTime.h"
 #include "base/Task.h"
 #include "markup/frames/PageTable.h"
@@ -22,9 +23,6 @@
 #include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 
-namespace application {
-class PendingWork;
-}
 namespace base {
 class CancellationTokenSource;
 class ServiceProvider;
@@ -99,8 +97,6 @@ struct ChatCompositionState {
   std::string SkillsDir;
   std::shared_ptr<IChatStore> Store;
   ChatSettingsData Settings;
-  // The account whose server the Accounts page's model list came from.
-  std::string ModelListAccountId;
   // The settings' LastOpenedAt as this start found it: runs that ended after it are news on Home.
   std::optional<base::DateTime> AwaySince;
   std::shared_ptr<base::TimeProvider> Clock;
@@ -207,8 +203,6 @@ struct ChatCompositionState {
   std::shared_ptr<WorkflowStepCounts> WorkflowCounts;
   std::shared_ptr<base::CancellationTokenSource> WorkflowLibraryRead;
   std::shared_ptr<base::CancellationTokenSource> WorkflowOpening;
-  // What a workflow's deletion would touch, read before its confirmation shows.
-  std::shared_ptr<base::CancellationTokenSource> WorkflowDeleteRead;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Per pane: whether it carries an agent streamer rather than its account's, the model that streamer
@@ -223,32 +217,16 @@ struct ChatCompositionState {
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.
   std::function<void()> RefreshAgentsPage;
-  // The agents as the agents page's latest read found them (its cards; what an action on one acts on),
-  // and that read under way off the frame thread, which the next refresh cancels; the agent picker's
-  // read before it shows.
-  std::shared_ptr<const std::vector<ChatAgentData>> KnownAgents;
+  // The agents page's read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> AgentsRead;
-  std::shared_ptr<base::CancellationTokenSource> AgentPickerRead;
   // The agents page's scope panel read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> AgentScopeRead;
   // What an agent's deletion would touch, read before its confirmation shows.
   std::shared_ptr<base::CancellationTokenSource> AgentDeleteRead;
-  // Why an agent's or a project's deletion did not happen, by id: said beside it until it is asked again.
-  std::map<std::string, std::string> AgentDeletionNotes;
-  std::map<std::string, std::string> ProjectDeletionNotes;
   // The counts a diagnostics copy reads off the frame thread; a second click cancels the first.
   std::shared_ptr<base::CancellationTokenSource> DiagnosticsRead;
-  // The runs page's read under way off the frame thread, which the next refresh cancels; each shown
-  // run's chat, as that read found it.
+  // The runs page's read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> RunsRead;
-  std::map<std::string, std::string> RunSessionIds;
-  // The projects page's read, a project's read before its dialog shows, and a chat's before its
-  // folders' dialog shows: off the frame thread, each dropped by the next of its kind.
-  std::shared_ptr<base::CancellationTokenSource> ProjectsRead;
-  std::shared_ptr<base::CancellationTokenSource> ProjectEditRead;
-  std::shared_ptr<base::CancellationTokenSource> SessionFoldersRead;
-  // What the agent editor shows, read before it opens.
-  std::shared_ptr<base::CancellationTokenSource> AgentEditorRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
   // The skills folder's scan under way off the frame thread and the service generation it scans, what
   // waits for it to land, the scan the settings page shows, a skill's read before its editor shows and
@@ -273,6 +251,20 @@ struct ChatCompositionState {
     std::shared_ptr<void>& held = Parts[std::type_index(typeid(Part))];
     if (!held) held = std::make_shared<Part>();
     return std::static_pointer_cast<Part>(held);
+  }
+  // A read whose turn is kept in a wiring's own part, through the one road (application::ReadThenLand):
+  // `land(state, finished)` runs on the landing's frame unless a newer read of that slot took its place
+  // or the module is gone.
+  template <class T, class Part, class Read, class Land>
+  static void ReadThenLandInPart(const std::shared_ptr<ChatCompositionState>& state,
+                                 std::shared_ptr<base::CancellationTokenSource> Part::*slot,
+                                 application::Landing landing, Read read, Land land) {
+    std::weak_ptr<ChatCompositionState> weak = state;
+    application::ReadThenLand<T>(
+        state->PartOf<Part>(), slot, std::move(landing), std::move(read),
+        [weak, land = std::move(land)](const std::shared_ptr<Part>&, const base::Task<T>& landed) mutable {
+          if (auto held = weak.lock()) land(held, landed);
+        });
   }
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -57,6 +58,16 @@
 
 namespace modules::chat {
 namespace {
+
+// What the projects wiring alone keeps: why a project's deletion did not happen, by id (said beside it
+// until it is asked again), and the page's read, a project's read before its dialog shows and a chat's
+// before its folders' dialog shows, each dropped by the next of its kind.
+struct ProjectsWiringPart {
+  std::map<std::string, std::string> DeletionNotes;
+  std::shared_ptr<base::CancellationTokenSource> PageRead;
+  std::shared_ptr<base::CancellationTokenSource> EditRead;
+  std::shared_ptr<base::CancellationTokenSource> FoldersRead;
+};
 
 using tirsane::ButtonVariant;
 
@@ -184,7 +195,8 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") + " \u00b7 " +
                          CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
                      11.5f, 160, 24));
-  if (const auto note = state->ProjectDeletionNotes.find(id); note != state->ProjectDeletionNotes.end()) {
+  const HeldDeletion::Notes& notes = state->PartOf<ProjectsWiringPart>()->DeletionNotes;
+  if (const auto note = notes.find(id); note != notes.end()) {
     auto said = Text(note->second, 11.5f, 360, ProjectNoteHeight);
     said->SetColor(tirsane::Theme::Current()->Colors.StatusWarnText);
     said->SetTooltip(note->second);
@@ -214,8 +226,10 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   float width = 0;
   for (const auto& child : row->Children()) width += child->Bounds().Width();
   width += spacing * static_cast<float>(row->Children().size() - 1);
-  row->SetBounds(tirsane::gfx::Rect::FromXYWH(
-      0, 0, width, state->ProjectDeletionNotes.contains(id) ? ProjectNoteHeight + 8 : ProjectRowHeight));
+  row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width,
+                                              state->PartOf<ProjectsWiringPart>()->DeletionNotes.contains(id)
+                                                  ? ProjectNoteHeight + 8
+                                                  : ProjectRowHeight));
   return row;
 }
 
@@ -239,8 +253,8 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
   page->AddChild(create);
   // Every project is read with its documents: on the pool, the rows added when the latest refresh's
   // read lands. One that fails says why under the button. Only the rows around the view are built.
-  application::ReadThenLand<base::wire::List<ChatProjectData>>(
-      state, &ChatCompositionState::ProjectsRead,
+  ChatCompositionState::ReadThenLandInPart<base::wire::List<ChatProjectData>>(
+      state, &ProjectsWiringPart::PageRead,
       {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the projects"},
       [store = s.Store](base::CancellationToken stop) { return store->ListProjectsAsync(stop); },
       [page](const State& held, const base::Task<base::wire::List<ChatProjectData>>& landed) {
@@ -254,7 +268,7 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
         std::weak_ptr<ChatCompositionState> weak = held;
         page->SetItems(
             projects->size(),
-            [projects, notes = held->ProjectDeletionNotes](std::size_t i) {
+            [projects, notes = held->PartOf<ProjectsWiringPart>()->DeletionNotes](std::size_t i) {
               return notes.contains((*projects)[i].Id.value_or("")) ? ProjectNoteHeight + 8
                                                                     : ProjectRowHeight;
             },
@@ -361,11 +375,13 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
     remove->Clicked.Subscribe(
         [state, weak = std::weak_ptr(dialog), id, refresh, named = project->Name.value_or("")] {
           if (auto open = weak.lock()) open->Close();
-          HeldDeletion::Track({state->Work, state->Dispatcher,
-                               std::shared_ptr<HeldDeletion::Notes>(state, &state->ProjectDeletionNotes)},
-                              state->Projects->DeleteAsync(id, refresh), id,
-                              "the deletion of the project \u201c" + named + "\u201d",
-                              [state] { ChatProjectsWiring::RefreshProjectsPage(state); });
+          HeldDeletion::Track(
+              {state->Work, state->Dispatcher,
+               std::shared_ptr<HeldDeletion::Notes>(state->PartOf<ProjectsWiringPart>(),
+                                                    &state->PartOf<ProjectsWiringPart>()->DeletionNotes)},
+              state->Projects->DeleteAsync(id, refresh), id,
+              "the deletion of the project \u201c" + named + "\u201d",
+              [state] { ChatProjectsWiring::RefreshProjectsPage(state); });
         });
     auto schedule = MakeButton("Schedule\u2026", ButtonVariant::Subtle, 110, 32);
     schedule->SetGlyph(tirsane::IconGlyph::Clock);
@@ -409,8 +425,8 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   if (!scene) return nullptr;
   if (!projectId) return ShowProjectDialog(state, *scene, std::nullopt);
   // The project is read with its documents: on the pool, its dialog shown when the read lands.
-  application::ReadThenLand<std::optional<ChatProjectData>>(
-      state, &ChatCompositionState::ProjectEditRead,
+  ChatCompositionState::ReadThenLandInPart<std::optional<ChatProjectData>>(
+      state, &ProjectsWiringPart::EditRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the project"},
       [store = s.Store, id = *projectId](base::CancellationToken stop) {
         return store->LoadProjectAsync(id, stop);
@@ -508,8 +524,8 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
   if (!pane->Scene() || !sessionId) return nullptr;
   // The chat is read whole (its transcript is the user's, of any length): on the pool, the dialog
   // shown when the read lands.
-  application::ReadThenLand<std::optional<ChatSessionData>>(
-      state, &ChatCompositionState::SessionFoldersRead,
+  ChatCompositionState::ReadThenLandInPart<std::optional<ChatSessionData>>(
+      state, &ProjectsWiringPart::FoldersRead,
       {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the chat's folders"},
       [store = s.Store, id = *sessionId](base::CancellationToken stop) {
         return store->LoadSessionAsync(id, stop);

@@ -132,14 +132,11 @@ void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<s
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene() || !s.Schedules) return;
   // Every project is read with its documents: on the pool, the editor shown when the read lands.
-  application::ReadThenLand<ScheduleChoices>(
-      s.PartOf<SchedulesPart>(), &SchedulesPart::ChoicesRead,
+  ChatCompositionState::ReadThenLandInPart<ScheduleChoices>(
+      state, &SchedulesPart::ChoicesRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the schedule's choices"},
       [store = s.Store](base::CancellationToken stop) { return ReadChoicesAsync(store, stop); },
-      [weak = std::weak_ptr(state), agentId, projectId](const std::shared_ptr<SchedulesPart>&,
-                                                        const base::Task<ScheduleChoices>& landed) {
-        State held = weak.lock();
-        if (!held) return;
+      [agentId, projectId](const State& held, const base::Task<ScheduleChoices>& landed) {
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
         if (!scene) return;
         if (!landed.IsCompletedSuccessfully())
