@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when an include under src/ points against the layer order written in docs/ARCHITECTURE.md.
+"""Fails when an include under src/ points against the layer order written in docs/ARCHITECTURE.md, or
+when more than two units (a header and its source) of one folder under src/modules include each other round.
 
 Usage: check_includes.py [SOURCE_DIR]   (default: the repository holding this script)
 """
@@ -206,6 +207,73 @@ def check_folder_and_subfolder(src, folder, sub, faults):
                       "the two folders' includes go round")
 
 
+# Inside every folder of the modules a header and its source are one unit, and no more than two units
+# may reach each other through includes: a bigger knot means no unit of it can change, be tested or be
+# read without all the others. A pair is left to judgement (a page and the one part that names it back).
+UNIT_INCLUDE = re.compile(r'#include\s*"(modules/[^"]+)/([^"/]+)\.h"')
+KNOT_LIMIT = 2
+
+
+def unit_edges(src, folder):
+    files = [p for p in sorted(folder.iterdir()) if p.suffix in (".h", ".cpp") and p.is_file()]
+    units = {p.stem for p in files}
+    where = folder.relative_to(src).as_posix()
+    edges = {unit: set() for unit in units}
+    for path in files:
+        for line in path.read_text(encoding="utf-8", errors="replace").splitlines():
+            match = UNIT_INCLUDE.search(line)
+            if match and match.group(1) == where and match.group(2) in units and match.group(2) != path.stem:
+                edges[path.stem].add(match.group(2))
+    return edges
+
+
+def strongly_connected(edges):
+    """Tarjan's sets, walked without recursion so that a long chain of includes cannot overflow."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    for start in sorted(edges):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges[start])))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, targets = work[-1]
+            target = next(targets, None)
+            if target is not None:
+                if target not in index:
+                    index[target] = low[target] = len(index)
+                    stack.append(target)
+                    on_stack.add(target)
+                    work.append((target, iter(sorted(edges[target]))))
+                elif target in on_stack:
+                    low[node] = min(low[node], index[target])
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                part = []
+                while True:
+                    unit = stack.pop()
+                    on_stack.discard(unit)
+                    part.append(unit)
+                    if unit == node:
+                        break
+                found.append(sorted(part))
+    return found
+
+
+def check_module_units_have_no_knot(src, faults):
+    modules = src / "modules"
+    for folder in [modules] + sorted(p for p in modules.rglob("*") if p.is_dir()):
+        for part in strongly_connected(unit_edges(src, folder)):
+            if len(part) > KNOT_LIMIT:
+                where = folder.relative_to(src).as_posix()
+                faults.append(f"src/{where}: {len(part)} units include each other round ({', '.join(part)}): "
+                              "give the knot one direction, a narrow interface or a store of its own")
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     src = root / "src"
@@ -217,6 +285,7 @@ def main():
         check_rooms_have_no_cycle(src, faults)
     if (src / "modules").is_dir():
         check_screens_folders_have_no_loop(src, faults)
+        check_module_units_have_no_knot(src, faults)
     for fault in faults:
         print(fault)
     if faults:

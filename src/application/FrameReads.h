@@ -26,6 +26,13 @@ void LandOnFrame(std::shared_ptr<base::SynchronizationContext> frame,
   });
 }
 
+// The same for work no newer request takes the place of: `land` runs on `frame` once it has ended.
+template <class T, class Land>
+void LandOnFrame(std::shared_ptr<base::SynchronizationContext> frame, base::Task<T> work, Land land) {
+  LandOnFrame(std::move(frame), std::make_shared<base::CancellationTokenSource>(), std::move(work),
+              std::move(land));
+}
+
 namespace detail {
 template <class T>
 base::Task<> AwaitSettled(base::Task<T> work) {

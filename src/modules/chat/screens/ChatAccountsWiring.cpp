@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@
 
 namespace modules::chat {
 namespace {
+
+// What the accounts wiring alone keeps: the account whose server the page's model list came from.
+struct AccountsWiringPart {
+  std::string ModelListAccountId;
+};
 
 using State = std::shared_ptr<ChatCompositionState>;
 using Editor = std::shared_ptr<AccountsEditor>;
@@ -134,9 +140,10 @@ void ShowAccount(ChatCompositionState& s, const ProviderAccount& account, bool c
   // test fetched belongs to the server it tested.
   tirsane::ComboBox& models = *accounts.DefaultModelPicker();
   const std::string model = creating ? std::string() : SavedModelOfAccount(s, account.Id.value_or(""));
-  if (account.Id != s.ModelListAccountId) {
+  std::string& listed = s.PartOf<AccountsWiringPart>()->ModelListAccountId;
+  if (account.Id != listed) {
     models.Items().clear();
-    s.ModelListAccountId = account.Id.value_or("");
+    listed = account.Id.value_or("");
   }
   if (!model.empty() &&
       std::find(models.Items().begin(), models.Items().end(), model) == models.Items().end())
@@ -219,7 +226,7 @@ base::Task<> TestConnection(std::weak_ptr<ChatCompositionState> weak,
     if (result.Reachable) {
       tirsane::ComboBox& models = *accounts.DefaultModelPicker();
       models.Items() = result.Models;
-      s->ModelListAccountId = id;
+      s->PartOf<AccountsWiringPart>()->ModelListAccountId = id;
       if (!models.Items().empty()) models.SetSelectedIndex(0);
     }
     ShowTestLine(*s->SettingsPage, result.Line, result.Reachable);

@@ -56,6 +56,16 @@
 namespace modules::chat {
 namespace {
 
+// What the agents wiring alone keeps: the agents as the page's latest read found them (its cards; what
+// an action on one acts on), why a deletion did not happen by id (said on its card until it is asked
+// again), and the picker's and the editor's reads before they show, each dropped by the next.
+struct AgentsWiringPart {
+  std::shared_ptr<const std::vector<ChatAgentData>> KnownAgents;
+  std::map<std::string, std::string> DeletionNotes;
+  std::shared_ptr<base::CancellationTokenSource> PickerRead;
+  std::shared_ptr<base::CancellationTokenSource> EditorRead;
+};
+
 using tirsane::ButtonVariant;
 using State = ChatAgentsWiring::State;
 
@@ -74,20 +84,21 @@ base::Task<> Settle(base::Task<T> task) {
 
 // The agents as the page's latest read found them: what its cards show, and what an action on a card
 // acts on. Reading them again here would read every agent file on the frame.
-std::optional<ChatAgentData> KnownAgent(const ChatCompositionState& s, const std::string& id) {
-  if (s.KnownAgents)
-    for (const ChatAgentData& agent : *s.KnownAgents)
+std::optional<ChatAgentData> KnownAgent(ChatCompositionState& s, const std::string& id) {
+  if (const auto& known = s.PartOf<AgentsWiringPart>()->KnownAgents)
+    for (const ChatAgentData& agent : *known)
       if (agent.Id == id) return agent;
   return std::nullopt;
 }
 
 // A change made here is what the next action builds on, before the page's next read lands.
 void KeepKnown(ChatCompositionState& s, const ChatAgentData& changed) {
-  if (!s.KnownAgents) return;
-  auto agents = std::make_shared<std::vector<ChatAgentData>>(*s.KnownAgents);
+  std::shared_ptr<const std::vector<ChatAgentData>>& known = s.PartOf<AgentsWiringPart>()->KnownAgents;
+  if (!known) return;
+  auto agents = std::make_shared<std::vector<ChatAgentData>>(*known);
   for (ChatAgentData& agent : *agents)
     if (agent.Id == changed.Id) agent = changed;
-  s.KnownAgents = std::move(agents);
+  known = std::move(agents);
 }
 
 const std::vector<ChatToolGrant>& CatalogueGrants(const ChatCompositionState& s) {
@@ -210,10 +221,11 @@ void ChatAgentsWiring::RefreshAgentsPage(const State& state) {
               base::ErrorSentence::Of("The agents could not be read", landed.Exception()));
           return;
         }
-        held->KnownAgents = landed.Result()->Agents;
+        const std::shared_ptr<AgentsWiringPart> part = held->PartOf<AgentsWiringPart>();
+        part->KnownAgents = landed.Result()->Agents;
         // A deletion that did not happen is said on its card until it is asked again.
         std::vector<ChatAgentRow> rows = landed.Result()->Rows;
-        for (ChatAgentRow& row : rows) row.Note = NoteOf(held->AgentDeletionNotes, row.Id);
+        for (ChatAgentRow& row : rows) row.Note = NoteOf(part->DeletionNotes, row.Id);
         shown->SetRows(std::move(rows));
         RefreshAgentScopePanel(held);
       });
@@ -452,12 +464,15 @@ void ChatAgentsWiring::ShowDeleteConfirmation(const State& state, tirsane::UiSce
         if (button != 1) return;
         if (IsSelected(*state, agent)) state->SelectedAgent = nullptr;
         const std::string id = agent.Id.value_or("");
-        HeldDeletion::Track(state, state->Agents->DeleteAsync(id), &ChatCompositionState::AgentDeletionNotes,
-                            id, "the deletion of the agent \u201c" + agent.Name.value_or("") + "\u201d",
-                            [](const State& held) {
-                              RefreshAgentsPage(held);
-                              ChatStreamers::RebuildAgent(held);
-                            });
+        HeldDeletion::Track(
+            {state->Work, state->Dispatcher,
+             std::shared_ptr<HeldDeletion::Notes>(state->PartOf<AgentsWiringPart>(),
+                                                  &state->PartOf<AgentsWiringPart>()->DeletionNotes)},
+            state->Agents->DeleteAsync(id), id,
+            "the deletion of the agent \u201c" + agent.Name.value_or("") + "\u201d", [state] {
+              RefreshAgentsPage(state);
+              ChatStreamers::RebuildAgent(state);
+            });
         if (followUp) followUp();
         RefreshAgentsPage(state);
         ChatStreamers::RebuildAgent(state);
@@ -514,8 +529,8 @@ void ChatAgentsWiring::OpenAgentEditor(const State& state, std::optional<std::st
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene()) return;
   // Every project is read with its documents: on the pool, the editor shown when the read lands.
-  application::ReadThenLand<std::shared_ptr<const EditorRead>>(
-      state, &ChatCompositionState::AgentEditorRead,
+  ChatCompositionState::ReadThenLandInPart<std::shared_ptr<const EditorRead>>(
+      state, &AgentsWiringPart::EditorRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the agent editor's projects"},
       [store = s.Store, skills = s.Skills, id](base::CancellationToken stop) {
         return ReadEditorAsync(store, skills, id, stop);
@@ -669,8 +684,8 @@ void ChatAgentsWiring::OpenAgentPicker(const State& state, const std::shared_ptr
   if (!pane || !pane->Scene()) return;
   ChatCompositionState& s = *state;
   std::weak_ptr<ChatPanel> weakPane = pane;
-  application::ReadThenLand<base::wire::List<ChatAgentData>>(
-      state, &ChatCompositionState::AgentPickerRead,
+  ChatCompositionState::ReadThenLandInPart<base::wire::List<ChatAgentData>>(
+      state, &AgentsWiringPart::PickerRead,
       {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the agent picker's agents"},
       [store = s.Store](base::CancellationToken stop) { return store->ListAgentsAsync(stop); },
       [weakPane](const State& held, const base::Task<base::wire::List<ChatAgentData>>& landed) {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "application/PendingWork.h"
+#include "base/CancellationToken.h"
 #include "base/Files.h"
 #include "base/ServiceProvider.h"
 #include "base/Task.h"
@@ -23,6 +24,7 @@
 #include "modules/chat/contracts/IModelServerControl.h"
 #include "modules/chat/contracts/ModelClient.h"
 #include "modules/chat/contracts/RunnerData.h"
+#include "modules/chat/contracts/StoredAgentReader.h"
 #include "modules/chat/screens/ChatAgentsWiring.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -205,10 +207,10 @@ base::Task<> RestoreLatestChatAsync(std::shared_ptr<ChatCompositionState> state)
   s.PrimaryPane->LoadTranscript(latest->ToTranscript());
   if (latest->Id) {
     s.Workbench->AdoptSession(s.PrimaryPane, *latest->Id);
-    ChatPaneDressing::RefreshPaneFolders(state, *s.PrimaryPane, &*latest);
+    ChatProjectsWiring::RefreshPaneFolders(state, *s.PrimaryPane, &*latest);
   }
   base::Task<std::shared_ptr<const ChatAgentData>> agentRead =
-      ChatPaneDressing::ReadStoredAgentAsync(s.Store, ChatPaneDressing::AgentIdOf(*latest), {});
+      StoredAgentReader::ReadStoredAgentAsync(s.Store, StoredAgentReader::AgentIdOf(*latest), {});
   std::shared_ptr<const ChatAgentData> agent = co_await std::move(agentRead);
   ChatPaneDressing::ResumeProject(state, *latest);
   ChatPaneDressing::ResumeAgent(state, *latest, std::move(agent));
@@ -272,6 +274,33 @@ HomeRoutes Routes(const std::shared_ptr<ChatCompositionState>& state) {
     if (auto s = weak.lock()) s->RemoteSync->Forget();
   };
   return routes;
+}
+
+// Once the module is gone: lets go of everything the state holds. The handlers of the module's elements
+// hold the state, which holds the elements, so until then the two keep each other alive, and with them
+// every service, connection and thread the module reaches. The caller holds the state meanwhile.
+void Release(ChatCompositionState& s) {
+  if (s.HomeWire) s.HomeWire->Release();
+  // Moved out and destroyed on the way out, once the state no longer reaches any of it.
+  ChatCompositionState released = std::move(s);
+  s = ChatCompositionState{};
+}
+
+// The window closes: every pane's reply in flight ends as Stop ends it and is saved with what arrived,
+// and a workflow run is stopped.
+void FinishForClose(ChatCompositionState& s) {
+  // Reads are no work of the close's: the list's and Home's stop rather than keep it waiting.
+  if (s.HomeWire) s.HomeWire->StopReading();
+  for (const auto& read : {s.AgentScopeRead, s.AgentDeleteRead, s.DiagnosticsRead, s.ProjectContextRead,
+                           s.SkillsRead, s.SkillOpenRead, s.JsonRead})
+    if (read) read->Cancel();
+  // A message waiting for its project's memory is not sent after the close.
+  if (s.ProjectContextSettling) s.ProjectContextSettling->TrySetCanceled();
+  if (s.Workbench) s.Workbench->StopListing();
+  if (s.Workbench)
+    for (const auto& pane : {s.Workbench->FirstPane(), s.Workbench->SecondPane()})
+      if (pane) pane->StopForClose();
+  if (s.WorkflowRunCancellation) s.WorkflowRunCancellation->Cancel();
 }
 
 }  // namespace
@@ -415,11 +444,11 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
               .Reload = [home = s.HomeWire] { home->Refresh(); },
               .Release =
                   [weak = std::weak_ptr(state)] {
-                    if (auto held = weak.lock()) held->Release();
+                    if (auto held = weak.lock()) Release(*held);
                   },
               .FinishForClose =
                   [weak = std::weak_ptr(state)] {
-                    if (auto held = weak.lock()) held->FinishForClose();
+                    if (auto held = weak.lock()) FinishForClose(*held);
                   }};
   co_return app;
 }

@@ -3,14 +3,11 @@
 #include <exception>
 #include <utility>
 
-#include "base/CancellationToken.h"
 #include "base/ErrorSentence.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/contracts/IExternalLauncher.h"
 #include "modules/chat/screens/ChatAppShell.h"
-#include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
-#include "modules/chat/screens/HomeWiring.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/scene/UiScene.h"
@@ -41,6 +38,12 @@ ChatInteractionMode ChatCompositionState::ParseMode(const std::optional<std::str
   return ChatInteractionMode::Manual;
 }
 
+std::optional<ChatProjectData> ChatCompositionState::ProjectOf(
+    const std::optional<std::string>& projectId) const {
+  if (!projectId || !ScopedProject || ScopedProject->Id != *projectId) return std::nullopt;
+  return ScopedProject;
+}
+
 std::int32_t ChatCompositionState::RailIndex(const std::string& key) const {
   const auto& items = Rail->Items();
   for (std::size_t i = 0; i < items.size(); ++i)
@@ -63,28 +66,6 @@ void ChatCompositionState::Route(std::int32_t index) {
   // The pages refresh at once, so what the refresh returns is already complete and not tracked.
   if (route->Reload) route->Reload();
   Shell->ShowPage(route->Page);
-}
-
-void ChatCompositionState::Release() {
-  if (HomeWire) HomeWire->Release();
-  // Moved out and destroyed on the way out, once the state no longer reaches any of it.
-  ChatCompositionState released = std::move(*this);
-  *this = ChatCompositionState{};
-}
-
-void ChatCompositionState::FinishForClose() {
-  // Reads are no work of the close's: the list's and Home's stop rather than keep it waiting.
-  if (HomeWire) HomeWire->StopReading();
-  for (const auto& read : {AgentScopeRead, AgentDeleteRead, DiagnosticsRead, ProjectContextRead, SkillsRead,
-                           SkillOpenRead, JsonRead})
-    if (read) read->Cancel();
-  // A message waiting for its project's memory is not sent after the close.
-  if (ProjectContextSettling) ProjectContextSettling->TrySetCanceled();
-  if (Workbench) Workbench->StopListing();
-  if (Workbench)
-    for (const auto& pane : {Workbench->FirstPane(), Workbench->SecondPane()})
-      if (pane) pane->StopForClose();
-  if (WorkflowRunCancellation) WorkflowRunCancellation->Cancel();
 }
 
 base::DateTime ChatCompositionState::UtcNow() const {

@@ -8,10 +8,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
+#include "application/FrameReads.h"
 #include "base/DateTime.h"
-#include "base/Event.h"
 #include "base/Task.h"
 #include "markup/frames/PageTable.h"
 #include "modules/chat/contracts/ChatInteractionMode.h"
@@ -21,9 +23,6 @@
 #include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatAppOptions.h"
 
-namespace application {
-class PendingWork;
-}
 namespace base {
 class CancellationTokenSource;
 class ServiceProvider;
@@ -51,7 +50,6 @@ class ChatSessionRecorder;
 class ChatWorkbench;
 class ConnectionProbeService;
 class DictationService;
-class FileStagedPromptStore;
 class HomeService;
 class HomeWiring;
 class IAgentChatClientFactory;
@@ -63,6 +61,7 @@ class IModelClient;
 class IModelClientFactory;
 class IModelProbe;
 class IModelServerControl;
+class IProjectContext;
 class IWorkflowAgentFactory;
 class ProjectService;
 class RunService;
@@ -95,13 +94,9 @@ struct ChatCompositionState {
   base::ServiceProvider* Services = nullptr;
 
   std::string ChatDir;
-  // One for the chat folder: every pane parks its prompts in the same list and file.
-  std::shared_ptr<FileStagedPromptStore> StagedPrompts;
   std::string SkillsDir;
   std::shared_ptr<IChatStore> Store;
   ChatSettingsData Settings;
-  // The account whose server the Accounts page's model list came from.
-  std::string ModelListAccountId;
   // The settings' LastOpenedAt as this start found it: runs that ended after it are news on Home.
   std::optional<base::DateTime> AwaySince;
   std::shared_ptr<base::TimeProvider> Clock;
@@ -150,8 +145,6 @@ struct ChatCompositionState {
   std::shared_ptr<SkillService> Skills;
   // Fill the settings page from the settings and bind its handlers; reload the skills list.
   std::function<void()> RefreshSettingsPage;
-  // A theme switched elsewhere (the app bar's toggle) becomes the Appearance page's choice too.
-  base::EventSubscription ThemeFollowing;
   std::function<void()> RefreshSkills;
 
   std::map<const ChatPanel*, std::shared_ptr<ChatSessionRecorder>> PaneRecorders;
@@ -165,6 +158,8 @@ struct ChatCompositionState {
   // and what ends once the latest scope's context is on the panes (faulted when its read failed).
   std::shared_ptr<base::CancellationTokenSource> ProjectContextRead;
   std::shared_ptr<base::TaskCompletionSource<>> ProjectContextSettling;
+  // Reads the scoped project again after an edit and puts it on the panes.
+  std::shared_ptr<IProjectContext> ProjectContext;
   // The documentation search over the remote store; none without one.
   RagGrounding::Retrieval Retrieve;
   std::shared_ptr<IModelServerControl> ServerControl;
@@ -208,8 +203,6 @@ struct ChatCompositionState {
   std::shared_ptr<WorkflowStepCounts> WorkflowCounts;
   std::shared_ptr<base::CancellationTokenSource> WorkflowLibraryRead;
   std::shared_ptr<base::CancellationTokenSource> WorkflowOpening;
-  // What a workflow's deletion would touch, read before its confirmation shows.
-  std::shared_ptr<base::CancellationTokenSource> WorkflowDeleteRead;
   // The sink of the run going on the designer, which times what the user decides during it.
   std::weak_ptr<WorkflowSurfaceSink> WorkflowRunSink;
   // Per pane: whether it carries an agent streamer rather than its account's, the model that streamer
@@ -220,45 +213,20 @@ struct ChatCompositionState {
     std::string UnofferedSaid;
   };
   std::map<const ChatPanel*, PaneAgent> PaneAgents;
-  // While the agent the primary pane's chat was last given cannot go on with it (gone, or turned off): what
-  // the footer says of it, and the notice said when the chat opened. None once an agent is chosen or the
-  // pane shows another chat.
-  struct AgentAbsence {
-    std::string Caption;
-    std::string Notice;
-  };
-  std::optional<AgentAbsence> AbsentAgent;
   // The agent picker a pane's "agents" command opens; none until the agents pages provide one.
   std::function<void(const std::shared_ptr<ChatPanel>&)> OpenAgentPicker;
   // Rebuilds the agents page from the store; the schedule editor for a new schedule of an agent.
   std::function<void()> RefreshAgentsPage;
-  // The agents as the agents page's latest read found them (its cards; what an action on one acts on),
-  // and that read under way off the frame thread, which the next refresh cancels; the agent picker's
-  // read before it shows.
-  std::shared_ptr<const std::vector<ChatAgentData>> KnownAgents;
+  // The agents page's read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> AgentsRead;
-  std::shared_ptr<base::CancellationTokenSource> AgentPickerRead;
   // The agents page's scope panel read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> AgentScopeRead;
   // What an agent's deletion would touch, read before its confirmation shows.
   std::shared_ptr<base::CancellationTokenSource> AgentDeleteRead;
-  // Why an agent's or a project's deletion did not happen, by id: said beside it until it is asked again.
-  std::map<std::string, std::string> AgentDeletionNotes;
-  std::map<std::string, std::string> ProjectDeletionNotes;
   // The counts a diagnostics copy reads off the frame thread; a second click cancels the first.
   std::shared_ptr<base::CancellationTokenSource> DiagnosticsRead;
-  // The runs page's read under way off the frame thread, which the next refresh cancels; each shown
-  // run's chat, as that read found it.
+  // The runs page's read under way off the frame thread, which the next refresh cancels.
   std::shared_ptr<base::CancellationTokenSource> RunsRead;
-  std::map<std::string, std::string> RunSessionIds;
-  // The projects page's read, a project's read before its dialog shows, and a chat's before its
-  // folders' dialog shows: off the frame thread, each dropped by the next of its kind.
-  std::shared_ptr<base::CancellationTokenSource> ProjectsRead;
-  std::shared_ptr<base::CancellationTokenSource> ProjectEditRead;
-  std::shared_ptr<base::CancellationTokenSource> SessionFoldersRead;
-  // What the agent editor shows, read before it opens; the schedule editor's choices likewise.
-  std::shared_ptr<base::CancellationTokenSource> AgentEditorRead;
-  std::shared_ptr<base::CancellationTokenSource> ScheduleChoicesRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
   // The skills folder's scan under way off the frame thread and the service generation it scans, what
   // waits for it to land, the scan the settings page shows, a skill's read before its editor shows and
@@ -275,6 +243,30 @@ struct ChatCompositionState {
   // The workflows whose copy is being made: a second Duplicate of one waits for the first to end.
   std::set<std::string> WorkflowsDuplicating;
 
+  // Each wiring's own state, by its type: made on the wiring's first use and known only to the wiring's
+  // unit (what its page alone reads and writes), dropped with everything else when the module goes.
+  std::map<std::type_index, std::shared_ptr<void>> Parts;
+  template <class Part>
+  std::shared_ptr<Part> PartOf() {
+    std::shared_ptr<void>& held = Parts[std::type_index(typeid(Part))];
+    if (!held) held = std::make_shared<Part>();
+    return std::static_pointer_cast<Part>(held);
+  }
+  // A read whose turn is kept in a wiring's own part, through the one road (application::ReadThenLand):
+  // `land(state, finished)` runs on the landing's frame unless a newer read of that slot took its place
+  // or the module is gone.
+  template <class T, class Part, class Read, class Land>
+  static void ReadThenLandInPart(const std::shared_ptr<ChatCompositionState>& state,
+                                 std::shared_ptr<base::CancellationTokenSource> Part::*slot,
+                                 application::Landing landing, Read read, Land land) {
+    std::weak_ptr<ChatCompositionState> weak = state;
+    application::ReadThenLand<T>(
+        state->PartOf<Part>(), slot, std::move(landing), std::move(read),
+        [weak, land = std::move(land)](const std::shared_ptr<Part>&, const base::Task<T>& landed) mutable {
+          if (auto held = weak.lock()) land(held, landed);
+        });
+  }
+
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop
   // appearance.
   static std::shared_ptr<tirsane::ThemeData> ResolveTheme(const std::optional<std::string>& theme);
@@ -282,6 +274,9 @@ struct ChatCompositionState {
   void ApplyTheme() const;
   // "auto" and "plan" exactly; anything else is manual.
   static ChatInteractionMode ParseMode(const std::optional<std::string>& text);
+  // The project of that id as the latest read of the scope found it; none when it is not the scope's, or
+  // its read has not landed yet.
+  std::optional<ChatProjectData> ProjectOf(const std::optional<std::string>& projectId) const;
   // The index of the first rail entry with that key, or −1.
   std::int32_t RailIndex(const std::string& key) const;
   // The rail's choice: refresh what the page needs and show it.
@@ -289,14 +284,6 @@ struct ChatCompositionState {
   base::DateTime UtcNow() const;
   // Hands a link or a folder to the launcher; a launcher that fails says so in a message box.
   void OpenExternal(const std::string& target) const;
-  // Once the module is gone: lets go of everything the state holds. The handlers of the module's
-  // elements hold the state, which holds the elements, so until then the two keep each other alive, and
-  // with them every service, connection and thread the module reaches. The caller holds the state
-  // meanwhile.
-  void Release();
-  // The window closes: every pane's reply in flight ends as Stop ends it and is saved with what arrived,
-  // and a workflow run is stopped.
-  void FinishForClose();
 };
 
 }  // namespace modules::chat

@@ -23,6 +23,7 @@
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatSessionRecorder.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/StoredAgentReader.h"
 #include "modules/chat/contracts/SystemPromptComposition.h"
 #include "modules/chat/formats/LocalChatCache.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -33,6 +34,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FileStagedPromptStore.h"
+#include "modules/chat/screens/IProjectContext.h"
 #include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/SessionService.h"
 #include "tirsane/scene/ElementFrame.h"
@@ -55,7 +57,7 @@ base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTra
   if (!session) co_return nullptr;
   auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
   // The chat's agent is read with it: the chat must not be shown going on without it meanwhile.
-  auto reading = ChatPaneDressing::ReadStoredAgentAsync(store, ChatPaneDressing::AgentIdOf(*session), stop);
+  auto reading = StoredAgentReader::ReadStoredAgentAsync(store, StoredAgentReader::AgentIdOf(*session), stop);
   opened->Agent = co_await std::move(reading);
   for (ChatMessage& message : session->ToTranscript())
     opened->Messages.push_back(std::make_shared<const ChatMessage>(std::move(message)));
@@ -198,6 +200,24 @@ base::Task<> DeleteChatOrSayWhy(std::weak_ptr<ChatCompositionState> weak,
 
 }  // namespace
 
+namespace {
+
+// What the panes' dressing alone keeps.
+struct PaneDressingPart {
+  // One for the chat folder: every pane parks its prompts in the same list and file.
+  std::shared_ptr<FileStagedPromptStore> StagedPrompts;
+  // While the agent the primary pane's chat was last given cannot go on with it (gone, or turned off):
+  // what the footer says of it, and the notice said when the chat opened. None once an agent is chosen
+  // or the pane shows another chat.
+  struct AgentAbsence {
+    std::string Caption;
+    std::string Notice;
+  };
+  std::optional<AgentAbsence> AbsentAgent;
+};
+
+}  // namespace
+
 void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatPanel>& pane) {
   ChatCompositionState& s = *state;
   const ChatSettingsData& settings = s.Settings;
@@ -224,18 +244,19 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
       std::optional<ChatSessionData> unlinked = co_await std::move(unlinking);
       // The store may answer on any thread; the pane changes on the render thread.
       s->Dispatcher->Post([s, p, stored = unlinked.value_or(ChatSessionData{})] {
-        RefreshPaneFolders(s, *p, &stored);
+        ChatProjectsWiring::RefreshPaneFolders(s, *p, &stored);
         ChatStreamers::RebuildAgent(s);
       });
     };
     state->Work->Track(unlink(state, target, *sessionId, std::move(path)));
   });
-  if (!s.StagedPrompts)
-    s.StagedPrompts =
+  std::shared_ptr<FileStagedPromptStore>& staged = s.PartOf<PaneDressingPart>()->StagedPrompts;
+  if (!staged)
+    staged =
         std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json");
   FileStagedPromptStore::LoadThenLand(
-      s.StagedPrompts, {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the staged prompts"});
-  pane->SetStagedPrompts(s.StagedPrompts);
+      staged, {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the staged prompts"});
+  pane->SetStagedPrompts(staged);
   pane->SetFontScale(settings.FontScale);
   pane->SetReadingWidth(settings.ReadingWidth);
   ApplyPaneMotion(state, *pane);
@@ -270,7 +291,8 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
     if (const auto& agent = state->SelectedAgent)
       return "agent: " + (agent->Name && !agent->Name->empty() ? *agent->Name : agent->Id.value_or(""));
     if (state->PrimaryPane.get() != key) return std::string();
-    return state->AbsentAgent ? state->AbsentAgent->Caption : std::string();
+    const auto& absent = state->PartOf<PaneDressingPart>()->AbsentAgent;
+    return absent ? absent->Caption : std::string();
   });
   if (settings.DefaultModel && !settings.DefaultModel->empty()) SetModelOf(*pane, *settings.DefaultModel);
   if (settings.SystemPrompt && !settings.SystemPrompt->empty()) pane->SetSystemPrompt(*settings.SystemPrompt);
@@ -307,7 +329,7 @@ void ChatPaneDressing::WirePersistence(const State& state, const std::shared_ptr
       state->Workbench->AdoptSession(pane, std::move(id));
       // A chat saved for the first time has no folders yet: they are linked to saved chats only.
       const ChatSessionData fresh;
-      RefreshPaneFolders(state, *pane, &fresh);
+      ChatProjectsWiring::RefreshPaneFolders(state, *pane, &fresh);
     };
     std::string what = ConversationName(snapshot.Messages);
     state->Work->Track(base::Run([snapshot = std::move(snapshot), workbench = state->Workbench,
@@ -332,32 +354,9 @@ std::shared_ptr<ChatPanel> ChatPaneDressing::NewPane(const State& state) {
   return pane;
 }
 
-bool ChatPaneDressing::RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known) {
-  ChatCompositionState& s = *state;
-  const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
-  std::vector<LinkedFolder> folders;
-  if (sessionId) {
-    std::optional<ChatSessionData> read;
-    if (!known) read = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
-    const ChatSessionData* session = known ? known : read ? &*read : nullptr;
-    if (session && session->Folders)
-      for (const auto& folder : *session->Folders)
-        if (folder) folders.push_back(*folder);
-  }
-  s.PaneFolders[&pane] = std::move(folders);
-  pane.SetHasSavedSession(sessionId.has_value());
-  return sessionId.has_value();
-}
-
-std::optional<ChatProjectData> ChatPaneDressing::ProjectOf(const State& state,
-                                                           const std::optional<std::string>& projectId) {
-  if (!projectId || !state->ScopedProject || state->ScopedProject->Id != *projectId) return std::nullopt;
-  return state->ScopedProject;
-}
-
 std::string ChatPaneDressing::PromptFor(const State& state, const std::optional<std::string>& projectId,
                                         const ChatAgentData* agent) {
-  const std::optional<ChatProjectData> project = ProjectOf(state, projectId);
+  const std::optional<ChatProjectData> project = state->ProjectOf(projectId);
   return SystemPromptComposition::Compose(state->Settings.SystemPrompt,
                                           project ? project->Memory : std::nullopt,
                                           agent ? agent->Instructions : std::nullopt);
@@ -367,9 +366,10 @@ namespace {
 
 // The pane no longer stands for the chat whose agent is absent: neither its caption nor its notice stays.
 void ForgetAbsentAgent(ChatCompositionState& s) {
-  if (!s.AbsentAgent) return;
-  if (s.PrimaryPane && s.PrimaryPane->Notice() == s.AbsentAgent->Notice) s.PrimaryPane->ClearNotice();
-  s.AbsentAgent.reset();
+  std::optional<PaneDressingPart::AgentAbsence>& absent = s.PartOf<PaneDressingPart>()->AbsentAgent;
+  if (!absent) return;
+  if (s.PrimaryPane && s.PrimaryPane->Notice() == absent->Notice) s.PrimaryPane->ClearNotice();
+  absent.reset();
 }
 
 }  // namespace
@@ -387,29 +387,11 @@ void ChatPaneDressing::SelectAgent(const State& state, std::shared_ptr<const Cha
   ChatStreamers::RebuildAgent(state);
 }
 
-std::optional<std::string> ChatPaneDressing::AgentIdOf(const ChatSessionData& session) {
-  if (!session.AgentIds) return std::nullopt;
-  for (auto id = session.AgentIds->rbegin(); id != session.AgentIds->rend(); ++id)
-    if (*id && !(*id)->empty()) return **id;
-  return std::nullopt;
-}
-
-base::Task<std::shared_ptr<const ChatAgentData>> ChatPaneDressing::ReadStoredAgentAsync(
-    std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop) {
-  if (!id) co_return nullptr;
-  auto listing = store->ListAgentsAsync(stop);
-  const auto agents = co_await std::move(listing);
-  if (agents)
-    for (const ChatAgentData& agent : *agents)
-      if (agent.Id == *id) co_return std::make_shared<const ChatAgentData>(agent);
-  co_return nullptr;
-}
-
 void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& session,
                                    std::shared_ptr<const ChatAgentData> agent) {
   ChatCompositionState& s = *state;
   ForgetAbsentAgent(s);
-  if (!AgentIdOf(session)) {
+  if (!StoredAgentReader::AgentIdOf(session)) {
     if (s.SelectedAgent) SelectAgent(state, nullptr);
     return;
   }
@@ -418,7 +400,7 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
     return;
   }
   SelectAgent(state, nullptr);
-  ChatCompositionState::AgentAbsence absence;
+  PaneDressingPart::AgentAbsence absence;
   if (agent) {
     absence.Caption = "agent off";
     absence.Notice = "This chat's agent, " + agent->Name.value_or("") +
@@ -431,7 +413,7 @@ void ChatPaneDressing::ResumeAgent(const State& state, const ChatSessionData& se
         "/agents.";
   }
   s.PrimaryPane->ShowNotice(absence.Notice);
-  s.AbsentAgent = std::move(absence);
+  s.PartOf<PaneDressingPart>()->AbsentAgent = std::move(absence);
 }
 
 void ChatPaneDressing::ResumeProject(const State& state, const ChatSessionData& session) {
@@ -528,8 +510,25 @@ base::Task<> ChatPaneDressing::ProjectContextAsync(const State& state) {
   return state->ProjectContextSettling->GetTask();
 }
 
+namespace {
+
+// The project dialog's road back to the panes, without holding them past the module's life.
+class PaneProjectContext final : public IProjectContext {
+ public:
+  explicit PaneProjectContext(const ChatPaneDressing::State& state) : state_(state) {}
+  void ApplyProjectContext(const std::optional<std::string>& projectId) override {
+    if (auto state = state_.lock()) ChatPaneDressing::ApplyProjectContext(state, projectId);
+  }
+
+ private:
+  std::weak_ptr<ChatCompositionState> state_;
+};
+
+}  // namespace
+
 void ChatPaneDressing::WireWorkbench(const State& state) {
   ChatWorkbench& workbench = *state->Workbench;
+  state->ProjectContext = std::make_shared<PaneProjectContext>(state);
   std::shared_ptr<IChatStore> store = state->Store;
   workbench.Dispatcher = state->Dispatcher;
   workbench.Working.Subscribe([work = state->Work](base::Task<void> task) {
@@ -578,7 +577,10 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
           } else {
             session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
             if (session)
-              agent = OnTheSpot([&] { return ReadStoredAgentAsync(s.Store, AgentIdOf(*session), {}); });
+              agent = OnTheSpot([&] {
+                return StoredAgentReader::ReadStoredAgentAsync(s.Store,
+                                                               StoredAgentReader::AgentIdOf(*session), {});
+              });
           }
           // The chat's model may be another account's: it goes on with it only where the active account's
           // server lists it, and otherwise with the model the pane has for that account.
@@ -590,7 +592,7 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
           if (session) recorder->SetCurrent(session);
         }
         s.PaneRecorders[pane.get()] = std::move(recorder);
-        RefreshPaneFolders(state, *pane, known);
+        ChatProjectsWiring::RefreshPaneFolders(state, *pane, known);
         if (pane != s.PrimaryPane) return;
         if (session) ResumeProject(state, *session);
         if (session)

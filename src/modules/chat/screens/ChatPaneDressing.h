@@ -30,22 +30,9 @@ class ChatPaneDressing {
   static void WirePersistence(const State& state, const std::shared_ptr<ChatPanel>& pane);
   // A pane as the workbench asks for one: dressed, recording, its models listed.
   static std::shared_ptr<ChatPanel> NewPane(const State& state);
-  // Whether the pane shows a saved chat; its linked folders are taken from `known`, the chat as the
-  // caller has it. Without one the chat is read on the spot: only a pane handed a chat id without its
-  // chat (nothing the window does: its opens read the chat off the frame and hand it in).
-  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known = nullptr);
-  // The project of that id as the latest read of the scope found it; none when it is not the scope's, or
-  // its read has not landed yet.
-  static std::optional<ChatProjectData> ProjectOf(const State& state,
-                                                  const std::optional<std::string>& projectId);
   static std::string PromptFor(const State& state, const std::optional<std::string>& projectId,
                                const ChatAgentData* agent);
   static void SelectAgent(const State& state, std::shared_ptr<const ChatAgentData> agent);
-  // The agent a stored chat was last given: the last its agents lists; none for a chat no agent answered.
-  static std::optional<std::string> AgentIdOf(const ChatSessionData& session);
-  // The stored agent of that id; none without an id, or when it is gone.
-  static base::Task<std::shared_ptr<const ChatAgentData>> ReadStoredAgentAsync(
-      std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop);
   // A stored chat opened in the primary pane goes on with the agent it was last given, `agent` as the
   // chat's read found it, and a chat no agent answered as plain chat; where its agent is gone or turned
   // off, the chat goes on as plain chat and the pane says so.

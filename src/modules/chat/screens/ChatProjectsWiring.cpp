@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -25,12 +26,13 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
-#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatStreamers.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/HeldDeletion.h"
+#include "modules/chat/screens/IProjectContext.h"
+#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/ProjectDocumentNames.h"
 #include "modules/chat/screens/ProjectListRow.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
@@ -56,6 +58,16 @@
 
 namespace modules::chat {
 namespace {
+
+// What the projects wiring alone keeps: why a project's deletion did not happen, by id (said beside it
+// until it is asked again), and the page's read, a project's read before its dialog shows and a chat's
+// before its folders' dialog shows, each dropped by the next of its kind.
+struct ProjectsWiringPart {
+  std::map<std::string, std::string> DeletionNotes;
+  std::shared_ptr<base::CancellationTokenSource> PageRead;
+  std::shared_ptr<base::CancellationTokenSource> EditRead;
+  std::shared_ptr<base::CancellationTokenSource> FoldersRead;
+};
 
 using tirsane::ButtonVariant;
 
@@ -183,7 +195,8 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   row->AddChild(Text(CountedNoun(static_cast<std::int64_t>(CountOf(project.Folders)), "folder") + " \u00b7 " +
                          CountedNoun(static_cast<std::int64_t>(CountOf(project.Documents)), "document"),
                      11.5f, 160, 24));
-  if (const auto note = state->ProjectDeletionNotes.find(id); note != state->ProjectDeletionNotes.end()) {
+  const HeldDeletion::Notes& notes = state->PartOf<ProjectsWiringPart>()->DeletionNotes;
+  if (const auto note = notes.find(id); note != notes.end()) {
     auto said = Text(note->second, 11.5f, 360, ProjectNoteHeight);
     said->SetColor(tirsane::Theme::Current()->Colors.StatusWarnText);
     said->SetTooltip(note->second);
@@ -213,8 +226,10 @@ std::shared_ptr<tirsane::UiElement> ProjectRow(const ChatProjectsWiring::State& 
   float width = 0;
   for (const auto& child : row->Children()) width += child->Bounds().Width();
   width += spacing * static_cast<float>(row->Children().size() - 1);
-  row->SetBounds(tirsane::gfx::Rect::FromXYWH(
-      0, 0, width, state->ProjectDeletionNotes.contains(id) ? ProjectNoteHeight + 8 : ProjectRowHeight));
+  row->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, width,
+                                              state->PartOf<ProjectsWiringPart>()->DeletionNotes.contains(id)
+                                                  ? ProjectNoteHeight + 8
+                                                  : ProjectRowHeight));
   return row;
 }
 
@@ -238,8 +253,8 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
   page->AddChild(create);
   // Every project is read with its documents: on the pool, the rows added when the latest refresh's
   // read lands. One that fails says why under the button. Only the rows around the view are built.
-  application::ReadThenLand<base::wire::List<ChatProjectData>>(
-      state, &ChatCompositionState::ProjectsRead,
+  ChatCompositionState::ReadThenLandInPart<base::wire::List<ChatProjectData>>(
+      state, &ProjectsWiringPart::PageRead,
       {tirsane::FrameOf(*page, s.Dispatcher), s.Work.get(), "the projects"},
       [store = s.Store](base::CancellationToken stop) { return store->ListProjectsAsync(stop); },
       [page](const State& held, const base::Task<base::wire::List<ChatProjectData>>& landed) {
@@ -253,7 +268,7 @@ void ChatProjectsWiring::RefreshProjectsPage(const State& state) {
         std::weak_ptr<ChatCompositionState> weak = held;
         page->SetItems(
             projects->size(),
-            [projects, notes = held->ProjectDeletionNotes](std::size_t i) {
+            [projects, notes = held->PartOf<ProjectsWiringPart>()->DeletionNotes](std::size_t i) {
               return notes.contains((*projects)[i].Id.value_or("")) ? ProjectNoteHeight + 8
                                                                     : ProjectRowHeight;
             },
@@ -361,9 +376,12 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
         [state, weak = std::weak_ptr(dialog), id, refresh, named = project->Name.value_or("")] {
           if (auto open = weak.lock()) open->Close();
           HeldDeletion::Track(
-              state, state->Projects->DeleteAsync(id, refresh), &ChatCompositionState::ProjectDeletionNotes,
-              id, "the deletion of the project \u201c" + named + "\u201d",
-              [](const ChatProjectsWiring::State& held) { ChatProjectsWiring::RefreshProjectsPage(held); });
+              {state->Work, state->Dispatcher,
+               std::shared_ptr<HeldDeletion::Notes>(state->PartOf<ProjectsWiringPart>(),
+                                                    &state->PartOf<ProjectsWiringPart>()->DeletionNotes)},
+              state->Projects->DeleteAsync(id, refresh), id,
+              "the deletion of the project \u201c" + named + "\u201d",
+              [state] { ChatProjectsWiring::RefreshProjectsPage(state); });
         });
     auto schedule = MakeButton("Schedule\u2026", ButtonVariant::Subtle, 110, 32);
     schedule->SetGlyph(tirsane::IconGlyph::Clock);
@@ -388,7 +406,7 @@ std::shared_ptr<tirsane::Dialog> ShowProjectDialog(const ChatProjectsWiring::Sta
     edit.Folders = base::wire::MakeList(*folders);
     if (std::optional<ChatProjectData> prepared = state->Projects->Prepare(project, edit))
       state->Work->Track(state->Projects->SaveAsync(std::move(*prepared), refresh));
-    ChatPaneDressing::ApplyProjectContext(state, state->Workbench->ProjectScope());
+    if (state->ProjectContext) state->ProjectContext->ApplyProjectContext(state->Workbench->ProjectScope());
   });
   dialog->Buttons().push_back(save);
   dialog->SyncChildren();
@@ -407,8 +425,8 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenProject(const State& st
   if (!scene) return nullptr;
   if (!projectId) return ShowProjectDialog(state, *scene, std::nullopt);
   // The project is read with its documents: on the pool, its dialog shown when the read lands.
-  application::ReadThenLand<std::optional<ChatProjectData>>(
-      state, &ChatCompositionState::ProjectEditRead,
+  ChatCompositionState::ReadThenLandInPart<std::optional<ChatProjectData>>(
+      state, &ProjectsWiringPart::EditRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the project"},
       [store = s.Store, id = *projectId](base::CancellationToken stop) {
         return store->LoadProjectAsync(id, stop);
@@ -468,7 +486,7 @@ std::shared_ptr<tirsane::Dialog> ShowSessionFolders(const ChatProjectsWiring::St
       ChatSessionData saved;
       saved.Folders =
           base::wire::MakeList(std::vector<std::optional<LinkedFolder>>(folders->begin(), folders->end()));
-      ChatPaneDressing::RefreshPaneFolders(state, *target, &saved);
+      ChatProjectsWiring::RefreshPaneFolders(state, *target, &saved);
       target->SyncFolderBadges();
     }
     ChatStreamers::RebuildAgent(state);
@@ -481,6 +499,24 @@ std::shared_ptr<tirsane::Dialog> ShowSessionFolders(const ChatProjectsWiring::St
 
 }  // namespace
 
+bool ChatProjectsWiring::RefreshPaneFolders(const State& state, ChatPanel& pane,
+                                            const ChatSessionData* known) {
+  ChatCompositionState& s = *state;
+  const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
+  std::vector<LinkedFolder> folders;
+  if (sessionId) {
+    std::optional<ChatSessionData> read;
+    if (!known) read = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
+    const ChatSessionData* session = known ? known : read ? &*read : nullptr;
+    if (session && session->Folders)
+      for (const auto& folder : *session->Folders)
+        if (folder) folders.push_back(*folder);
+  }
+  s.PaneFolders[&pane] = std::move(folders);
+  pane.SetHasSavedSession(sessionId.has_value());
+  return sessionId.has_value();
+}
+
 std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
     const State& state, const std::shared_ptr<ChatPanel>& pane) {
   ChatCompositionState& s = *state;
@@ -488,8 +524,8 @@ std::shared_ptr<tirsane::Dialog> ChatProjectsWiring::OpenSessionFolders(
   if (!pane->Scene() || !sessionId) return nullptr;
   // The chat is read whole (its transcript is the user's, of any length): on the pool, the dialog
   // shown when the read lands.
-  application::ReadThenLand<std::optional<ChatSessionData>>(
-      state, &ChatCompositionState::SessionFoldersRead,
+  ChatCompositionState::ReadThenLandInPart<std::optional<ChatSessionData>>(
+      state, &ProjectsWiringPart::FoldersRead,
       {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the chat's folders"},
       [store = s.Store, id = *sessionId](base::CancellationToken stop) {
         return store->LoadSessionAsync(id, stop);

@@ -19,6 +19,7 @@ namespace modules::chat {
 
 class ChatPanel;
 struct ChatCompositionState;
+struct ChatSessionData;
 
 // The projects page (a plain list the composition builds on each refresh), the project dialog and the
 // session folders dialog. Render thread; saves are tracked background work.
@@ -54,6 +55,10 @@ class ChatProjectsWiring {
   // thread); always null. Nothing for an unsaved chat or outside a scene.
   static std::shared_ptr<tirsane::Dialog> OpenSessionFolders(const State& state,
                                                              const std::shared_ptr<ChatPanel>& pane);
+  // Whether the pane shows a saved chat; its linked folders are taken from `known`, the chat as the
+  // caller has it. Without one the chat is read on the spot: only a pane handed a chat id without its
+  // chat (nothing the window does: its opens read the chat off the frame and hand it in).
+  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known = nullptr);
   // One row per folder: its Write box, its path and a remove button. Rows act by index, so the panel is
   // rebuilt after every removal.
   // The note, when given, is a line under the rows (why a folder was not added).

@@ -30,6 +30,11 @@
 namespace modules::chat {
 namespace {
 
+// What the runs wiring alone keeps: each shown run's chat, as the page's latest read found it.
+struct RunsWiringPart {
+  std::map<std::string, std::string> SessionIds;
+};
+
 std::shared_ptr<ChatRunsPage> RunsPageOf(const ChatCompositionState& s) {
   return s.Shell ? std::dynamic_pointer_cast<ChatRunsPage>(s.Shell->RunsHost()->Content()) : nullptr;
 }
@@ -145,7 +150,7 @@ void ChatRunsWiring::RefreshRunsPage(const State& state) {
         const RunsRead& read = landed.Result();
         shown->SetRunners(HealthRows(read.Lookups.Runners, *held->Runners));
         shown->BuildHealth();
-        held->RunSessionIds = read.SessionIds;
+        held->PartOf<RunsWiringPart>()->SessionIds = read.SessionIds;
         shown->SetCountLine(CountedNoun(static_cast<std::int64_t>(read.Rows.size()), "run"));
         shown->SetRuns(read.Rows);
         shown->Rebuild();
@@ -185,8 +190,9 @@ base::Task<> ChatRunsWiring::RetryAndRefreshAsync(State state, std::string runId
 void ChatRunsWiring::OpenSession(const State& state, const std::string& runId) {
   ChatCompositionState& s = *state;
   // The run's chat as the page's latest read found it: the row clicked came from that read.
-  const auto found = s.RunSessionIds.find(runId);
-  if (found == s.RunSessionIds.end()) return;
+  const std::map<std::string, std::string>& sessions = s.PartOf<RunsWiringPart>()->SessionIds;
+  const auto found = sessions.find(runId);
+  if (found == sessions.end()) return;
   s.Workbench->OpenSession(found->second);
   s.Shell->ShowPage(s.Workbench);
   s.Rail->SetSelectedIndex(s.RailIndex("Chats"));

@@ -56,6 +56,12 @@ struct ScheduleChoices {
   base::wire::List<RunnerData> Runners;
 };
 
+// What the schedules' wiring alone keeps: the editor's choices read before it shows, which the next
+// opening drops.
+struct SchedulesPart {
+  std::shared_ptr<base::CancellationTokenSource> ChoicesRead;
+};
+
 base::Task<ScheduleChoices> ReadChoicesAsync(std::shared_ptr<IChatStore> store,
                                              base::CancellationToken stop) {
   ScheduleChoices read;
@@ -126,8 +132,8 @@ void ChatSchedulesWiring::ShowScheduleEditor(const State& state, std::optional<s
   ChatCompositionState& s = *state;
   if (!s.Shell->Scene() || !s.Schedules) return;
   // Every project is read with its documents: on the pool, the editor shown when the read lands.
-  application::ReadThenLand<ScheduleChoices>(
-      state, &ChatCompositionState::ScheduleChoicesRead,
+  ChatCompositionState::ReadThenLandInPart<ScheduleChoices>(
+      state, &SchedulesPart::ChoicesRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the schedule's choices"},
       [store = s.Store](base::CancellationToken stop) { return ReadChoicesAsync(store, stop); },
       [agentId, projectId](const State& held, const base::Task<ScheduleChoices>& landed) {

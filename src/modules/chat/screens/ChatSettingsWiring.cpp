@@ -2,6 +2,7 @@
 
 #include "application/PendingWork.h"
 #include "base/ErrorSentence.h"
+#include "base/Event.h"
 #include "base/Task.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
@@ -40,6 +41,12 @@
 
 namespace modules::chat {
 namespace {
+
+// What the settings wiring alone keeps: a theme switched elsewhere (the app bar's toggle) becomes the
+// Appearance page's choice too, for as long as the module lives.
+struct SettingsWiringPart {
+  base::EventSubscription ThemeFollowing;
+};
 
 using State = std::shared_ptr<ChatCompositionState>;
 
@@ -306,7 +313,7 @@ void ChatSettingsWiring::Attach(const State& state) {
   // frame, from the theme current when the frame gets to it, since the page's elements are that frame's.
   // Nothing owned by the chat is locked on the switching thread: it could be the last owner there.
   std::weak_ptr<tirsane::FrameDispatcher> frame = state->Dispatcher;
-  state->ThemeFollowing = tirsane::Theme::Switched().SubscribeScoped(
+  state->PartOf<SettingsWiringPart>()->ThemeFollowing = tirsane::Theme::Switched().SubscribeScoped(
       [weak, frame, framed = state->Dispatcher != nullptr](const auto&) {
         const auto follow = [weak] {
           if (auto s = weak.lock()) FollowTheme(s);

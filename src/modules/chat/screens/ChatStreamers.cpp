@@ -30,7 +30,6 @@
 #include "modules/chat/contracts/RagGrounding.h"
 #include "modules/chat/screens/ChatAgentEndpoint.h"
 #include "modules/chat/screens/ChatCompositionState.h"
-#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatSimHarness.h"
 #include "modules/chat/screens/ChatWorkbench.h"
@@ -72,7 +71,7 @@ Streamer SentenceStreamer(std::string sentence) {
 
 // The scope's project as its read off the frame found it: the agent is rebuilt again when it lands.
 std::optional<ChatProjectData> CurrentProject(const ChatStreamers::State& state) {
-  return ChatPaneDressing::ProjectOf(state, state->Workbench->ProjectScope());
+  return state->ProjectOf(state->Workbench->ProjectScope());
 }
 
 std::optional<std::vector<std::string>> EnabledGrants(const ChatSettingsData& settings) {

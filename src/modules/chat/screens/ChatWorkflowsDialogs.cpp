@@ -28,6 +28,12 @@
 namespace modules::chat::workflows_wiring {
 namespace {
 
+// What the workflow dialogs alone keep: what a workflow's deletion would touch, read before its
+// confirmation shows.
+struct WorkflowDialogsPart {
+  std::shared_ptr<base::CancellationTokenSource> DeleteRead;
+};
+
 constexpr float RenameDialogWidth = 420;
 
 std::shared_ptr<tirsane::Button> WorkflowDialogButton(std::string text, tirsane::ButtonVariant variant) {
@@ -204,8 +210,8 @@ std::string ChatWorkflowsWiring::DeleteMessage(int runs, const std::vector<std::
 void ChatWorkflowsWiring::ShowDeleteWorkflowDialog(const std::shared_ptr<ChatCompositionState>& state,
                                                    const std::string& workflowId) {
   if (!state->WorkflowsPage->Scene()) return;
-  application::ReadThenLand<workflows_wiring::WorkflowUses>(
-      state, &ChatCompositionState::WorkflowDeleteRead,
+  ChatCompositionState::ReadThenLandInPart<workflows_wiring::WorkflowUses>(
+      state, &workflows_wiring::WorkflowDialogsPart::DeleteRead,
       {tirsane::FrameOf(*state->WorkflowsPage, state->Dispatcher), state->Work.get(), "the workflow's uses"},
       [store = state->Store, workflowId](base::CancellationToken stop) {
         return workflows_wiring::ReadWorkflowUsesAsync(store, workflowId, stop);

@@ -5,20 +5,20 @@
 
 #include "application/PendingWork.h"
 #include "base/ErrorSentence.h"
-#include "modules/chat/screens/ChatCompositionState.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::chat {
 
-void HeldDeletion::Track(const State& state, base::Task<> deleting, Notes notes, std::string id,
-                         std::string what, std::function<void(const State&)> refresh) {
-  ((*state).*notes).erase(id);
-  state->Work->Track(NotedAsync(state, std::move(deleting), notes, std::move(id), std::move(refresh)),
-                     std::move(what));
+void HeldDeletion::Track(Ground ground, base::Task<> deleting, std::string id, std::string what,
+                         std::function<void()> refresh) {
+  ground.Said->erase(id);
+  std::shared_ptr<application::PendingWork> work = ground.Work;
+  work->Track(NotedAsync(std::move(ground), std::move(deleting), std::move(id), std::move(refresh)),
+              std::move(what));
 }
 
-base::Task<> HeldDeletion::NotedAsync(State state, base::Task<> deleting, Notes notes, std::string id,
-                                      std::function<void(const State&)> refresh) {
+base::Task<> HeldDeletion::NotedAsync(Ground ground, base::Task<> deleting, std::string id,
+                                      std::function<void()> refresh) {
   std::exception_ptr fault;
   try {
     co_await std::move(deleting);
@@ -26,12 +26,12 @@ base::Task<> HeldDeletion::NotedAsync(State state, base::Task<> deleting, Notes 
     fault = std::current_exception();
   }
   if (!fault) co_return;
-  auto note = [state, notes, id, refresh, sentence = "Not deleted: " + base::ErrorSentence::Of(fault)] {
-    ((*state).*notes)[id] = sentence;
-    if (refresh) refresh(state);
+  auto note = [said = ground.Said, id, refresh, sentence = "Not deleted: " + base::ErrorSentence::Of(fault)] {
+    (*said)[id] = sentence;
+    if (refresh) refresh();
   };
-  if (state->Dispatcher)
-    state->Dispatcher->Post(std::move(note));
+  if (ground.Dispatcher)
+    ground.Dispatcher->Post(std::move(note));
   else
     note();
   std::rethrow_exception(fault);

@@ -14,9 +14,9 @@
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
 #include "modules/chat/contracts/IChatStore.h"
+#include "modules/chat/contracts/StoredAgentReader.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHomePage.h"
-#include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatRunRow.h"
 #include "modules/chat/screens/ChatWorkbench.h"
@@ -326,7 +326,7 @@ void HomeWiring::Send(const std::string& text) {
   Scoped agent = base::FromResult(std::shared_ptr<const ChatAgentData>());
   if (const std::optional<std::string>& agentId = page.ScopedAgentId())
     agent = base::Run(
-        [store = store_, id = *agentId] { return ChatPaneDressing::ReadStoredAgentAsync(store, id, {}); });
+        [store = store_, id = *agentId] { return StoredAgentReader::ReadStoredAgentAsync(store, id, {}); });
   auto frame = tirsane::FrameOf(page, dispatcher_);
   base::Task<> both = base::Task<>::WhenAll({context, agent});
   if (both.IsCompleted() || !frame) {
@@ -336,11 +336,9 @@ void HomeWiring::Send(const std::string& text) {
     return;
   }
   std::weak_ptr<HomeWiring> weak = weak_from_this();
-  both.OnCompleted([frame, weak, text, context, agent] {
-    frame->Post([weak, text, context, agent] {
-      auto self = weak.lock();
-      if (self && self->shell_) self->SendWithContext(text, context, agent);
-    });
+  application::LandOnFrame(std::move(frame), both, [weak, text, context, agent](const base::Task<>&) {
+    auto self = weak.lock();
+    if (self && self->shell_) self->SendWithContext(text, context, agent);
   });
 }
 

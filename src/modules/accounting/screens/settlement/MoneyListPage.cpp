@@ -10,8 +10,8 @@
 #include "markup/frames/ListWords.h"
 #include "markup/frames/MainViewFrame.h"
 #include "modules/accounting/contracts/ports/ISettlementQueries.h"
-#include "modules/accounting/screens/settlement/ReceivePaymentsPage.h"
-#include "modules/accounting/screens/settlement/SendPaymentsPage.h"
+#include "modules/accounting/contracts/settlement/Payment.h"
+#include "modules/accounting/contracts/settlement/Receipt.h"
 #include "tirsane/data/DataGrid.h"
 #include "tirsane/data/FootStrip.h"
 
@@ -20,44 +20,6 @@ namespace modules::accounting {
 namespace {
 
 constexpr const char* AlreadyReversed = "Already reversed \u2014 a reversal cannot itself be reversed.";
-
-const MoneyListWords ReceiptWords{
-    .Placeholder = "Search receipts\u2026",
-    .Title = "Receive payments",
-    .Subhead = "Money in, allocated across the invoices it settles.",
-    .PrimaryLabel = "Receive a payment",
-    .IdHeader = "Receipt",
-    .PartyHeader = "Payer",
-    .CountHeader = "Invoices",
-    .Noun = "receipt",
-    .Plural = "receipts",
-    .TotalSuffix = " received",
-    .EmptySentence =
-        "No receipts yet. New receipt records money that arrived and allocates it to the payer's "
-        "open invoice lines.",
-    .FilteredEmpty = "No receipt matches the column filters.",
-    .EmptyTitle = "Receipts",
-    .DateLabel = "Received",
-    .ReversedText = "This receipt was reversed. Everything it settled is open again."};
-
-const MoneyListWords PaymentWords{
-    .Placeholder = "Search payments\u2026",
-    .Title = "Send payments",
-    .Subhead = "Money out, allocated across the bills it settles.",
-    .PrimaryLabel = "Send a payment",
-    .IdHeader = "Payment",
-    .PartyHeader = "Payee",
-    .CountHeader = "Bills",
-    .Noun = "payment",
-    .Plural = "payments",
-    .TotalSuffix = " sent",
-    .EmptySentence =
-        "No payments yet. New payment records money sent and allocates it to the vendor's "
-        "approved bill lines.",
-    .FilteredEmpty = "No payment matches the column filters.",
-    .EmptyTitle = "Payments",
-    .DateLabel = "Paid",
-    .ReversedText = "This payment was reversed. Every bill it settled is open again."};
 
 }  // namespace
 
@@ -164,19 +126,5 @@ void MoneyListPage<Row>::OnAction(const std::string& name) {
 
 template class MoneyListPage<Receipt>;
 template class MoneyListPage<Payment>;
-
-ReceivePaymentsPage::ReceivePaymentsPage(std::shared_ptr<ISettlementQueries> queries)
-    : MoneyListPage<Receipt>(std::move(queries), ReceiptWords) {}
-
-const MoneyListWords& ReceivePaymentsPage::Words() {
-  return ReceiptWords;
-}
-
-SendPaymentsPage::SendPaymentsPage(std::shared_ptr<ISettlementQueries> queries)
-    : MoneyListPage<Payment>(std::move(queries), PaymentWords) {}
-
-const MoneyListWords& SendPaymentsPage::Words() {
-  return PaymentWords;
-}
 
 }  // namespace modules::accounting

@@ -7,9 +7,10 @@
 
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/settings/AccountCard.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/ProviderTile.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/ComboBox.h"
@@ -65,8 +66,8 @@ void Park(UiElement& element) {
 
 }  // namespace
 
-ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page) {
-  heading_ = ChatSettingsPage::SectionLabel("PROVIDER ACCOUNTS");
+ChatAccountsSettings::ChatAccountsSettings(ChatSettingsHost& page) : page_(page) {
+  heading_ = SettingsRows::SectionLabel("PROVIDER ACCOUNTS");
   addAccount_ = AccountButton("Add account", tirsane::ButtonVariant::Primary, 150);
   addAccount_->SetGlyph(tirsane::IconGlyph::Plus);
   list_ = std::make_shared<tirsane::WindowedStack>();
@@ -76,7 +77,7 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   listScroll_ = std::make_shared<tirsane::ScrollView>();
   listScroll_->SetContentInsetRight(8);
   listScroll_->SetContent(list_);
-  listCaption_ = ChatSettingsPage::Hint("");
+  listCaption_ = SettingsRows::Hint("");
   editorCard_ = std::make_shared<SurfaceCard>();
   editorTitle_ = std::make_shared<tirsane::Label>();
   editorTitle_->SetFontSize(15);
@@ -94,25 +95,24 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
     LayoutEditorFields(inner.Left, hostTop, inner.Right);
   });
 
-  providerLabel_ = ChatSettingsPage::FieldLabel("Provider");
+  providerLabel_ = SettingsRows::FieldLabel("Provider");
   providerPicker_ = std::make_shared<tirsane::ComboBox>();
   providerPicker_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
-  providerHint_ =
-      ChatSettingsPage::Hint("Provider — seeds the URL, the auth style and the capability defaults");
-  nameLabel_ = ChatSettingsPage::FieldLabel("Display name");
+  providerHint_ = SettingsRows::Hint("Provider — seeds the URL, the auth style and the capability defaults");
+  nameLabel_ = SettingsRows::FieldLabel("Display name");
   nameBox_ = FieldBox("Name this account");
-  urlLabel_ = ChatSettingsPage::FieldLabel("Base URL");
+  urlLabel_ = SettingsRows::FieldLabel("Base URL");
   baseUrlBox_ = FieldBox("");
   testConnection_ = AccountButton("Test connection", tirsane::ButtonVariant::Secondary, 150);
   // Keys are kept by the owner-only key store of this machine, not by a platform keychain.
-  keyLabel_ = ChatSettingsPage::FieldLabel("API key — owner-only key file here, never synced");
+  keyLabel_ = SettingsRows::FieldLabel("API key — owner-only key file here, never synced");
   apiKeyBox_ = std::make_shared<tirsane::PasswordBox>();
   apiKeyBox_->SetPlaceholder("unchanged");
   apiKeyBox_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
   testResult_ = std::make_shared<tirsane::Label>();
   testResult_->SetFontSize(11.5f);
   // Wrapped, not elided: the sentence says why, and a reason cut short says nothing.
-  addressRefusal_ = ChatSettingsPage::Hint("");
+  addressRefusal_ = SettingsRows::Hint("");
   addressRefusal_->SetFontSize(11.5f);
   checks_[0] = CapabilityCheck("Agent mode (local only)");
   checks_[1] = CapabilityCheck("Tools");
@@ -121,13 +121,13 @@ ChatAccountsSettings::ChatAccountsSettings(ChatSettingsPage& page) : page_(page)
   rule_ = std::make_shared<tirsane::Separator>();
   rule_->SetThickness(1);
   rule_->SetIsHitTestVisible(false);
-  modelLabel_ = ChatSettingsPage::FieldLabel("Default model");
+  modelLabel_ = SettingsRows::FieldLabel("Default model");
   modelPicker_ = std::make_shared<tirsane::ComboBox>();
   modelPicker_->SetBounds(Rect::FromXYWH(0, 0, 0, 34));
-  promptLabel_ = ChatSettingsPage::FieldLabel("System prompt");
+  promptLabel_ = SettingsRows::FieldLabel("System prompt");
   systemPromptBox_ = FieldBox("inherit app default");
-  makeActive_ = ChatSettingsPage::Switch("Make this the active account", false);
-  keysCaption_ = ChatSettingsPage::Hint("");
+  makeActive_ = SettingsRows::Switch("Make this the active account", false);
+  keysCaption_ = SettingsRows::Hint("");
   keysCaption_->SetFontSize(11);
   keysCaption_->SetLineSpacing(1.4f);
   cancel_ = AccountButton("Cancel", tirsane::ButtonVariant::Secondary, 96);

@@ -26,7 +26,7 @@ class WindowedStack;
 namespace modules::chat {
 
 class AccountCard;
-class ChatSettingsPage;
+class ChatSettingsHost;
 class ProviderTile;
 class SurfaceCard;
 
@@ -35,7 +35,7 @@ class SurfaceCard;
 // provider tiles, "Make this the active account", Cancel and Create. A view: it stores nothing.
 class ChatAccountsSettings {
  public:
-  explicit ChatAccountsSettings(ChatSettingsPage& page);
+  explicit ChatAccountsSettings(ChatSettingsHost& page);
   ~ChatAccountsSettings();
 
   // One card per row, in order, built only around the list's view; the selection is applied to each.
@@ -125,7 +125,7 @@ class ChatAccountsSettings {
   // The bottom of the capability rows flowed from (left, top) up to `right`.
   float LayoutCapabilities(float left, float top, float right);
 
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   std::optional<std::string> selectedProviderId_;
   std::optional<std::string> selectedAccountId_;
   bool testPassed_ = false;

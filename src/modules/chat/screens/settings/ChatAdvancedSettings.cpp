@@ -4,8 +4,9 @@
 
 #include "modules/chat/contracts/AdvancedSettings.h"
 #include "modules/chat/screens/settings/AdvancedSettingsVersion.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
@@ -35,35 +36,35 @@ float CaptionHeight(tirsane::TextBlock& caption, float width) {
 
 }  // namespace
 
-ChatAdvancedSettings::ChatAdvancedSettings(ChatSettingsPage& page,
+ChatAdvancedSettings::ChatAdvancedSettings(ChatSettingsHost& page,
                                            std::shared_ptr<tirsane::Button> editAsJson)
     : page_(page),
       editAsJson_(std::move(editAsJson)),
-      diagnosticsLabel_(ChatSettingsPage::SectionLabel("DIAGNOSTICS")),
+      diagnosticsLabel_(SettingsRows::SectionLabel("DIAGNOSTICS")),
       rawLogging_(AdvancedToggle("Log raw requests and responses", false)),
       streamTimings_(AdvancedToggle("Keep stream timings in the meta line", true)),
-      levelLabel_(ChatSettingsPage::FieldLabel("Log level")),
-      keepLabel_(ChatSettingsPage::FieldLabel("Keep logs for")),
-      logLevel_(ChatSettingsPage::LimitBox("Information")),
-      keepLogs_(ChatSettingsPage::LimitBox("7 days")),
+      levelLabel_(SettingsRows::FieldLabel("Log level")),
+      keepLabel_(SettingsRows::FieldLabel("Keep logs for")),
+      logLevel_(SettingsRows::LimitBox("Information")),
+      keepLogs_(SettingsRows::LimitBox("7 days")),
       openFolder_(AdvancedButton("Open log folder")),
       copy_(AdvancedButton("Copy diagnostics")),
-      loggingCaption_(ChatSettingsPage::Caption(
+      loggingCaption_(SettingsRows::Caption(
           "Raw logging writes prompts verbatim to disk — off by default, and it never records API keys.")),
-      networkLabel_(ChatSettingsPage::SectionLabel("NETWORK")),
-      timeoutLabel_(ChatSettingsPage::FieldLabel("Request timeout (s)")),
-      probeLabel_(ChatSettingsPage::FieldLabel("Server probe interval (s)")),
-      timeout_(ChatSettingsPage::LimitBox("300")),
-      probe_(ChatSettingsPage::LimitBox("30")),
+      networkLabel_(SettingsRows::SectionLabel("NETWORK")),
+      timeoutLabel_(SettingsRows::FieldLabel("Request timeout (s)")),
+      probeLabel_(SettingsRows::FieldLabel("Server probe interval (s)")),
+      timeout_(SettingsRows::LimitBox("300")),
+      probe_(SettingsRows::LimitBox("30")),
       trust_(AdvancedToggle("Trust the pinned Ludrin certificate", true)),
-      experimentsLabel_(ChatSettingsPage::SectionLabel("EXPERIMENTS")),
+      experimentsLabel_(SettingsRows::SectionLabel("EXPERIMENTS")),
       experimentsCard_(std::make_shared<ContentCard>()),
-      experimentsCaption_(ChatSettingsPage::Caption("Experiments can change or disappear between builds.")),
-      resetLabel_(ChatSettingsPage::SectionLabel("RESET")),
+      experimentsCaption_(SettingsRows::Caption("Experiments can change or disappear between builds.")),
+      resetLabel_(SettingsRows::SectionLabel("RESET")),
       resetCard_(std::make_shared<ContentCard>()),
       reset_(AdvancedButton("Reset settings to defaults")),
-      resetCaption_(ChatSettingsPage::Caption(AdvancedSettings::ResetCaption())),
-      versionLine_(ChatSettingsPage::Caption(AdvancedSettingsVersion::VersionLine())) {
+      resetCaption_(SettingsRows::Caption(AdvancedSettings::ResetCaption())),
+      versionLine_(SettingsRows::Caption(AdvancedSettingsVersion::VersionLine())) {
   for (const Experiment& experiment : AdvancedSettings::Experiments()) {
     auto toggle = AdvancedToggle(experiment.Label, experiment.Key == "splitView");
     experimentsCard_->AddChild(toggle);
@@ -84,7 +85,7 @@ ChatAdvancedSettings::ChatAdvancedSettings(ChatSettingsPage& page,
 ChatAdvancedSettings::~ChatAdvancedSettings() = default;
 
 std::shared_ptr<tirsane::ToggleSwitch> ChatAdvancedSettings::AdvancedToggle(std::string text, bool on) {
-  auto toggle = ChatSettingsPage::Switch(std::move(text), on);
+  auto toggle = SettingsRows::Switch(std::move(text), on);
   toggle->Toggled.Subscribe([this](bool) { page_.AdvancedChanged.Invoke(); });
   return toggle;
 }
@@ -121,7 +122,7 @@ void ChatAdvancedSettings::LayoutAdvanced(float x, float y, float w) {
   const float openWidth = openFolder_->MeasuredWidth();
   UiElement::Place(*openFolder_, Rect::FromXYWH(x, y + 150, openWidth, 34));
   UiElement::Place(*copy_, Rect::FromXYWH(x + openWidth + 10, y + 150, copy_->MeasuredWidth(), 34));
-  const float captionBottom = ChatSettingsPage::ArrangeCaption(*loggingCaption_, x, y + 194, d);
+  const float captionBottom = SettingsRows::ArrangeCaption(*loggingCaption_, x, y + 194, d);
 
   UiElement::Place(*networkLabel_, Rect::FromXYWH(x, captionBottom + 16, d, 16));
   UiElement::Place(*timeoutLabel_, Rect::FromXYWH(x, captionBottom + 38, half, 14));

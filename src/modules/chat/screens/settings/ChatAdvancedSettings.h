@@ -15,14 +15,14 @@ class UiElement;
 
 namespace modules::chat {
 
-class ChatSettingsPage;
+class ChatSettingsHost;
 class ContentCard;
 
 // The Advanced category: diagnostics (raw logging, stream timings, log level and retention, the log
 // folder, a diagnostics copy), network limits, the experiments, and the reset block with the version.
 class ChatAdvancedSettings {
  public:
-  ChatAdvancedSettings(ChatSettingsPage& page, std::shared_ptr<tirsane::Button> editAsJson);
+  ChatAdvancedSettings(ChatSettingsHost& page, std::shared_ptr<tirsane::Button> editAsJson);
   ~ChatAdvancedSettings();
 
   // The toggle of the experiment with that key (ordinal), or null.
@@ -49,7 +49,7 @@ class ChatAdvancedSettings {
  private:
   std::shared_ptr<tirsane::ToggleSwitch> AdvancedToggle(std::string text, bool on);
 
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   std::shared_ptr<tirsane::Button> editAsJson_;
   std::shared_ptr<tirsane::Label> diagnosticsLabel_;
   std::shared_ptr<tirsane::ToggleSwitch> rawLogging_;

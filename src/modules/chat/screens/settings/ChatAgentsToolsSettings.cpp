@@ -4,8 +4,9 @@
 
 #include "modules/chat/contracts/ChatToolPolicy.h"
 #include "modules/chat/screens/ChatTextWidth.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Chip.h"
@@ -42,8 +43,8 @@ void GrantRow::OnDraw(tirsane::gfx::Canvas& canvas) {
   DrawTexts(canvas, grant_.Name, Tag(), grant_.Scoped ? colors.StatusPassText : colors.TextMuted);
 }
 
-ChatAgentsToolsSettings::ChatAgentsToolsSettings(ChatSettingsPage& page) : page_(page) {
-  modeLabel_ = ChatSettingsPage::SectionLabel("DEFAULT INTERACTION MODE");
+ChatAgentsToolsSettings::ChatAgentsToolsSettings(ChatSettingsHost& page) : page_(page) {
+  modeLabel_ = SettingsRows::SectionLabel("DEFAULT INTERACTION MODE");
   for (std::size_t i = 0; i < 3; ++i) {
     auto chip = std::make_shared<tirsane::Button>();
     chip->SetText(ModeNames[i]);
@@ -51,14 +52,14 @@ ChatAgentsToolsSettings::ChatAgentsToolsSettings(ChatSettingsPage& page) : page_
     chip->Clicked.Subscribe([this, mode = Modes[i]] { ChooseMode(mode); });
     modeChips_.push_back(std::move(chip));
   }
-  modeCaption_ = ChatSettingsPage::Caption(
+  modeCaption_ = SettingsRows::Caption(
       "manual asks per tool call · auto approves everything · plan proposes the run first. New sessions "
       "start "
       "here; the footer mode chip changes it per session.");
-  approvalsLabel_ = ChatSettingsPage::SectionLabel("APPROVALS");
+  approvalsLabel_ = SettingsRows::SectionLabel("APPROVALS");
   autoApprove_ = page.Toggle("Auto-approve read-only tools in manual mode", true);
   remember_ = page.Toggle("Remember approvals for the session (per tool)", false);
-  narration_ = ChatSettingsPage::Switch("Narrate every tool call", true);
+  narration_ = SettingsRows::Switch("Narrate every tool call", true);
   narration_->SetIsEnabled(false);
   narrationChip_ = std::make_shared<tirsane::Chip>();
   narrationChip_->SetText("always on");
@@ -66,22 +67,22 @@ ChatAgentsToolsSettings::ChatAgentsToolsSettings(ChatSettingsPage& page) : page_
   narrationChip_->SetPillHeight(20);
   narrationChip_->SetFilled(false);
   narrationChip_->SetIsHitTestVisible(false);
-  narrationCaption_ = ChatSettingsPage::Caption(
+  narrationCaption_ = SettingsRows::Caption(
       "Narration is the visibility guarantee (NarratedFunction) — it cannot be disabled, only shown here so "
       "the "
       "contract is discoverable.");
-  limitsLabel_ = ChatSettingsPage::SectionLabel("RUN LIMITS");
-  maxToolCallsLabel_ = ChatSettingsPage::FieldLabel("Max tool calls per run");
-  toolTimeoutLabel_ = ChatSettingsPage::FieldLabel("Tool timeout (seconds)");
-  maxToolCalls_ = ChatSettingsPage::LimitBox("50");
-  toolTimeout_ = ChatSettingsPage::LimitBox("120");
+  limitsLabel_ = SettingsRows::SectionLabel("RUN LIMITS");
+  maxToolCallsLabel_ = SettingsRows::FieldLabel("Max tool calls per run");
+  toolTimeoutLabel_ = SettingsRows::FieldLabel("Tool timeout (seconds)");
+  maxToolCalls_ = SettingsRows::LimitBox("50");
+  toolTimeout_ = SettingsRows::LimitBox("120");
   maxToolCalls_->TextChanged.Subscribe([this](const std::string&) { page_.AgentDefaultsChanged.Invoke(); });
   toolTimeout_->TextChanged.Subscribe([this](const std::string&) { page_.AgentDefaultsChanged.Invoke(); });
-  grantsLabel_ = ChatSettingsPage::SectionLabel("TOOL GRANTS — DEFAULT TOOLSET");
+  grantsLabel_ = SettingsRows::SectionLabel("TOOL GRANTS — DEFAULT TOOLSET");
   card_ = std::make_shared<GrantsCard>();
   for (const ChatToolGrant& grant : ChatToolPolicy::BuiltInGrants()) AddRow(grant);
   builtInRows_ = rows_.size();
-  grantsCaption_ = ChatSettingsPage::Caption(
+  grantsCaption_ = SettingsRows::Caption(
       "The default toolset for new sessions. Agents narrow it further via their grants — an agent can never "
       "widen past this list. Agent mode itself is LOCAL-ONLY (loopback · private range · *.local); enforced "
       "in "
@@ -163,7 +164,7 @@ void ChatAgentsToolsSettings::Layout(float x, float y, float contentWidth) {
     UiElement::Place(*chip, Rect::FromXYWH(chipX, y + 22, width, 26));
     chipX += width + 6;
   }
-  float bottom = ChatSettingsPage::ArrangeCaption(*modeCaption_, x, y + 22 + 32, left);
+  float bottom = SettingsRows::ArrangeCaption(*modeCaption_, x, y + 22 + 32, left);
   const float approvalsTop = bottom + 14;
   UiElement::Place(*approvalsLabel_, Rect::FromXYWH(x, approvalsTop, left, 16));
   UiElement::Place(*autoApprove_, Rect::FromXYWH(x, approvalsTop + 22, left, 26));
@@ -174,7 +175,7 @@ void ChatAgentsToolsSettings::Layout(float x, float y, float contentWidth) {
   const float chipLeft = std::min(x + 48 + ChatTextWidth("Narrate every tool call", 13) + 10,
                                   x + std::max(0.0f, left - chipWidth));
   UiElement::Place(*narrationChip_, Rect::FromXYWH(chipLeft, narrationTop + 3, chipWidth, 20));
-  bottom = ChatSettingsPage::ArrangeCaption(*narrationCaption_, x, narrationTop + 32, left);
+  bottom = SettingsRows::ArrangeCaption(*narrationCaption_, x, narrationTop + 32, left);
 
   const float limitsTop = bottom + 14;
   UiElement::Place(*limitsLabel_, Rect::FromXYWH(x, limitsTop, left, 16));
@@ -191,7 +192,7 @@ void ChatAgentsToolsSettings::Layout(float x, float y, float contentWidth) {
   UiElement::Place(*grantsLabel_, Rect::FromXYWH(grantsX, grantsTop, grantsWidth, 16));
   const float cardHeight = GrantsCard::HeightFor(rows_.size());
   UiElement::Place(*card_, Rect::FromXYWH(grantsX, grantsTop + 22, grantsWidth, cardHeight));
-  ChatSettingsPage::ArrangeCaption(*grantsCaption_, grantsX, grantsTop + 22 + cardHeight + 10, grantsWidth);
+  SettingsRows::ArrangeCaption(*grantsCaption_, grantsX, grantsTop + 22 + cardHeight + 10, grantsWidth);
 }
 
 }  // namespace modules::chat

@@ -21,7 +21,7 @@ class ToggleSwitch;
 
 namespace modules::chat {
 
-class ChatSettingsPage;
+class ChatSettingsHost;
 class GrantsCard;
 
 // One tool grant of the default toolset: a check box, the tool's name and its risk tag.
@@ -44,7 +44,7 @@ class GrantRow : public CheckTextRow {
 // limits and the default toolset, which agents may narrow but never widen.
 class ChatAgentsToolsSettings {
  public:
-  explicit ChatAgentsToolsSettings(ChatSettingsPage& page);
+  explicit ChatAgentsToolsSettings(ChatSettingsHost& page);
   ~ChatAgentsToolsSettings();
 
   ChatInteractionMode DefaultMode() const { return mode_; }
@@ -74,7 +74,7 @@ class ChatAgentsToolsSettings {
   std::shared_ptr<GrantRow> AddRow(const ChatToolGrant& grant);
   void ChooseMode(ChatInteractionMode mode);
 
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   ChatInteractionMode mode_ = ChatInteractionMode::Manual;
   std::size_t builtInRows_ = 0;
   std::shared_ptr<tirsane::Label> modeLabel_;

@@ -5,8 +5,9 @@
 
 #include "base/NumberFormat.h"
 #include "modules/chat/screens/ChatPreview.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/SegmentedControl.h"
 #include "tirsane/controls/Separator.h"
@@ -97,7 +98,7 @@ void BehaviourRow::Layout() {
   tirsane::Panel::Layout();
 }
 
-ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsPage& page) : page_(page) {
+ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsHost& page) : page_(page) {
   theme_ = Segments({"Dark", "Light", "System"}, 0);
   fontScale_ = RangeSlider(0.8f, 1.6f, 1.08f);
   fontScaleReadout_ = Readout(true);
@@ -110,7 +111,7 @@ ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsPage& page) : page_(p
   messageSpacing_ = RangeSlider(6, 36, 18);
   for (auto& readout : readouts_) readout = Readout(false);
 
-  previewLabel_ = ChatSettingsPage::SectionLabel("PREVIEW — LIVE, USES YOUR SETTINGS");
+  previewLabel_ = SettingsRows::SectionLabel("PREVIEW — LIVE, USES YOUR SETTINGS");
   preview_ = std::make_shared<ChatPreview>();
   previewCard_ = std::make_shared<SurfaceCard>();
   previewCard_->AddChild(preview_);
@@ -122,12 +123,12 @@ ChatAppearanceSettings::ChatAppearanceSettings(ChatSettingsPage& page) : page_(p
   behaviourLabel_ = SmallLabel("BEHAVIOUR");
   activityLabel_ = SmallLabel("AGENT ACTIVITY");
   activity_ = Segments({"Expanded while running", "Always collapsed"}, 0);
-  activityHint_ = ChatSettingsPage::Hint(
+  activityHint_ = SettingsRows::Hint(
       "Whether the run block opens itself while the model works. Always collapsed keeps the one-line "
       "summary and the pulse — it hides the task rows, never the fact that something is running.");
   motionLabel_ = SmallLabel("MOTION");
-  reduceMotion_ = ChatSettingsPage::Switch("Reduce motion", false, 24);
-  motionHint_ = ChatSettingsPage::Hint(
+  reduceMotion_ = SettingsRows::Switch("Reduce motion", false, 24);
+  motionHint_ = SettingsRows::Hint(
       "Stops the activity pulse and the streaming ring; both fall back to a static dot in Accent, so the "
       "running state is still stated, it just stops moving. Follows the OS preference on first run and can "
       "be overridden here. Text is never animated in the first place.");
@@ -152,30 +153,30 @@ void ChatAppearanceSettings::BuildRows() {
   const std::shared_ptr<tirsane::Slider> sliders[] = {lineHeight_, paragraphSpacing_, listItemSpacing_,
                                                       messageSpacing_};
   std::vector<Element> rows = {
-      ChatSettingsPage::SectionLabel("THEME"),
+      SettingsRows::SectionLabel("THEME"),
       theme_,
-      ChatSettingsPage::Hint("The toolkit's dark and light presets. System is always dark in this build."),
-      ChatSettingsPage::SectionLabel("FONT SIZE"),
+      SettingsRows::Hint("The toolkit's dark and light presets. System is always dark in this build."),
+      SettingsRows::SectionLabel("FONT SIZE"),
       fontScale_,
       fontScaleReadout_,
-      ChatSettingsPage::Hint(
+      SettingsRows::Hint(
           "FontScale multiplies the whole ramp. Chrome (rail, footer, headers) does not scale."),
-      ChatSettingsPage::SectionLabel("READING WIDTH"),
+      SettingsRows::SectionLabel("READING WIDTH"),
       readingWidth_,
-      ChatSettingsPage::Hint("The content column, centred in the pane and scaled by FontScale. This is the "
-                             "control that actually "
-                             "fixes a cramped maximised window — the density sliders cannot, because the "
-                             "problem is line length, "
-                             "not leading. Full is an escape hatch for side-by-side diffs, not a default."),
-      ChatSettingsPage::SectionLabel("TRANSCRIPT DENSITY"),
+      SettingsRows::Hint("The content column, centred in the pane and scaled by FontScale. This is the "
+                         "control that actually "
+                         "fixes a cramped maximised window — the density sliders cannot, because the "
+                         "problem is line length, "
+                         "not leading. Full is an escape hatch for side-by-side diffs, not a default."),
+      SettingsRows::SectionLabel("TRANSCRIPT DENSITY"),
       presets_,
   };
   for (int i = 0; i < 4; ++i)
     rows.push_back(std::make_shared<DensitySliderRow>(RowNames[i], sliders[i], readouts_[i]));
   rows.push_back(
-      ChatSettingsPage::Hint("The presets set all four; moving any slider switches the preset chip to "
-                             "Custom. Compact = 1.4 / 6 / 4 / "
-                             "12 · Comfortable = 1.55 / 10 / 6 / 18 · Relaxed = 1.7 / 14 / 8 / 24."));
+      SettingsRows::Hint("The presets set all four; moving any slider switches the preset chip to "
+                         "Custom. Compact = 1.4 / 6 / 4 / "
+                         "12 · Comfortable = 1.55 / 10 / 6 / 18 · Relaxed = 1.7 / 14 / 8 / 24."));
   for (const Element& row : rows) stack_->AddChild(row);
 
   fontScale_->ValueChanged.Subscribe([this](float) { OnSliderMoved(); });

@@ -23,7 +23,7 @@ class ToggleSwitch;
 namespace modules::chat {
 
 class ChatPreview;
-class ChatSettingsPage;
+class ChatSettingsHost;
 class SurfaceCard;
 
 // A density slider with its name on the left and its value on the right.
@@ -55,7 +55,7 @@ class BehaviourRow : public tirsane::Panel {
 // density in a scrolling column, a live preview beside it and the behaviour block under the preview.
 class ChatAppearanceSettings {
  public:
-  explicit ChatAppearanceSettings(ChatSettingsPage& page);
+  explicit ChatAppearanceSettings(ChatSettingsHost& page);
   ~ChatAppearanceSettings();
 
   // Fills the stack and wires the controls; ends with a refresh that keeps the preset selector.
@@ -101,7 +101,7 @@ class ChatAppearanceSettings {
   // The behaviour block follows the rows in the scrolling column, so the category scrolls as one.
   void FoldIntoColumn(float scrollWidth);
 
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   std::optional<ChatDensity> customDensity_;
   bool applyingDensity_ = false;
 

@@ -4,8 +4,9 @@
 
 #include "modules/chat/screens/ChatTextWidth.h"
 #include "modules/chat/screens/SlashCommandRow.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Label.h"
@@ -37,37 +38,37 @@ std::vector<std::string> ComposerSettingsRows::AllowList(
   return names;
 }
 
-ChatComposerSettings::ChatComposerSettings(ChatSettingsPage& page) : page_(page) {
-  sendKeyLabel_ = ChatSettingsPage::SectionLabel("SEND KEY");
+ChatComposerSettings::ChatComposerSettings(ChatSettingsHost& page) : page_(page) {
+  sendKeyLabel_ = SettingsRows::SectionLabel("SEND KEY");
   enterChip_ = KeyChip("Enter sends");
   cmdEnterChip_ = KeyChip("Ctrl+Enter sends");
   sendKeyCaption_ =
-      ChatSettingsPage::Caption("The other combination inserts a newline; Shift+Enter always does.");
-  entryLabel_ = ChatSettingsPage::SectionLabel("ENTRY");
-  maxLinesLabel_ = ChatSettingsPage::FieldLabel("Max height before scroll");
-  placeholderLabel_ = ChatSettingsPage::FieldLabel("Placeholder");
-  maxLines_ = ChatSettingsPage::LimitBox("8 lines");
-  placeholder_ = ChatSettingsPage::LimitBox("Ask anything…");
+      SettingsRows::Caption("The other combination inserts a newline; Shift+Enter always does.");
+  entryLabel_ = SettingsRows::SectionLabel("ENTRY");
+  maxLinesLabel_ = SettingsRows::FieldLabel("Max height before scroll");
+  placeholderLabel_ = SettingsRows::FieldLabel("Placeholder");
+  maxLines_ = SettingsRows::LimitBox("8 lines");
+  placeholder_ = SettingsRows::LimitBox("Ask anything…");
   restoreDraft_ = page.ComposerToggle("Restore the unsent draft when reopening a session", true);
   parkDraft_ = page.ComposerToggle("Park the current draft when restoring a staged prompt", true);
-  draftCaption_ = ChatSettingsPage::Caption(
+  draftCaption_ = SettingsRows::Caption(
       "Parking is why text is never destroyed — restoring stages whatever was typed instead of overwriting "
       "it.");
-  ribbonLabel_ = ChatSettingsPage::SectionLabel("RIBBON BUTTONS");
+  ribbonLabel_ = SettingsRows::SectionLabel("RIBBON BUTTONS");
   ribbon_[0] = page.ComposerCheck("Stage", true);
   ribbon_[1] = page.ComposerCheck("Add (attach)", true);
   ribbon_[2] = page.ComposerCheck("Link folders", true);
   ribbon_[3] = page.ComposerCheck("Model chip", false);
   ribbon_[4] = page.ComposerCheck("Dictate", true);
   ribbonCaption_ =
-      ChatSettingsPage::Caption("Add stays greyed for accounts without Image attach, whatever this says.");
-  dictationLabel_ = ChatSettingsPage::SectionLabel("DICTATION");
+      SettingsRows::Caption("Add stays greyed for accounts without Image attach, whatever this says.");
+  dictationLabel_ = SettingsRows::SectionLabel("DICTATION");
   sendOnRelease_ = page.ComposerToggle("Send as soon as you let go of Dictate", false);
-  dictationCaption_ = ChatSettingsPage::Caption(
+  dictationCaption_ = SettingsRows::Caption(
       "Off, the words land in the entry for a look first. Speech is transcribed on this machine; nothing is "
       "sent "
       "anywhere.");
-  slashLabel_ = ChatSettingsPage::SectionLabel("SLASH COMMANDS");
+  slashLabel_ = SettingsRows::SectionLabel("SLASH COMMANDS");
   slashCard_ = std::make_shared<GrantsCard>();
   for (const SlashCommand& command : SlashCommands::All()) {
     auto row = std::make_shared<SlashCommandRow>(command, command.DefaultVisible);
@@ -76,7 +77,7 @@ ChatComposerSettings::ChatComposerSettings(ChatSettingsPage& page) : page_(page)
     slashRows_.push_back(std::move(row));
   }
   drawerOnSlash_ = page.ComposerToggle("Open the drawer as soon as  /  is typed", true);
-  slashCaption_ = ChatSettingsPage::Caption(
+  slashCaption_ = SettingsRows::Caption(
       "Unchecked commands stay callable by typing them in full; they just don't appear in the drawer.");
 
   enterChip_->Clicked.Subscribe([this] { ChooseKey("enter"); });
@@ -130,7 +131,7 @@ void ChatComposerSettings::Layout(float x, float y, float contentWidth) {
     UiElement::Place(*chip, Rect::FromXYWH(chipX, chipsTop, width, 30));
     chipX += width + 8;
   }
-  float bottom = ChatSettingsPage::ArrangeCaption(*sendKeyCaption_, x, chipsTop + 36, left);
+  float bottom = SettingsRows::ArrangeCaption(*sendKeyCaption_, x, chipsTop + 36, left);
 
   const float entryTop = bottom + 14;
   UiElement::Place(*entryLabel_, Rect::FromXYWH(x, entryTop, left, 16));
@@ -143,7 +144,7 @@ void ChatComposerSettings::Layout(float x, float y, float contentWidth) {
   UiElement::Place(*placeholder_, Rect::FromXYWH(x + fieldWidth + 10, boxesTop, fieldWidth, 30));
   UiElement::Place(*restoreDraft_, Rect::FromXYWH(x, boxesTop + 40, left, 26));
   UiElement::Place(*parkDraft_, Rect::FromXYWH(x, boxesTop + 72, left, 26));
-  bottom = ChatSettingsPage::ArrangeCaption(*draftCaption_, x, boxesTop + 104, left);
+  bottom = SettingsRows::ArrangeCaption(*draftCaption_, x, boxesTop + 104, left);
 
   const float ribbonTop = bottom + 14;
   UiElement::Place(*ribbonLabel_, Rect::FromXYWH(x, ribbonTop, left, 16));
@@ -161,10 +162,10 @@ void ChatComposerSettings::Layout(float x, float y, float contentWidth) {
     checkX += width + 14;
     first = false;
   }
-  bottom = ChatSettingsPage::ArrangeCaption(*ribbonCaption_, x, lineTop + 32, left);
+  bottom = SettingsRows::ArrangeCaption(*ribbonCaption_, x, lineTop + 32, left);
   UiElement::Place(*dictationLabel_, Rect::FromXYWH(x, bottom + 14, left, 16));
   UiElement::Place(*sendOnRelease_, Rect::FromXYWH(x, bottom + 36, left, 26));
-  bottom = ChatSettingsPage::ArrangeCaption(*dictationCaption_, x, bottom + 68, left);
+  bottom = SettingsRows::ArrangeCaption(*dictationCaption_, x, bottom + 68, left);
 
   const float slashX = twoColumns ? x + left + 24 : x;
   const float slashWidth = twoColumns ? 360 : contentWidth;
@@ -174,7 +175,7 @@ void ChatComposerSettings::Layout(float x, float y, float contentWidth) {
   UiElement::Place(*slashCard_, Rect::FromXYWH(slashX, slashTop + 22, slashWidth, cardHeight));
   const float toggleTop = slashTop + 22 + cardHeight + 12;
   UiElement::Place(*drawerOnSlash_, Rect::FromXYWH(slashX, toggleTop, slashWidth, 26));
-  ChatSettingsPage::ArrangeCaption(*slashCaption_, slashX, toggleTop + 32, slashWidth);
+  SettingsRows::ArrangeCaption(*slashCaption_, slashX, toggleTop + 32, slashWidth);
 }
 
 }  // namespace modules::chat

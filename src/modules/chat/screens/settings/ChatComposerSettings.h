@@ -17,7 +17,7 @@ class UiElement;
 
 namespace modules::chat {
 
-class ChatSettingsPage;
+class ChatSettingsHost;
 class GrantsCard;
 class SlashCommandRow;
 
@@ -31,7 +31,7 @@ class ComposerSettingsRows {
 // and the slash commands the drawer lists.
 class ChatComposerSettings {
  public:
-  explicit ChatComposerSettings(ChatSettingsPage& page);
+  explicit ChatComposerSettings(ChatSettingsHost& page);
   ~ChatComposerSettings();
 
   // "enter" or "cmdEnter".
@@ -63,7 +63,7 @@ class ChatComposerSettings {
  private:
   void ChooseKey(const std::string& key);
 
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   std::string sendKey_ = "enter";
   std::shared_ptr<tirsane::Label> sendKeyLabel_;
   std::shared_ptr<tirsane::Button> enterChip_;

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "modules/chat/contracts/RetentionSettings.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/DataSyncPolicy.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
@@ -34,35 +35,35 @@ std::shared_ptr<StatusLine> Status(std::string state) {
 
 }  // namespace
 
-ChatDataSyncSettings::ChatDataSyncSettings(ChatSettingsPage& page)
+ChatDataSyncSettings::ChatDataSyncSettings(ChatSettingsHost& page)
     : page_(page),
-      storageLabel_(ChatSettingsPage::SectionLabel("STORAGE")),
+      storageLabel_(SettingsRows::SectionLabel("STORAGE")),
       connectionLabel_(
-          ChatSettingsPage::FieldLabel("DocumentDB connection — stays on this machine, never synced")),
-      connection_(ChatSettingsPage::LimitBox("")),
+          SettingsRows::FieldLabel("DocumentDB connection — stays on this machine, never synced")),
+      connection_(SettingsRows::LimitBox("")),
       storageStatus_(Status("not connected")),
       storageTest_(DataButton("Test connection")),
-      folderLabel_(ChatSettingsPage::FieldLabel("Local data folder")),
-      folder_(ChatSettingsPage::LimitBox("~/.tirsane/chat")),
+      folderLabel_(SettingsRows::FieldLabel("Local data folder")),
+      folder_(SettingsRows::LimitBox("~/.tirsane/chat")),
       // Keys are kept apart from this folder's synced records, by the owner-only key store.
       folderCaption_(
-          ChatSettingsPage::Caption("Holds staged-prompts.json, session transcripts and cached attachments. "
-                                    "API keys live in an owner-only key file, never synced.")),
-      retentionLabel_(ChatSettingsPage::SectionLabel("RETENTION")),
-      keepLabel_(ChatSettingsPage::FieldLabel("Keep sessions for")),
-      cacheLabel_(ChatSettingsPage::FieldLabel("Attachment cache limit")),
-      keepSessions_(ChatSettingsPage::LimitBox("forever")),
-      cacheLimit_(ChatSettingsPage::LimitBox("2 GB")),
+          SettingsRows::Caption("Holds staged-prompts.json, session transcripts and cached attachments. "
+                                "API keys live in an owner-only key file, never synced.")),
+      retentionLabel_(SettingsRows::SectionLabel("RETENTION")),
+      keepLabel_(SettingsRows::FieldLabel("Keep sessions for")),
+      cacheLabel_(SettingsRows::FieldLabel("Attachment cache limit")),
+      keepSessions_(SettingsRows::LimitBox("forever")),
+      cacheLimit_(SettingsRows::LimitBox("2 GB")),
       clearCache_(DataButton("Clear attachment cache")),
       export_(DataButton("Export all sessions")),
-      groundingLabel_(ChatSettingsPage::SectionLabel("GROUNDING (RAG)")),
+      groundingLabel_(SettingsRows::SectionLabel("GROUNDING (RAG)")),
       corporaCard_(std::make_shared<ContentCard>()),
-      grounding_(ChatSettingsPage::Switch("Ground answers with toolkit docs", true)),
+      grounding_(SettingsRows::Switch("Ground answers with toolkit docs", true)),
       indexStatus_(Status("index stale")),
       rebuild_(DataButton("Rebuild index")),
-      syncLabel_(ChatSettingsPage::SectionLabel("LUDRIN SYNC")),
-      sync_(ChatSettingsPage::Switch("Sync sessions and staged prompts to Ludrin", true)),
-      syncCaption_(ChatSettingsPage::Caption(DataSyncPolicy::SyncCaption())) {
+      syncLabel_(SettingsRows::SectionLabel("LUDRIN SYNC")),
+      sync_(SettingsRows::Switch("Sync sessions and staged prompts to Ludrin", true)),
+      syncCaption_(SettingsRows::Caption(DataSyncPolicy::SyncCaption())) {
   connection_->SetIsEnabled(false);
   rebuild_->SetIsEnabled(false);
   rebuild_->SetTooltip("The grounding index is rebuilt on the Ludrin, not from the app.");
@@ -122,7 +123,7 @@ void ChatDataSyncSettings::Layout(float x, float y, float w) {
   UiElement::Place(*storageStatus_, Rect::FromXYWH(x, y + 82, std::max(0.0f, d - testWidth - 12), 34));
   UiElement::Place(*folderLabel_, Rect::FromXYWH(x, y + 126, d, 14));
   UiElement::Place(*folder_, Rect::FromXYWH(x, y + 144, d, 34));
-  const float captionBottom = ChatSettingsPage::ArrangeCaption(*folderCaption_, x, y + 186, d);
+  const float captionBottom = SettingsRows::ArrangeCaption(*folderCaption_, x, y + 186, d);
 
   UiElement::Place(*retentionLabel_, Rect::FromXYWH(x, captionBottom + 16, d, 16));
   const float half = std::min(220.0f, std::max(0.0f, (d - 10) / 2));
@@ -154,7 +155,7 @@ void ChatDataSyncSettings::Layout(float x, float y, float w) {
                    Rect::FromXYWH(card.Left + 6, r0 + 6, std::max(0.0f, inner - rebuildWidth - 12), 34));
   UiElement::Place(*syncLabel_, Rect::FromXYWH(ox, card.Bottom + 18, column, 16));
   UiElement::Place(*sync_, Rect::FromXYWH(ox, card.Bottom + 40, column, 26));
-  ChatSettingsPage::ArrangeCaption(*syncCaption_, ox, card.Bottom + 72, column);
+  SettingsRows::ArrangeCaption(*syncCaption_, ox, card.Bottom + 72, column);
 }
 
 }  // namespace modules::chat

@@ -18,14 +18,14 @@ class UiElement;
 
 namespace modules::chat {
 
-class ChatSettingsPage;
+class ChatSettingsHost;
 class ContentCard;
 
 // The Data & sync category: the storage connection (masked, read-only), the data folder, retention with
 // the cache and export buttons, grounding with its corpora, and what sync sends to Ludrin.
 class ChatDataSyncSettings {
  public:
-  explicit ChatDataSyncSettings(ChatSettingsPage& page);
+  explicit ChatDataSyncSettings(ChatSettingsHost& page);
   ~ChatDataSyncSettings();
 
   // Masked; nothing or blanks show nothing.
@@ -54,7 +54,7 @@ class ChatDataSyncSettings {
   void Layout(float x, float y, float width);
 
  private:
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   std::shared_ptr<tirsane::Label> storageLabel_;
   std::shared_ptr<tirsane::Label> connectionLabel_;
   std::shared_ptr<tirsane::TextBox> connection_;

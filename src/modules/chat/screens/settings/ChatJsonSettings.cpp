@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "modules/chat/screens/ChatTextWidth.h"
-#include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/TextBlock.h"
@@ -40,7 +41,7 @@ std::shared_ptr<tirsane::Label> DocumentLabel(std::string text, float size, bool
 
 }  // namespace
 
-ChatJsonSettings::ChatJsonSettings(ChatSettingsPage& page)
+ChatJsonSettings::ChatJsonSettings(ChatSettingsHost& page)
     : page_(page),
       editAsJson_(
           JsonButton("Edit as JSON", tirsane::ButtonVariant::Secondary, tirsane::IconGlyph::Variable)),
@@ -54,7 +55,7 @@ ChatJsonSettings::ChatJsonSettings(ChatSettingsPage& page)
       scope_(DocumentLabel("— user scope", 12.5f, false)),
       access_(DocumentLabel("read-write · schema attached", 11.5f, false)),
       strip_(std::make_shared<tirsane::EditorStatusStrip>()),
-      caption_(ChatSettingsPage::Caption(
+      caption_(SettingsRows::Caption(
           "Unknown keys are flagged by the attached schema, not discarded. Saving invalid JSON is blocked — "
           "the "
           "status strip turns red and Edit as form stays disabled until it parses.")) {
@@ -173,7 +174,7 @@ void ChatJsonSettings::Layout(float x, float y, float contentWidth, float padded
   viewer_->Layout();
   minimap_->SetHiddenLines(viewer_->HiddenLines());
   UiElement::Place(*strip_, Rect::FromXYWH(card.Left, card.Bottom - 30, contentWidth, 30));
-  ChatSettingsPage::ArrangeCaption(*caption_, x, card.Bottom + 12, contentWidth);
+  SettingsRows::ArrangeCaption(*caption_, x, card.Bottom + 12, contentWidth);
 }
 
 }  // namespace modules::chat

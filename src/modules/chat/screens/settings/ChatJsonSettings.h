@@ -21,7 +21,7 @@ class UiElement;
 
 namespace modules::chat {
 
-class ChatSettingsPage;
+class ChatSettingsHost;
 class ContentCard;
 
 // The JSON view of the Advanced category: the whole settings document in a folding, read-only viewer
@@ -32,7 +32,7 @@ class ChatJsonSettings {
   using Validator = std::function<JsonValidation(const std::string&)>;
   using Formatter = std::function<std::optional<std::string>(const std::string&)>;
 
-  explicit ChatJsonSettings(ChatSettingsPage& page);
+  explicit ChatJsonSettings(ChatSettingsHost& page);
   ~ChatJsonSettings();
 
   const std::string& JsonText() const;
@@ -73,7 +73,7 @@ class ChatJsonSettings {
   void Format();
   void EditAsForm();
 
-  ChatSettingsPage& page_;
+  ChatSettingsHost& page_;
   Validator validator_;
   Formatter formatter_;
   JsonValidation validation_;

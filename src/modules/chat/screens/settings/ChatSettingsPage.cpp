@@ -12,6 +12,7 @@
 #include "modules/chat/screens/settings/ChatDataSyncSettings.h"
 #include "modules/chat/screens/settings/ChatJsonSettings.h"
 #include "modules/chat/screens/settings/SettingsCards.h"
+#include "modules/chat/screens/settings/SettingsRows.h"
 #include "modules/chat/screens/skills/ChatSkillsSection.h"
 #include "tirsane/controls/CheckBox.h"
 #include "tirsane/controls/Label.h"
@@ -37,49 +38,6 @@ std::shared_ptr<tirsane::Label> CrumbLabel(std::string text, bool bold) {
   label->SetFontSize(14);
   label->SetBold(bold);
   return label;
-}
-
-using Role = tirsane::gfx::Color tirsane::ColorTokens::*;
-
-// Text in one of the theme's colours that follows a live theme switch: the page's captions and hints are
-// built once and take the theme's colour at the next frame, on the thread that draws them, so a switch
-// made anywhere else never changes them from there.
-template <class Text>
-class ThemedText final : public Text {
- public:
-  explicit ThemedText(Role role) : role_(role) { Follow(); }
-
-  void Update(float elapsedSeconds) override {
-    Follow();
-    Text::Update(elapsedSeconds);
-  }
-
- private:
-  void Follow() {
-    std::shared_ptr<tirsane::ThemeData> theme = tirsane::Theme::Current();
-    if (theme == seen_) return;
-    seen_ = std::move(theme);
-    Text::SetColor(seen_->Colors.*role_);
-  }
-
-  Role role_;
-  std::shared_ptr<tirsane::ThemeData> seen_;
-};
-
-std::shared_ptr<tirsane::Label> SmallText(std::string text, float size) {
-  auto label = std::make_shared<ThemedText<tirsane::Label>>(&tirsane::ColorTokens::TextMuted);
-  label->SetText(std::move(text));
-  label->SetFontSize(size);
-  label->SetBounds(Rect::FromXYWH(0, 0, 0, 16));
-  return label;
-}
-
-std::shared_ptr<tirsane::TextBlock> WrappingText(std::string text, float size, Role role) {
-  auto block = std::make_shared<ThemedText<tirsane::TextBlock>>(role);
-  block->SetText(std::move(text));
-  block->SetFontSize(size);
-  block->SetLineSpacing(1.5f);
-  return block;
 }
 
 }  // namespace
@@ -160,49 +118,16 @@ ChatSettingsPage::ChatSettingsPage()
 
 ChatSettingsPage::~ChatSettingsPage() = default;
 
-std::shared_ptr<tirsane::Label> ChatSettingsPage::FieldLabel(std::string text) {
-  return SmallText(std::move(text), 11.5f);
-}
-
-std::shared_ptr<tirsane::Label> ChatSettingsPage::SectionLabel(std::string text) {
-  return SmallText(std::move(text), 11);
-}
-
-std::shared_ptr<tirsane::TextBlock> ChatSettingsPage::Caption(std::string text) {
-  return WrappingText(std::move(text), 10.5f, &tirsane::ColorTokens::TextDisabled);
-}
-
-std::shared_ptr<tirsane::TextBlock> ChatSettingsPage::Hint(std::string text) {
-  return WrappingText(std::move(text), 11.5f, &tirsane::ColorTokens::TextMuted);
-}
-
-std::shared_ptr<tirsane::TextBox> ChatSettingsPage::LimitBox(std::string text) {
-  auto box = std::make_shared<tirsane::TextBox>();
-  box->SetText(std::move(text));
-  box->SetFontSize(12);
-  box->SetBounds(Rect::FromXYWH(0, 0, 180, 30));
-  return box;
-}
-
-std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::Switch(std::string text, bool on, float height) {
-  auto toggle = std::make_shared<tirsane::ToggleSwitch>();
-  toggle->SetText(std::move(text));
-  toggle->SetFontSize(13);
-  toggle->SetIsOn(on);
-  toggle->SetBounds(Rect::FromXYWH(0, 0, 0, height));
-  return toggle;
-}
-
 std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::Toggle(std::string text, bool on) {
   CheckDrawThread();
-  auto toggle = Switch(std::move(text), on);
+  std::shared_ptr<tirsane::ToggleSwitch> toggle = SettingsRows::Switch(std::move(text), on);
   toggle->Toggled.Subscribe([this](bool) { AgentDefaultsChanged.Invoke(); });
   return toggle;
 }
 
 std::shared_ptr<tirsane::ToggleSwitch> ChatSettingsPage::ComposerToggle(std::string text, bool on) {
   CheckDrawThread();
-  auto toggle = Switch(std::move(text), on);
+  std::shared_ptr<tirsane::ToggleSwitch> toggle = SettingsRows::Switch(std::move(text), on);
   toggle->Toggled.Subscribe([this](bool) { ComposerChanged.Invoke(); });
   return toggle;
 }
@@ -328,14 +253,6 @@ Rect ChatSettingsPage::PaddedBounds() const {
   // The grid keeps no padding of its own: the page insets its columns itself.
   const Rect& b = Bounds();
   return Rect::FromLTRB(b.Left, b.Top, std::max(b.Left, b.Right), std::max(b.Top, b.Bottom));
-}
-
-float ChatSettingsPage::ArrangeCaption(tirsane::TextBlock& caption, float x, float y, float width) {
-  UiElement::Place(caption, Rect::FromXYWH(x, y, width, 16));
-  caption.Layout();
-  const float height = std::max(16.0f, caption.Bounds().Height());
-  UiElement::Place(caption, Rect::FromXYWH(x, y, width, height));
-  return y + height;
 }
 
 void ChatSettingsPage::Layout() {

@@ -9,7 +9,7 @@
 #include "modules/chat/contracts/ChatInteractionMode.h"
 #include "modules/chat/contracts/ChatToolGrant.h"
 #include "modules/chat/screens/settings/ChatSettingsCategory.h"
-#include "modules/chat/screens/settings/SettingsHostEvent.h"
+#include "modules/chat/screens/settings/ChatSettingsHost.h"
 #include "tirsane/icons/IconGlyph.h"
 #include "tirsane/layout/Grid.h"
 
@@ -40,7 +40,7 @@ class ChatSkillsSection;
 // category on the right under a breadcrumb. A view: the composition writes the values into its
 // controls and answers its events; the page never reads, parses or saves settings itself. Every
 // control of every category is built once; a category switch only changes what the content panel holds.
-class ChatSettingsPage : public tirsane::Grid {
+class ChatSettingsPage : public tirsane::Grid, public ChatSettingsHost {
  public:
   struct CategoryRow {
     std::string Label;
@@ -59,12 +59,12 @@ class ChatSettingsPage : public tirsane::Grid {
   void SetSelectedCategory(ChatSettingsCategory category);
   // Lists the categories whose label holds the query (ignoring case); the selected one always stays.
   void FilterCategories(const std::string& query);
-  ChatSettingsMode Mode() const { return mode_; }
+  ChatSettingsMode Mode() const override { return mode_; }
   void SetMode(ChatSettingsMode mode);
   void ApplyMode();
-  bool ShowingJson() const { return showingJson_; }
+  bool ShowingJson() const override { return showingJson_; }
   // Swaps the Advanced form for the JSON view (or back) and lays the page out.
-  void SetShowingJson(bool value);
+  void SetShowingJson(bool value) override;
   void MountCategory();
   void Layout() override;
   // The bounds less the grid's paddings, never negative.
@@ -74,19 +74,10 @@ class ChatSettingsPage : public tirsane::Grid {
 
   // Adds the element to the panel (once) or removes it.
   static void Mount(tirsane::UiElement& panel, const std::shared_ptr<tirsane::UiElement>& element, bool show);
-  // Places a wrapping caption and returns its bottom edge; it is at least 16 high.
-  static float ArrangeCaption(tirsane::TextBlock& caption, float x, float y, float width);
-
-  // The shared row builders of the categories.
-  static std::shared_ptr<tirsane::Label> FieldLabel(std::string text);
-  static std::shared_ptr<tirsane::Label> SectionLabel(std::string text);
-  static std::shared_ptr<tirsane::TextBlock> Caption(std::string text);
-  static std::shared_ptr<tirsane::TextBlock> Hint(std::string text);
-  static std::shared_ptr<tirsane::TextBox> LimitBox(std::string text);
-  static std::shared_ptr<tirsane::ToggleSwitch> Switch(std::string text, bool on, float height = 26);
-  std::shared_ptr<tirsane::ToggleSwitch> Toggle(std::string text, bool on);
-  std::shared_ptr<tirsane::ToggleSwitch> ComposerToggle(std::string text, bool on);
-  std::shared_ptr<tirsane::CheckBox> ComposerCheck(std::string text, bool checked);
+  // The toggles and the check box of the categories whose changes the page raises.
+  std::shared_ptr<tirsane::ToggleSwitch> Toggle(std::string text, bool on) override;
+  std::shared_ptr<tirsane::ToggleSwitch> ComposerToggle(std::string text, bool on) override;
+  std::shared_ptr<tirsane::CheckBox> ComposerCheck(std::string text, bool checked) override;
 
   ChatAccountsSettings& AccountsCategory() const { return *accounts_; }
   ChatAppearanceSettings& Appearance() const { return *appearance_; }
@@ -114,37 +105,12 @@ class ChatSettingsPage : public tirsane::Grid {
   void SetEnabledGrants(const std::vector<std::string>& names);
 
   const std::shared_ptr<tirsane::Panel>& CategoryColumn() const { return categoryColumn_; }
-  const std::shared_ptr<tirsane::Panel>& ContentPanel() const { return contentPanel_; }
+  const std::shared_ptr<tirsane::Panel>& ContentPanel() const override { return contentPanel_; }
   const std::shared_ptr<tirsane::SearchBox>& Search() const { return search_; }
   const std::shared_ptr<tirsane::TreeView>& CategoryList() const { return categoryList_; }
   const std::shared_ptr<tirsane::Label>& SettingsCrumb() const { return settingsCrumb_; }
-  const std::shared_ptr<tirsane::Label>& CategoryCrumb() const { return categoryCrumb_; }
+  const std::shared_ptr<tirsane::Label>& CategoryCrumb() const override { return categoryCrumb_; }
   const std::shared_ptr<tirsane::Label>& NewAccountCrumb() const { return newAccountCrumb_; }
-
-  // The events the host answers (Part of every category; those without a control yet are raised by
-  // nothing in this build).
-  SettingsHostEvent<> AppearanceChanged;
-  SettingsHostEvent<> ComposerChanged;
-  SettingsHostEvent<> AgentDefaultsChanged;
-  SettingsHostEvent<> JsonRequested;
-  SettingsHostEvent<std::string> JsonAccepted;
-  SettingsHostEvent<> AddAccountRequested;
-  SettingsHostEvent<std::string> RemoveAccountRequested;
-  SettingsHostEvent<std::string> AccountSelected;
-  // A stored account's card asks to become the active account at once.
-  SettingsHostEvent<std::string> ActivateAccountRequested;
-  SettingsHostEvent<> SaveRequested;
-  SettingsHostEvent<> CancelRequested;
-  SettingsHostEvent<> TestConnectionRequested;
-  SettingsHostEvent<std::string> ProviderPicked;
-  SettingsHostEvent<> DataSyncChanged;
-  SettingsHostEvent<> TestStorageConnectionRequested;
-  SettingsHostEvent<> ClearCacheRequested;
-  SettingsHostEvent<> ExportSessionsRequested;
-  SettingsHostEvent<> AdvancedChanged;
-  SettingsHostEvent<> OpenLogFolderRequested;
-  SettingsHostEvent<> CopyDiagnosticsRequested;
-  SettingsHostEvent<> ResetRequested;
 
  private:
   // Every element any category mounts into the content panel.

@@ -1,0 +1,4 @@
+#pragma once
+
+// A fixture of the include check, never compiled.
+#include "modules/alpha/contracts/AlphaTotals.h"
