@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Sheet.h"
@@ -17,6 +18,7 @@
 #include "tirsane/controls/InfoBar.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuBar.h"
+#include "tirsane/controls/MenuPopup.h"
 #include "tirsane/controls/MessageBox.h"
 #include "tirsane/controls/SplitButton.h"
 #include "tirsane/controls/StatusBadge.h"
@@ -286,8 +288,10 @@ void RenderPage(const std::string& outDir, bool light) {
   scene.PointerDown({{drop.MidX(), drop.MidY()}, PointerButton::Left, KeyModifiers::None});
   scene.PointerUp({{drop.MidX(), drop.MidY()}, PointerButton::Left, KeyModifiers::None});
   scene.Render(sheet.Canvas(), 0.5f);
-  auto menu = scene.Popups().back().Element;
-  gfx::Rect row = menu->Children()[4]->Bounds();
+  auto* menu = dynamic_cast<MenuPopup*>(scene.Popups().back().Element.get());
+  MenuPopup::MenuItemRow* fifth = menu ? menu->RowOf(4) : nullptr;
+  if (!fifth) throw std::runtime_error("the drop-down's menu has no fifth row");
+  gfx::Rect row = fifth->Bounds();
   scene.PointerMove({row.MidX(), row.MidY()});
   page.bar->OpenAccountMenu();
   Toast::Show(
