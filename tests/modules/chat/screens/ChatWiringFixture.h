@@ -147,6 +147,9 @@ inline void Render(ChatCompositionState& s, tirsane::UiScene& scene, const std::
 // Frames until no background work of the module is left, so that nothing writes into a removed folder.
 inline void Settle(ChatCompositionState& s) {
   ModuleFramesUntil(s, [&] { return s.Work->PendingCount() == 0; });
+  // What the work posted to the frame as it ended was queued before it counted as done: one more frame
+  // lands it, however the pool's timing fell against the frame that saw the count reach nought.
+  Frame(s);
 }
 
 // The chat module over a folder of its own, its model connection a FakeClientFactory; background work
