@@ -47,7 +47,23 @@ std::vector<base::JsonMember> Without(const base::JsonValue& keys, const std::st
 }  // namespace
 
 FileApiKeyStore::FileApiKeyStore(std::filesystem::path folder, std::chrono::milliseconds patience)
-    : folder_(std::move(folder)), patience_(patience) {}
+    : folder_(std::move(folder)), patience_(patience) {
+  // Read as the module is composed, before any frame asks for a key: a key asked for on the frame
+  // then costs a stat, and the first one no read.
+  std::lock_guard lock(readMutex_);
+  Refresh();
+}
+
+void FileApiKeyStore::Refresh() const {
+  const std::optional<Seen> now = SeenNow();
+  if (known_ && now == seen_) return;
+  bool damaged = false;
+  seenKeys_ = Load(damaged);
+  // Seen as it was before the read: a change made meanwhile reads again next time. A damaged file is
+  // read again each time, as it may have been mended; no file at all is known to hold none.
+  seen_ = now;
+  known_ = !damaged;
+}
 
 base::JsonValue FileApiKeyStore::Load(bool& damaged) const {
   damaged = false;
@@ -100,6 +116,12 @@ void FileApiKeyStore::Update(const Change& change) {
   }
   base::Files::WriteAllTextAtomic(File(), base::JsonWriter::Serialize(*changed),
                                   base::Files::Access::OwnerOnly);
+  // What this process wrote is what the next read would find: kept, so a key asked for after a save
+  // reads nothing.
+  std::lock_guard read(readMutex_);
+  seenKeys_ = std::move(*changed);
+  seen_ = SeenNow();
+  known_ = seen_.has_value();
 }
 
 std::optional<FileApiKeyStore::Seen> FileApiKeyStore::SeenNow() const {
@@ -112,13 +134,7 @@ std::optional<FileApiKeyStore::Seen> FileApiKeyStore::SeenNow() const {
 
 std::optional<std::string> FileApiKeyStore::Read(const std::string& accountId) const {
   std::lock_guard lock(readMutex_);
-  const std::optional<Seen> now = SeenNow();
-  if (!now || now != seen_) {
-    bool damaged = false;
-    seenKeys_ = Load(damaged);
-    // Seen as it was before the read: a change made meanwhile reads again next time.
-    seen_ = damaged ? std::nullopt : now;
-  }
+  Refresh();
   const base::JsonValue* key = seenKeys_.Find(accountId);
   if (!key || key->Kind() != base::JsonValueKind::String || key->GetString().empty()) return std::nullopt;
   return std::string(key->GetString());

@@ -45,9 +45,9 @@ class FileApiKeyStore final : public IApiKeyStore {
   void Update(const Change& change);
   void MakeFolder() const;
 
-  // The file as a read last found it (device, inode, size, change time) and the keys it held: the next
-  // read that finds the file the same takes them without reading it again, so asking for a key on the
-  // frame costs a stat. A save replaces the file, and with it what identifies it.
+  // The file as a read last found it (device, inode, size, change time; none when there was none) and
+  // the keys it held: the next read that finds the file the same takes them without reading it again,
+  // so asking for a key on the frame costs a stat. A save keeps what it wrote in their place.
   struct Seen {
     std::uint64_t Device = 0;
     std::uint64_t Inode = 0;
@@ -56,12 +56,15 @@ class FileApiKeyStore final : public IApiKeyStore {
     bool operator==(const Seen&) const = default;
   };
   std::optional<Seen> SeenNow() const;
+  // Under readMutex_: reads the file again unless it is the one last seen.
+  void Refresh() const;
 
   std::filesystem::path folder_;
   std::chrono::milliseconds patience_;
   mutable std::mutex readMutex_;
   mutable std::optional<Seen> seen_;
   mutable base::JsonValue seenKeys_;
+  mutable bool known_ = false;
   // Changes of this process take turns here before the lock; reads need neither, as a write replaces
   // the file whole.
   std::mutex mutex_;
