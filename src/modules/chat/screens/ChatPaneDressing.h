@@ -31,9 +31,8 @@ class ChatPaneDressing {
   // A pane as the workbench asks for one: dressed, recording, its models listed.
   static std::shared_ptr<ChatPanel> NewPane(const State& state);
   // Whether the pane shows a saved chat; its linked folders are taken from `known`, the chat as the
-  // caller has it. Without one the chat is read on the spot: only a pane handed a chat id without its
-  // chat (nothing the window does: its opens read the chat off the frame and hand it in).
-  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known = nullptr);
+  // caller has read it off the frame (none: no folders until it is).
+  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known);
   // The project of that id as the latest read of the scope found it; none when it is not the scope's, or
   // its read has not landed yet.
   static std::optional<ChatProjectData> ProjectOf(const State& state,
