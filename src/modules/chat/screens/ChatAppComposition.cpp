@@ -214,31 +214,36 @@ base::Task<LatestChat> ReadLatestChatAsync(std::shared_ptr<IChatStore> store) {
 // The latest chat comes back, only into a pane that records its conversation: as the pane's session,
 // with its folders, and going on in its project with its agent as it would opened from the list. Finding
 // it lists every chat: read on the pool, so the first frame does not wait; the pane shows its empty
-// state until it lands, and a chat the user began meanwhile is kept.
+// state until it lands, and a chat the user opened or began meanwhile is kept.
 void RestoreLatestChat(const std::shared_ptr<ChatCompositionState>& state) {
   ChatCompositionState& s = *state;
-  if (!s.PaneRecorders.contains(s.PrimaryPane.get())) return;
+  const auto recording = s.PaneRecorders.find(s.PrimaryPane.get());
+  if (recording == s.PaneRecorders.end()) return;
+  // Any chat the pane moves to meanwhile (opened, or a new one begun) gives it another recorder.
+  std::weak_ptr<ChatSessionRecorder> started = recording->second;
   auto turn = std::make_shared<base::CancellationTokenSource>();
   base::Task<LatestChat> reading =
       base::Run([store = s.Store] { return ReadLatestChatAsync(store); }, turn->Token());
   std::weak_ptr<ChatCompositionState> weak = state;
-  application::LandOnFrame(s.Dispatcher, turn, reading, [weak](const base::Task<LatestChat>& landed) {
-    auto held = weak.lock();
-    if (!held || !landed.IsCompletedSuccessfully()) return;
-    ChatCompositionState& s = *held;
-    LatestChat latest = landed.Result();
-    const auto recorder = s.PaneRecorders.find(s.PrimaryPane.get());
-    if (!latest.Session || recorder == s.PaneRecorders.end()) return;
-    if (!s.PrimaryPane->Messages().empty() || s.Workbench->SessionOf(*s.PrimaryPane)) return;
-    recorder->second->SetCurrent(*latest.Session);
-    s.PrimaryPane->LoadTranscript(latest.Session->ToTranscript());
-    if (latest.Session->Id) {
-      s.Workbench->AdoptSession(s.PrimaryPane, *latest.Session->Id);
-      ChatPaneDressing::RefreshPaneFolders(held, *s.PrimaryPane, &*latest.Session);
-    }
-    ChatPaneDressing::ResumeProject(held, *latest.Session);
-    ChatPaneDressing::ResumeAgent(held, *latest.Session, std::move(latest.Agent));
-  });
+  application::LandOnFrame(
+      s.Dispatcher, turn, reading, [weak, started](const base::Task<LatestChat>& landed) {
+        auto held = weak.lock();
+        if (!held || !landed.IsCompletedSuccessfully()) return;
+        ChatCompositionState& s = *held;
+        LatestChat latest = landed.Result();
+        const auto recorder = s.PaneRecorders.find(s.PrimaryPane.get());
+        if (!latest.Session || recorder == s.PaneRecorders.end() || recorder->second != started.lock())
+          return;
+        if (!s.PrimaryPane->Messages().empty() || s.Workbench->SessionOf(*s.PrimaryPane)) return;
+        recorder->second->SetCurrent(*latest.Session);
+        s.PrimaryPane->LoadTranscript(latest.Session->ToTranscript());
+        if (latest.Session->Id) {
+          s.Workbench->AdoptSession(s.PrimaryPane, *latest.Session->Id);
+          ChatPaneDressing::RefreshPaneFolders(held, *s.PrimaryPane, &*latest.Session);
+        }
+        ChatPaneDressing::ResumeProject(held, *latest.Session);
+        ChatPaneDressing::ResumeAgent(held, *latest.Session, std::move(latest.Agent));
+      });
   s.Work->Track(application::Settled(reading), "the latest chat");
 }
 

@@ -178,8 +178,8 @@ TEST(ChatRestart, EachAccountGoesBackToTheModelItWasLastSavedWith) {
 }
 
 // Finding the latest chat lists every stored one: the first frame does not wait for it. Until it lands the
-// pane shows its empty state; a chat the user opens meanwhile is not replaced by it.
-TEST(ChatRestart, TheLatestChatLandsAfterTheFirstFrameAndYieldsToAChatOpenedMeanwhile) {
+// pane shows its empty state; a chat the user opens or begins meanwhile is not replaced by it.
+TEST(ChatRestart, TheLatestChatLandsAfterTheFirstFrameAndYieldsToAChatOpenedOrBegunMeanwhile) {
   ChatFolder folder;
   {
     ChatHost host(folder.Path());
@@ -217,6 +217,14 @@ TEST(ChatRestart, TheLatestChatLandsAfterTheFirstFrameAndYieldsToAChatOpenedMean
   EXPECT_EQ(state->Workbench->SessionOf(pane), "older");
   ASSERT_EQ(pane.Messages().size(), 1u);
   EXPECT_EQ(pane.Messages().front().Text, "first");
+
+  // A new chat begun before it lands stays new.
+  ChatHost fresh(folder.Path(), module_test::Utc(4));
+  auto begun = fresh.Build();
+  begun->Workbench->NewChat();
+  wiring_test::Settle(*begun);
+  EXPECT_TRUE(begun->PrimaryPane->Messages().empty());
+  EXPECT_FALSE(begun->Workbench->SessionOf(*begun->PrimaryPane));
 }
 
 // An agentic account on one server, its agent stored; a restart composes the module again.
