@@ -31,7 +31,8 @@ std::string WatchFailure(const std::filesystem::path& folder, int error) {
 
 std::uint32_t MaskFor(NotifyFilters filters) {
   std::uint32_t mask = IN_ONLYDIR | IN_EXCL_UNLINK;
-  if (HasFlag(filters, NotifyFilters::FileName)) mask |= IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+  if (HasFlag(filters, NotifyFilters::FileName) || HasFlag(filters, NotifyFilters::DirectoryName))
+    mask |= IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
   if (HasFlag(filters, NotifyFilters::Size)) mask |= IN_MODIFY;
   if (HasFlag(filters, NotifyFilters::LastWrite)) mask |= IN_MODIFY | IN_ATTRIB;
   return mask;
@@ -51,6 +52,7 @@ class FileSystemWatcher::Impl {
   }
 
   void Open(NotifyFilters filters) {
+    filters_ = filters;
     inotifyFd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (inotifyFd_ < 0) throw IOException(WatchFailure(folder_, errno));
     if (::inotify_add_watch(inotifyFd_, folder_.c_str(), MaskFor(filters)) < 0)
@@ -87,6 +89,13 @@ class FileSystemWatcher::Impl {
 
   std::string Full(const std::string& name) const { return (folder_ / name).string(); }
 
+  // A folder's events only where the caller asked for them; a file's names only where it asked for those.
+  bool Wanted(std::uint32_t mask) const {
+    constexpr std::uint32_t naming = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
+    if (mask & IN_ISDIR) return HasFlag(filters_, NotifyFilters::DirectoryName);
+    return !(mask & naming) || HasFlag(filters_, NotifyFilters::FileName);
+  }
+
   void Raise(WatcherChangeTypes type, const std::string& name) {
     if (stopping_ || !Matches(name)) return;
     raise_(FileSystemEventArgs{type, Full(name), name, {}, {}});
@@ -100,7 +109,7 @@ class FileSystemWatcher::Impl {
   }
 
   void Handle(const inotify_event& e) {
-    if ((e.mask & IN_Q_OVERFLOW) || (e.mask & IN_ISDIR) || e.len == 0) return;
+    if ((e.mask & IN_Q_OVERFLOW) || e.len == 0 || !Wanted(e.mask)) return;
     std::string name(e.name);
     bool completesMove = (e.mask & IN_MOVED_TO) && pending_ && pending_->Cookie == e.cookie;
     if (!completesMove) FlushPendingMove();
@@ -155,6 +164,7 @@ class FileSystemWatcher::Impl {
 
   std::filesystem::path folder_;
   std::string filter_;
+  NotifyFilters filters_ = NotifyFilters::FileName;
   Raiser raise_;
   int inotifyFd_ = -1;
   int wakeFd_ = -1;

@@ -17,6 +17,8 @@ enum class NotifyFilters : std::uint8_t {
   FileName = 1,   // files created, deleted or renamed
   Size = 2,       // a file's content written
   LastWrite = 4,  // a file written or its times set
+  // Folders created, deleted or renamed: asked for where the entries watched are folders themselves.
+  DirectoryName = 8,
 };
 
 constexpr NotifyFilters operator|(NotifyFilters a, NotifyFilters b) {

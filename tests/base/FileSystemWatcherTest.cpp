@@ -136,6 +136,30 @@ TEST_F(FileSystemWatcherTest, FiltersNamesIgnoringCaseAndSkipsSubfolders) {
   }
 }
 
+// Folders are reported only where the caller asks for them, here without files' names: a folder made,
+// renamed and removed, while a loose file beside them and a file inside one stay unreported.
+TEST_F(FileSystemWatcherTest, ReportsFoldersWhereAskedAndOnlyThem) {
+  Recorder recorder;  // outlives the watcher, whose thread writes to it
+  FileSystemWatcher watcher(dir_);
+  watcher.SetNotifyFilter(NotifyFilters::DirectoryName);
+  recorder.Attach(watcher);
+  watcher.SetEnableRaisingEvents(true);
+
+  fs::create_directories(dir_ / "skill");
+  ASSERT_TRUE(recorder.WaitFor("Created skill"));
+  Write(dir_ / "loose.txt", "x");
+  Write(dir_ / "skill" / "inner.md", "x");
+  fs::rename(dir_ / "skill", dir_ / "renamed");
+  ASSERT_TRUE(recorder.WaitFor("Renamed skill -> renamed"));
+  fs::remove_all(dir_ / "renamed");
+  ASSERT_TRUE(recorder.WaitFor("Deleted renamed"));
+
+  for (const auto& line : recorder.Lines()) {
+    EXPECT_EQ(line.find("loose"), std::string::npos) << line;
+    EXPECT_EQ(line.find("inner"), std::string::npos) << line;
+  }
+}
+
 TEST_F(FileSystemWatcherTest, StopsRaisingOnceDisposedAndRefusesToStartAgain) {
   Recorder recorder;  // outlives the watcher, whose thread writes to it
   FileSystemWatcher watcher(dir_, "*");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "application/FrameReads.h"
 #include "application/PendingWork.h"
 #include "base/CancellationToken.h"
 #include "base/Files.h"
@@ -195,25 +196,57 @@ void RegisterPages(ChatCompositionState& s) {
   pages.Add("Settings", s.Shell->SettingsHost(), refreshing(&ChatCompositionState::RefreshSettingsPage));
 }
 
-// The latest chat comes back, only into a pane that records its conversation: as the pane's session,
-// with its folders, and going on in its project with its agent as it would opened from the list.
-base::Task<> RestoreLatestChatAsync(std::shared_ptr<ChatCompositionState> state) {
-  ChatCompositionState& s = *state;
-  if (!s.PaneRecorders.contains(s.PrimaryPane.get())) co_return;
-  base::Task<std::optional<ChatSessionData>> latestLoad = ChatSessionRecorder::LoadLatestAsync(s.Store);
-  std::optional<ChatSessionData> latest = co_await latestLoad;
-  if (!latest) co_return;
-  s.PaneRecorders[s.PrimaryPane.get()]->SetCurrent(*latest);
-  s.PrimaryPane->LoadTranscript(latest->ToTranscript());
-  if (latest->Id) {
-    s.Workbench->AdoptSession(s.PrimaryPane, *latest->Id);
-    ChatProjectsWiring::RefreshPaneFolders(state, *s.PrimaryPane, &*latest);
-  }
+// The latest chat read on the pool, with the agent it was held with.
+struct LatestChat {
+  std::optional<ChatSessionData> Session;
+  std::shared_ptr<const ChatAgentData> Agent;
+};
+
+base::Task<LatestChat> ReadLatestChatAsync(std::shared_ptr<IChatStore> store) {
+  base::Task<std::optional<ChatSessionData>> latestLoad = ChatSessionRecorder::LoadLatestAsync(store);
+  LatestChat latest;
+  latest.Session = co_await std::move(latestLoad);
+  if (!latest.Session) co_return latest;
   base::Task<std::shared_ptr<const ChatAgentData>> agentRead =
-      StoredAgentReader::ReadStoredAgentAsync(s.Store, StoredAgentReader::AgentIdOf(*latest), {});
-  std::shared_ptr<const ChatAgentData> agent = co_await std::move(agentRead);
-  ChatPaneDressing::ResumeProject(state, *latest);
-  ChatPaneDressing::ResumeAgent(state, *latest, std::move(agent));
+      StoredAgentReader::ReadStoredAgentAsync(store, StoredAgentReader::AgentIdOf(*latest.Session), {});
+  latest.Agent = co_await std::move(agentRead);
+  co_return latest;
+}
+
+// The latest chat comes back, only into a pane that records its conversation: as the pane's session,
+// with its folders, and going on in its project with its agent as it would opened from the list. Finding
+// it lists every chat: read on the pool, so the first frame does not wait; the pane shows its empty
+// state until it lands, and a chat the user opened or began meanwhile is kept.
+void RestoreLatestChat(const std::shared_ptr<ChatCompositionState>& state) {
+  ChatCompositionState& s = *state;
+  const auto recording = s.PaneRecorders.find(s.PrimaryPane.get());
+  if (recording == s.PaneRecorders.end()) return;
+  // Any chat the pane moves to meanwhile (opened, or a new one begun) gives it another recorder.
+  std::weak_ptr<ChatSessionRecorder> started = recording->second;
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  base::Task<LatestChat> reading =
+      base::Run([store = s.Store] { return ReadLatestChatAsync(store); }, turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  application::LandOnFrame(
+      s.Dispatcher, turn, reading, [weak, started](const base::Task<LatestChat>& landed) {
+        auto held = weak.lock();
+        if (!held || !landed.IsCompletedSuccessfully()) return;
+        ChatCompositionState& s = *held;
+        LatestChat latest = landed.Result();
+        const auto recorder = s.PaneRecorders.find(s.PrimaryPane.get());
+        if (!latest.Session || recorder == s.PaneRecorders.end() || recorder->second != started.lock())
+          return;
+        if (!s.PrimaryPane->Messages().empty() || s.Workbench->SessionOf(*s.PrimaryPane)) return;
+        recorder->second->SetCurrent(*latest.Session);
+        s.PrimaryPane->LoadTranscript(latest.Session->ToTranscript());
+        if (latest.Session->Id) {
+          s.Workbench->AdoptSession(s.PrimaryPane, *latest.Session->Id);
+          ChatProjectsWiring::RefreshPaneFolders(held, *s.PrimaryPane, &*latest.Session);
+        }
+        ChatPaneDressing::ResumeProject(held, *latest.Session);
+        ChatPaneDressing::ResumeAgent(held, *latest.Session, std::move(latest.Agent));
+      });
+  s.Work->Track(application::Settled(reading), "the latest chat");
 }
 
 // A link that opens another page takes the keys there, to the control it names or the page's first:
@@ -347,6 +380,9 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   s.Work->Track(s.Runners->RefreshAsync());
   // Finding the abandoned runs reads every stored run: on the pool, so the first frame does not wait.
   s.Work->Track(base::Run([runs = s.Runs] { return runs->CloseAbandonedAsync(); }));
+  // The key store keeps what it last read while the file stays the same: read once on the pool now, the
+  // frame's first ask for a key (the Accounts page, an account made active) finds it kept.
+  s.Work->Track(base::Run([keys = s.ApiKeys] { keys->Read({}); }));
 
   std::optional<std::string> shellError;
   auto description = ChatShellDocument::TryDescribe(shellError);
@@ -378,8 +414,7 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
   ChatPaneDressing::WirePersistence(state, s.PrimaryPane);
   ChatPaneDressing::WireWorkbench(state);
 
-  base::Task<> restoring = RestoreLatestChatAsync(state);
-  co_await restoring;
+  RestoreLatestChat(state);
 
   std::shared_ptr<ChatRemoteSync> remoteSync = s.RemoteSync;
   s.Work->Track(base::Run([remoteSync] { return SyncStoresAsync(remoteSync); }));

@@ -1,7 +1,9 @@
 #include "modules/chat/screens/ChatDataAdvancedWiring.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -178,21 +180,25 @@ JsonValidation Validate(const ChatSettingsData& settings, const std::string& tex
   return {parse.CanSave(), errors};
 }
 
-// A large settings document costs seconds to write out and parse back: both on the pool, the viewer
-// filled when they land, the latest click's.
-void OnJsonRequested(const State& state) {
+using ShownDocument = std::shared_ptr<ChatJsonSettings::Shown>;
+
+// The document as the viewer shows it, worked out on the pool; held by pointer, so that the frame moves
+// it into the viewer rather than copying it.
+ShownDocument PrepareDocument(const ChatSettingsData& settings, std::string text) {
+  const JsonValidation validation = Validate(settings, text);
+  return std::make_shared<ChatJsonSettings::Shown>(ChatJsonSettings::Prepare(std::move(text), validation));
+}
+
+// A large settings document costs seconds to write out and parse back: `make` runs on the pool (none:
+// nothing to show), the viewer is filled when it lands, the latest click's.
+void ShowDocument(const State& state, std::function<ShownDocument(const ChatSettingsData&)> make) {
   ChatCompositionState& s = *state;
-  application::ReadThenLand<std::shared_ptr<ChatJsonSettings::Shown>>(
+  application::ReadThenLand<ShownDocument>(
       state, &ChatCompositionState::JsonRead,
       {tirsane::FrameOf(*s.SettingsPage, s.Dispatcher), s.Work.get(), "the settings document"},
-      [settings = std::make_shared<const ChatSettingsData>(s.Settings)](base::CancellationToken) {
-        std::string text = SettingsDocument::ToJson(*settings);
-        const JsonValidation validation = Validate(*settings, text);
-        // Held by pointer, so that the frame moves it into the viewer rather than copying it.
-        return std::make_shared<ChatJsonSettings::Shown>(
-            ChatJsonSettings::Prepare(std::move(text), validation));
-      },
-      [](const State& held, const base::Task<std::shared_ptr<ChatJsonSettings::Shown>>& landed) {
+      [settings = std::make_shared<const ChatSettingsData>(s.Settings),
+       make = std::move(make)](base::CancellationToken) { return make(*settings); },
+      [](const State& held, const base::Task<ShownDocument>& landed) {
         if (!held->SettingsPage) return;
         if (!landed.IsCompletedSuccessfully()) {
           if (tirsane::UiScene* scene = held->SettingsPage->Scene())
@@ -201,22 +207,28 @@ void OnJsonRequested(const State& state) {
                 base::ErrorSentence::Of("The settings document could not be made", landed.Exception()));
           return;
         }
-        held->SettingsPage->Json().SetJsonText(std::move(*landed.Result()));
+        if (landed.Result()) held->SettingsPage->Json().SetJsonText(std::move(*landed.Result()));
       });
 }
 
-std::optional<std::string> FormatJson(const ChatCompositionState& s, const std::string& text) {
-  base::JsonValue extras;
-  const SettingsParse parse = SettingsDocument::Parse(text, s.Settings, extras);
-  if (!parse.Settings) return std::nullopt;
-  return SettingsDocument::ToJson(*parse.Settings, &extras);
+void OnJsonRequested(const State& state) {
+  ShowDocument(state, [](const ChatSettingsData& settings) {
+    return PrepareDocument(settings, SettingsDocument::ToJson(settings));
+  });
 }
 
-void OnJsonAccepted(ChatCompositionState& s, const std::string& text) {
-  base::JsonValue extras;
-  SettingsParse parse = SettingsDocument::Parse(text, s.Settings, extras);
-  if (!parse.Settings) return;
-  ChatSettingsData accepted = *parse.Settings;
+// Format parses the text shown and writes it out again: on the pool, like the document itself.
+void OnJsonFormat(const State& state, std::string text) {
+  ShowDocument(state, [text = std::move(text)](const ChatSettingsData& settings) -> ShownDocument {
+    base::JsonValue extras;
+    const SettingsParse parse = SettingsDocument::Parse(text, settings, extras);
+    if (!parse.Settings) return nullptr;
+    return PrepareDocument(settings, SettingsDocument::ToJson(*parse.Settings, &extras));
+  });
+}
+
+// The settings the accepted text gives take effect on the frame; the text is parsed on the pool.
+void TakeAccepted(ChatCompositionState& s, ChatSettingsData accepted) {
   accepted.UpdatedUtc = s.UtcNow();
   SaveEdited(s, std::move(accepted));
   // The panes and the page follow the stored document; the page's controls, which still hold the values
@@ -239,6 +251,28 @@ void OnJsonAccepted(ChatCompositionState& s, const std::string& text) {
   if (s.RefreshSettingsPage) s.RefreshSettingsPage();
 }
 
+void OnJsonAccepted(const State& state, std::string text) {
+  ChatCompositionState& s = *state;
+  application::ReadThenLand<std::optional<ChatSettingsData>>(
+      state, &ChatCompositionState::JsonRead,
+      {tirsane::FrameOf(*s.SettingsPage, s.Dispatcher), s.Work.get(), "the settings document"},
+      [settings = std::make_shared<const ChatSettingsData>(s.Settings),
+       text = std::move(text)](base::CancellationToken) {
+        base::JsonValue extras;
+        return SettingsDocument::Parse(text, *settings, extras).Settings;
+      },
+      [](const State& held, const base::Task<std::optional<ChatSettingsData>>& landed) {
+        if (!landed.IsCompletedSuccessfully()) {
+          if (tirsane::UiScene* scene = held->SettingsPage ? held->SettingsPage->Scene() : nullptr)
+            tirsane::MessageBox::Show(
+                *scene, "Settings",
+                base::ErrorSentence::Of("The settings document could not be read", landed.Exception()));
+          return;
+        }
+        if (landed.Result()) TakeAccepted(*held, *landed.Result());
+      });
+}
+
 }  // namespace
 
 void ChatDataAdvancedWiring::Bind(const State& state) {
@@ -259,10 +293,12 @@ void ChatDataAdvancedWiring::Bind(const State& state) {
     if (auto held = weak.lock()) OnJsonRequested(held);
   });
   page.Json().SetJsonValidator([raw](const std::string& text) { return Validate(raw->Settings, text); });
-  page.Json().SetJsonFormatter([raw](const std::string& text) { return FormatJson(*raw, text); });
   std::weak_ptr<ChatCompositionState> weak = state;
+  page.Json().SetJsonFormatter([weak](const std::string& text) {
+    if (auto held = weak.lock()) OnJsonFormat(held, text);
+  });
   page.JsonAccepted.Subscribe([weak](const std::string& text) {
-    if (auto locked = weak.lock()) OnJsonAccepted(*locked, text);
+    if (auto held = weak.lock()) OnJsonAccepted(held, text);
   });
 }
 

@@ -35,7 +35,6 @@
 #include "modules/chat/screens/DictationWiring.h"
 #include "modules/chat/screens/FileStagedPromptStore.h"
 #include "modules/chat/screens/IProjectContext.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/services/SessionService.h"
 #include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
@@ -425,6 +424,60 @@ void ChatPaneDressing::ResumeProject(const State& state, const ChatSessionData& 
 
 namespace {
 
+// The pane goes on with the chat it now stands for, as read (none: a chat not saved, or gone): its model
+// where the active account's server lists it, its folders, and in the primary pane its project and agent.
+void TakeSession(const ChatPaneDressing::State& state, const std::shared_ptr<ChatPanel>& pane,
+                 const std::optional<ChatSessionData>& session, std::shared_ptr<const ChatAgentData> agent) {
+  ChatCompositionState& s = *state;
+  // The chat's model may be another account's: it goes on with it only where the active account's
+  // server lists it, and otherwise with the model the pane has for that account.
+  if (session && session->Model) {
+    const auto& listed = pane->ListedModels();
+    if (std::find(listed.begin(), listed.end(), *session->Model) != listed.end())
+      SetModelOf(*pane, *session->Model);
+  }
+  if (session) s.PaneRecorders[pane.get()]->SetCurrent(session);
+  const ChatSessionData none;
+  ChatProjectsWiring::RefreshPaneFolders(state, *pane, session ? &*session : &none);
+  if (pane != s.PrimaryPane) return;
+  if (session) ChatPaneDressing::ResumeProject(state, *session);
+  if (session)
+    ChatPaneDressing::ResumeAgent(state, *session, std::move(agent));
+  else
+    ForgetAbsentAgent(s);
+}
+
+// Handed a chat's id without the chat: the chat and its agent are read on the pool, and taken only where
+// the pane still stands for that chat (its recorder) when they land. No folders are shown meanwhile.
+void ReadThenTakeSession(const ChatPaneDressing::State& state, const std::shared_ptr<ChatPanel>& pane,
+                         std::string id, std::shared_ptr<ChatSessionRecorder> recorder) {
+  ChatCompositionState& s = *state;
+  const ChatSessionData unread;
+  ChatProjectsWiring::RefreshPaneFolders(state, *pane, &unread);
+  using Opened = std::shared_ptr<const ChatWorkbench::OpenedTranscript>;
+  auto turn = std::make_shared<base::CancellationTokenSource>();
+  base::Task<Opened> reading =
+      base::Run([store = s.Store, id = std::move(id),
+                 stop = turn->Token()] { return ReadOpenedTranscriptAsync(store, id, stop); },
+                turn->Token());
+  std::weak_ptr<ChatCompositionState> weak = state;
+  std::weak_ptr<ChatPanel> weakPane = pane;
+  auto land = [weak, weakPane, recorder = std::move(recorder)](const base::Task<Opened>& landed) {
+    auto held = weak.lock();
+    auto target = weakPane.lock();
+    if (!held || !target) return;
+    const auto current = held->PaneRecorders.find(target.get());
+    if (current == held->PaneRecorders.end() || current->second != recorder) return;
+    const Opened read = landed.IsCompletedSuccessfully() ? landed.Result() : nullptr;
+    if (read && read->Session)
+      TakeSession(held, target, *read->Session, read->Agent);
+    else
+      TakeSession(held, target, std::nullopt, nullptr);
+  };
+  application::LandOnFrame(tirsane::FrameOf(*pane, s.Dispatcher), turn, reading, std::move(land));
+  s.Work->Track(application::Settled(reading), "the chat's read");
+}
+
 // What a scope change reads: the project, with its memory and documents, and the agent it starts with.
 struct ScopedProjectRead {
   std::optional<ChatProjectData> Project;
@@ -566,39 +619,19 @@ void ChatPaneDressing::WireWorkbench(const State& state) {
       [state](std::shared_ptr<ChatPanel> pane, std::optional<std::string> id,
               std::shared_ptr<const ChatWorkbench::OpenedTranscript> opened) {
         ChatCompositionState& s = *state;
+        // The new recorder at once: a reply saved from now on belongs to the chat the pane moved to.
         auto recorder = std::make_shared<ChatSessionRecorder>(s.Store, s.Clock);
         recorder->SetProjectId(s.Workbench->ProjectScope());
-        const ChatSessionData* known = opened ? opened->Session.get() : nullptr;
-        std::optional<ChatSessionData> session;
-        std::shared_ptr<const ChatAgentData> agent = opened ? opened->Agent : nullptr;
-        if (id) {
-          if (known) {
-            session = *known;
-          } else {
-            session = OnTheSpot([&] { return s.Store->LoadSessionAsync(*id, {}); });
-            if (session)
-              agent = OnTheSpot([&] {
-                return StoredAgentReader::ReadStoredAgentAsync(s.Store,
-                                                               StoredAgentReader::AgentIdOf(*session), {});
-              });
-          }
-          // The chat's model may be another account's: it goes on with it only where the active account's
-          // server lists it, and otherwise with the model the pane has for that account.
-          if (session && session->Model) {
-            const auto& listed = pane->ListedModels();
-            if (std::find(listed.begin(), listed.end(), *session->Model) != listed.end())
-              SetModelOf(*pane, *session->Model);
-          }
-          if (session) recorder->SetCurrent(session);
+        s.PaneRecorders[pane.get()] = recorder;
+        if (!id) {
+          TakeSession(state, pane, std::nullopt, nullptr);
+          return;
         }
-        s.PaneRecorders[pane.get()] = std::move(recorder);
-        ChatProjectsWiring::RefreshPaneFolders(state, *pane, known);
-        if (pane != s.PrimaryPane) return;
-        if (session) ResumeProject(state, *session);
-        if (session)
-          ResumeAgent(state, *session, std::move(agent));
-        else
-          ForgetAbsentAgent(s);
+        if (opened && opened->Session) {
+          TakeSession(state, pane, *opened->Session, opened->Agent);
+          return;
+        }
+        ReadThenTakeSession(state, pane, *id, recorder);
       });
 }
 

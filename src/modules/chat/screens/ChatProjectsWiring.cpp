@@ -32,7 +32,6 @@
 #include "modules/chat/screens/CountedNoun.h"
 #include "modules/chat/screens/HeldDeletion.h"
 #include "modules/chat/screens/IProjectContext.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/ProjectDocumentNames.h"
 #include "modules/chat/screens/ProjectListRow.h"
 #include "modules/chat/screens/XdgOpenLauncher.h"
@@ -504,14 +503,9 @@ bool ChatProjectsWiring::RefreshPaneFolders(const State& state, ChatPanel& pane,
   ChatCompositionState& s = *state;
   const std::optional<std::string> sessionId = s.Workbench->SessionOf(pane);
   std::vector<LinkedFolder> folders;
-  if (sessionId) {
-    std::optional<ChatSessionData> read;
-    if (!known) read = OnTheSpot([&] { return s.Store->LoadSessionAsync(*sessionId, {}); });
-    const ChatSessionData* session = known ? known : read ? &*read : nullptr;
-    if (session && session->Folders)
-      for (const auto& folder : *session->Folders)
-        if (folder) folders.push_back(*folder);
-  }
+  if (sessionId && known && known->Folders)
+    for (const auto& folder : *known->Folders)
+      if (folder) folders.push_back(*folder);
   s.PaneFolders[&pane] = std::move(folders);
   pane.SetHasSavedSession(sessionId.has_value());
   return sessionId.has_value();

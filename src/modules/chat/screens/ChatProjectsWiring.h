@@ -56,9 +56,8 @@ class ChatProjectsWiring {
   static std::shared_ptr<tirsane::Dialog> OpenSessionFolders(const State& state,
                                                              const std::shared_ptr<ChatPanel>& pane);
   // Whether the pane shows a saved chat; its linked folders are taken from `known`, the chat as the
-  // caller has it. Without one the chat is read on the spot: only a pane handed a chat id without its
-  // chat (nothing the window does: its opens read the chat off the frame and hand it in).
-  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known = nullptr);
+  // caller has read it off the frame (none: no folders until it is).
+  static bool RefreshPaneFolders(const State& state, ChatPanel& pane, const ChatSessionData* known);
   // One row per folder: its Write box, its path and a remove button. Rows act by index, so the panel is
   // rebuilt after every removal.
   // The note, when given, is a line under the rows (why a folder was not added).

@@ -1,5 +1,8 @@
 #include "modules/chat/screens/ChatSkillsWiring.h"
 
+#include <atomic>
+#include <memory>
+
 #include "application/FrameReads.h"
 #include "base/ErrorSentence.h"
 #include "base/Text.h"
@@ -80,11 +83,28 @@ void ShowScan(ChatCompositionState& state, const SkillService::Scan& scan) {
   state.SettingsPage->Skills()->SetSkills(scan->Skills, state.Skills->Root());
 }
 
+// Skills another program adds or removes show without a restart: the watch marks the scan stale, and a
+// page that already shows skills scans again on the pool. A burst of changes (a folder of skills copied
+// in) asks the frame once, and a scan still running is not doubled: its landing scans again when stale. A
+// folder not made yet is watched from the first refresh after it was made.
+void WatchSkills(const State& state) {
+  std::weak_ptr<ChatCompositionState> weak = state;
+  auto asked = std::make_shared<std::atomic<bool>>(false);
+  state->Skills->Watch([weak, asked, frame = state->Dispatcher] {
+    if (!frame || asked->exchange(true)) return;
+    frame->Post([weak, asked] {
+      asked->store(false);
+      if (auto s = weak.lock(); s && s->SkillsShown && !s->SkillsRead) ChatSkillsWiring::Refresh(s);
+    });
+  });
+}
+
 }  // namespace
 
 void ChatSkillsWiring::Attach(const std::shared_ptr<ChatCompositionState>& state) {
   SkillDescriptionLimit = SkillFrontmatter::Limits().DescriptionMax;
   state->Skills = std::make_shared<SkillService>(state->SkillsDir);
+  WatchSkills(state);
   std::weak_ptr<ChatCompositionState> weak = state;
   state->RefreshSkills = [weak] {
     if (auto s = weak.lock()) Refresh(s);
@@ -115,6 +135,7 @@ void ChatSkillsWiring::AttachDialogs(const std::shared_ptr<ChatCompositionState>
 void ChatSkillsWiring::Refresh(const State& state, Landed then) {
   ChatCompositionState& s = *state;
   const std::shared_ptr<SkillService>& skills = s.Skills;
+  WatchSkills(state);
   ShowScan(s, skills->Cached());
   if (skills->Current()) {
     if (then) then(state);

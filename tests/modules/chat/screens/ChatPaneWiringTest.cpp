@@ -51,6 +51,7 @@
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -360,9 +361,15 @@ TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {
   folder.Write = true;
   session.Folders = base::wire::MakeList(std::vector<std::optional<LinkedFolder>>{folder});
   state->Store->SaveSessionAsync(session, {}).GetResult();
-  state->Workbench->SetPaneSession(pane, "s1");
+  {
+    // Handed the chat's id alone, the pane reads the chat off the frame and takes its folders on landing.
+    test_support::FrameReadRefusal refusal;
+    tirsane::FrameContextScope onFrame(state->Dispatcher);
+    state->Workbench->SetPaneSession(pane, "s1");
+  }
   EXPECT_TRUE(pane->HasSavedSession());
-  EXPECT_EQ(pane->FoldersProvider()(), std::vector<LinkedFolder>{folder});
+  ASSERT_TRUE(wiring_test::ModuleFramesUntil(
+      *state, [&] { return pane->FoldersProvider()() == std::vector<LinkedFolder>{folder}; }));
   // The folders' dialog shows once the chat is read.
   state->Shell->ShowPage(state->Workbench);
   wiring_test::Render(*state, *host_.app.Scene);
@@ -383,6 +390,7 @@ TEST_F(ChatPaneWiring, FoldersFollowTheSavedSessionOfAPane) {
 
   // A session deleted meanwhile shows no folders, though the workbench still names it.
   state->Workbench->SetPaneSession(pane, "gone");
+  wiring_test::Settle(*state);
   EXPECT_TRUE(pane->HasSavedSession());
   EXPECT_TRUE(pane->FoldersProvider()().empty());
 }

@@ -11,6 +11,7 @@
 #include "modules/chat/agents/FakeModelServer.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/contracts/StoredRecords.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -20,6 +21,7 @@
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/ComboBox.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
@@ -175,6 +177,56 @@ TEST(ChatRestart, EachAccountGoesBackToTheModelItWasLastSavedWith) {
   wiring_test::Settle(*state);
 }
 
+// Finding the latest chat lists every stored one: the first frame does not wait for it. Until it lands the
+// pane shows its empty state; a chat the user opens or begins meanwhile is not replaced by it.
+TEST(ChatRestart, TheLatestChatLandsAfterTheFirstFrameAndYieldsToAChatOpenedOrBegunMeanwhile) {
+  ChatFolder folder;
+  {
+    ChatHost host(folder.Path());
+    const auto store = host.Provider().GetRequiredService<IChatStore>();
+    store
+        ->SaveSessionAsync(
+            ChatSessionData::Create("older", "m", std::vector{ChatMessage{ChatRole::User, "first", nullptr}},
+                                    module_test::Utc(2)),
+            {})
+        .GetResult();
+    store
+        ->SaveSessionAsync(
+            ChatSessionData::Create("latest", "m", std::vector{ChatMessage{ChatRole::User, "again", nullptr}},
+                                    module_test::Utc(3)),
+            {})
+        .GetResult();
+  }
+  test_support::FrameReadRefusal refusal;
+  {
+    ChatHost host(folder.Path(), module_test::Utc(4));
+    auto state = host.Build();
+    ChatPanel& pane = *state->PrimaryPane;
+    EXPECT_TRUE(pane.Messages().empty()) << "the build waited for the latest chat";
+    EXPECT_FALSE(state->Workbench->SessionOf(pane));
+    ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return state->Workbench->SessionOf(pane) == "latest"; }));
+    ASSERT_EQ(pane.Messages().size(), 1u);
+    EXPECT_EQ(pane.Messages().front()->Text, "again");
+    wiring_test::Settle(*state);
+  }
+  ChatHost host(folder.Path(), module_test::Utc(4));
+  auto state = host.Build();
+  ChatPanel& pane = *state->PrimaryPane;
+  state->Workbench->OpenSession("older");
+  wiring_test::Settle(*state);
+  EXPECT_EQ(state->Workbench->SessionOf(pane), "older");
+  ASSERT_EQ(pane.Messages().size(), 1u);
+  EXPECT_EQ(pane.Messages().front()->Text, "first");
+
+  // A new chat begun before it lands stays new.
+  ChatHost fresh(folder.Path(), module_test::Utc(4));
+  auto begun = fresh.Build();
+  begun->Workbench->NewChat();
+  wiring_test::Settle(*begun);
+  EXPECT_TRUE(begun->PrimaryPane->Messages().empty());
+  EXPECT_FALSE(begun->Workbench->SessionOf(*begun->PrimaryPane));
+}
+
 // An agentic account on one server, its agent stored; a restart composes the module again.
 class ChatAgentRestart : public ::testing::Test {
  protected:
@@ -194,7 +246,10 @@ class ChatAgentRestart : public ::testing::Test {
       settings.ActiveAccountId = "peer";
       settings.DefaultModel = "model-A";
     });
-    return host_->Build();
+    // The latest chat comes back once its read off the frame has landed.
+    auto state = host_->Build();
+    wiring_test::Settle(*state);
+    return state;
   }
   void Stop(const std::shared_ptr<ChatCompositionState>& state) {
     wiring_test::Settle(*state);

@@ -188,10 +188,11 @@ TEST(ChatJsonSettings, TheViewSwitchesWithTheValidatorsVerdict) {
   EXPECT_EQ(json.StatusStrip()->ProblemText(), "3 problems");
   EXPECT_FALSE(json.EditAsFormButton()->IsEnabled());
 
-  json.SetJsonFormatter([](const std::string&) { return std::optional<std::string>(); });
+  // The host formats; a text it cannot format stays as it is.
+  json.SetJsonFormatter([](const std::string&) {});
   json.FormatButton()->Clicked.Invoke();
   EXPECT_EQ(json.JsonText(), "bad");
-  json.SetJsonFormatter([](const std::string&) { return std::optional<std::string>("{}"); });
+  json.SetJsonFormatter([&](const std::string&) { json.SetJsonText(std::string("{}")); });
   json.FormatButton()->Clicked.Invoke();
   EXPECT_EQ(json.JsonText(), "{}");
   EXPECT_EQ(json.StatusStrip()->ProblemText(), "no problems");

@@ -1008,6 +1008,14 @@ TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSaves
   json.SetJsonText("{ not json");
   EXPECT_FALSE(json.Validation().CanSave);
 
+  // Format parses and writes the text out on the pool: the click's frame shows it as it was.
+  const std::string terse = "{\"advanced\": {\"logLevel\": \"Debug\"}}";
+  json.SetJsonText(terse);
+  json.FormatButton()->Clicked.Invoke();
+  EXPECT_EQ(json.JsonText(), terse);
+  h.Settle();
+  EXPECT_NE(json.JsonText().find("\"appearance\""), std::string::npos);
+
   // A valid edit is saved and the form comes back showing it.
   std::string edited = SettingsDocumentText(h);
   const std::size_t at = edited.find("\"logLevel\"");
@@ -1015,8 +1023,15 @@ TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSaves
   edited.replace(edited.find("Information", at), 11, "Debug");
   json.SetJsonText(edited);
   ASSERT_TRUE(json.EditAsFormButton()->IsEnabled());
+  // The text is parsed off the frame: the click's frame does not take the edit yet.
   json.EditAsFormButton()->Clicked.Invoke();
   EXPECT_FALSE(h.Page().ShowingJson());
+  EXPECT_EQ(h.state->Settings.LogLevel, "Information");
+  // Taken on a frame, whose save comes back to the frame in turn.
+  for (auto deadline = std::chrono::steady_clock::now() + 10s;
+       (h.state->Work->PendingCount() > 0 || h.state->Settings.LogLevel != "Debug") &&
+       std::chrono::steady_clock::now() < deadline;)
+    h.Frame();
   EXPECT_EQ(h.Saved().LogLevel, "Debug");
   EXPECT_EQ(h.Page().Advanced().LogLevelBox()->Text(), "Debug");
 }

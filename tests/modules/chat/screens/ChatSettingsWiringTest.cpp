@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -8,6 +10,7 @@
 #include "application/PendingWork.h"
 #include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
+#include "modules/chat/agents/skills/SkillFiles.h"
 #include "modules/chat/agents/skills/SkillService.h"
 #include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
@@ -470,6 +473,42 @@ TEST(ChatSkillsWiring, SettingsShowTheKeptScanAndScanAgainOnlyAfterAChange) {
   EXPECT_EQ(h.Skills().SkillList().size(), before) << "the new scan lands; the click shows the kept one";
   h.Landed();
   EXPECT_EQ(h.Skills().SkillList().size(), before + 1);
+}
+
+// A skill another program puts into the skills folder shows on the page without a restart: the watch
+// marks the kept scan stale and the scan made again on the pool lands. Moved in whole, as an editor
+// saving elsewhere and moving the folder does.
+TEST(ChatSkillsWiring, ASkillAnotherProgramAddsShowsOnceTheWatchFires) {
+  SettingsHost h;
+  h.Landed();
+  const std::size_t before = h.Skills().SkillList().size();
+  const std::filesystem::path skills(h.state->SkillsDir);
+  std::filesystem::create_directories(skills);
+  // Opening Settings again watches the folder made meanwhile.
+  h.OnFrame([&] { h.state->RefreshSkills(); });
+  h.Landed();
+
+  const std::filesystem::path elsewhere = h.folder.Path() / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::rename(SkillFiles::Scaffold(elsewhere.string(), "release-checklist", "Checks a release."),
+                          skills / "release-checklist");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (h.Skills().SkillList().size() == before && std::chrono::steady_clock::now() < deadline) {
+    h.Landed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(h.Skills().SkillList().size(), before + 1);
+  const auto& listed = h.Skills().SkillList();
+  EXPECT_TRUE(std::any_of(listed.begin(), listed.end(),
+                          [](const SkillEntry& skill) { return skill.Name == "release-checklist"; }));
+
+  std::filesystem::remove_all(skills / "release-checklist");
+  const auto removal = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (h.Skills().SkillList().size() != before && std::chrono::steady_clock::now() < removal) {
+    h.Landed();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(h.Skills().SkillList().size(), before);
 }
 
 }  // namespace

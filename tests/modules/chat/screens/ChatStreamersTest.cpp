@@ -501,6 +501,8 @@ TEST(ChatEndToEnd, AMessageToACustomAccountStreamsBackAndIsSaved) {
   // The next start brings the chat back as the pane's session, not only its messages.
   ChatHost again(folder.Path());
   auto restored = again.Build();
+  // Read off the frame, it lands on a later frame.
+  wiring_test::Settle(*restored);
   EXPECT_EQ(TranscriptText(*restored->PrimaryPane), "[Hello there][echo: Hello there][Again][echo: Again]");
   EXPECT_EQ(restored->Workbench->SessionOf(*restored->PrimaryPane), headers->front().Id);
   EXPECT_TRUE(restored->PrimaryPane->HasSavedSession());
@@ -559,8 +561,8 @@ TEST(ChatEndToEnd, WithoutAModelClientFactoryThePaneSaysNoModelIsConnected) {
   again.services.AddSingleton<IModelClientFactory>(
       [](base::ServiceProvider&) -> std::shared_ptr<IModelClientFactory> { return nullptr; });
   auto restored = again.Build();
-  EXPECT_EQ(TranscriptText(*restored->PrimaryPane), "[Anyone there?]");
   wiring_test::Settle(*restored);
+  EXPECT_EQ(TranscriptText(*restored->PrimaryPane), "[Anyone there?]");
 }
 
 }  // namespace

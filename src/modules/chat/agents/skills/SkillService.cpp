@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/Exceptions.h"
+#include "base/FileSystemWatcher.h"
+
 #include "modules/chat/agents/skills/BuiltInSkills.h"
 #include "modules/chat/agents/skills/SkillCatalog.h"
 #include "modules/chat/agents/skills/SkillFiles.h"
@@ -13,6 +16,32 @@ namespace modules::chat {
 const std::vector<std::string>& SkillService::BuiltInResourceNames() {
   static const std::vector<std::string> names{"layout-traps", "fluent-conventions"};
   return names;
+}
+
+SkillService::SkillService(std::string root) : root_(std::move(root)) {}
+
+SkillService::~SkillService() = default;
+
+bool SkillService::Watch(std::function<void()> changed) {
+  std::lock_guard lock(mutex_);
+  if (watcher_) return true;
+  auto watcher = std::make_unique<base::FileSystemWatcher>(root_);
+  // Each skill is a folder of its own; a loose file there is no skill.
+  watcher->SetNotifyFilter(base::NotifyFilters::DirectoryName);
+  auto stale = [this, changed = std::move(changed)](const base::FileSystemEventArgs&) {
+    Invalidate();
+    if (changed) changed();
+  };
+  watcher->Created.Subscribe(stale);
+  watcher->Deleted.Subscribe(stale);
+  watcher->Renamed.Subscribe(stale);
+  try {
+    watcher->SetEnableRaisingEvents(true);
+  } catch (const base::IOException&) {
+    return false;
+  }
+  watcher_ = std::move(watcher);
+  return true;
 }
 
 SkillService::Scan SkillService::Library() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,17 +12,23 @@
 #include "modules/chat/agents/skills/SkillEntry.h"
 #include "modules/chat/agents/skills/SkillIssue.h"
 
+namespace base {
+class FileSystemWatcher;
+}
+
 namespace modules::chat {
 
 // The skills library as the settings screens use it, over the user's skills folder: list, open,
 // save, create and remove. The folder is scanned once and the result kept; the service's own writes (and
 // Invalidate, for a change made elsewhere) mark it stale, and the next Library scans again. A scan reads
-// every skill's SKILL.md: callers on the frame take Cached and scan on the pool. Any thread.
+// every skill's SKILL.md: callers on the frame take Cached and scan on the pool. Watched, a skill folder
+// another program makes, renames or removes marks it stale too. Any thread.
 class SkillService {
  public:
   using Scan = std::shared_ptr<const SkillScanResult>;
 
-  explicit SkillService(std::string root) : root_(std::move(root)) {}
+  explicit SkillService(std::string root);
+  ~SkillService();
 
   static const std::vector<std::string>& BuiltInResourceNames();
 
@@ -35,6 +42,10 @@ class SkillService {
   // Counts the changes that made a kept scan stale.
   std::uint64_t Generation() const;
   void Invalidate() const;
+  // Watches the folder for skills coming and going: each change marks the scan stale, then `changed`
+  // runs on the watcher's thread. True once watching (at once when already); false while the folder
+  // cannot be watched (not made yet), to be tried again.
+  bool Watch(std::function<void()> changed);
   SkillDraft Open(const SkillEntry& entry) const;
   // False for a skill without a folder (a built-in one).
   bool Save(const SkillEntry& entry, const SkillDraft& draft) const;
@@ -50,6 +61,7 @@ class SkillService {
   // The generation the kept scan was taken at.
   mutable std::uint64_t cachedAt_ = 0;
   mutable std::uint64_t generation_ = 0;
+  std::unique_ptr<base::FileSystemWatcher> watcher_;
 };
 
 }  // namespace modules::chat

@@ -115,8 +115,7 @@ void ChatJsonSettings::EditAsJson() {
 }
 
 void ChatJsonSettings::Format() {
-  if (!formatter_) return;
-  if (std::optional<std::string> formatted = formatter_(viewer_->Text())) SetJsonText(formatted);
+  if (formatter_) formatter_(viewer_->Text());
 }
 
 void ChatJsonSettings::EditAsForm() {

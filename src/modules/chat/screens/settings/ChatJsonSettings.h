@@ -25,12 +25,13 @@ class ChatSettingsHost;
 class ContentCard;
 
 // The JSON view of the Advanced category: the whole settings document in a folding, read-only viewer
-// with a minimap and a status strip. The host parses, validates and formats; the view only shows what
-// it is given and leaves through "Edit as form" once the host says the text may be saved.
+// with a minimap and a status strip. The host parses, validates and formats (off the frame); the view
+// only shows what it is given and leaves through "Edit as form" once the host says the text may be saved.
 class ChatJsonSettings {
  public:
   using Validator = std::function<JsonValidation(const std::string&)>;
-  using Formatter = std::function<std::optional<std::string>(const std::string&)>;
+  // Asked to format the text shown: the host works it out off the frame and shows it with SetJsonText.
+  using Formatter = std::function<void(const std::string&)>;
 
   explicit ChatJsonSettings(ChatSettingsHost& page);
   ~ChatJsonSettings();
