@@ -55,6 +55,9 @@ FIRST_LIBRARY_ROW = "rclick:329,157"
 DUPLICATE = "click:368,203"
 FIRST_STEP = "click:733,415"
 AGENT_PICKER = "click:1148,285"
+WORKFLOW_NAME = "click:1148,229"
+WORKFLOW_DESCRIPTION = "click:1148,308"
+EMPTY_CANVAS = "click:733,238"
 
 CASES = [
     Case("a", "staged drawer, 100,000 prompts, opened and closed with Escape", profiles.staged_prompts, 100_000,
@@ -81,10 +84,13 @@ CASES = [
          [CHAT, "wait:1500", "mark", CHAT_SETTINGS], 200),
     Case("j", "the Projects page, one project of 35,000 documents", profiles.project_documents, 35_000,
          [CHAT, "wait:1500", "mark", CHAT_PROJECTS], 200),
-    # Thirty deletions, each of the step the arrow selects, then ten undos.
+    # Thirty edits that do not coalesce: the step the arrow selects deleted, then a letter typed in the
+    # workflow's name, in turn; then the focus back on the canvas and ten undos.
     Case("k", "ten undos after 30 edits, 100,000 steps", profiles.long_workflow, 100_000,
-         [CHAT, "wait:1500", CHAT_WORKFLOWS, "wait:4000", FIRST_STEP, "wait:500", *["key:Right Delete"] * 30,
-          "wait:2000", "mark", *["key:ctrl+z"] * 10], 150),
+         [CHAT, "wait:1500", CHAT_WORKFLOWS, "wait:4000",
+          *[s for _ in range(15) for s in (EMPTY_CANVAS, "wait:200", "key:Right Delete", WORKFLOW_NAME,
+                                           "wait:200", "type:a")],
+          "wait:2000", EMPTY_CANVAS, "wait:1000", "mark", *["key:ctrl+z"] * 10], 150),
 ]
 
 

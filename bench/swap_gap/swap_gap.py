@@ -102,9 +102,11 @@ def answer_dialog(title, text, patience=20):
         if found.returncode == 0 and found.stdout.split():
             dialog = found.stdout.split()[0]
             time.sleep(0.5)
-            xdotool("key", "--window", dialog, "ctrl+a")
-            xdotool("type", "--window", dialog, "--delay", "10", text)
-            xdotool("key", "--window", dialog, "Return")
+            # The toolkit of the dialog ignores sent key events: focus it and type through XTEST.
+            xdotool("windowfocus", "--sync", dialog)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "10", text)
+            xdotool("key", "Return")
             return
         time.sleep(0.05)
     raise SystemExit(f"no dialog named {title!r} showed in {patience} s")
