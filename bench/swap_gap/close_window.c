@@ -8,18 +8,18 @@
 #include <stdio.h>
 #include <stdlib.h>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 2) {
     fprintf(stderr, "usage: close_window WINDOW-ID\n");
     return 2;
   }
-  char *end = NULL;
+  char* end = NULL;
   const unsigned long window = strtoul(argv[1], &end, 0);
   if (!end || *end || window == 0) {
     fprintf(stderr, "close_window: %s is not a window id\n", argv[1]);
     return 2;
   }
-  Display *display = XOpenDisplay(NULL);
+  Display* display = XOpenDisplay(NULL);
   if (!display) {
     fprintf(stderr, "close_window: no display\n");
     return 1;

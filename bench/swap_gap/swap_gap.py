@@ -11,9 +11,8 @@ Needs a display (run it under xvfb-run), xdotool, and for shots xwd and netpbm.
 Steps (each one --step): key:<keys> (xdotool key, e.g. key:ctrl+k), type:<text>, click:<x>,<y>,
 rclick:<x>,<y> (the right button), wheel:<x>,<y>,<notches> (negative notches scroll up), move:<x>,<y>,
 wait:<ms>, shot:<png path> (the display as it is, through xwd and netpbm, to find where to click),
-dialog:<title>:<text> (types into the
-desktop's file dialog of that title and presses Enter), mark (the measurement starts here: the steps
-before it only lead to the action). Coordinates are the window's own.
+dialog:<title>:<text> (types into the desktop's file dialog of that title and presses Enter), mark (the
+measurement starts here: the steps before it only lead to the action). Coordinates are the window's own.
 
 Usage: bench/swap_gap/swap_gap.py --app PATH --shim PATH [--data-dir DIR] [--settle 3000] [--after 1000]
        --step ... [--step ...] [-- extra app arguments]
@@ -90,7 +89,8 @@ def perform(step, window, nudger):
     elif kind == "dialog":
         answer_dialog(*value.split(":", 1))
     else:
-        raise SystemExit(f"unknown step {step!r}: key:, type:, click:, rclick:, wheel:, move:, wait:, shot: or dialog:")
+        raise SystemExit(f"unknown step {step!r}: key:, type:, click:, rclick:, wheel:, move:, wait:, shot:, "
+                         "dialog: or mark")
 
 
 def answer_dialog(title, text, patience=20):
