@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -26,9 +27,12 @@
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/StickScrollView.h"
 #include "modules/chat/screens/Thumbnail.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace {
@@ -141,6 +145,41 @@ void BM_IdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
 
+// The staged-prompts drawer over 10,000 and 100,000 staged prompts: its open (the footer link and the
+// frame after it) and its close by Escape (the key and the frame after it), each as one timing.
+void BM_StagedDrawer(benchmark::State& state) {
+  auto pane = std::make_shared<chat::ChatPanel>();
+  pane->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 900, 700));
+  for (std::int64_t i = 0; i < state.range(0); ++i) {
+    pane->Composer()->SetText("Check the booking of container " + std::to_string(i) + " before the cut-off");
+    pane->StageDraft();
+  }
+  tirsane::UiScene scene;
+  scene.SetRoot(pane);
+  auto target = tirsane::gfx::Surface::Create(900, 700);
+  for (int i = 0; i < 3; ++i) scene.Render(target->Canvas(), 0.016f);
+  scene.SetFocus(pane->Composer().get());
+  std::vector<double> opens;
+  std::vector<double> closes;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    pane->StagedLink()->Clicked.Invoke();
+    scene.Render(target->Canvas(), 0.016f);
+    opens.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    start = std::chrono::steady_clock::now();
+    scene.KeyDown(tirsane::KeyEvent{.Key = tirsane::Key::Escape});
+    scene.Render(target->Canvas(), 0.016f);
+    closes.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(opens.begin(), opens.end());
+  std::sort(closes.begin(), closes.end());
+  state.counters["open_ms"] = opens[opens.size() / 2];
+  state.counters["close_ms"] = closes[closes.size() / 2];
+}
+BENCHMARK(BM_StagedDrawer)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 std::vector<chat::ChatMessage> Conversation(int messages) {
   std::vector<chat::ChatMessage> conversation;
   conversation.reserve(static_cast<std::size_t>(messages));
@@ -240,7 +279,8 @@ BENCHMARK(BM_ReplyDelta)
     ->Iterations(3);
 
 // A loaded conversation: the frame that loads it, a settled frame, and frames scrolling up through it a
-// wheel step at a time.
+// wheel step at a time. The messages are handed over as an opened chat's are, made off the frame and
+// shared with the pane.
 void LoadedFrames(benchmark::State& state, const std::vector<chat::ChatMessage>& conversation) {
   std::vector<double> firsts;
   std::vector<double> settled;
@@ -257,8 +297,12 @@ void LoadedFrames(benchmark::State& state, const std::vector<chat::ChatMessage>&
     auto target = tirsane::gfx::Surface::Create(900, 700);
     scene.Render(target->Canvas(), 0.016f);
 
+    std::vector<chat::ChatPanel::SharedMessage> shared;
+    shared.reserve(conversation.size());
+    for (const auto& message : conversation)
+      shared.push_back(std::make_shared<const chat::ChatMessage>(message));
     auto start = std::chrono::steady_clock::now();
-    pane->LoadTranscript(conversation);
+    pane->LoadSharedTranscript(std::move(shared));
     scene.Render(target->Canvas(), 0.016f);
     firsts.push_back(since(start));
 

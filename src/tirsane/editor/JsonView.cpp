@@ -121,9 +121,23 @@ JsonView::JsonView() {
 void JsonView::SetText(std::string text) {
   CheckDrawThread();
   if (text == text_) return;
-  text_ = std::move(text);
-  host_->SetContent(text_, Tokenize(text_));
-  regions_ = JsonFolding::Regions(text_);
+  SetPrepared(Prepare(std::move(text)));
+}
+
+JsonView::Prepared JsonView::Prepare(std::string text) {
+  Prepared prepared;
+  prepared.Units = base::Utf8ToUtf16(text);
+  prepared.Lexed = TokenizeUtf16(prepared.Units);
+  prepared.Regions = JsonFolding::Regions(text);
+  prepared.Text = std::move(text);
+  return prepared;
+}
+
+void JsonView::SetPrepared(Prepared prepared) {
+  CheckDrawThread();
+  text_ = std::move(prepared.Text);
+  host_->SetContent(std::move(prepared.Units), std::move(prepared.Lexed));
+  regions_ = std::move(prepared.Regions);
   std::erase_if(folded_, [this](int line) {
     CheckDrawThread();
     return !JsonFolding::RegionStartingAt(regions_, line);
@@ -220,7 +234,12 @@ JsonView::TextHost::TextHost(JsonView& owner) : owner_(owner) {}
 
 void JsonView::TextHost::SetContent(std::string_view text, Tokens tokens) {
   CheckDrawThread();
-  text_ = base::Utf8ToUtf16(text);
+  SetContent(base::Utf8ToUtf16(text), std::move(tokens));
+}
+
+void JsonView::TextHost::SetContent(std::u16string units, Tokens tokens) {
+  CheckDrawThread();
+  text_ = std::move(units);
   lineStarts_ = std::move(tokens.LineStarts);
   tokens_ = std::move(tokens.Items);
   // Tokens are in text order, so each line's first token is found in one pass.

@@ -41,8 +41,20 @@ class JsonView : public Panel {
 
   JsonView();
 
+  // A text made ready to show off the frame: a large document takes seconds to tokenise and fold.
+  struct Prepared {
+    std::string Text;
+    std::u16string Units;
+    Tokens Lexed;
+    std::vector<FoldRegion> Regions;
+  };
+
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+  // Any thread: what SetText works out of a text.
+  static Prepared Prepare(std::string text);
+  // Shows a prepared text as SetText shows it, without working it out again.
+  void SetPrepared(Prepared prepared);
   // Logical pixels; not multiplied by the typography scale.
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { Assign(fontSize_, value); }
@@ -109,6 +121,7 @@ class JsonView::TextHost : public UiElement {
   explicit TextHost(JsonView& owner);
 
   void SetContent(std::string_view text, Tokens tokens);
+  void SetContent(std::u16string units, Tokens tokens);
   const std::vector<int>& LineStarts() const { return lineStarts_; }
   const std::vector<Token>& TokenList() const { return tokens_; }
   float RowHeight() const;

@@ -26,8 +26,12 @@ void Minimap::SetText(std::string value) {
 }
 
 void Minimap::Measure() {
-  lines_.clear();
-  const std::u16string text = base::Utf8ToUtf16(text_);
+  lines_ = MeasureLines(text_);
+}
+
+std::vector<Minimap::MeasuredLine> Minimap::MeasureLines(std::string_view value) {
+  std::vector<MeasuredLine> lines;
+  const std::u16string text = base::Utf8ToUtf16(value);
   std::u16string_view rest(text);
   while (true) {
     const std::size_t end = rest.find(u'\n');
@@ -36,10 +40,17 @@ void Minimap::Measure() {
     while (indent < static_cast<int>(line.size()) && line[static_cast<std::size_t>(indent)] == u' ') ++indent;
     std::size_t trimmed = line.size();
     while (trimmed > 0 && IsWhiteSpace(line[trimmed - 1])) --trimmed;
-    lines_.emplace_back(indent, std::max(0, static_cast<int>(trimmed) - indent));
+    lines.emplace_back(indent, std::max(0, static_cast<int>(trimmed) - indent));
     if (end == std::u16string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
+  return lines;
+}
+
+void Minimap::SetMeasured(std::string value, std::vector<MeasuredLine> lines) {
+  CheckDrawThread();
+  text_ = std::move(value);
+  lines_ = std::move(lines);
 }
 
 std::vector<int> Minimap::DrawnLines() const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,10 @@ class Minimap : public UiElement {
   const std::string& Text() const { return text_; }
   // The same text again does not measure again.
   void SetText(std::string value);
+  // Any thread: the lines of a text as Measure finds them.
+  static std::vector<MeasuredLine> MeasureLines(std::string_view text);
+  // A text whose lines were measured ahead (off the frame, for a large one).
+  void SetMeasured(std::string value, std::vector<MeasuredLine> lines);
   // Line indexes not drawn; none draws every line.
   const std::optional<std::set<int>>& HiddenLines() const { return hiddenLines_; }
   void SetHiddenLines(std::optional<std::set<int>> value) { Assign(hiddenLines_, std::move(value)); }

@@ -86,6 +86,30 @@ TEST(JsonViewTest, FoldingState) {
   EXPECT_TRUE(view.CollapsedLines().empty());
 }
 
+// A text prepared on another thread shows as the same text set directly: its lines, tokens and folds,
+// and a fold the new text keeps stays folded.
+TEST(JsonViewTest, APreparedTextShowsAsTheTextSetDirectly) {
+  for (const std::string& text : {std::string(), kSmall, std::string("[\"é\", {\"b\": null}]\n")}) {
+    JsonView set;
+    set.SetText(text);
+    JsonView prepared;
+    JsonView::Prepared ready = JsonView::Prepare(text);
+    EXPECT_EQ(ready.Text, text);
+    prepared.SetPrepared(std::move(ready));
+    EXPECT_EQ(prepared.Text(), text);
+    EXPECT_EQ(prepared.LineCount(), set.LineCount()) << text;
+    EXPECT_EQ(prepared.Host()->LineStarts(), set.Host()->LineStarts()) << text;
+    EXPECT_EQ(prepared.Host()->TokenList(), set.Host()->TokenList()) << text;
+    EXPECT_EQ(prepared.FoldRegions().size(), set.FoldRegions().size()) << text;
+  }
+  JsonView view;
+  view.SetShowFolding(true);
+  view.SetText(kSmall);
+  view.ToggleFold(1);
+  view.SetPrepared(JsonView::Prepare(kSmall + "\n"));
+  EXPECT_EQ(view.CollapsedLines(), (std::set<int>{1}));
+}
+
 TEST(JsonViewTest, ColoursAndBackground) {
   JsonView view;
   EXPECT_TRUE(JsonView::IsDark(0xFF1E1F22));

@@ -29,6 +29,12 @@ TEST(MinimapTest, MeasuresIndentAndTrimmedLength) {
     Minimap map;
     map.SetText(c.text);
     EXPECT_EQ(map.MeasuredLines(), c.lines) << c.text;
+    // Measured ahead, off the frame, the same lines.
+    EXPECT_EQ(Minimap::MeasureLines(c.text), c.lines) << c.text;
+    Minimap ahead;
+    ahead.SetMeasured(c.text, Minimap::MeasureLines(c.text));
+    EXPECT_EQ(ahead.Text(), c.text);
+    EXPECT_EQ(ahead.MeasuredLines(), c.lines) << c.text;
   }
 }
 

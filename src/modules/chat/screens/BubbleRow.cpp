@@ -40,10 +40,10 @@ std::shared_ptr<Thumbnail> Decoding(ChatPanel& pane, const Bytes& bytes) {
 
 }  // namespace
 
-BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
+BubbleRow::BubbleRow(ChatPanel* pane, std::shared_ptr<const ChatMessage> message, bool streaming)
     : pane_(pane),
       message_(std::move(message)),
-      user_(message_.Role == ChatRole::User),
+      user_(message_->Role == ChatRole::User),
       density_(pane->Density()),
       bubble_(std::make_shared<tirsane::Panel>()) {
   bubble_->SetCornerRadius(10);
@@ -55,10 +55,10 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
     userText_->SetFontSize(13 * pane_->FontScale());
     userText_->SetSelectable(true);
     AddChild(userText_);
-    displayed_ = BubbleText::Displayed(message_.Text);
+    displayed_ = BubbleText::Displayed(message_->Text);
     ShowUserText(BubbleText::ShownStep);
-    if (message_.Images) {
-      for (const auto& image : *message_.Images) {
+    if (message_->Images) {
+      for (const auto& image : *message_->Images) {
         auto thumbnail = Decoding(*pane_, image.Data);
         thumbnail->Opened.Subscribe([pane](auto shown) { pane->ShowImage(std::move(shown)); });
         thumbnails_.push_back(thumbnail);
@@ -72,7 +72,7 @@ BubbleRow::BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming)
   body_->SetStretchCross(true);
   body_->SetAutoSize(true);
   AddChild(body_);
-  NewTailSegment(message_.Text);
+  NewTailSegment(message_->Text);
   if (streaming) {
     ring_ = std::make_shared<tirsane::ProgressRing>();
     ring_->SetIsIndeterminate(true);
@@ -106,7 +106,7 @@ void BubbleRow::ShowUserText(int units) {
     copy_->SetVariant(tirsane::ButtonVariant::Secondary);
     copy_->SetFontSize(12);
     copy_->SetText("Copy all");
-    copy_->SetTooltip("Copy the whole message (" + BubbleText::SizeText(message_.Text.size()) + ")");
+    copy_->SetTooltip("Copy the whole message (" + BubbleText::SizeText(message_->Text.size()) + ")");
     copy_->Clicked.Subscribe([this] { CopyWhole(); });
     AddChild(copy_);
   }
@@ -124,7 +124,7 @@ bool BubbleRow::CopyWhole() {
   CheckDrawThread();
   auto* scene = Scene();
   if (!scene || !scene->Clipboard()) return false;
-  scene->Clipboard()->SetText(message_.Text);
+  scene->Clipboard()->SetText(message_->Text);
   if (copy_) copy_->SetText("Copied");
   return true;
 }
@@ -314,7 +314,7 @@ void BubbleRow::ApplyFontScale(float scale) {
 }
 
 std::string BubbleRow::TextForTest() const {
-  if (user_) return message_.Text;
+  if (user_) return message_->Text;
   std::string text;
   for (const auto& segment : segments_) text += segment->Markdown();
   return text;

@@ -43,10 +43,11 @@ class BubbleRow : public tirsane::Panel {
     bool Failed = false;
   };
 
-  BubbleRow(ChatPanel* pane, ChatMessage message, bool streaming);
+  // The row shares the pane's message: a long text is held once.
+  BubbleRow(ChatPanel* pane, std::shared_ptr<const ChatMessage> message, bool streaming);
   ~BubbleRow() override;
 
-  const ChatMessage& Message() const { return message_; }
+  const ChatMessage& Message() const { return *message_; }
   bool IsUser() const { return user_; }
   bool HasBody() const { return body_ != nullptr; }
   bool IsWaiting() const { return waiting_; }
@@ -96,7 +97,7 @@ class BubbleRow : public tirsane::Panel {
   void ShowUserText(int units);
 
   ChatPanel* pane_;
-  ChatMessage message_;
+  std::shared_ptr<const ChatMessage> message_;
   bool user_;
   ChatDensity density_;
   std::shared_ptr<tirsane::Panel> bubble_;

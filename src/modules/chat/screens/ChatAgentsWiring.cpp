@@ -473,14 +473,18 @@ struct ChatAgentsWiring::EditorRead {
   std::optional<ChatAgentData> Agent;
   base::wire::List<ChatProjectData> Projects;
   base::wire::List<RunnerData> Runners;
+  // The skills folder's scan (the kept one while current): none without a skills service.
+  SkillService::Scan Skills;
 };
 
 namespace {
 
 base::Task<std::shared_ptr<const ChatAgentsWiring::EditorRead>> ReadEditorAsync(
-    std::shared_ptr<IChatStore> store, std::optional<std::string> id, base::CancellationToken stop) {
+    std::shared_ptr<IChatStore> store, std::shared_ptr<SkillService> skills, std::optional<std::string> id,
+    base::CancellationToken stop) {
   auto read = std::make_shared<ChatAgentsWiring::EditorRead>();
   read->Id = id;
+  if (skills) read->Skills = skills->Library();
   if (id) {
     auto listing = store->ListAgentsAsync(stop);
     const auto agents = co_await std::move(listing);
@@ -513,7 +517,9 @@ void ChatAgentsWiring::OpenAgentEditor(const State& state, std::optional<std::st
   application::ReadThenLand<std::shared_ptr<const EditorRead>>(
       state, &ChatCompositionState::AgentEditorRead,
       {tirsane::FrameOf(*s.Shell, s.Dispatcher), s.Work.get(), "the agent editor's projects"},
-      [store = s.Store, id](base::CancellationToken stop) { return ReadEditorAsync(store, id, stop); },
+      [store = s.Store, skills = s.Skills, id](base::CancellationToken stop) {
+        return ReadEditorAsync(store, skills, id, stop);
+      },
       [](const State& held, const base::Task<std::shared_ptr<const EditorRead>>& landed) {
         tirsane::UiScene* scene = held->Shell ? held->Shell->Scene() : nullptr;
         if (!scene) return;
@@ -564,10 +570,10 @@ std::shared_ptr<tirsane::Dialog> ChatAgentsWiring::ShowAgentEditor(
   editor->SetProjects(std::move(ticks));
   editor->SetGrants(agent ? NamesOf(agent->ToolGrants) : std::nullopt);
   std::vector<ChatAgentSkillTick> skills;
-  if (s.Skills) {
+  if (read->Skills) {
     const std::vector<std::string> agentSkills =
         agent ? NamesOf(agent->SkillIds).value_or(std::vector<std::string>{}) : std::vector<std::string>{};
-    for (const SkillEntry& entry : s.Skills->Library().Skills) {
+    for (const SkillEntry& entry : read->Skills->Skills) {
       const bool builtIn = entry.Source == SkillSource::BuiltIn;
       skills.push_back(
           {entry.Name, entry.Description, builtIn,

@@ -6,6 +6,7 @@
 #include "application/PendingWork.h"
 #include "base/Files.h"
 #include "base/ServiceProvider.h"
+#include "base/Task.h"
 #include "base/TimeProvider.h"
 #include "modules/chat/agents/AgentChatClient.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
@@ -315,7 +316,8 @@ base::Task<ChatApp> ChatAppComposition::BuildAsync(std::shared_ptr<ChatCompositi
                                                [](const RunnerData& r) { return r.Id == "local"; });
   if (!hasLocal) s.Work->Track(s.Store->SaveRunnerAsync(RunnerData::Local(LocalRunnerUrl, s.UtcNow()), {}));
   s.Work->Track(s.Runners->RefreshAsync());
-  s.Work->Track(s.Runs->CloseAbandonedAsync());
+  // Finding the abandoned runs reads every stored run: on the pool, so the first frame does not wait.
+  s.Work->Track(base::Run([runs = s.Runs] { return runs->CloseAbandonedAsync(); }));
 
   std::optional<std::string> shellError;
   auto description = ChatShellDocument::TryDescribe(shellError);

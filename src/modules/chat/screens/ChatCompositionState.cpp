@@ -75,7 +75,8 @@ void ChatCompositionState::Release() {
 void ChatCompositionState::FinishForClose() {
   // Reads are no work of the close's: the list's and Home's stop rather than keep it waiting.
   if (HomeWire) HomeWire->StopReading();
-  for (const auto& read : {AgentScopeRead, AgentDeleteRead, DiagnosticsRead, ProjectContextRead})
+  for (const auto& read : {AgentScopeRead, AgentDeleteRead, DiagnosticsRead, ProjectContextRead, SkillsRead,
+                           SkillOpenRead, JsonRead})
     if (read) read->Cancel();
   // A message waiting for its project's memory is not sent after the close.
   if (ProjectContextSettling) ProjectContextSettling->TrySetCanceled();

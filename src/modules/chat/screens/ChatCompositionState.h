@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,7 @@ class SolutionToolset;
 class SimToolset;
 class ISimRuns;
 class SkillService;
+struct SkillScanResult;
 class WorkflowService;
 class ChatWorkflowsPage;
 class WorkflowHistory;
@@ -257,6 +260,20 @@ struct ChatCompositionState {
   std::shared_ptr<base::CancellationTokenSource> AgentEditorRead;
   std::shared_ptr<base::CancellationTokenSource> ScheduleChoicesRead;
   std::function<void(std::optional<std::string>)> OpenAgentSchedule;
+  // The skills folder's scan under way off the frame thread and the service generation it scans, what
+  // waits for it to land, the scan the settings page shows, a skill's read before its editor shows and
+  // its save.
+  std::shared_ptr<base::CancellationTokenSource> SkillsRead;
+  std::uint64_t SkillsReadAt = 0;
+  std::vector<std::function<void(const std::shared_ptr<ChatCompositionState>&)>> SkillsLanded;
+  std::shared_ptr<const SkillScanResult> SkillsShown;
+  std::shared_ptr<base::CancellationTokenSource> SkillOpenRead;
+  std::shared_ptr<base::CancellationTokenSource> SkillSaveRead;
+  // An export of every chat under way; the settings document's text and its check made for Edit as JSON.
+  bool SessionsExporting = false;
+  std::shared_ptr<base::CancellationTokenSource> JsonRead;
+  // The workflows whose copy is being made: a second Duplicate of one waits for the first to end.
+  std::set<std::string> WorkflowsDuplicating;
 
   // "light" is the light theme; anything else is dark, "system" too: this build reads no desktop
   // appearance.

@@ -169,13 +169,40 @@ void OnCopyDiagnostics(const State& state) {
       });
 }
 
-JsonValidation Validate(const ChatCompositionState& s, const std::string& text) {
+JsonValidation Validate(const ChatSettingsData& settings, const std::string& text) {
   base::JsonValue extras;
-  const SettingsParse parse = SettingsDocument::Parse(text, s.Settings, extras);
+  const SettingsParse parse = SettingsDocument::Parse(text, settings, extras);
   std::int32_t errors = 0;
   for (const SettingsProblem& problem : parse.Problems)
     if (problem.IsError) ++errors;
   return {parse.CanSave(), errors};
+}
+
+// A large settings document costs seconds to write out and parse back: both on the pool, the viewer
+// filled when they land, the latest click's.
+void OnJsonRequested(const State& state) {
+  ChatCompositionState& s = *state;
+  application::ReadThenLand<std::shared_ptr<ChatJsonSettings::Shown>>(
+      state, &ChatCompositionState::JsonRead,
+      {tirsane::FrameOf(*s.SettingsPage, s.Dispatcher), s.Work.get(), "the settings document"},
+      [settings = std::make_shared<const ChatSettingsData>(s.Settings)](base::CancellationToken) {
+        std::string text = SettingsDocument::ToJson(*settings);
+        const JsonValidation validation = Validate(*settings, text);
+        // Held by pointer, so that the frame moves it into the viewer rather than copying it.
+        return std::make_shared<ChatJsonSettings::Shown>(
+            ChatJsonSettings::Prepare(std::move(text), validation));
+      },
+      [](const State& held, const base::Task<std::shared_ptr<ChatJsonSettings::Shown>>& landed) {
+        if (!held->SettingsPage) return;
+        if (!landed.IsCompletedSuccessfully()) {
+          if (tirsane::UiScene* scene = held->SettingsPage->Scene())
+            tirsane::MessageBox::Show(
+                *scene, "Settings",
+                base::ErrorSentence::Of("The settings document could not be made", landed.Exception()));
+          return;
+        }
+        held->SettingsPage->Json().SetJsonText(std::move(*landed.Result()));
+      });
 }
 
 std::optional<std::string> FormatJson(const ChatCompositionState& s, const std::string& text) {
@@ -228,9 +255,10 @@ void ChatDataAdvancedWiring::Bind(const State& state) {
   page.CopyDiagnosticsRequested.Subscribe([weak = std::weak_ptr<ChatCompositionState>(state)] {
     if (auto held = weak.lock()) OnCopyDiagnostics(held);
   });
-  page.JsonRequested.Subscribe(
-      [raw] { raw->SettingsPage->Json().SetJsonText(SettingsDocument::ToJson(raw->Settings)); });
-  page.Json().SetJsonValidator([raw](const std::string& text) { return Validate(*raw, text); });
+  page.JsonRequested.Subscribe([weak = std::weak_ptr<ChatCompositionState>(state)] {
+    if (auto held = weak.lock()) OnJsonRequested(held);
+  });
+  page.Json().SetJsonValidator([raw](const std::string& text) { return Validate(raw->Settings, text); });
   page.Json().SetJsonFormatter([raw](const std::string& text) { return FormatJson(*raw, text); });
   std::weak_ptr<ChatCompositionState> weak = state;
   page.JsonAccepted.Subscribe([weak](const std::string& text) {

@@ -57,7 +57,8 @@ base::Task<std::shared_ptr<const ChatWorkbench::OpenedTranscript>> ReadOpenedTra
   // The chat's agent is read with it: the chat must not be shown going on without it meanwhile.
   auto reading = ChatPaneDressing::ReadStoredAgentAsync(store, ChatPaneDressing::AgentIdOf(*session), stop);
   opened->Agent = co_await std::move(reading);
-  opened->Messages = session->ToTranscript();
+  for (ChatMessage& message : session->ToTranscript())
+    opened->Messages.push_back(std::make_shared<const ChatMessage>(std::move(message)));
   opened->Session = std::make_shared<const ChatSessionData>(std::move(*session));
   co_return opened;
 }
@@ -232,6 +233,8 @@ void ChatPaneDressing::DressPane(const State& state, const std::shared_ptr<ChatP
   if (!s.StagedPrompts)
     s.StagedPrompts =
         std::make_shared<FileStagedPromptStore>(std::filesystem::path(s.ChatDir) / "staged-prompts.json");
+  FileStagedPromptStore::LoadThenLand(
+      s.StagedPrompts, {tirsane::FrameOf(*pane, s.Dispatcher), s.Work.get(), "the staged prompts"});
   pane->SetStagedPrompts(s.StagedPrompts);
   pane->SetFontScale(settings.FontScale);
   pane->SetReadingWidth(settings.ReadingWidth);

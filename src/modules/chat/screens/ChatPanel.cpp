@@ -159,10 +159,10 @@ void ChatPanel::SetClock(std::shared_ptr<base::TimeProvider> value) {
   clock_ = value ? std::move(value) : base::TimeProvider::System();
 }
 
-void ChatPanel::AddRow(const ChatMessage& message, bool streaming) {
-  auto row = std::make_shared<BubbleRow>(this, message, streaming);
+void ChatPanel::AddRow(SharedMessage message, bool streaming) {
+  metrics_.Append(TranscriptMetrics::Estimate(*message, rowWidth_, fontScale_, density_));
+  auto row = std::make_shared<BubbleRow>(this, std::move(message), streaming);
   rows_.push_back(row);
-  metrics_.Append(TranscriptMetrics::Estimate(message, rowWidth_, fontScale_, density_));
   if (streaming) streamingRow_ = row;
 }
 
@@ -217,20 +217,20 @@ void ChatPanel::Send(const std::string& text) {
   }
   pendingDocuments_.clear();
 
-  ChatMessage user{ChatRole::User, body, images};
+  auto user = std::make_shared<const ChatMessage>(ChatMessage{ChatRole::User, std::move(body), images});
   messages_.push_back(user);
-  AddRow(user, false);
+  AddRow(std::move(user), false);
 
   if (!streamer_) {
-    ChatMessage canned{ChatRole::Assistant,
-                       "*No model connected — add or activate an account in Chat › Settings › Accounts.*",
-                       nullptr};
+    auto canned = std::make_shared<const ChatMessage>(ChatMessage{
+        ChatRole::Assistant,
+        "*No model connected — add or activate an account in Chat › Settings › Accounts.*", nullptr});
     notices_.push_back(messages_.size());
     messages_.push_back(canned);
-    AddRow(canned, false);
+    AddRow(std::move(canned), false);
     followEnd_ = true;
     // The chat is kept for the user's message; the notice is the pane's, never saved as a reply.
-    if (MessageCompleted.HasSubscribers()) MessageCompleted.Invoke(ChatMessage(messages_.back()));
+    if (MessageCompleted.HasSubscribers()) MessageCompleted.Invoke(ChatMessage(*messages_.back()));
     return;
   }
 
@@ -241,7 +241,7 @@ void ChatPanel::Send(const std::string& text) {
   ChatRequest request{model_, base::wire::MakeList(std::move(sent))};
 
   replyStart_ = clock_->GetUtcNow();
-  AddRow({ChatRole::Assistant, "", nullptr}, true);
+  AddRow(std::make_shared<const ChatMessage>(ChatMessage{ChatRole::Assistant, "", nullptr}), true);
   followEnd_ = true;
   {
     std::lock_guard lock(shared_->gate);
@@ -306,7 +306,7 @@ std::vector<ChatMessage> ChatPanel::Conversation() const {
       ++notice;
       continue;
     }
-    said.push_back(messages_[i]);
+    said.push_back(*messages_[i]);
   }
   return said;
 }
@@ -314,9 +314,9 @@ std::vector<ChatMessage> ChatPanel::Conversation() const {
 void ChatPanel::Retry() {
   CheckDrawThread();
   const std::size_t n = messages_.size();
-  if (n < 2 || messages_[n - 1].Role != ChatRole::Assistant || messages_[n - 2].Role != ChatRole::User)
+  if (n < 2 || messages_[n - 1]->Role != ChatRole::Assistant || messages_[n - 2]->Role != ChatRole::User)
     return;
-  std::string text = messages_[n - 2].Text;
+  std::string text = messages_[n - 2]->Text;
   messages_.resize(n - 2);
   std::erase_if(notices_, [&](std::size_t i) { return i >= messages_.size(); });
   if (rows_.size() > 1) {
@@ -327,6 +327,14 @@ void ChatPanel::Retry() {
 }
 
 void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
+  CheckDrawThread();
+  std::vector<SharedMessage> shared;
+  shared.reserve(messages.size());
+  for (const auto& message : messages) shared.push_back(std::make_shared<const ChatMessage>(message));
+  LoadSharedTranscript(std::move(shared));
+}
+
+void ChatPanel::LoadSharedTranscript(std::vector<SharedMessage> messages) {
   CheckDrawThread();
   if (cts_) return;
   messages_.clear();
@@ -341,10 +349,10 @@ void ChatPanel::LoadTranscript(const std::vector<ChatMessage>& messages) {
   lastReplyElapsed_ = std::chrono::milliseconds(0);
   lastReplyChars_ = 0;
   // No row is built here: the layout builds and measures those it shows, the rest stand at an estimate.
-  messages_ = messages;
+  messages_ = std::move(messages);
   rows_.resize(messages_.size());
   for (const auto& message : messages_)
-    metrics_.Append(TranscriptMetrics::Estimate(message, rowWidth_, fontScale_, density_));
+    metrics_.Append(TranscriptMetrics::Estimate(*message, rowWidth_, fontScale_, density_));
   followEnd_ = true;
 }
 
@@ -435,9 +443,10 @@ void ChatPanel::EndReply(std::string text, bool stopped, std::exception_ptr erro
   } else if (stopped) {
     text += " (stopped)";
   }
-  messages_.push_back({ChatRole::Assistant, std::move(text), nullptr});
+  messages_.push_back(
+      std::make_shared<const ChatMessage>(ChatMessage{ChatRole::Assistant, std::move(text), nullptr}));
   // Handlers get their own copy: one of them may send again and move the conversation's storage.
-  if (MessageCompleted.HasSubscribers()) MessageCompleted.Invoke(ChatMessage(messages_.back()));
+  if (MessageCompleted.HasSubscribers()) MessageCompleted.Invoke(ChatMessage(*messages_.back()));
 }
 
 void ChatPanel::Decide(const std::shared_ptr<ChatApproval>& approval) {

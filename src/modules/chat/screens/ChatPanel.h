@@ -81,8 +81,10 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   ChatPanel();
   ~ChatPanel() override;
 
-  // Conversation.
-  const std::vector<ChatMessage>& Messages() const { return messages_; }
+  // Conversation. A message is held once, by the pane and the row that shows it: an attached text of
+  // megabytes is not copied again when its bubble is built.
+  using SharedMessage = std::shared_ptr<const ChatMessage>;
+  const std::vector<SharedMessage>& Messages() const { return messages_; }
   // Messages() less the pane's own notices: what a model is sent and what is saved. A notice reads like
   // a reply in the transcript, but no model said it.
   std::vector<ChatMessage> Conversation() const;
@@ -102,6 +104,8 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void Send(const std::string& text);
   void SendFromComposer();
   void LoadTranscript(const std::vector<ChatMessage>& messages);
+  // The same, sharing the messages rather than copying them: how a chat read off the frame is shown.
+  void LoadSharedTranscript(std::vector<SharedMessage> messages);
   void Retry();
   void Update(float elapsedSeconds) override;
   void Flush();
@@ -300,7 +304,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   struct Shared;
 
  private:
-  void AddRow(const ChatMessage& message, bool streaming);
+  void AddRow(SharedMessage message, bool streaming);
   void PopRow();
   void ClearRows();
   // The row at an index, built from its message the first time it is asked for.
@@ -341,7 +345,7 @@ class ChatPanel : public tirsane::Panel, public IDictationSurface {
   void BuildChrome();
 
   std::shared_ptr<Shared> shared_;
-  std::vector<ChatMessage> messages_;
+  std::vector<SharedMessage> messages_;
   std::string model_;
   std::string systemPrompt_;
   Streamer streamer_;

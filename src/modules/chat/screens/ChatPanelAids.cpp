@@ -119,6 +119,11 @@ bool ChatPanel::OnComposerKey(const tirsane::KeyEvent& e) {
   if (commandDrawer_->IsOpen() && OnDrawerKey(e)) return true;
   if (e.Key == tirsane::Key::Tab && e.Modifiers == tirsane::KeyModifiers::None && TabToWaitingCard())
     return true;
+  if (e.Key == tirsane::Key::Escape && e.Modifiers == tirsane::KeyModifiers::None &&
+      stagedDrawer_->IsOpen()) {
+    stagedDrawer_->Close();
+    return true;
+  }
   // The chord that does not send goes on to the text area, which breaks the line.
   if (e.Key == tirsane::Key::Enter && !e.Shift() && e.IsShortcut() == (sendKey_ == "cmdEnter")) {
     SendFromComposer();
@@ -275,7 +280,7 @@ void ChatPanel::RunFind(const std::string& query) {
   }
   // A row not built yet shows its message's text whole.
   for (std::size_t i = 0; i < rows_.size(); ++i)
-    if (base::Contains(rows_[i] ? rows_[i]->TextForTest() : messages_[i].Text, query,
+    if (base::Contains(rows_[i] ? rows_[i]->TextForTest() : messages_[i]->Text, query,
                        base::StringComparison::OrdinalIgnoreCase))
       findMatches_.push_back(static_cast<int>(i));
   if (findMatches_.empty()) {

@@ -2,6 +2,7 @@
 
 #include "application/PendingWork.h"
 #include "base/ErrorSentence.h"
+#include "base/Task.h"
 #include "base/Text.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/contracts/AdvancedSettings.h"
@@ -63,11 +64,15 @@ void Replace(ChatCompositionState& s, ChatSettingsData edited) {
 base::Task<> ExportAsync(std::weak_ptr<ChatCompositionState> weak,
                          std::shared_ptr<SettingsMaintenanceService> maintenance,
                          std::shared_ptr<tirsane::FrameDispatcher> frame, std::string path) {
-  base::Task<SettingsMaintenanceService::Exported> exporting = maintenance->ExportSessionsAsync(path);
+  // Every chat is read for the export: started on the pool, so the frame that chose the file draws on.
+  base::Task<SettingsMaintenanceService::Exported> exporting =
+      base::Run([maintenance, path] { return maintenance->ExportSessionsAsync(path); });
   std::string sentence;
   bool exported = false;
   try {
-    const SettingsMaintenanceService::Exported done = co_await std::move(exporting);
+    // Not back on the frame: the sentence is posted to it below, and a frame waiting for the export's end
+    // (the close, a test) must not hold up the very continuation it waits for.
+    const SettingsMaintenanceService::Exported done = co_await exporting.ConfigureAwait(false);
     sentence = "Exported " + std::to_string(done.Count) + (done.Count == 1 ? " session" : " sessions") +
                " to '" + path + "'." + (done.Note.empty() ? "" : " " + done.Note);
     exported = true;
@@ -78,6 +83,7 @@ base::Task<> ExportAsync(std::weak_ptr<ChatCompositionState> weak,
   frame->Post([weak, sentence = std::move(sentence), exported] {
     auto s = weak.lock();
     if (!s) return;
+    s->SessionsExporting = false;
     if (tirsane::UiScene* scene = s->SettingsPage->Scene())
       tirsane::MessageBox::Show(*scene, exported ? "Sessions exported" : "Not exported", sentence, {},
                                 {"OK"});
@@ -230,11 +236,22 @@ void OnExportSessions(const State& state) {
   ChatCompositionState& s = *state;
   tirsane::UiScene* scene = s.SettingsPage->Scene();
   if (!scene || !scene->FileDialogs()) return;
+  // One export at a time: a second over the first would write the same file twice at once.
+  if (s.SessionsExporting) {
+    tirsane::MessageBox::Show(*scene, "Not exported",
+                              "An export of the sessions is under way; try again once it has ended.", {},
+                              {"OK"});
+    return;
+  }
   // The export starts once the dialog answers; the window draws meanwhile.
   s.Work->Track(tirsane::IFileDialogService::WhenChosen(
       scene->FileDialogs()->SaveFileAsync("Export all sessions", "tirsane-sessions.json"),
       [weak = std::weak_ptr<ChatCompositionState>(state), work = s.Work, maintenance = s.Maintenance,
        frame = s.Dispatcher](const std::string& path) {
+        auto held = weak.lock();
+        if (!held || held->SessionsExporting) return;
+        // Cleared when the export's sentence lands on the frame.
+        if (frame) held->SessionsExporting = true;
         work->Track(ExportAsync(weak, maintenance, frame, path), "the sessions' export");
       }));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace modules::chat {
@@ -15,7 +16,10 @@ class ChatSkillsWiring {
   static void Attach(const std::shared_ptr<ChatCompositionState>& state);
   // Subscribes removing and creating, whose dialogs need the module's scene.
   static void AttachDialogs(const std::shared_ptr<ChatCompositionState>& state);
-  static void Refresh(ChatCompositionState& state);
+  using Landed = std::function<void(const std::shared_ptr<ChatCompositionState>&)>;
+  // Shows the kept scan of the skills folder at once and, when it is stale or none was taken, scans on
+  // the pool and shows what lands; `then` runs on the frame once the section shows the current scan.
+  static void Refresh(const std::shared_ptr<ChatCompositionState>& state, Landed then = {});
   // The dialogs the two requests show; none when the section has no scene to show them on.
   static void RequestDelete(const std::shared_ptr<ChatCompositionState>& state,
                             const struct SkillEntry& entry);

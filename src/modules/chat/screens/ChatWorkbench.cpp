@@ -295,7 +295,7 @@ void ChatWorkbench::ShowOpened(const std::shared_ptr<ChatPanel>& pane, const std
     pane->ShowNotice(UnopenableNotice);
     return;
   }
-  pane->LoadTranscript(opened->Messages);
+  pane->LoadSharedTranscript(opened->Messages);
   SetPaneSession(pane, id, opened);
 }
 

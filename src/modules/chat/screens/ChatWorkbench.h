@@ -40,7 +40,8 @@ class ChatWorkbench : public tirsane::Panel {
   using ProjectPair = std::pair<std::string, std::string>;
   // A stored chat as its loader read it: the transcript the pane shows and the session it came from.
   struct OpenedTranscript {
-    std::vector<ChatMessage> Messages;
+    // Shared with the pane that shows them: a long message is read once and never copied on the frame.
+    std::vector<std::shared_ptr<const ChatMessage>> Messages;
     std::shared_ptr<const ChatSessionData> Session;
     // The stored agent the chat was last given, as the same read found it: none when the chat names
     // none, or names one that is gone.

@@ -13,7 +13,6 @@
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatWorkflowsWiringParts.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowNewDialogBody.h"
@@ -36,11 +35,6 @@ std::shared_ptr<tirsane::Button> WorkflowDialogButton(std::string text, tirsane:
   button->SetText(std::move(text));
   button->SetVariant(variant);
   return button;
-}
-
-std::vector<WorkflowData> StoredWorkflows(ChatCompositionState& s) {
-  const auto listed = OnTheSpot([&] { return s.Store->ListWorkflowsAsync({}); });
-  return listed ? *listed : std::vector<WorkflowData>{};
 }
 
 // What a workflow's deletion would touch: its name, the runs it made and the workflows naming it as a
@@ -140,17 +134,11 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const std::shared_ptr<ChatCom
   tirsane::UiScene* scene = state->WorkflowsPage->Scene();
   if (!scene) return;
   // The name as the library lists it: reading every stored workflow for one name cost the frame as much
-  // as the largest of them. One without a row yet (its row still being read) is looked up in the store.
+  // as the largest of them. A rename is asked from the workflow's row, so the row is there.
   std::optional<std::string> name;
   for (const auto& [row, view] : state->WorkflowsPage->Library()->Rows())
     if (row.Id == workflowId) name = row.Name;
-  if (!name) {
-    const auto stored = workflows_wiring::StoredWorkflows(*state);
-    const auto found =
-        std::find_if(stored.begin(), stored.end(), [&](const auto& w) { return w.Id == workflowId; });
-    if (found == stored.end()) return;
-    name = found->Name.value_or("");
-  }
+  if (!name) return;
   auto box = std::make_shared<tirsane::TextBox>();
   box->SetText(*name);
   box->SetBounds(tirsane::gfx::Rect::FromXYWH(0, 0, 0, 30));
@@ -164,8 +152,10 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const std::shared_ptr<ChatCom
   std::weak_ptr<tirsane::Dialog> weakDialog = dialog;
   tirsane::TextBox* field = box.get();
   std::weak_ptr<ChatCompositionState> weak = state;
-  // Why the name was refused stays under the box, the dialog open for another try.
-  rename->Clicked.Subscribe([raw, weakDialog, field, weak, workflowId] {
+  tirsane::Button* renaming = rename.get();
+  // Why the name was refused stays under the box, the dialog open for another try. While the rename runs
+  // its button waits, so that a second press does not rename over the first.
+  rename->Clicked.Subscribe([raw, weakDialog, field, weak, workflowId, renaming] {
     const std::string name = base::Trim(field->Text());
     if (name.empty()) {
       raw->ShowProblem("Give the workflow a name.", field);
@@ -173,9 +163,11 @@ void ChatWorkflowsWiring::ShowRenameWorkflowDialog(const std::shared_ptr<ChatCom
     }
     auto held = weak.lock();
     if (!held) return;
+    renaming->SetIsEnabled(false);
     held->Work->Track(workflows_wiring::RenameWorkflowAsync(
-        held, workflowId, name, [raw, weakDialog, field](std::optional<std::string> refusal) {
+        held, workflowId, name, [raw, weakDialog, field, renaming](std::optional<std::string> refusal) {
           if (!weakDialog.lock()) return;
+          renaming->SetIsEnabled(true);
           if (refusal)
             raw->ShowProblem(*refusal, field);
           else

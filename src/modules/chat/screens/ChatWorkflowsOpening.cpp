@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "application/FrameReads.h"
+#include "application/PendingWork.h"
 #include "base/DateTimeOffset.h"
 #include "base/Exceptions.h"
+#include "base/Task.h"
 #include "markup/resources/ResourceIndex.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
@@ -28,6 +31,7 @@
 #include "modules/chat/workflows/WorkflowJson.h"
 #include "modules/chat/workflows/WorkflowOrderBound.h"
 #include "tirsane/controls/Label.h"
+#include "tirsane/scene/ElementFrame.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
 namespace modules::chat::workflows_wiring {
@@ -180,6 +184,27 @@ void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibr
   }
   Revalidate(s, std::move(opening.Validated));
   if (opening.Rows) ApplyLibraryRows(s, *opening.Rows);
+}
+
+void OpenLatestAtStart(const std::shared_ptr<ChatCompositionState>& state) {
+  ChatCompositionState& s = *state;
+  std::weak_ptr<ChatCompositionState> weak = state;
+  auto opening = std::make_shared<base::CancellationTokenSource>();
+  s.WorkflowOpening = opening;
+  base::Task<OpenedWorkflow> reading = base::Run(
+      [store = s.Store, workflows = s.Workflows, drafts = s.WorkflowDrafts, counts = s.WorkflowCounts] {
+        return ReadOpeningAsync(store, workflows, drafts, counts, std::nullopt, false);
+      });
+  application::LandOnFrame(
+      tirsane::FrameOf(*s.WorkflowsPage, s.Dispatcher), opening, reading,
+      [weak, opening](const base::Task<OpenedWorkflow>& read) {
+        auto held = weak.lock();
+        if (!held || !held->WorkflowsPage || held->WorkflowOpening != opening) return;
+        held->WorkflowOpening.reset();
+        ApplyOpening(*held, read.IsCompletedSuccessfully() ? read.Result() : OpenedWorkflow{}, false);
+        RefreshAgentNames(held);
+      });
+  s.Work->Track(application::Settled(reading), "the workflow opened at start");
 }
 
 }  // namespace modules::chat::workflows_wiring

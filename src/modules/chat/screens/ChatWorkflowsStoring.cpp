@@ -8,6 +8,7 @@
 
 #include "base/ErrorSentence.h"
 #include "base/Exceptions.h"
+#include "base/Task.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatSampleAgents.h"
@@ -82,32 +83,73 @@ base::Task<CommittedWorkflow> CommitAndReadBackAsync(std::shared_ptr<WorkflowSer
   co_return committed;
 }
 
+// Opens the stored workflow and stores its copy under the name with " copy": the open and the commit each
+// read every stored workflow, so the caller runs this on the pool. None when the workflow is gone.
+base::Task<std::optional<WorkflowSaveResult>> CopyWorkflowAsync(std::shared_ptr<WorkflowService> workflows,
+                                                                std::string id) {
+  base::Task<std::optional<WorkflowDocument>> opening = workflows->OpenAsync(id);
+  std::optional<WorkflowDocument> document = co_await std::move(opening);
+  if (!document) co_return std::nullopt;
+  document->Name += " copy";
+  base::Task<WorkflowSaveResult> committing = workflows->CommitAsync(std::nullopt, std::move(*document));
+  WorkflowSaveResult result = co_await std::move(committing);
+  co_return result;
+}
+
+// Ends a workflow's copy on the frame, whichever way the copy ends.
+struct DuplicateTurn {
+  WorkflowsState State;
+  std::string Id;
+  ~DuplicateTurn() {
+    if (State->Dispatcher)
+      State->Dispatcher->Post([state = State, id = Id] { state->WorkflowsDuplicating.erase(id); });
+    else
+      State->WorkflowsDuplicating.erase(Id);
+  }
+};
+
 }  // namespace
 
 base::Task<> RenameWorkflowAsync(WorkflowsState state, std::string id, std::string name,
                                  RenameAnswer answer) {
   // A rename changes the name only: the stored steps, and any not saved yet on the canvas, stay.
-  base::Task<WorkflowSaveResult> renaming = state->Workflows->RenameAsync(id, name);
-  WorkflowSaveResult result = co_await renaming;
-  state->Dispatcher->Post([state, id, name, answer, refusal = result.Refusal] {
-    auto& page = *state->WorkflowsPage;
-    if (!refusal && state->OpenWorkflowId == id) {
-      page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
-      page.SetWorkflowName(name);
-    }
-    ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
-    answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
-  });
+  // The rename reads every stored workflow for the names: on the pool, so the click's frame draws on.
+  base::Task<WorkflowSaveResult> renaming =
+      base::Run([workflows = state->Workflows, id, name] { return workflows->RenameAsync(id, name); });
+  WorkflowSaveResult result;
+  try {
+    result = co_await std::move(renaming);
+  } catch (const std::exception&) {
+    result.Refusal = base::ErrorSentence::Of(std::current_exception());
+  }
+  // Answered on the frame before the rename ends, so that what waits for it finds the answer given.
+  co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
+  if (!state->WorkflowsPage) co_return;
+  auto& page = *state->WorkflowsPage;
+  const std::optional<std::string>& refusal = result.Refusal;
+  if (!refusal && state->OpenWorkflowId == id) {
+    page.SetFilePath(WorkflowNewDialogBody::PathFor(name));
+    page.SetWorkflowName(name);
+  }
+  ChatWorkflowsWiring::RefreshWorkflowLibrary(state);
+  answer(refusal ? std::optional<std::string>("Not renamed: " + *refusal) : std::nullopt);
 }
 
 base::Task<> DuplicateWorkflowAsync(WorkflowsState state, std::string id) {
-  base::Task<std::optional<WorkflowDocument>> opening = state->Workflows->OpenAsync(id);
-  std::optional<WorkflowDocument> document = co_await opening;
-  if (!document) co_return;
-  document->Name += " copy";
-  base::Task<WorkflowSaveResult> committing =
-      state->Workflows->CommitAsync(std::nullopt, std::move(*document));
-  WorkflowSaveResult result = co_await committing;
+  // A second Duplicate of the same workflow while the first runs would find the copy's name free too.
+  if (!state->WorkflowsDuplicating.insert(id).second) co_return;
+  DuplicateTurn turn{state, id};
+  base::Task<std::optional<WorkflowSaveResult>> copying =
+      base::Run([workflows = state->Workflows, id] { return CopyWorkflowAsync(workflows, id); });
+  std::optional<WorkflowSaveResult> copied;
+  try {
+    copied = co_await std::move(copying);
+  } catch (const std::exception&) {
+    copied = WorkflowSaveResult{};
+    copied->Refusal = base::ErrorSentence::Of(std::current_exception());
+  }
+  if (!copied) co_return;
+  const WorkflowSaveResult result = std::move(*copied);
   co_await tirsane::FrameSwitchAwaitable(state->Dispatcher);
   if (!state->WorkflowsPage) co_return;
   base::Task<> refreshing = StartLibraryRefresh(state);
@@ -225,7 +267,9 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
   if (fromSample) {
     try {
       base::Task<std::vector<std::string>> bringing =
-          ChatSampleAgents::EnsureAsync(state->Store, state->Agents, state->UtcNow());
+          base::Run([store = state->Store, agents = state->Agents, now = state->UtcNow()] {
+            return ChatSampleAgents::EnsureAsync(store, agents, now);
+          });
       broughtAgents = co_await bringing;
     } catch (const std::exception& refused) {
       result.Refusal =
@@ -234,13 +278,20 @@ base::Task<> ChatWorkflowsWiring::CreateWorkflowAsync(std::shared_ptr<ChatCompos
   }
   if (!result.Refusal) {
     try {
-      base::Task<WorkflowSaveResult> creating = state->Workflows->CreateAsync(std::move(document));
+      // Every stored workflow is read for the name: on the pool, so the Create's frame draws on.
+      base::Task<WorkflowSaveResult> creating =
+          base::Run([workflows = state->Workflows, document = std::move(document)]() mutable {
+            return workflows->CreateAsync(std::move(document));
+          });
       result = co_await creating;
     } catch (const std::exception& refused) {
       result.Refusal = std::string("Not created: ") + refused.what();
     }
     if (result.Refusal && !broughtAgents.empty()) {
-      base::Task<> removing = ChatSampleAgents::RemoveAsync(state->Agents, std::move(broughtAgents));
+      base::Task<> removing =
+          base::Run([agents = state->Agents, brought = std::move(broughtAgents)]() mutable {
+            return ChatSampleAgents::RemoveAsync(agents, std::move(brought));
+          });
       co_await removing;
     }
   }

@@ -6,11 +6,11 @@
 
 #include "application/PendingWork.h"
 #include "base/JsonReader.h"
+#include "base/Task.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatCompositionState.h"
 #include "modules/chat/screens/ChatWorkflowsWiringParts.h"
-#include "modules/chat/screens/OnTheSpot.h"
 #include "modules/chat/screens/workflows/ChatWorkflowsPage.h"
 #include "modules/chat/screens/workflows/WorkflowApprovalCard.h"
 #include "modules/chat/screens/workflows/WorkflowCanvas.h"
@@ -68,15 +68,8 @@ void ChatWorkflowsWiring::Attach(const std::shared_ptr<ChatCompositionState>& st
         work->Track(std::move(writing), "the unsaved steps of a workflow");
       });
   s.WorkflowCounts = std::make_shared<WorkflowStepCounts>();
-  // The latest workflow (the first of equal times) opens as the module starts; without one the page says
-  // how to start. The library's steps are counted off the frame once it is shown.
-  workflows_wiring::ApplyOpening(s, OnTheSpot([&] {
-                                   return workflows_wiring::ReadOpeningAsync(
-                                       s.Store, s.Workflows, s.WorkflowDrafts, s.WorkflowCounts, std::nullopt,
-                                       false);
-                                   workflows_wiring::RefreshAgentNames(state);
-                                 }),
-                                 false);
+  // The latest workflow (the first of equal times) opens as the module starts, read off the frame.
+  workflows_wiring::OpenLatestAtStart(state);
 
   ChatCompositionState* raw = &s;
   // Written once: the history and the draft keep the same text. Held weakly, as a write off the frame

@@ -85,6 +85,9 @@ base::Task<OpenedWorkflow> ReadOpeningAsync(std::shared_ptr<IChatStore> store,
                                             std::shared_ptr<WorkflowStepCounts> counts,
                                             std::optional<std::string> id, bool withRows);
 void ApplyOpening(ChatCompositionState& s, OpenedWorkflow opening, bool fromLibrary);
+// Finding the latest workflow reads every stored one: on the pool as the module starts, the page filled
+// when it lands (without one it says how to start), unless a workflow opened from the library first.
+void OpenLatestAtStart(const std::shared_ptr<ChatCompositionState>& state);
 
 // Tells the frame thread how a rename ended: none when it was stored, else the sentence why not.
 using RenameAnswer = std::function<void(std::optional<std::string>)>;

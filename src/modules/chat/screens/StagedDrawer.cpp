@@ -6,7 +6,9 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
-#include "tirsane/layout/StackPanel.h"
+#include "tirsane/data/WindowedStack.h"
+#include "tirsane/layout/ScrollView.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/theme/ColorTokens.h"
 
 namespace modules::chat {
@@ -14,7 +16,9 @@ namespace modules::chat {
 using tirsane::gfx::Rect;
 
 StagedDrawer::StagedDrawer()
-    : title_(std::make_shared<tirsane::Label>()), rows_(std::make_shared<tirsane::StackPanel>()) {
+    : title_(std::make_shared<tirsane::Label>()),
+      scroll_(std::make_shared<tirsane::ScrollView>()),
+      rows_(std::make_shared<tirsane::WindowedStack>()) {
   SetCornerRadius(10);
   title_->SetText("Staged prompts");
   title_->SetFontSize(11);
@@ -22,8 +26,9 @@ StagedDrawer::StagedDrawer()
   rows_->SetSpacing(4);
   rows_->SetPadding(8);
   rows_->SetStretchCross(true);
+  scroll_->SetContent(rows_);
   AddChild(title_);
-  AddChild(rows_);
+  AddChild(scroll_);
 }
 
 std::string StagedDrawer::LabelFor(const std::string& prompt) {
@@ -40,16 +45,41 @@ std::string StagedDrawer::LabelFor(const std::string& prompt) {
 
 void StagedDrawer::Open(const std::vector<std::string>& prompts) {
   CheckDrawThread();
-  rows_->ClearChildren();
-  for (std::size_t i = 0; i < prompts.size(); ++i) {
-    auto row = std::make_shared<StagedRow>(LabelFor(prompts[i]));
-    const int index = static_cast<int>(i);
-    row->Restored.Subscribe([this, index] { Restore.Invoke(index); });
-    row->Removed.Subscribe([this, index] { Remove.Invoke(index); });
-    rows_->AddChild(row);
-  }
-  preferredHeight_ = 28 * static_cast<float>(prompts.size()) + 44;
+  if (!open_) scroll_->SetScrollOffset(0);
+  prompts_ = prompts;
+  rows_->SetItems(
+      prompts_.size(), [](std::size_t) { return 26.0f; },
+      [this](std::size_t index, std::shared_ptr<tirsane::UiElement>) {
+        CheckDrawThread();
+        return BuildRow(index);
+      });
+  preferredHeight_ = 28 * static_cast<float>(prompts_.size()) + 44;
   open_ = true;
+}
+
+void StagedDrawer::Close() {
+  CheckDrawThread();
+  open_ = false;
+  prompts_.clear();
+  rows_->SetItems(
+      0, [](std::size_t) { return 26.0f; },
+      [](std::size_t, std::shared_ptr<tirsane::UiElement>) { return std::shared_ptr<tirsane::UiElement>(); });
+}
+
+std::shared_ptr<tirsane::UiElement> StagedDrawer::BuildRow(std::size_t index) {
+  auto row = std::make_shared<StagedRow>(LabelFor(prompts_[index]));
+  const int at = static_cast<int>(index);
+  row->Restored.Subscribe([this, at] { Restore.Invoke(at); });
+  row->Removed.Subscribe([this, at] { Remove.Invoke(at); });
+  return row;
+}
+
+bool StagedDrawer::OnDescendantKeyDown(const tirsane::KeyEvent& e) {
+  if (e.Key == tirsane::Key::Escape && e.Modifiers == tirsane::KeyModifiers::None && open_) {
+    Close();
+    return true;
+  }
+  return tirsane::Panel::OnDescendantKeyDown(e);
 }
 
 tirsane::gfx::Color StagedDrawer::ResolveBackground(const tirsane::ColorTokens& colors) const {
@@ -59,7 +89,9 @@ tirsane::gfx::Color StagedDrawer::ResolveBackground(const tirsane::ColorTokens& 
 void StagedDrawer::Layout() {
   const auto& b = Bounds();
   Place(*title_, Rect::FromXYWH(b.Left + 10, b.Top + 8, b.Width() - 20, 14));
-  Place(*rows_, Rect::FromLTRB(b.Left, b.Top + 26 - 8, b.Right, b.Bottom));
+  // The stack's own padding stands the first row at the title's foot; the scroll view keeps the rows
+  // inside the panel.
+  Place(*scroll_, Rect::FromLTRB(b.Left, std::min(b.Bottom, b.Top + 26 - 8), b.Right, b.Bottom));
   tirsane::Panel::Layout();
 }
 

@@ -102,10 +102,24 @@ void FileApiKeyStore::Update(const Change& change) {
                                   base::Files::Access::OwnerOnly);
 }
 
+std::optional<FileApiKeyStore::Seen> FileApiKeyStore::SeenNow() const {
+  struct stat info {};
+  if (::lstat(File().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return Seen{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+              static_cast<std::int64_t>(info.st_size),
+              static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec};
+}
+
 std::optional<std::string> FileApiKeyStore::Read(const std::string& accountId) const {
-  bool damaged = false;
-  base::JsonValue keys = Load(damaged);
-  const base::JsonValue* key = keys.Find(accountId);
+  std::lock_guard lock(readMutex_);
+  const std::optional<Seen> now = SeenNow();
+  if (!now || now != seen_) {
+    bool damaged = false;
+    seenKeys_ = Load(damaged);
+    // Seen as it was before the read: a change made meanwhile reads again next time.
+    seen_ = damaged ? std::nullopt : now;
+  }
+  const base::JsonValue* key = seenKeys_.Find(accountId);
   if (!key || key->Kind() != base::JsonValueKind::String || key->GetString().empty()) return std::nullopt;
   return std::string(key->GetString());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -44,8 +45,23 @@ class FileApiKeyStore final : public IApiKeyStore {
   void Update(const Change& change);
   void MakeFolder() const;
 
+  // The file as a read last found it (device, inode, size, change time) and the keys it held: the next
+  // read that finds the file the same takes them without reading it again, so asking for a key on the
+  // frame costs a stat. A save replaces the file, and with it what identifies it.
+  struct Seen {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = -1;
+    std::int64_t ChangedNs = 0;
+    bool operator==(const Seen&) const = default;
+  };
+  std::optional<Seen> SeenNow() const;
+
   std::filesystem::path folder_;
   std::chrono::milliseconds patience_;
+  mutable std::mutex readMutex_;
+  mutable std::optional<Seen> seen_;
+  mutable base::JsonValue seenKeys_;
   // Changes of this process take turns here before the lock; reads need neither, as a write replaces
   // the file whole.
   std::mutex mutex_;

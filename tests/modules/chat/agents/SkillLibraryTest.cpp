@@ -119,7 +119,7 @@ TEST_F(SkillLibrary, TheServiceCreatesOpensSavesAndRemoves) {
             "A skill named 'pdf-tools' already exists in " + first_.Path().string() + ".");
   EXPECT_TRUE(service.Create("Pdf Tools", "x").Error->starts_with("Skill name must use only lowercase"));
 
-  auto library = service.Library();
+  const SkillScanResult library = *service.Library();
   ASSERT_EQ(library.Skills.size(), 2u);
   const SkillEntry builtIn = library.Skills[0];
   const SkillEntry folder = library.Skills[1];
@@ -132,8 +132,30 @@ TEST_F(SkillLibrary, TheServiceCreatesOpensSavesAndRemoves) {
   EXPECT_TRUE(service.Save(folder, draft));
   EXPECT_EQ(service.Open(folder).Body, "Changed\n");
   EXPECT_TRUE(service.Remove(folder));
-  EXPECT_EQ(service.Library().Skills.size(), 1u);
+  EXPECT_EQ(service.Library()->Skills.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(first_ / ".trash"));
+}
+
+// The folder is scanned once: a later call hands back the kept scan until the service's own change (or
+// Invalidate, for one made elsewhere) makes it stale.
+TEST_F(SkillLibrary, TheServiceKeepsItsScanUntilSomethingChanged) {
+  SkillService service(first_.Path().string());
+  EXPECT_FALSE(service.Cached());
+  const SkillService::Scan first = service.Library();
+  EXPECT_TRUE(service.Current());
+  EXPECT_EQ(service.Library(), first);
+  EXPECT_EQ(service.Cached(), first);
+
+  ASSERT_TRUE(service.Create("pdf-tools", "Reads PDFs").Created());
+  EXPECT_FALSE(service.Current());
+  EXPECT_EQ(service.Cached(), first);
+  const SkillService::Scan second = service.Library();
+  EXPECT_EQ(second->Skills.size(), first->Skills.size() + 1);
+
+  SkillFiles::Scaffold(first_.Path().string(), "made-elsewhere", "Outside the program");
+  EXPECT_EQ(service.Library(), second);
+  service.Invalidate();
+  EXPECT_EQ(service.Library()->Skills.size(), second->Skills.size() + 1);
 }
 
 // A skill file just past the limit (sparse, so it costs no disk) is not read: the scan reports its

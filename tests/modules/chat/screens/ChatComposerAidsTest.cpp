@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FrameDrain.h"
+#include "application/FrameReads.h"
 #include "base/Files.h"
 #include "modules/chat/screens/AttachmentPicker.h"
 #include "modules/chat/screens/ChatPanel.h"
@@ -16,10 +18,13 @@
 #include "modules/chat/screens/FileStagedPromptStore.h"
 #include "modules/chat/screens/HoldButton.h"
 #include "modules/chat/screens/SlashCommands.h"
+#include "support/FrameReadRefusal.h"
 #include "support/PictureBytes.h"
 #include "tirsane/controls/TextBlock.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/markdown/MarkdownView.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiElementTestApi.h"
 
@@ -104,14 +109,28 @@ TEST_F(StagedPromptStoreTest, AnythingButAnArrayOfStringsLoadsEmpty) {
   }
 }
 
-TEST_F(StagedPromptStoreTest, PaneLoadsFromTheStoreAndSavesEachChange) {
+// The file is read on the pool and lands on the frame; a prompt staged before it lands is kept after the
+// file's prompts rather than written over them.
+TEST_F(StagedPromptStoreTest, PaneLoadsOffTheFrameAndKeepsWhatWasStagedMeanwhile) {
+  test_support::FrameReadRefusal refusal;
+  Write("staged-prompts.json", "[\"kept\"]");
+  auto frame = std::make_shared<tirsane::FrameDispatcher>();
   auto store = std::make_shared<FileStagedPromptStore>(root_ / "staged-prompts.json");
-  store->Save({"kept"});
   auto pane = std::make_shared<ChatPanel>();
-  pane->SetStagedPrompts(store);
-  EXPECT_EQ(pane->Staged(), (std::vector<std::string>{"kept"}));
+  {
+    tirsane::FrameContextScope onFrame(frame);
+    FileStagedPromptStore::LoadThenLand(store, {frame, nullptr, "the staged prompts"});
+    pane->SetStagedPrompts(store);
+    pane->Composer()->SetText("meanwhile");
+    pane->StageDraft();
+  }
+  ASSERT_TRUE(DrainUntil(*frame, [&] { return store->Loaded(); }));
+  const std::vector<std::string> both{"kept", "meanwhile"};
+  EXPECT_EQ(store->Load(), both);
+  pane->Update(0);
+  EXPECT_EQ(pane->Staged(), both);
   pane->RemoveStaged(0);
-  EXPECT_TRUE(store->Load().empty());
+  EXPECT_EQ(store->Load(), std::vector<std::string>{"meanwhile"});
 }
 
 using AttachmentPickerTest = AidsFolder;

@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "modules/chat/contracts/ChatApproval.h"
 #include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/ChatPreview.h"
+#include "modules/chat/screens/StagedDrawer.h"
+#include "tirsane/controls/HyperlinkButton.h"
+#include "tirsane/data/WindowedStack.h"
+#include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/KeyEvent.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/theme/Theme.h"
 
@@ -93,6 +101,52 @@ TEST(ChatPaneDrawTest, AppearancePreview) {
   auto preview = std::make_shared<ChatPreview>();
   Render(preview, 460, 320, "chat-appearance-preview.png");
   EXPECT_LT(preview->ContentHeightForTest(), 320);
+}
+
+// The staged drawer of many prompts draws inside its own panel: what lies below it (the composer, the
+// status line) is drawn as with the drawer closed. Its rows are those near the view, and Escape closes it
+// to the cost of no drawer at all.
+TEST(ChatPaneDrawTest, StagedDrawerOfManyPromptsStaysInsideItsPanel) {
+  auto pane = std::make_shared<ChatPanel>();
+  for (int i = 0; i < 1000; ++i) {
+    pane->Composer()->SetText("staged prompt number " + std::to_string(i));
+    pane->StageDraft();
+  }
+  tirsane::UiScene scene;
+  scene.SetRoot(pane);
+  scene.SetClearColor(tirsane::Theme::Current()->Colors.AppBackground);
+  tirsane::UiElement::Place(*pane, tirsane::gfx::Rect::FromXYWH(0, 0, 900, 640));
+  auto surface = tirsane::gfx::Surface::Create(900, 640);
+  auto frame = [&] {
+    for (int i = 0; i < 3; ++i) scene.Render(surface->Canvas(), 0.016f);
+  };
+  frame();
+  const std::uint64_t closedDrawn = scene.LastFrameWork().Drawn;
+  const std::vector<uint32_t> closed = surface->ReadPixels();
+
+  pane->StagedLink()->Clicked.Invoke();
+  frame();
+  const StagedDrawer& drawer = *pane->StagedPanel();
+  ASSERT_TRUE(drawer.IsOpen());
+  EXPECT_EQ(drawer.Rows()->ItemCount(), 1000u);
+  EXPECT_LT(drawer.Rows()->WindowEnd() - drawer.Rows()->WindowStart(), 200u);
+  // The parts of the rows near the view (three a row), not of the thousand prompts.
+  EXPECT_LT(scene.LastFrameWork().Drawn, closedDrawn + 3 * 200);
+  EXPECT_LE(drawer.Bounds().Bottom, pane->Composer()->Bounds().Top);
+  surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/chat-pane-staged-many.png");
+  const std::vector<uint32_t> open = surface->ReadPixels();
+  const int below = static_cast<int>(std::ceil(drawer.Bounds().Bottom));
+  int changed = 0;
+  for (int y = below; y < 640; ++y)
+    for (int x = 0; x < 900; ++x) changed += open[y * 900 + x] != closed[y * 900 + x];
+  EXPECT_EQ(changed, 0) << "pixels drawn below the drawer, over the composer and the status line";
+
+  scene.SetFocus(pane->Composer().get());
+  scene.KeyDown(tirsane::KeyEvent{.Key = tirsane::Key::Escape});
+  frame();
+  EXPECT_FALSE(drawer.IsOpen());
+  EXPECT_EQ(drawer.Rows()->ItemCount(), 0u);
+  EXPECT_EQ(scene.LastFrameWork().Drawn, closedDrawn);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(ChatPaneStreamingTest, BlankTextAndBusyPaneStartNothing) {
   pane->Stop();
   ASSERT_TRUE(FramesUntilIdle(*pane));
   ASSERT_EQ(pane->Messages().size(), 2u);
-  EXPECT_EQ(pane->Messages()[1].Text, "hi (stopped)");
+  EXPECT_EQ(pane->Messages()[1]->Text, "hi (stopped)");
   EXPECT_EQ(script.Requests->size(), 1u);
 }
 
@@ -60,9 +60,9 @@ TEST(ChatPaneStreamingTest, NoStreamerAnswersWithTheCannedReply) {
   pane->Send("  hello  ");
   ASSERT_EQ(pane->Rows().size(), 2u);
   ASSERT_EQ(pane->Messages().size(), 2u);
-  EXPECT_EQ(pane->Messages()[0].Text, "hello");
-  EXPECT_EQ(pane->Messages()[1].Role, ChatRole::Assistant);
-  EXPECT_EQ(pane->Messages()[1].Text,
+  EXPECT_EQ(pane->Messages()[0]->Text, "hello");
+  EXPECT_EQ(pane->Messages()[1]->Role, ChatRole::Assistant);
+  EXPECT_EQ(pane->Messages()[1]->Text,
             "*No model connected — add or activate an account in Chat › Settings › Accounts.*");
   // Completed once, so the chat is kept: what is kept is the user's message, not the notice.
   EXPECT_EQ(completed, 1);
@@ -105,7 +105,7 @@ TEST(ChatPaneStreamingTest, SystemPromptLeadsTheRequestOnlyWhenNotBlank) {
       EXPECT_EQ(sent[0].Text, "Be brief.");
     }
     EXPECT_EQ(script.Requests->front().Model, "m1");
-    for (const auto& message : pane->Messages()) EXPECT_NE(message.Role, ChatRole::System);
+    for (const auto& message : pane->Messages()) EXPECT_NE(message->Role, ChatRole::System);
   }
 }
 
@@ -113,7 +113,7 @@ TEST(ChatPaneStreamingTest, PendingDocumentsFoldIntoTheText) {
   auto pane = std::make_shared<ChatPanel>();
   pane->PendingDocuments().push_back({"notes.md", "a\nb"});
   pane->Send("read this");
-  EXPECT_EQ(pane->Messages()[0].Text, "read this\n\n`notes.md`:\n```\na\nb\n```");
+  EXPECT_EQ(pane->Messages()[0]->Text, "read this\n\n`notes.md`:\n```\na\nb\n```");
   EXPECT_TRUE(pane->PendingDocuments().empty());
 }
 
@@ -145,7 +145,7 @@ TEST(ChatPaneStreamingTest, RepliesAreStoredAsStreamedStoppedOrFailed) {
     ASSERT_TRUE(FramesUntilIdle(*pane)) << c.name;
     ASSERT_EQ(completed.size(), 1u) << c.name;
     EXPECT_EQ(completed[0], c.stored) << c.name;
-    EXPECT_EQ(pane->Messages().back().Text, c.stored) << c.name;
+    EXPECT_EQ(pane->Messages().back()->Text, c.stored) << c.name;
   }
 }
 
@@ -174,12 +174,12 @@ TEST(ChatPaneStreamingTest, AReplySpreadOverFramesArrivesWholeAndOnce) {
   EXPECT_TRUE(counted);
   pane->Stop();
   ASSERT_TRUE(FramesUntilIdle(*pane));
-  EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
+  EXPECT_EQ(pane->Messages().back()->Text, whole + " (stopped)");
 
   pane->SetStreamer(ScriptedStreamer{{Text("again")}}.AsStreamer());
   pane->Send("more");
   ASSERT_TRUE(FramesUntilIdle(*pane));
-  EXPECT_EQ(pane->Messages().back().Text, "again");
+  EXPECT_EQ(pane->Messages().back()->Text, "again");
   EXPECT_EQ(pane->Rows().back()->TextForTest(), "again");
 }
 
@@ -200,7 +200,7 @@ TEST(ChatPaneStreamingTest, AFailedEmptyReplyShowsTheErrorAndRetrySendsAgain) {
   EXPECT_EQ(pane->Rows().size(), 2u);
   ASSERT_TRUE(FramesUntilIdle(*pane));
   EXPECT_EQ(script.Requests->size(), 2u);
-  EXPECT_EQ(pane->Messages()[0].Text, "again?");
+  EXPECT_EQ(pane->Messages()[0]->Text, "again?");
 
   // A user turn without a reply yet is not retried.
   pane->LoadTranscript({{ChatRole::User, "alone", nullptr}});
@@ -256,7 +256,7 @@ TEST(ChatPaneStreamingTest, AToolLineDoesNotSplitTheReply) {
 
   // The restart's drawing of the same reply: the same one block of text.
   auto restored = std::make_shared<ChatPanel>();
-  restored->LoadTranscript(pane->Messages());
+  restored->LoadSharedTranscript(pane->Messages());
   ASSERT_EQ(restored->Rows().back()->Segments().size(), 1u);
   EXPECT_EQ(restored->Rows().back()->Segments()[0]->Markdown(), row.Segments()[0]->Markdown());
 }

@@ -36,6 +36,7 @@
 #include "modules/chat/screens/HomeWiring.h"
 #include "modules/chat/screens/StagedDrawer.h"
 #include "modules/chat/services/DictationService.h"
+#include "support/FrameReadRefusal.h"
 #include "support/HostileFile.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
@@ -171,10 +172,12 @@ TEST_F(ChatPaneWiring, EveryPanesStagedPromptsSurviveARestartWhicheverPaneSavedL
   second->StageDraft();
   wiring_test::Settle(*state);
 
+  // The restarted module reads the file on the pool; the panes take what lands.
   module_test::ChatHost again(folder_.Path());
+  test_support::FrameReadRefusal refusal;
   auto restarted = again.Build();
-  EXPECT_EQ(restarted->PrimaryPane->Staged(), both);
   wiring_test::Settle(*restarted);
+  EXPECT_EQ(restarted->PrimaryPane->Staged(), both);
 }
 
 // The save after a reply works from what the pane held when the reply completed: the pane may change
@@ -184,7 +187,7 @@ TEST_F(ChatPaneWiring, MessagesAppendedDuringASaveAreNotInThatSave) {
   ChatPanel& pane = *state->PrimaryPane;
   auto message = [](ChatRole role, std::string text) { return ChatMessage{role, std::move(text), nullptr}; };
   pane.LoadTranscript({message(ChatRole::User, "first"), message(ChatRole::Assistant, "one")});
-  pane.MessageCompleted.Invoke(pane.Messages().back());
+  pane.MessageCompleted.Invoke(*pane.Messages().back());
   pane.LoadTranscript({message(ChatRole::User, "first"), message(ChatRole::Assistant, "one"),
                        message(ChatRole::User, "second"), message(ChatRole::Assistant, "two")});
   wiring_test::Settle(*state);
@@ -212,7 +215,7 @@ TEST_F(ChatPaneWiring, AReplyThatCannotBeSavedIsSaidInItsPane) {
   ChatPanel& pane = *state->PrimaryPane;
   pane.LoadTranscript(
       {ChatMessage{ChatRole::User, "first", nullptr}, ChatMessage{ChatRole::Assistant, "one", nullptr}});
-  pane.MessageCompleted.Invoke(pane.Messages().back());
+  pane.MessageCompleted.Invoke(*pane.Messages().back());
   ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return pane.Notice().has_value(); }));
   EXPECT_EQ(pane.Notice()->rfind("This conversation could not be saved: ", 0), 0u) << *pane.Notice();
   EXPECT_EQ(pane.Messages().size(), 2u);
@@ -278,7 +281,7 @@ TEST_F(ChatPaneWiring, AReplyCutShortByTheServerIsShownAndSavedAsFailed) {
   pane.Send("q");
   ASSERT_TRUE(wiring_test::ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
   const std::string failed = "Hello\n\n(error: The model server ended the reply before it was finished.)";
-  EXPECT_EQ(pane.Messages().back().Text, failed);
+  EXPECT_EQ(pane.Messages().back()->Text, failed);
   wiring_test::Settle(*state);
   const auto& recorded = state->PaneRecorders[&pane]->Current();
   ASSERT_TRUE(recorded);
@@ -443,8 +446,8 @@ TEST(ChatHomeModel, AfterARestartHomeNamesTheActiveAccountsModelAndSendsToItsSer
   state->HomeWire->Send("which server?");
   ChatPanel& pane = *state->Workbench->FirstPane();
   ASSERT_TRUE(frameUntil([&] {
-    return !pane.IsStreaming() && !pane.Messages().empty() && pane.Messages().back().Text == "from B";
-  })) << (pane.Messages().empty() ? std::string("(nothing)") : pane.Messages().back().Text);
+    return !pane.IsStreaming() && !pane.Messages().empty() && pane.Messages().back()->Text == "from B";
+  })) << (pane.Messages().empty() ? std::string("(nothing)") : pane.Messages().back()->Text);
   const auto bodies = serverB.ChatBodies();
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_NE(bodies.front().find(R"("model":"qwen3:8b")"), std::string::npos) << bodies.front();
@@ -577,8 +580,8 @@ TEST(ChatHomeProject, AMessageSentFromHomeWaitsForItsProjectsMemory) {
   EXPECT_TRUE(server.ChatBodies().empty());
   cache->Release();
   ASSERT_TRUE(frameUntil([&] {
-    return !pane.IsStreaming() && !pane.Messages().empty() && pane.Messages().back().Text == "noted";
-  })) << (pane.Messages().empty() ? std::string("(nothing)") : pane.Messages().back().Text);
+    return !pane.IsStreaming() && !pane.Messages().empty() && pane.Messages().back()->Text == "noted";
+  })) << (pane.Messages().empty() ? std::string("(nothing)") : pane.Messages().back()->Text);
   const auto bodies = server.ChatBodies();
   ASSERT_EQ(bodies.size(), 1u);
   EXPECT_NE(bodies.front().find("Berths close at six."), std::string::npos) << bodies.front();
@@ -650,7 +653,7 @@ TEST_F(ChatPaneWiring, SendingFromHomeDeliversAndClearsTheAttachments) {
   state->HomeWire->Send("summarise the note");
   EXPECT_TRUE(state->HomeWire->PendingAttachments().empty());
   EXPECT_EQ(state->HomePage->AddButton()->Text(), "Add");
-  const ChatMessage& sent = state->Workbench->FirstPane()->Messages().front();
+  const ChatMessage& sent = *state->Workbench->FirstPane()->Messages().front();
   EXPECT_NE(sent.Text.find("remember this"), std::string::npos);
   EXPECT_EQ(state->Shell->CurrentPage(), state->Workbench);
 }
@@ -737,7 +740,7 @@ TEST_F(ChatPaneWiring, HomesAddShowsThePickedFileByNameAndTakesItOff) {
   ChatPanel& pane = *state->Workbench->FirstPane();
   ASSERT_TRUE(wiring_test::ModuleFramesUntil(
       *state, [&] { return !pane.IsStreaming() && pane.Messages().size() >= 2; }));
-  EXPECT_EQ(pane.Messages().front().Text, "when do the berths close?");
+  EXPECT_EQ(pane.Messages().front()->Text, "when do the berths close?");
   EXPECT_TRUE(pane.PendingNames().empty());
   std::size_t asked = 0;
   for (const auto& client : factory_->Clients)

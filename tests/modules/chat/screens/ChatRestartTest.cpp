@@ -139,7 +139,7 @@ TEST(ChatRestart, AChatAnotherAccountAnsweredAsksTheActiveAccountForItsOwnModel)
   // The chat A answered, opened from the list.
   ASSERT_TRUE(Reopen(*state, chatId, 2));
   ASSERT_TRUE(SendAndWait(*state, pane, "hello B"));
-  EXPECT_EQ(pane.Messages().back().Text, "from B");
+  EXPECT_EQ(pane.Messages().back()->Text, "from B");
   ExpectAskedFor(pane, servers.b, "model-B", "the older chat on B");
   EXPECT_EQ(servers.a.ChatBodies().size(), 1u);
 
@@ -148,7 +148,7 @@ TEST(ChatRestart, AChatAnotherAccountAnsweredAsksTheActiveAccountForItsOwnModel)
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-A"); }));
   ASSERT_TRUE(Reopen(*state, chatId, 4));
   ASSERT_TRUE(SendAndWait(*state, pane, "hello A again"));
-  EXPECT_EQ(pane.Messages().back().Text, "from A");
+  EXPECT_EQ(pane.Messages().back()->Text, "from A");
   ExpectAskedFor(pane, servers.a, "model-A", "the chat back on A");
   EXPECT_EQ(servers.b.ChatBodies().size(), 1u);
   wiring_test::Settle(*state);
@@ -169,7 +169,7 @@ TEST(ChatRestart, EachAccountGoesBackToTheModelItWasLastSavedWith) {
   MakeActive(*state, "a");
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return Offers(pane, "model-A"); }));
   ASSERT_TRUE(SendAndWait(*state, pane, "hello A"));
-  EXPECT_EQ(pane.Messages().back().Text, "from A");
+  EXPECT_EQ(pane.Messages().back()->Text, "from A");
   ExpectAskedFor(pane, servers.a, "model-A2", "A after a restart on B");
   EXPECT_TRUE(servers.b.ChatBodies().empty());
   wiring_test::Settle(*state);
@@ -293,7 +293,7 @@ TEST_F(ChatAgentRestart, AChatWhoseAgentWasDeletedSaysSoAndGoesOnAsPlainChat) {
   EXPECT_TRUE(saysItIsGone());
 
   ASSERT_TRUE(SendAndWait(*state, pane, "second"));
-  EXPECT_EQ(pane.Messages().back().Text, "aye");
+  EXPECT_EQ(pane.Messages().back()->Text, "aye");
   EXPECT_FALSE(LastAskedAsTheAgent());
   Stop(state);
 }
@@ -374,7 +374,7 @@ TEST_F(ChatAgentRestart, HomeSaysWhichModelAnswersForAnAgentsModelTheServerDoesN
         state->HomePage->ScopeToAgent("pilot");
       state->HomeWire->Send("which berth?");
       ASSERT_TRUE(ModuleFramesUntil(*state, [&] {
-        return !pane.IsStreaming() && pane.Messages().size() == 2 && pane.Messages().back().Text == "aye";
+        return !pane.IsStreaming() && pane.Messages().size() == 2 && pane.Messages().back()->Text == "aye";
       }));
       ASSERT_TRUE(pane.Notice()) << "send " << send + 1;
       EXPECT_NE(pane.Notice()->find("asks for model-Z"), std::string::npos) << *pane.Notice();

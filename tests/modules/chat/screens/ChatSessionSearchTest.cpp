@@ -24,6 +24,7 @@
 #include "modules/chat/screens/ChatPaneDressing.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/ChatWorkbench.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/SearchBox.h"
 #include "tirsane/scene/FrameDispatcher.h"
 
@@ -55,6 +56,7 @@ std::shared_ptr<ChatCompositionState> Wired(std::shared_ptr<LocalChatCache> stor
 // keeps drawing the rows it had while the files are read on the pool, and the list changes when the
 // frame takes the latest refresh's answer.
 TEST(ChatSessionList, ReadsOffTheFrameWhileTheFrameDraws) {
+  test_support::FrameReadRefusal refusal;
   const auto root =
       std::filesystem::temp_directory_path() / ("qx-list-" + base::Guid::NewGuid().ToString("N"));
   auto store = std::make_shared<WatchedCache>(root);
@@ -69,7 +71,8 @@ TEST(ChatSessionList, ReadsOffTheFrameWhileTheFrameDraws) {
   // The frame drains and draws on while the read waits.
   for (int i = 0; i < 5; ++i) frame->Drain({});
   EXPECT_TRUE(bench.Sessions().empty());
-  SaveChat(*store, "b", "haulage to Leith");
+  // Saved as the program saves a chat, on the pool: the frame reads no file.
+  std::thread([&] { SaveChat(*store, "b", "haulage to Leith"); }).join();
   bench.RefreshSessions();
   frame->Drain({});
   EXPECT_TRUE(bench.Sessions().empty());
@@ -88,6 +91,7 @@ TEST(ChatSessionList, ReadsOffTheFrameWhileTheFrameDraws) {
 // A search reads every stored chat, so a keystroke only starts it: the files are read on the pool, the
 // list changes when the frame takes the answer, and a newer keystroke's answer is the one shown.
 TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
+  test_support::FrameReadRefusal refusal;
   const auto root =
       std::filesystem::temp_directory_path() / ("qx-search-" + base::Guid::NewGuid().ToString("N"));
   auto store = std::make_shared<WatchedCache>(root);
@@ -128,6 +132,7 @@ TEST(ChatSessionSearch, ReadsOffTheFrameAndShowsTheLatestAnswerOnIt) {
 // A chat saved while the search box holds text (a reply's save refreshes the list) leaves the list
 // filtered by that text: the new chat shows when it matches, the others stay out.
 TEST(ChatSessionSearch, ARefreshKeepsTheSearchTheBoxHolds) {
+  test_support::FrameReadRefusal refusal;
   const auto root =
       std::filesystem::temp_directory_path() / ("qx-refresh-" + base::Guid::NewGuid().ToString("N"));
   auto store = std::make_shared<WatchedCache>(root);
@@ -142,8 +147,10 @@ TEST(ChatSessionSearch, ARefreshKeepsTheSearchTheBoxHolds) {
   bench.ChatSearchBox()->SetText("Rotterdam");
   ASSERT_TRUE(DrainUntil(*frame, [&] { return bench.Sessions().size() == 1u; }));
 
-  SaveChat(*store, "c", "Rotterdam again");
-  SaveChat(*store, "d", "the barge again");
+  std::thread([&] {
+    SaveChat(*store, "c", "Rotterdam again");
+    SaveChat(*store, "d", "the barge again");
+  }).join();
   bench.RefreshSessions();
   const std::vector<std::string> found{"Rotterdam again", "haulage to Rotterdam"};
   const auto sorted = [&] {
@@ -163,6 +170,7 @@ TEST(ChatSessionSearch, ARefreshKeepsTheSearchTheBoxHolds) {
 // takes it when the frame drains, only the latest open's, and the session's listeners take that read
 // rather than reading the file again on the frame.
 TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
+  test_support::FrameReadRefusal refusal;
   const auto root =
       std::filesystem::temp_directory_path() / ("qx-open-" + base::Guid::NewGuid().ToString("N"));
   auto store = std::make_shared<WatchedCache>(root);
@@ -203,7 +211,7 @@ TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
   frame->Drain({});
   EXPECT_EQ(bench.FirstSessionId(), "short");
   ASSERT_EQ(pane.Messages().size(), 1u);
-  EXPECT_EQ(pane.Messages()[0].Text, "one line");
+  EXPECT_EQ(pane.Messages()[0]->Text, "one line");
   const auto& recorded = state->PaneRecorders[&pane]->Current();
   ASSERT_TRUE(recorded);
   EXPECT_EQ(recorded->Id, "short");
@@ -211,7 +219,7 @@ TEST(ChatSessionOpen, ReadsOffTheFrameAndShowsTheLatestOpenOnIt) {
   bench.OpenSession("long");
   ASSERT_TRUE(drainUntil("long"));
   ASSERT_EQ(pane.Messages().size(), 2000u);
-  EXPECT_EQ(pane.Messages().back().Text, "move 1999");
+  EXPECT_EQ(pane.Messages().back()->Text, "move 1999");
   EXPECT_EQ(state->PaneRecorders[&pane]->Current()->Messages->size(), 2000u);
 
   const auto readers = store->TakeReaders();

@@ -150,8 +150,10 @@ struct AccountsHost {
   std::unique_ptr<tirsane::gfx::Surface> surface = tirsane::gfx::Surface::Create(1280, 820);
 };
 
+// The document is written and checked off the frame: the text once it has landed.
 std::string SettingsDocumentText(AccountsHost& h) {
   h.Page().JsonRequested.Invoke();
+  h.Settle();
   return h.Page().Json().JsonText();
 }
 
@@ -582,13 +584,13 @@ TEST(ChatAccountsWiring, AStoredAccountIsMadeActiveFromItsCardOrItsEditorAndTheN
     // The reply streams in while the frames go on, the pane being updated as the window updates it.
     for (auto deadline = std::chrono::steady_clock::now() + 20s;
          std::chrono::steady_clock::now() < deadline &&
-         (pane.IsStreaming() || pane.Messages().empty() || pane.Messages().back().Text != c.reply);) {
+         (pane.IsStreaming() || pane.Messages().empty() || pane.Messages().back()->Text != c.reply);) {
       h.Frame();
       pane.Update(0.016f);
       std::this_thread::sleep_for(5ms);
     }
     ASSERT_FALSE(pane.Messages().empty()) << c.name;
-    EXPECT_EQ(pane.Messages().back().Text, c.reply) << c.name;
+    EXPECT_EQ(pane.Messages().back()->Text, c.reply) << c.name;
     const auto after = std::make_pair(serverA.ChatBodies().size(), serverB.ChatBodies().size());
     EXPECT_EQ(after.first - before.first, c.target == "a" ? 1u : 0u) << c.name;
     EXPECT_EQ(after.second - before.second, c.target == "b" ? 1u : 0u) << c.name;
@@ -847,8 +849,8 @@ TEST(ChatAccountsWiring, AStoredAddressThatCannotBeUsedIsRefusedBeforeAnyRequest
       std::this_thread::sleep_for(5ms);
     }
     ASSERT_GE(pane.Messages().size(), 2u) << address;
-    EXPECT_EQ(pane.Messages().back().Text.rfind("The base URL cannot be used: ", 0), 0u)
-        << address << ": " << pane.Messages().back().Text;
+    EXPECT_EQ(pane.Messages().back()->Text.rfind("The base URL cannot be used: ", 0), 0u)
+        << address << ": " << pane.Messages().back()->Text;
     pane.Update(0.016f);
     EXPECT_EQ(pane.StatusLink()->Text(), "no model connected") << address;
     EXPECT_TRUE(server.Requests().empty()) << address;
@@ -969,6 +971,7 @@ TEST(ChatSettingsFormsWiring, TheJsonViewCountsProblemsBlocksInvalidTextAndSaves
   h.Page().SetSelectedCategory(ChatSettingsCategory::Advanced);
   ChatJsonSettings& json = h.Page().Json();
   json.EditAsJsonButton()->Clicked.Invoke();
+  h.Settle();
   ASSERT_TRUE(h.Page().ShowingJson());
   EXPECT_NE(json.JsonText().find("\"appearance\""), std::string::npos);
   EXPECT_TRUE(json.EditAsFormButton()->IsEnabled());

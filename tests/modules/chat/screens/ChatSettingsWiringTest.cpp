@@ -8,6 +8,7 @@
 #include "modules/chat/EchoAgentClients.h"
 #include "modules/chat/agents/AgentToolAssembly.h"
 #include "modules/chat/agents/skills/SkillService.h"
+#include "modules/chat/contracts/ChatSessionData.h"
 #include "modules/chat/contracts/ChatToolPolicy.h"
 #include "modules/chat/contracts/IChatStore.h"
 #include "modules/chat/screens/ChatAppShell.h"
@@ -21,6 +22,7 @@
 #include "modules/chat/screens/settings/ChatSettingsPage.h"
 #include "modules/chat/screens/skills/ChatSkillsSection.h"
 #include "modules/chat/screens/skills/SkillNewDialogBody.h"
+#include "support/FrameReadRefusal.h"
 #include "support/HostileFile.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/CheckBox.h"
@@ -34,6 +36,7 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
 #include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -66,15 +69,32 @@ struct SettingsHost {
   // Clicks the dialog's button with that caption after a frame has attached it.
   void Choose(tirsane::Dialog& dialog, const std::string& caption) {
     Frame();
-    for (const auto& button : dialog.Buttons())
-      if (button->Text() == caption) button->Clicked.Invoke();
+    OnFrame([&] {
+      for (const auto& button : dialog.Buttons())
+        if (button->Text() == caption) button->Clicked.Invoke();
+    });
     Frame();
+  }
+  // Runs `act` as a click runs it: on the frame, which reads no stored file.
+  template <class Act>
+  void OnFrame(Act act) {
+    tirsane::FrameContextScope click(host.app.Scene->Dispatcher());
+    act();
+  }
+  // Frames until what the frame sent to the pool, and what that started in turn, has landed.
+  void Landed() {
+    for (int i = 0; i < 4; ++i) {
+      host.app.Work->WhenIdleAsync().Wait();
+      Frame();
+    }
   }
   ChatSettingsData Saved() {
     host.app.Work->WhenIdleAsync().Wait();
     return *state->Store->LoadSettingsAsync({}).Result();
   }
 
+  // Every test of the settings page reads no stored file on the frame.
+  test_support::FrameReadRefusal refusal;
   ChatFolder folder;
   ChatHost host;
   std::shared_ptr<ChatCompositionState> state;
@@ -240,11 +260,18 @@ TEST(ChatSettingsWiring, TheSendKeyReachesThePanesAtOnce) {
 
 TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   SettingsHost h;
+  test_support::FrameReadRefusal refusal;
   const auto target = h.folder.Path() / "out" / "sessions.json";
   std::filesystem::create_directories(target.parent_path());
   auto dialogs = std::make_shared<SaveTo>(target.string());
   h.host.app.Scene->SetFileDialogs(dialogs);
-  h.Page().ExportSessionsRequested.Invoke();
+  // Every chat is read for the export, on the pool: the click's frame reads none.
+  h.state->Store
+      ->SaveSessionAsync(
+          ChatSessionData::Create("s1", "m", std::vector{ChatMessage{ChatRole::User, "hi", nullptr}}, Utc(3)),
+          {})
+      .GetResult();
+  h.OnFrame([&] { h.Page().ExportSessionsRequested.Invoke(); });
   h.host.app.Work->WhenIdleAsync().Wait();
   EXPECT_EQ(dialogs->Asked, "Export all sessions | tirsane-sessions.json");
   EXPECT_TRUE(std::filesystem::exists(target));
@@ -258,7 +285,7 @@ TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
     h.Choose(*box, "OK");
     return what;
   };
-  EXPECT_EQ(said(), "Sessions exported: Exported 0 sessions to '" + target.string() + "'.");
+  EXPECT_EQ(said(), "Sessions exported: Exported 1 session to '" + target.string() + "'.");
 
   // The target is the user's and may be anything: a FIFO there is refused, saying so; the export waits
   // for no reader and the FIFO stays as it was.
@@ -282,6 +309,31 @@ TEST(ChatSettingsWiring, ExportAsksForAFileAndWritesTheSessions) {
   h.host.app.Work->WhenIdleAsync().Wait();
   EXPECT_EQ(h.host.app.Work->PendingCount(), 0u);
   EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+// An export pressed again while one runs is refused, saying so: two would write the file at once.
+TEST(ChatSettingsWiring, AnExportPressedWhileOneRunsSaysSoAndExportsOnce) {
+  SettingsHost h;
+  const auto target = h.folder.Path() / "sessions.json";
+  h.host.app.Scene->SetFileDialogs(std::make_shared<SaveTo>(target.string()));
+  h.OnFrame([&] {
+    h.Page().ExportSessionsRequested.Invoke();
+    h.Page().ExportSessionsRequested.Invoke();
+  });
+  h.Frame();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(h.DialogAt(0)->Title(), "Not exported");
+  h.Choose(*h.DialogAt(0), "OK");
+  h.Landed();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(h.DialogAt(0)->Title(), "Sessions exported");
+  EXPECT_TRUE(std::filesystem::exists(target));
+  h.Choose(*h.DialogAt(0), "OK");
+  // Once it has ended, the next export runs.
+  h.OnFrame([&] { h.Page().ExportSessionsRequested.Invoke(); });
+  h.Landed();
+  ASSERT_EQ(h.Dialogs().size(), 1u);
+  EXPECT_EQ(h.DialogAt(0)->Title(), "Sessions exported");
 }
 
 TEST(ChatSettingsWiring, ResetAsksFirstAndRefillsThePage) {
@@ -327,9 +379,11 @@ TEST(ChatSettingsWiring, AThemeSwitchedOnAnotherThreadIsTakenOnTheChatsFrame) {
 
 TEST(ChatSkillsWiring, RemovingAFolderSkillAsksAndTheBuiltInOneIsIgnored) {
   SettingsHost h;
+  test_support::FrameReadRefusal refusal;
   const auto created = h.state->Skills->Create("release-checklist", "Checks a release.");
   ASSERT_TRUE(created.Created());
-  h.state->RefreshSkills();
+  h.OnFrame([&] { h.state->RefreshSkills(); });
+  h.Landed();
   const auto& skills = h.Skills().SkillList();
   ASSERT_EQ(skills.size(), 2u);
   const SkillEntry builtIn = skills[0].Source == SkillSource::BuiltIn ? skills[0] : skills[1];
@@ -345,11 +399,13 @@ TEST(ChatSkillsWiring, RemovingAFolderSkillAsksAndTheBuiltInOneIsIgnored) {
   h.Choose(*dialog, "Remove skill");
   EXPECT_TRUE(h.Dialogs().empty());
   EXPECT_FALSE(std::filesystem::exists(*created.Folder));
+  h.Landed();
   EXPECT_EQ(h.Skills().SkillList().size(), 1u);
 }
 
 TEST(ChatSkillsWiring, CreatingRefusesBadNamesAndTakenFoldersAndOpensTheNewSkill) {
   SettingsHost h;
+  test_support::FrameReadRefusal refusal;
   h.Page().SetSelectedCategory(ChatSettingsCategory::Skills);
   h.Skills().NewSkillRequested.Invoke();
   ASSERT_EQ(h.Dialogs().size(), 1u);
@@ -365,6 +421,7 @@ TEST(ChatSkillsWiring, CreatingRefusesBadNamesAndTakenFoldersAndOpensTheNewSkill
 
   body->NameBox()->SetText(" release-checklist ");
   h.Choose(*dialog, "Create skill");
+  h.Landed();
   EXPECT_TRUE(h.Dialogs().empty());
   EXPECT_TRUE(
       std::filesystem::exists(std::filesystem::path(h.state->SkillsDir) / "release-checklist" / "SKILL.md"));
@@ -380,27 +437,57 @@ TEST(ChatSkillsWiring, CreatingRefusesBadNamesAndTakenFoldersAndOpensTheNewSkill
   againBody->DescriptionBox()->SetText("Twice.");
   h.Choose(*again, "Create skill");
   ASSERT_EQ(h.Dialogs().size(), 1u);
-  auto refusal = h.DialogAt(0);
-  EXPECT_EQ(refusal->Title(), "Couldn't create the skill");
-  ASSERT_EQ(refusal->Buttons().size(), 1u);
-  EXPECT_EQ(refusal->Buttons()[0]->Text(), "OK");
+  auto refused = h.DialogAt(0);
+  EXPECT_EQ(refused->Title(), "Couldn't create the skill");
+  ASSERT_EQ(refused->Buttons().size(), 1u);
+  EXPECT_EQ(refused->Buttons()[0]->Text(), "OK");
   EXPECT_EQ(h.state->Skills->Create("release-checklist", "x").Error,
             "A skill named 'release-checklist' already exists in " + h.state->SkillsDir + ".");
 }
 
 TEST(ChatSkillsWiring, SavingAWritableSkillReturnsToTheListAndTheBuiltInStaysOpen) {
   SettingsHost h;
+  test_support::FrameReadRefusal refusal;
   ASSERT_TRUE(h.state->Skills->Create("release-checklist", "Checks a release.").Created());
-  h.state->RefreshSkills();
+  h.OnFrame([&] { h.state->RefreshSkills(); });
+  h.Landed();
   for (const SkillEntry& entry : std::vector<SkillEntry>(h.Skills().SkillList())) {
-    h.Skills().OpenRequested.Invoke(entry);
+    h.OnFrame([&] { h.Skills().OpenRequested.Invoke(entry); });
+    h.Landed();
     ASSERT_TRUE(h.Skills().InEditor());
-    h.Skills().SaveRequested.Invoke(entry,
-                                    SkillDraft{entry.Name, "Edited.", std::nullopt, std::nullopt, "Body"});
+    h.OnFrame([&] {
+      h.Skills().SaveRequested.Invoke(entry,
+                                      SkillDraft{entry.Name, "Edited.", std::nullopt, std::nullopt, "Body"});
+    });
+    h.Landed();
     EXPECT_EQ(h.Skills().InEditor(), entry.ReadOnly) << entry.Name;
     h.Skills().ShowLibrary();
+    h.Landed();
   }
   EXPECT_EQ(h.state->Skills->Open(h.Skills().SkillList().back()).Description, "Edited.");
+}
+
+// The skills folder is scanned once, off the frame: opening Settings again shows the kept scan and reads
+// no skill; a change the program made scans again, and what it finds lands.
+TEST(ChatSkillsWiring, SettingsShowTheKeptScanAndScanAgainOnlyAfterAChange) {
+  SettingsHost h;
+  test_support::FrameReadRefusal refusal;
+  h.Landed();
+  const SkillService::Scan kept = h.state->Skills->Cached();
+  ASSERT_TRUE(kept);
+  for (int i = 0; i < 2; ++i) {
+    h.OnFrame([&] { h.state->Rail->SetSelectedIndex(h.state->RailIndex("Chats")); });
+    h.Frame();
+    h.OnFrame([&] { h.state->Rail->SetSelectedIndex(h.state->RailIndex("Settings")); });
+    h.Landed();
+    EXPECT_EQ(h.state->Skills->Cached(), kept);
+  }
+  const std::size_t before = h.Skills().SkillList().size();
+  ASSERT_TRUE(h.state->Skills->Create("release-checklist", "Checks a release.").Created());
+  h.OnFrame([&] { h.state->RefreshSkills(); });
+  EXPECT_EQ(h.Skills().SkillList().size(), before) << "the new scan lands; the click shows the kept one";
+  h.Landed();
+  EXPECT_EQ(h.Skills().SkillList().size(), before + 1);
 }
 
 }  // namespace

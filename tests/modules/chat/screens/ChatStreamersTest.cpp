@@ -36,7 +36,7 @@ using wiring_test::ModuleFramesUntil;
 
 std::string TranscriptText(const ChatPanel& pane) {
   std::string text;
-  for (const ChatMessage& message : pane.Messages()) text += "[" + message.Text + "]";
+  for (const auto& message : pane.Messages()) text += "[" + message->Text + "]";
   return text;
 }
 
@@ -267,7 +267,7 @@ std::string Reply(ChatCompositionState& state, const std::string& text) {
   ChatPanel& pane = *state.PrimaryPane;
   pane.Send(text);
   EXPECT_TRUE(ModuleFramesUntil(state, [&] { return !pane.IsStreaming(); }));
-  return pane.Messages().back().Text;
+  return pane.Messages().back()->Text;
 }
 
 // What one workflow agent step of a run started now answers: its reply, or the sentence of its refusal.
@@ -417,7 +417,7 @@ TEST_F(ChatStreamerAssembly, AnAgentWithoutInstructionsRunsWithTheDefaultSentenc
   ASSERT_TRUE(state->PaneAgents[state->PrimaryPane.get()].Streamer);
   pane.Send("hello");
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !pane.IsStreaming(); }));
-  EXPECT_EQ(pane.Messages().back().Text, std::string("m1 | ") + ChatStreamers::DefaultInstructions);
+  EXPECT_EQ(pane.Messages().back()->Text, std::string("m1 | ") + ChatStreamers::DefaultInstructions);
 }
 
 TEST_F(ChatStreamerAssembly, AWorkflowRemovedAfterTheListWasReadCannotBeOpened) {
@@ -547,7 +547,7 @@ TEST(ChatEndToEnd, WithoutAModelClientFactoryThePaneSaysNoModelIsConnected) {
   ChatPanel& pane = *state->PrimaryPane;
   pane.Send("Anyone there?");
   ASSERT_EQ(pane.Messages().size(), 2u);
-  EXPECT_NE(pane.Messages().back().Text.find("No model connected"), std::string::npos);
+  EXPECT_NE(pane.Messages().back()->Text.find("No model connected"), std::string::npos);
 
   // The chat is kept with the user's message (the notice is not a reply), and comes back after a restart.
   ASSERT_TRUE(ModuleFramesUntil(*state, [&] { return !state->Workbench->Sessions().empty(); }));

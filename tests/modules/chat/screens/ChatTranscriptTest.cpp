@@ -122,7 +122,7 @@ TEST(ChatTranscriptTest, ALongTextOnlyReplyStaysOneSegment) {
     EXPECT_NEAR(bounds[i].Top - bounds[i - 1].Bottom, pane->Density().ParagraphSpacing, 0.01f) << i;
   pane->Stop();
   ASSERT_TRUE(FramesUntilIdle(*pane));
-  EXPECT_EQ(pane->Messages().back().Text, whole + " (stopped)");
+  EXPECT_EQ(pane->Messages().back()->Text, whole + " (stopped)");
 }
 
 TEST(ChatTranscriptTest, UserImagesShrinkByCount) {

@@ -13,6 +13,7 @@
 
 #include "FrameDrain.h"
 #include "modules/chat/contracts/LinkedFolder.h"
+#include "modules/chat/screens/BubbleRow.h"
 #include "modules/chat/screens/ChatPaneFixture.h"
 #include "modules/chat/screens/ChatPanel.h"
 #include "modules/chat/screens/StickScrollView.h"
@@ -56,7 +57,8 @@ struct Bench {
       using Opened = ChatWorkbench::OpenedTranscript;
       if (id == "gone") return base::FromResult(std::shared_ptr<const Opened>());
       auto opened = std::make_shared<Opened>();
-      opened->Messages = {ChatMessage{ChatRole::User, "said in " + id, nullptr}};
+      opened->Messages = {
+          std::make_shared<const ChatMessage>(ChatMessage{ChatRole::User, "said in " + id, nullptr})};
       return base::FromResult(std::shared_ptr<const Opened>(opened));
     };
     bench->SessionDeleted = [this](const std::string& id) { deleted.push_back(id); };
@@ -106,17 +108,36 @@ TEST(ChatWorkbench, OpeningLoadsTheTranscriptUnlessThereIsNone) {
   b.bench->OpenSession("b");
   EXPECT_EQ(b.bench->FirstSessionId(), "b");
   ASSERT_EQ(b.bench->FirstPane()->Messages().size(), 1u);
-  EXPECT_EQ(b.bench->FirstPane()->Messages()[0].Text, "said in b");
+  EXPECT_EQ(b.bench->FirstPane()->Messages()[0]->Text, "said in b");
   b.bench->OpenSession("gone");
   EXPECT_EQ(b.bench->FirstSessionId(), "b");
-  EXPECT_EQ(b.bench->FirstPane()->Messages()[0].Text, "said in b");
+  EXPECT_EQ(b.bench->FirstPane()->Messages()[0]->Text, "said in b");
   EXPECT_EQ(b.bench->FirstPane()->Notice(), ChatWorkbench::UnopenableNotice);
 }
 
 std::shared_ptr<const ChatWorkbench::OpenedTranscript> Said(const std::string& text) {
   auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
-  opened->Messages = {ChatMessage{ChatRole::User, text, nullptr}};
+  opened->Messages = {std::make_shared<const ChatMessage>(ChatMessage{ChatRole::User, text, nullptr})};
   return opened;
+}
+
+// An opened chat's messages are the ones its read made: neither the pane nor the bubble copies them, so
+// an attached text of megabytes costs its chat's opening frame no copy of it.
+TEST(ChatWorkbench, AnOpenedChatsBubbleHoldsTheMessageTheReadMade) {
+  Bench b;
+  auto opened = std::make_shared<ChatWorkbench::OpenedTranscript>();
+  opened->Messages = {std::make_shared<const ChatMessage>(ChatMessage{
+      ChatRole::User, "read this\n\n`big.txt`:\n```\n" + std::string(100000, 'x') + "\n```", nullptr})};
+  b.bench->TranscriptLoader = [opened](const std::string&, base::CancellationToken) {
+    return base::FromResult(std::shared_ptr<const ChatWorkbench::OpenedTranscript>(opened));
+  };
+  b.bench->OpenSession("a");
+  ChatPanel& pane = *b.bench->FirstPane();
+  ASSERT_EQ(pane.Messages().size(), 1u);
+  EXPECT_EQ(pane.Messages()[0], opened->Messages[0]);
+  const BubbleRow& row = *pane.Rows().at(0);
+  EXPECT_EQ(&row.Message(), opened->Messages[0].get());
+  EXPECT_EQ(row.Message().Text.data(), opened->Messages[0]->Text.data());
 }
 
 // A transcript read that takes its time: the pane says it is opening, a newer open wins over the one
@@ -149,7 +170,7 @@ TEST(ChatWorkbench, ASlowOpenSaysSoAndTheLatestOpenWins) {
   frame->Drain({});
   EXPECT_EQ(b.bench->FirstSessionId(), "b");
   ASSERT_EQ(pane.Messages().size(), 1u);
-  EXPECT_EQ(pane.Messages()[0].Text, "said in b");
+  EXPECT_EQ(pane.Messages()[0]->Text, "said in b");
 
   // A new chat wins over an open still being read; a read that fails says so in its pane.
   b.bench->OpenSession("c");

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/FrameThreadReads.h"
 #include "base/Guid.h"
 #include "modules/chat/formats/LocalChatCache.h"
+#include "support/FrameReadRefusal.h"
 #include "support/RunProgram.h"
 
 namespace modules::chat {
@@ -148,6 +150,27 @@ constexpr int KeysPerProcess = 80;
 
 // Run only as a child of the test below: keeps keys of its own in the folder it is given, and fails
 // when any save does.
+// A key asked for again while the file is as it was is not read again: the frame asks for keys as it
+// builds a pane's connection. A file changed since (another program's save) is read again.
+TEST_F(FileApiKeyStoreTest, AKeyAskedAgainIsNotReadAgainUntilTheFileChanges) {
+  FileApiKeyStore store(root_ / "keys");
+  store.Keep("home", "first");
+  EXPECT_EQ(store.Read("home"), "first");
+  {
+    test_support::FrameReadRefusal refusal;
+    base::FrameThreadReads::Scope onFrame;
+    EXPECT_EQ(store.Read("home"), "first");
+    EXPECT_EQ(store.Read("lab"), std::nullopt);
+  }
+  FileApiKeyStore other(root_ / "keys");
+  other.Keep("home", "second");
+  EXPECT_EQ(store.Read("home"), "second");
+  Put(store.File(), "{\"home\": \"third\"}", 0600);
+  EXPECT_EQ(store.Read("home"), "third");
+  store.Forget("home");
+  EXPECT_EQ(store.Read("home"), std::nullopt);
+}
+
 TEST(FileApiKeyStoreProcess, DISABLED_KeepsKeys) {
   const char* folder = std::getenv("QX_KEYS_FOLDER");
   const char* prefix = std::getenv("QX_KEYS_PREFIX");

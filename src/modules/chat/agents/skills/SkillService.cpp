@@ -15,12 +15,45 @@ const std::vector<std::string>& SkillService::BuiltInResourceNames() {
   return names;
 }
 
-SkillScanResult SkillService::Library() const {
+SkillService::Scan SkillService::Library() const {
+  std::uint64_t at = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (cached_ && cachedAt_ == generation_) return cached_;
+    at = generation_;
+  }
   std::vector<SkillEntry> builtIns;
   for (const AgentSkill& skill : BuiltInSkills::All())
     builtIns.push_back(SkillCatalog::FromBuiltIn(skill, BuiltInResourceNames()));
   const std::optional<std::string> roots[] = {root_};
-  return SkillCatalog::Scan(roots, &builtIns);
+  auto scan = std::make_shared<const SkillScanResult>(SkillCatalog::Scan(roots, &builtIns));
+  std::lock_guard lock(mutex_);
+  // A change made while this scan ran leaves it stale; a newer scan kept meanwhile stays.
+  if (!cached_ || cachedAt_ <= at) {
+    cached_ = scan;
+    cachedAt_ = at;
+  }
+  return scan;
+}
+
+SkillService::Scan SkillService::Cached() const {
+  std::lock_guard lock(mutex_);
+  return cached_;
+}
+
+bool SkillService::Current() const {
+  std::lock_guard lock(mutex_);
+  return cached_ && cachedAt_ == generation_;
+}
+
+std::uint64_t SkillService::Generation() const {
+  std::lock_guard lock(mutex_);
+  return generation_;
+}
+
+void SkillService::Invalidate() const {
+  std::lock_guard lock(mutex_);
+  ++generation_;
 }
 
 SkillDraft SkillService::Open(const SkillEntry& entry) const {
@@ -36,7 +69,9 @@ SkillDraft SkillService::Open(const SkillEntry& entry) const {
 
 bool SkillService::Save(const SkillEntry& entry, const SkillDraft& draft) const {
   if (!entry.FolderPath) return false;
+  Invalidate();
   SkillFiles::Save(*entry.FolderPath, draft);
+  Invalidate();
   return true;
 }
 
@@ -49,7 +84,9 @@ std::string SkillService::RemovalMessage(const SkillEntry& entry) {
 
 bool SkillService::Remove(const SkillEntry& entry) const {
   if (!entry.FolderPath) return false;
+  Invalidate();
   SkillFiles::Retire(*entry.FolderPath);
+  Invalidate();
   return true;
 }
 
@@ -58,7 +95,10 @@ SkillCreation SkillService::Create(const std::string& name, const std::string& d
     return {std::nullopt, reason->empty() ? "That name is not a valid skill name." : *reason};
   if (std::filesystem::exists(std::filesystem::path(root_) / name))
     return {std::nullopt, "A skill named '" + name + "' already exists in " + root_ + "."};
-  return {SkillFiles::Scaffold(root_, name, description), std::nullopt};
+  Invalidate();
+  SkillCreation created{SkillFiles::Scaffold(root_, name, description), std::nullopt};
+  Invalidate();
+  return created;
 }
 
 }  // namespace modules::chat

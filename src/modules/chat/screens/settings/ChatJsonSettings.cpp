@@ -82,8 +82,27 @@ void ChatJsonSettings::SetJsonText(const std::optional<std::string>& text) {
   RefreshJsonProblems();
 }
 
+ChatJsonSettings::Shown ChatJsonSettings::Prepare(std::string text, JsonValidation validation) {
+  Shown shown;
+  shown.MapLines = tirsane::Minimap::MeasureLines(text);
+  shown.View = tirsane::JsonView::Prepare(std::move(text));
+  shown.Validation = validation;
+  return shown;
+}
+
+void ChatJsonSettings::SetJsonText(Shown shown) {
+  std::string text = shown.View.Text;
+  viewer_->SetPrepared(std::move(shown.View));
+  minimap_->SetMeasured(std::move(text), std::move(shown.MapLines));
+  ShowValidation(shown.Validation);
+}
+
 void ChatJsonSettings::RefreshJsonProblems() {
-  validation_ = validator_ ? validator_(viewer_->Text()) : JsonValidation{};
+  ShowValidation(validator_ ? validator_(viewer_->Text()) : JsonValidation{});
+}
+
+void ChatJsonSettings::ShowValidation(const JsonValidation& validation) {
+  validation_ = validation;
   strip_->SetProblemCount(validation_.ErrorCount);
   editAsForm_->SetIsEnabled(validation_.CanSave);
   editAsForm_->SetTooltip(validation_.CanSave ? "" : "Fix the problems before switching back");

@@ -4,14 +4,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/chat/screens/settings/JsonValidation.h"
+#include "tirsane/editor/JsonView.h"
 
 namespace tirsane {
 class Button;
 class EditorStatusStrip;
-class JsonView;
 class Label;
 class Minimap;
 class TextBlock;
@@ -37,6 +38,16 @@ class ChatJsonSettings {
   const std::string& JsonText() const;
   // Nothing shows an empty text. Validates again; raises nothing.
   void SetJsonText(const std::optional<std::string>& text);
+  // The document made ready off the frame: what the viewer and the minimap work out of it, and its check.
+  struct Shown {
+    tirsane::JsonView::Prepared View;
+    std::vector<std::pair<int, int>> MapLines;
+    JsonValidation Validation;
+  };
+  // Any thread: a large document takes seconds to work out for the viewer.
+  static Shown Prepare(std::string text, JsonValidation validation);
+  // Shown as it was made ready, not validated again.
+  void SetJsonText(Shown shown);
   void RefreshJsonProblems();
   void SetJsonValidator(Validator validator) { validator_ = std::move(validator); }
   void SetJsonFormatter(Formatter formatter) { formatter_ = std::move(formatter); }
@@ -58,6 +69,7 @@ class ChatJsonSettings {
 
  private:
   void EditAsJson();
+  void ShowValidation(const JsonValidation& validation);
   void Format();
   void EditAsForm();
 

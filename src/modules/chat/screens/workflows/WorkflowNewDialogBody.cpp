@@ -129,11 +129,13 @@ void WorkflowNewDialogBody::OnDescendantPointerDown(const tirsane::PointerEvent&
 void WorkflowNewDialogBody::Layout() {
   const Rect b = Bounds();
   const float x = b.Left + 2, w = std::max(0.0f, b.Width() - 4);
+  // Heights are summed from the body's own top and only then placed: the dialog centres itself on the
+  // height asked for, and a height that took the top's rounding moved it a little every frame.
   Place(*nameLabel_, Rect::FromXYWH(x, b.Top, w, 16));
   Place(*nameBox_, Rect::FromXYWH(x, b.Top + 20, w, 30));
-  float y = b.Top + 54;
+  float y = 54;
   if (!path_->Text().empty()) {
-    Place(*path_, Rect::FromXYWH(x, y, w, 16));
+    Place(*path_, Rect::FromXYWH(x, b.Top + y, w, 16));
     y += 22;
   } else {
     Place(*path_, Rect{});
@@ -142,15 +144,15 @@ void WorkflowNewDialogBody::Layout() {
   const float h1 = HintHeight(*blankHint_, hintX, hintW);
   const float h2 = HintHeight(*sampleHint_, hintX, hintW);
   const float firstHeight = std::max(56.0f, h1 + 40);
-  Place(*blankCard_, Rect::FromXYWH(x, y, w, firstHeight));
-  Place(*blank_, Rect::FromXYWH(radioX, y + 10, w - 20, 20));
-  Place(*blankHint_, Rect::FromXYWH(hintX, y + 30, hintW, std::max(18.0f, h1)));
+  Place(*blankCard_, Rect::FromXYWH(x, b.Top + y, w, firstHeight));
+  Place(*blank_, Rect::FromXYWH(radioX, b.Top + y + 10, w - 20, 20));
+  Place(*blankHint_, Rect::FromXYWH(hintX, b.Top + y + 30, hintW, std::max(18.0f, h1)));
   const float second = y + firstHeight + 10;
   const float secondHeight = std::max(72.0f, h2 + 40);
-  Place(*sampleCard_, Rect::FromXYWH(x, second, w, secondHeight));
-  laidOutHeight_ = second + secondHeight - b.Top;
-  Place(*sample_, Rect::FromXYWH(radioX, second + 10, w - 20, 20));
-  Place(*sampleHint_, Rect::FromXYWH(hintX, second + 30, hintW, std::max(32.0f, h2)));
+  Place(*sampleCard_, Rect::FromXYWH(x, b.Top + second, w, secondHeight));
+  laidOutHeight_ = second + secondHeight;
+  Place(*sample_, Rect::FromXYWH(radioX, b.Top + second + 10, w - 20, 20));
+  Place(*sampleHint_, Rect::FromXYWH(hintX, b.Top + second + 30, hintW, std::max(32.0f, h2)));
   tirsane::Panel::Layout();
 }
 

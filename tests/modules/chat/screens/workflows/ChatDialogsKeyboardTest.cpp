@@ -26,6 +26,8 @@
 #include "tirsane/controls/MenuPopup.h"
 #include "tirsane/controls/RadioButton.h"
 #include "tirsane/controls/TextBox.h"
+#include "tirsane/gfx/FrameWork.h"
+#include "tirsane/gfx/Surface.h"
 #include "tirsane/layout/PageHost.h"
 #include "tirsane/scene/UiScene.h"
 #include "tirsane/shell/NavigationView.h"
@@ -320,6 +322,33 @@ TEST_F(ChatDialogsKeyboardTest, TwoStepsAreConnectedAndPartedByKeysAlone) {
        {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Right, Key::Enter});
   EXPECT_TRUE(canvas.Graph().Edges.empty());
   EXPECT_EQ(Scene().Focused(), &canvas);
+}
+
+// The New workflow dialog standing still over its page: it stays where it is frame after frame, and a
+// frame lays the page back from its copy rather than drawing it again, so the frame measures fewer text
+// runs than the page drawn whole with the dialog over it.
+TEST_F(ChatDialogsKeyboardTest, TheNewWorkflowDialogStandsStillAndItsPageIsLaidBack) {
+  Build();
+  ShowWorkflows();
+  auto target = tirsane::gfx::Surface::Create(1280, 820);
+  const auto settle = [&] {
+    for (int i = 0; i < 6; ++i) Scene().Render(target->Canvas(), 0.5f);
+  };
+  settle();
+  const tirsane::gfx::FrameWork page = Scene().LastFrameWork();
+  state_->WorkflowsPage->NewWorkflowRequested.Invoke();
+  settle();
+  auto dialog = TopDialog();
+  ASSERT_NE(dialog, nullptr);
+  tirsane::gfx::FrameWork::Take();
+  dialog->Draw(target->Canvas());
+  const tirsane::gfx::FrameWork own = tirsane::gfx::FrameWork::Take();
+  for (int frame = 0; frame < 4; ++frame) {
+    const tirsane::gfx::Rect before = dialog->Bounds();
+    Scene().Render(target->Canvas(), 0.0f);
+    EXPECT_EQ(dialog->Bounds(), before) << "frame " << frame;
+    EXPECT_LT(Scene().LastFrameWork().TextRuns, page.TextRuns + own.TextRuns) << "frame " << frame;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "modules/chat/screens/workflows/WorkflowEventsPane.h"
 #include "modules/chat/screens/workflows/WorkflowLibraryPanel.h"
 #include "modules/chat/screens/workflows/WorkflowRunPane.h"
+#include "support/FrameReadRefusal.h"
 #include "tirsane/controls/Dialog.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
@@ -33,11 +35,13 @@
 #include "tirsane/controls/TextBox.h"
 #include "tirsane/data/WindowedStack.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/scene/FrameDispatcher.h"
+#include "tirsane/shell/NavigationView.h"
 
 namespace modules::chat {
 namespace {
 
-constexpr const char* Reply = "Noted: the probe server answered.";
+constexpr const char* ProbeReply = "Noted: the probe server answered.";
 
 // A stored agent and an Agent step using it, connected to an Output.
 void AgentToOutput(ChatCompositionState& s) {
@@ -72,7 +76,7 @@ bool HasEvent(ChatWorkflowsPage& page, const std::string& text) {
 // kept with the stored run and shown with it on the Runs page, whose row names the workflow. With no
 // inputs the agent is asked the workflow's name, not an empty message.
 TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) {
-  agents_->Answer = Reply;
+  agents_->Answer = ProbeReply;
   auto state = Build();
   Create(*state, "Probe", false);
   auto& page = *state->WorkflowsPage;
@@ -86,14 +90,14 @@ TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) 
   wiring_test::Render(*state, *host_.app.Scene, "chat-workflows-run-reply.png");
 
   EXPECT_EQ(page.RunPane()->Activity()->Title, "Ran \u00b7 Output");
-  EXPECT_EQ(page.RunPane()->RunText(), Reply);
+  EXPECT_EQ(page.RunPane()->RunText(), ProbeReply);
   EXPECT_FALSE(page.RunPane()->RunTextScroll()->Bounds().IsEmpty()) << "the reply is in view";
   ASSERT_FALSE(agents_->Prompts().empty());
   EXPECT_EQ(agents_->Prompts().back(), "Probe");
 
   const auto runs = state->Store->ListRunsAsync({}).Result();
   ASSERT_TRUE(runs && runs->size() == 1u);
-  EXPECT_EQ(runs->front().Output, std::optional<std::string>(Reply));
+  EXPECT_EQ(runs->front().Output, std::optional<std::string>(ProbeReply));
 
   // The page reads the runs off the frame: its rows come with the read's landing.
   ChatRunsWiring::ShowRuns(state);
@@ -103,7 +107,7 @@ TEST_F(ChatWorkflowsWiringTest, ARunsReplyIsShownInThePaneKeptAndOnTheRunsPage) 
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->Block()->Title, "Probe \u00b7 Ran \u00b7 Output");
   ASSERT_NE(row->OutputText(), nullptr);
-  EXPECT_EQ(row->OutputText()->Text(), Reply);
+  EXPECT_EQ(row->OutputText()->Text(), ProbeReply);
   EXPECT_TRUE(row->OutputText()->Selectable());
   EXPECT_GT(row->Bounds().Height(), row->Block()->BlockHeight()) << "the row grows by the reply";
 }
@@ -210,6 +214,52 @@ TEST_F(ChatWorkflowsWiringTest, ADuplicatesRefusalGoesWithALaterSuccess) {
   wiring_test::Settle(*state);
   EXPECT_EQ(page.Library()->Rows().size(), 3u);
   EXPECT_EQ(notes(), std::vector<std::string>{});
+}
+
+// Create, Duplicate and Rename read every stored workflow: the clicks hand that to the pool, and what each
+// did is said once it lands. A second Duplicate pressed while the first copies is not made beside it.
+TEST_F(ChatWorkflowsWiringTest, CreateDuplicateAndRenameReadNoStoredFileOnTheFrame) {
+  auto state = Build();
+  auto& page = *state->WorkflowsPage;
+  test_support::FrameReadRefusal refusal;
+  auto click = [&](const std::function<void()>& act) {
+    tirsane::FrameContextScope onFrame(state->Dispatcher);
+    act();
+  };
+  click([&] { state->Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state, "Flow", false)); });
+  wiring_test::Settle(*state);
+  ASSERT_TRUE(state->OpenWorkflowId);
+  const std::string flow = *state->OpenWorkflowId;
+  // A workflow of one step can be copied.
+  WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
+  click([&] { page.SaveWorkflowRequested.Invoke(); });
+  wiring_test::Settle(*state);
+  ASSERT_EQ(page.Status()->Text(), "Saved");
+
+  click([&] {
+    page.RowActionRequested.Invoke(flow, WorkflowRowAction::Duplicate);
+    page.RowActionRequested.Invoke(flow, WorkflowRowAction::Duplicate);
+  });
+  wiring_test::Settle(*state);
+  std::vector<std::string> names;
+  for (const auto& [row, view] : page.Library()->Rows()) {
+    names.push_back(row.Name);
+    EXPECT_EQ(view->Note(), "") << row.Name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Flow", "Flow copy"}));
+
+  click([&] { state->Rail->SetSelectedIndex(state->RailIndex("Workflows")); });
+  wiring_test::Render(*state, *host_.app.Scene);
+  click([&] { page.RowActionRequested.Invoke(flow, WorkflowRowAction::Rename); });
+  ASSERT_EQ(host_.app.Scene->Dialogs().size(), 1u);
+  auto dialog = std::dynamic_pointer_cast<tirsane::Dialog>(host_.app.Scene->Dialogs().front().Element);
+  std::dynamic_pointer_cast<tirsane::TextBox>(dialog->Content())->SetText("Morning digest");
+  click([&] {
+    for (const auto& button : dialog->Buttons())
+      if (button->Text() == "Rename") button->Clicked.Invoke();
+  });
+  wiring_test::Settle(*state);
+  EXPECT_EQ(page.Name(), "Morning digest");
 }
 
 // The sample's copy reaches its gate for the answers a model gives to "clean" (blanks around it, any

@@ -68,6 +68,8 @@ using wiring_test::WiredModuleTest;
 
 TEST_F(ChatWorkflowsWiringTest, EmptyStoreShowsGuidanceThenCreatesAndRefusesATakenName) {
   auto state = Build();
+  // What the start found (no workflow) lands off the frame.
+  wiring_test::Settle(*state);
   auto& page = *state->WorkflowsPage;
   EXPECT_EQ(page.Name(), "No workflow open");
   EXPECT_TRUE(page.NothingOpen());
@@ -157,6 +159,7 @@ TEST_F(ChatWorkflowsWiringTest, TheWorkflowAStartOpensShowsItsLastRun) {
 // Steps drawn while no workflow is open are not stored under the placeholder's name.
 TEST_F(ChatWorkflowsWiringTest, SaveWithNothingOpenStoresNothing) {
   auto state = Build();
+  wiring_test::Settle(*state);
   auto& page = *state->WorkflowsPage;
   ASSERT_TRUE(page.NothingOpen());
   WorkflowCanvasTestApi(*page.Canvas()).CanvasMenu({60, 60})[0]->Items[8]->Clicked.Invoke();  // Output
@@ -929,6 +932,7 @@ TEST_F(ChatWorkflowsWiringTest, ADraftThatCannotBeReadLeavesTheStoredWorkflowOpe
     module_test::ChatHost again(folder.Path());
     const auto start = std::chrono::steady_clock::now();
     auto reopened = again.Build();
+    wiring_test::Settle(*reopened);
     auto& page = *reopened->WorkflowsPage;
     EXPECT_NE(page.Status()->Text().find(c.said), std::string::npos) << page.Status()->Text();
     OpenOnFrames(reopened, id);

@@ -482,6 +482,24 @@ TEST(WorkflowNewDialogTest, PreviewHeightAndChoiceFollowTheControls) {
   EXPECT_FALSE(body.BlankChoice()->IsChecked());
 }
 
+// The height the body asks for is the same wherever it stands: the dialog centres itself on that height,
+// so a height that moved with the body's top by a rounding made the dialog step between two places
+// frame after frame, and the page under it was drawn again each time.
+TEST(WorkflowNewDialogTest, ThePreferredHeightDoesNotDependOnWhereTheBodyStands) {
+  for (const bool path : {false, true}) {
+    WorkflowNewDialogBody body;
+    if (path) body.NameBox()->SetText("Bug triage");
+    body.SetBounds(Rect::FromXYWH(0, 0, 448, 250));
+    body.Layout();
+    const float atZero = body.PreferredHeight();
+    for (const float top : {225.4f, 285.4f, 1.0f / 3.0f, 100000.7f, -37.3f}) {
+      body.SetBounds(Rect::FromXYWH(16, top, 448, atZero));
+      body.Layout();
+      EXPECT_EQ(body.PreferredHeight(), atZero) << "top " << top << (path ? " with the path" : "");
+    }
+  }
+}
+
 // A choice's card is pressed where a user aims at it: its hint and its padding choose it, not only the
 // radio's own row.
 TEST(WorkflowNewDialogTest, APressAnywhereOnACardChoosesIt) {
