@@ -9,8 +9,8 @@ the window's close to the process's end. Each case runs --runs times and reports
 is removed after its case. Needs a display at 1600 x 1000 (run it under
 `xvfb-run -a -s "-screen 0 1600x1000x24"`), xdotool, and the `swap_gap` and `close_window` targets built.
 
-Clicks are at the window's own coordinates at its first size (1280 x 820) on a fresh profile's layout;
-take a look with a shot: step (bench/swap_gap/swap_gap.py) when the layout moves.
+Clicks are at the window's own coordinates at its first size (1280 x 820) on a fresh profile's layout:
+when the layout moves, run with --shots and look where the steps led.
 
 Usage: bench/window_checks.py [--build build/default] [--runs 3] [--only a,b,...] [--keep] [--shots DIR]
 """
@@ -31,12 +31,29 @@ import windowed  # noqa: E402
 
 class Case:
     """A profile maker and its count, the steps (a "mark" where the measured action begins), the bound on
-    the longest gap (ms), and optional bounds on the first frame and on the close (ms)."""
+    the longest gap (ms), optional bounds on the first frame and on the close (ms), and an optional proof
+    that the action did its work: `done` is (what it shows, a question taking the case, the run's profile
+    and the scratch folder), so that a click that missed its button never passes."""
 
-    def __init__(self, key, title, maker, count, steps, bound, first_frame=None, close=None, written=None):
+    def __init__(self, key, title, maker, count, steps, bound, first_frame=None, close=None, done=None):
         self.key, self.title, self.maker, self.count = key, title, maker, count
         self.steps, self.bound = steps, bound
-        self.first_frame, self.close, self.written = first_frame, close, written
+        self.first_frame, self.close, self.done = first_frame, close, done
+
+
+def export_written(case, profile, scratch):
+    del case, profile
+    path = os.path.join(scratch, "export.json")
+    written = os.path.isfile(path) and os.path.getsize(path) > 0
+    if os.path.exists(path):
+        os.remove(path)
+    return written
+
+
+def workflow_copied(case, profile, scratch):
+    del scratch
+    stored = os.listdir(os.path.join(profile, "cache", "workflows"))
+    return sum(1 for name in stored if name.endswith(".json")) > case.count
 
 
 # Where the chat module's rail, pages and buttons sit in the window at its first size.
@@ -70,10 +87,10 @@ CASES = [
     Case("d", "Data & sync, Export all sessions, 100,000 chats", profiles.sessions, 100_000,
          [CHAT, "wait:2000", CHAT_SETTINGS, "wait:1000", DATA_SYNC, "wait:800", EXPORT_ALL,
           "dialog:Export all sessions:{scratch}/export.json", "mark", "wait:3000"], 300,
-         written="{scratch}/export.json"),
+         done=("file written", export_written)),
     Case("e", "Duplicate, 100,000 workflows", profiles.workflows, 100_000,
          [CHAT, "wait:1500", CHAT_WORKFLOWS, "wait:2000", FIRST_LIBRARY_ROW, "wait:500", "mark", DUPLICATE,
-          "wait:2000"], 300),
+          "wait:2000"], 300, done=("copy stored", workflow_copied)),
     Case("f", "the inspector's agent picker, 100,000 agents", profiles.workflows_and_agents, 100_000,
          [CHAT, "wait:1500", CHAT_WORKFLOWS, "wait:2000", FIRST_STEP, "wait:800", "mark", AGENT_PICKER,
           "wait:800", "key:Escape"], 300),
@@ -118,24 +135,18 @@ def run_case(case, build, runs, keep, shots):
                 steps.append(f"shot:{shots}/{case.key}-{run}-after.png")
             result = swap_gap.measure(app, shim, steps, data_dir=run_profile, settle=3000, after=1000,
                                       closer=closer if case.close else None)
-            written = None
-            if case.written:
-                path = case.written.format(scratch=scratch)
-                written = os.path.isfile(path) and os.path.getsize(path) > 0
-                if os.path.exists(path):
-                    os.remove(path)
-            seen.append((result, written))
+            seen.append((result, case.done[1](case, run_profile, scratch) if case.done else None))
         report(case, seen, made)
-        return all(passed(case, result, written) for result, written in seen)
+        return all(passed(case, result, done) for result, done in seen)
     finally:
         if not keep:
             shutil.rmtree(scratch, ignore_errors=True)
 
 
-def passed(case, result, written):
+def passed(case, result, done):
     return (result.longest <= case.bound and (case.first_frame is None or result.shown <= case.first_frame)
             and (case.close is None or (result.closed is not None and result.closed <= case.close))
-            and written is not False)
+            and done is not False)
 
 
 def report(case, seen, made):
@@ -149,8 +160,8 @@ def report(case, seen, made):
         closes = [r.closed for r, _ in seen]
         text = ", ".join("no exit" if c is None else f"{c:.0f}" for c in closes)
         parts.append(f"close to exit {text} ms, bound {case.close} ms")
-    if case.written:
-        parts.append("file written" if all(w for _, w in seen) else "FILE NOT WRITTEN")
+    if case.done:
+        parts.append(case.done[0] if all(w for _, w in seen) else f"NOT {case.done[0].upper()}")
     verdict = "PASS" if all(passed(case, r, w) for r, w in seen) else "FAIL"
     print("; ".join(parts) + f"; profile made in {made:.1f} s; load {os.getloadavg()[0]:.1f}; {verdict}",
           flush=True)
