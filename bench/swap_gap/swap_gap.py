@@ -95,7 +95,8 @@ def perform(step, window, nudger):
 
 def answer_dialog(title, text, patience=20):
     """Types the text into the file dialog of that title (the desktop's own, another process) and presses
-    Enter; the dialog's name box takes a whole path."""
+    Enter; the dialog's name box takes a whole path. A dialog still open a second later (its name box was
+    not ready for the keys) is answered again."""
     started = time.monotonic()
     while time.monotonic() - started < patience:
         found = xdotool("search", "--onlyvisible", "--name", f"^{title}$")
@@ -107,9 +108,13 @@ def answer_dialog(title, text, patience=20):
             xdotool("key", "ctrl+a")
             xdotool("type", "--delay", "10", text)
             xdotool("key", "Return")
-            return
+            for _ in range(20):
+                time.sleep(0.05)
+                if xdotool("search", "--onlyvisible", "--name", f"^{title}$").returncode != 0:
+                    return
+            continue
         time.sleep(0.05)
-    raise SystemExit(f"no dialog named {title!r} showed in {patience} s")
+    raise SystemExit(f"the dialog named {title!r} was not answered in {patience} s")
 
 
 def screenshot(path):
