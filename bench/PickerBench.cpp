@@ -75,6 +75,28 @@ void BM_MenuWheel(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuWheel)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The same menu over a source: only the entries of the rows built are made.
+void BM_MenuSourceOpen(benchmark::State& state) {
+  Window w;
+  auto anchor = std::make_shared<Panel>();
+  anchor->SetBounds(gfx::Rect::FromXYWH(100, 120, 120, 28));
+  w.Root->AddChild(anchor);
+  w.Frame();
+  for (auto _ : state) {
+    MenuItemSource source;
+    source.Count = static_cast<std::size_t>(state.range(0));
+    source.ItemAt = [](std::size_t i) { return std::make_shared<MenuItem>("Project " + std::to_string(i)); };
+    w.Scene.OpenPopup(std::make_shared<MenuPopup>(std::move(source), MenuPlacement::BelowLeft, anchor,
+                                                  gfx::Point{}, 12.5f));
+    w.Frame();
+    state.PauseTiming();
+    w.Scene.CloseAllPopups();
+    w.Frame();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_MenuSourceOpen)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 std::shared_ptr<ComboBox> Box(Window& w, std::int64_t count) {
   auto box = std::make_shared<ComboBox>();
   box->SetBounds(gfx::Rect::FromXYWH(100, 120, 240, 28));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -35,6 +38,22 @@ class FrameWorkGrowth {
     return (!pathsFollowTheZoom && (Grew(Sum(a), Sum(b)) || Grew(a.Paths, b.Paths))) ||
            Grew(a.Placed, b.Placed) || Grew(a.Drawn, b.Drawn) || Grew(a.TextRuns, b.TextRuns) ||
            Grew(a.Shaped, b.Shaped);
+  }
+
+  // The frame without its runs shaped anew. The first frame after a press shapes what the shared run
+  // cache no longer holds, which follows what the process drew before (a walk over more drew more other
+  // texts first), not what is stored; the runs it measures are still compared.
+  static tirsane::gfx::FrameWork WithoutShaping(tirsane::gfx::FrameWork w) {
+    w.Shaped = 0;
+    return w;
+  }
+
+  // One row's check of a frame at 1,000 and at 100,000 of what is stored: both printed, and a failure
+  // naming `what` (the surface, the unit, the frame) where any counter grew.
+  static void ExpectFollowsTheView(const std::string& what, const tirsane::gfx::FrameWork& a,
+                                   const tirsane::gfx::FrameWork& b) {
+    std::cout << "[scale] " << what << ": 1,000: " << Describe(a) << "; 100,000: " << Describe(b) << "\n";
+    EXPECT_FALSE(AnyGrew(a, b)) << what << ": at 1,000 " << Describe(a) << "; at 100,000 " << Describe(b);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -378,6 +379,7 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
   };
   if (!scene) co_return failed("the application has no scene to press on");
   std::size_t before = DialogCount(scene);
+  tirsane::gfx::FrameWork pressWork;
   for (const auto& press : command.Presses) {
     before = DialogCount(scene);
     if (!std::holds_alternative<std::monostate>(press.At)) {
@@ -398,6 +400,9 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
     }
     if (press.Key) scene->KeyDown({*press.Key});
     if (!press.Typed.empty()) ScreenPress::Type(*scene, press.Typed);
+    // The press's own frame, before anything it started has landed.
+    scene->Render(surface.Canvas(), 0.0f);
+    pressWork = Largest(pressWork, scene->LastFrameWork());
     base::Task<> settled = module ? WaitForModuleAsync(app, module, &surface) : WaitIdleAsync(app, {});
     co_await settled;
   }
@@ -406,7 +411,15 @@ base::Task<ScreenWalk::Screen> ScreenWalk::PressAsync(HaulvaneApp& app, std::sha
                      command.Page + " opened no dialog");
   // The settling frames above are drawn with no time passing, so a dialog or menu in them is still at
   // the start of its entrance (scaled, in a layer of its own): it is timed once it has settled.
-  co_return Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
+  Screen drawn = Draw(app, app.Dispatcher().get(), surface, directory, command.Module, page, small);
+  drawn.PressWork = pressWork;
+  co_return drawn;
+}
+
+tirsane::gfx::FrameWork ScreenWalk::Largest(const tirsane::gfx::FrameWork& a,
+                                            const tirsane::gfx::FrameWork& b) {
+  return {std::max(a.Placed, b.Placed), std::max(a.Drawn, b.Drawn), std::max(a.TextRuns, b.TextRuns),
+          std::max(a.Shaped, b.Shaped), std::max(a.Paths, b.Paths)};
 }
 
 std::string ScreenWalk::Report(std::span<const Screen> screens,

@@ -62,6 +62,9 @@ class ScreenWalk {
     int TextRuns = 0;
     // The work of the last frame at the main size: what the page costs with what is stored.
     tirsane::gfx::FrameWork Work;
+    // For a command's screen, the frame drawn straight after each press, counter by counter the largest:
+    // what the press's handler left the frame to lay out and draw.
+    tirsane::gfx::FrameWork PressWork;
 
     bool operator==(const Screen&) const = default;
     std::string ToString() const;
@@ -135,6 +138,9 @@ class ScreenWalk {
   static Screen Draw(HaulvaneApp& app, tirsane::FrameDispatcher* dispatcher, tirsane::gfx::Surface& surface,
                      const std::filesystem::path& directory, const std::string& module,
                      const std::string& page, tirsane::gfx::Surface* small = nullptr);
+
+  // Counter by counter, the larger of two frames' counts: how a command's presses are measured.
+  static tirsane::gfx::FrameWork Largest(const tirsane::gfx::FrameWork& a, const tirsane::gfx::FrameWork& b);
 
   // The share of pixels, sampled every fourth column and row, whose colour differs from the top-left one.
   static double Ink(const tirsane::gfx::Image& image);

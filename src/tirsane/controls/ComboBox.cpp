@@ -275,7 +275,10 @@ float ComboBox::PreferredWidth() {
   const gfx::Font font = Theme::Current()->Typography.Font(fontSize_);
   float widest = detail::TextWidth(placeholder_, font);
   if (auto fallback = FallbackText()) widest = std::max(widest, detail::TextWidth(*fallback, font));
-  for (const auto& item : items_) widest = std::max(widest, detail::TextWidth(item, font));
+  const std::size_t sample = std::min(items_.size(), MeasuredItems);
+  for (std::size_t i = 0; i < sample; ++i) widest = std::max(widest, detail::TextWidth(items_[i], font));
+  if (std::optional<std::string> selected = SelectedItem())
+    widest = std::max(widest, detail::TextWidth(*selected, font));
   return std::ceil(kTextLeft + widest + kChevronRoom);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,9 +104,11 @@ class ComboBox : public UiElement {
   std::optional<std::string> SelectedItem();
   // What the closed box shows: the selected item, else the box's own fallback, else the placeholder.
   std::string DisplayedText();
-  // The width that shows the placeholder and every item whole beside the chevron, for a container
-  // that sizes the box to its texts.
+  // The width that shows the placeholder, the selected item and the first MeasuredItems items whole
+  // beside the chevron, for a container that sizes the box to its texts. A list a user stores is sized
+  // from that sample, so that measuring costs the same however long it grows.
   float PreferredWidth();
+  static constexpr std::size_t MeasuredItems = 200;
   float FontSize() const { return fontSize_; }
   void SetFontSize(float value) { Assign(fontSize_, value); }
   float RowHeight() const { return rowHeight_; }

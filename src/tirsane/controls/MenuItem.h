@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +51,16 @@ class MenuItem final {
 };
 
 using MenuItemList = std::vector<std::shared_ptr<MenuItem>>;
+
+// The entries of a menu over a list a user stores, made only for the rows the menu builds and the
+// entries its keys reach, so that opening it costs what it shows. Every entry takes one row's height.
+struct MenuItemSource {
+  std::size_t Count = 0;
+  // The entry at an index below Count; null shows as a blank entry that cannot be chosen.
+  std::function<std::shared_ptr<MenuItem>(std::size_t index)> ItemAt;
+  // The label typing looks for, without making the entry; the made entry's Text when not given.
+  std::function<std::string(std::size_t index)> TextAt;
+};
 
 namespace detail {
 // Hands the scene the menu popup it opens for context menus. Referenced from here so that every

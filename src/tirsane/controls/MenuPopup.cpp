@@ -18,13 +18,14 @@ namespace {
 constexpr float kMenuRowHeight = 28;
 constexpr float kSeparatorHeight = 9;
 constexpr float kMinWidth = 224;
+constexpr float kContextFontSize = 12.5f;
 }  // namespace
 
 namespace detail {
 
 bool RegisterContextMenus() {
   UiScene::SetContextMenuFactory([](const MenuItemList& items, gfx::Point at) -> std::shared_ptr<UiElement> {
-    return std::make_shared<MenuPopup>(items, MenuPlacement::AtPoint, nullptr, at, 12.5f);
+    return std::make_shared<MenuPopup>(items, MenuPlacement::AtPoint, nullptr, at, kContextFontSize);
   });
   return true;
 }
@@ -33,35 +34,79 @@ bool RegisterContextMenus() {
 
 MenuPopup::MenuPopup(MenuItemList items, MenuPlacement placement, const std::shared_ptr<UiElement>& anchor,
                      gfx::Point anchorPoint, float fontSize)
+    : MenuPopup(std::move(items), {}, placement, anchor, anchorPoint, fontSize) {}
+
+MenuPopup::MenuPopup(MenuItemSource source, MenuPlacement placement, const std::shared_ptr<UiElement>& anchor,
+                     gfx::Point anchorPoint, float fontSize)
+    : MenuPopup({}, std::move(source), placement, anchor, anchorPoint, fontSize) {}
+
+MenuPopup::MenuPopup(MenuItemList items, MenuItemSource source, MenuPlacement placement,
+                     const std::shared_ptr<UiElement>& anchor, gfx::Point anchorPoint, float fontSize)
     : items_(std::move(items)),
+      source_(std::move(source)),
       placement_(placement),
       anchor_(anchor),
       anchorPoint_(anchorPoint),
       fontSize_(fontSize),
       scroll_(std::make_shared<ScrollView>()),
       rows_(std::make_shared<WindowedStack>()) {
-  // Null entries are left out, as if never listed.
-  std::erase(items_, nullptr);
-  for (const auto& item : items_) {
-    if (item->Glyph != IconGlyph::None || item->IsCheckable) hasGlyphColumn_ = true;
-    contentHeight_ += item->IsSeparator ? kSeparatorHeight : kMenuRowHeight;
+  if (source_.ItemAt) {
+    count_ = source_.Count;
+    contentHeight_ += static_cast<float>(static_cast<double>(count_) * kMenuRowHeight);
+  } else {
+    // Null entries are left out, as if never listed.
+    std::erase(items_, nullptr);
+    count_ = items_.size();
+    for (const auto& item : items_) {
+      if (item->Glyph != IconGlyph::None || item->IsCheckable) hasGlyphColumn_ = true;
+      contentHeight_ += item->IsSeparator ? kSeparatorHeight : kMenuRowHeight;
+    }
   }
+  ListRows();
+}
+
+float MenuPopup::EntryHeight(std::size_t index) const {
+  // Over a source, the heights are known without making the entries.
+  return source_.ItemAt || !items_[index]->IsSeparator ? kMenuRowHeight : kSeparatorHeight;
+}
+
+void MenuPopup::ListRows() {
   rows_->SetPadding(4);
   rows_->SetSpacing(0);
   rows_->SetStretchCross(true);
   rows_->SetAutoSize(true);
   rows_->SetItems(
-      items_.size(),
-      [this](std::size_t i) { return items_[i]->IsSeparator ? kSeparatorHeight : kMenuRowHeight; },
+      count_,
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return EntryHeight(i);
+      },
       [this](std::size_t i, std::shared_ptr<UiElement>) -> std::shared_ptr<UiElement> {
-        auto row = std::make_shared<MenuItemRow>(*this, items_[i], i);
-        row->SetBounds(
-            gfx::Rect::FromXYWH(0, 0, 0, items_[i]->IsSeparator ? kSeparatorHeight : kMenuRowHeight));
+        CheckDrawThread();
+        std::shared_ptr<MenuItem> item = source_.ItemAt ? Made(i) : items_[i];
+        if (item->Glyph != IconGlyph::None || item->IsCheckable) hasGlyphColumn_ = true;
+        auto row = std::make_shared<MenuItemRow>(*this, std::move(item), i);
+        row->SetBounds(gfx::Rect::FromXYWH(0, 0, 0, EntryHeight(i)));
         return row;
       });
   scroll_->SetScrollSpeed(kMenuRowHeight * 2);
   scroll_->SetContent(rows_);
   AddChild(scroll_);
+}
+
+std::shared_ptr<MenuItem> MenuPopup::ItemAt(std::size_t index) const {
+  if (index >= count_) return nullptr;
+  if (!source_.ItemAt) return items_[index];
+  if (const std::shared_ptr<UiElement> row = rows_->RowOf(index))
+    return static_cast<const MenuItemRow&>(*row).item_;
+  return Made(index);
+}
+
+std::shared_ptr<MenuItem> MenuPopup::Made(std::size_t index) const {
+  if (std::shared_ptr<MenuItem> made = source_.ItemAt(index)) return made;
+  auto blank = std::make_shared<MenuItem>();
+  blank->IsEnabled = false;
+  return blank;
 }
 
 gfx::Color MenuPopup::ResolveBackground(const ColorTokens& colors) const {
@@ -206,22 +251,22 @@ void MenuPopup::OpenSubMenu(MenuItemRow& row) {
 }
 
 std::optional<std::size_t> MenuPopup::Step(std::optional<std::size_t> from, int step) const {
-  const auto count = static_cast<std::ptrdiff_t>(items_.size());
+  const auto count = static_cast<std::ptrdiff_t>(count_);
   if (count == 0) return std::nullopt;
   // From no highlight, Down lands on the first entry and Up on the last.
   const std::ptrdiff_t at = from ? static_cast<std::ptrdiff_t>(*from) : (step > 0 ? -1 : count);
   for (std::ptrdiff_t n = 1; n <= count; ++n) {
     const auto i = static_cast<std::size_t>(((at + step * n) % count + count) % count);
-    if (Selectable(*items_[i])) return i;
+    if (Selectable(i)) return i;
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> MenuPopup::Nearest(std::size_t target, int step) const {
-  const auto count = static_cast<std::ptrdiff_t>(items_.size());
+  const auto count = static_cast<std::ptrdiff_t>(count_);
   for (int direction : {step, -step})
     for (auto i = static_cast<std::ptrdiff_t>(target); i >= 0 && i < count; i += direction)
-      if (Selectable(*items_[static_cast<std::size_t>(i)])) return static_cast<std::size_t>(i);
+      if (Selectable(static_cast<std::size_t>(i))) return static_cast<std::size_t>(i);
   return std::nullopt;
 }
 
@@ -234,7 +279,7 @@ void MenuPopup::Highlight(std::size_t index) {
 bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
   if (e.Modifiers != KeyModifiers::None) return false;
   UiScene* scene = Scene();
-  const std::size_t count = items_.size();
+  const std::size_t count = count_;
   std::optional<std::size_t> target;
   switch (e.Key) {
     case Key::Down:
@@ -268,7 +313,7 @@ bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
     case Key::Right:
     case Key::Enter: {
       if (!highlighted_ || *highlighted_ >= count) return true;
-      const std::shared_ptr<MenuItem> item = items_[*highlighted_];
+      const std::shared_ptr<MenuItem> item = ItemAt(*highlighted_);
       if (!item->Items.empty()) {
         if (MenuItemRow* row = RowOf(*highlighted_)) OpenSubMenu(*row);
         if (subMenu_) subMenu_->highlighted_ = subMenu_->Step(std::nullopt, 1);
@@ -285,11 +330,18 @@ bool MenuPopup::OnPopupKeyDown(const KeyEvent& e) {
 }
 
 bool MenuPopup::OnPopupTextInput(const std::u16string& units) {
-  const MenuItemList& items = items_;
   const std::optional<std::size_t> found = typeAhead_.Type(
-      units, items.size(), highlighted_,
-      [&items](std::size_t i) -> const std::string& { return items[i]->Text; },
-      [&items](std::size_t i) { return Selectable(*items[i]); });
+      units, count_, highlighted_,
+      [this](std::size_t i) -> const std::string& {
+        CheckDrawThread();
+        if (!source_.ItemAt) return items_[i]->Text;
+        typedText_ = source_.TextAt ? source_.TextAt(i) : ItemAt(i)->Text;
+        return typedText_;
+      },
+      [this](std::size_t i) {
+        CheckDrawThread();
+        return Selectable(i);
+      });
   if (found) Highlight(*found);
   return typeAhead_.Typing();
 }
@@ -369,6 +421,14 @@ bool MenuPopup::OpenBelow(UiElement& anchor, MenuItemList items, float fontSize,
   auto popup = std::make_shared<MenuPopup>(std::move(items), MenuPlacement::BelowLeft,
                                            anchor.shared_from_this(), gfx::Point{}, fontSize);
   scene->OpenPopup(popup, std::move(onClosed), true);
+  return true;
+}
+
+bool MenuPopup::OpenAt(UiScene& scene, MenuItemSource source, gfx::Point at) {
+  if (!source.ItemAt || source.Count == 0) return false;
+  scene.OpenPopup(
+      std::make_shared<MenuPopup>(std::move(source), MenuPlacement::AtPoint, nullptr, at, kContextFontSize),
+      {}, true);
   return true;
 }
 

@@ -15,6 +15,7 @@
 namespace tirsane {
 
 class ScrollView;
+class UiScene;
 class WindowedStack;
 
 // The panel that shows a list of menu items on the scene's popup stack. Hovering an entry with
@@ -32,18 +33,29 @@ class MenuPopup final : public Panel {
   // The anchor may be null for a menu at a point. Build one, then open it with UiScene::OpenPopup.
   MenuPopup(MenuItemList items, MenuPlacement placement, const std::shared_ptr<UiElement>& anchor,
             gfx::Point anchorPoint, float fontSize);
+  // A menu whose entries are made from `source` as their rows are built.
+  MenuPopup(MenuItemSource source, MenuPlacement placement, const std::shared_ptr<UiElement>& anchor,
+            gfx::Point anchorPoint, float fontSize);
 
   // Opens `items` as a light-dismiss menu below `anchor`, in the anchor's scene; `onClosed` runs when it
   // closes. False, and nothing opened, when the anchor is in no scene or there is nothing to show.
   static bool OpenBelow(UiElement& anchor, MenuItemList items, float fontSize,
                         std::function<void()> onClosed);
+  // Opens a menu over `source` at a point, as a context menu opens. False, and nothing opened, when
+  // there is nothing to show.
+  static bool OpenAt(UiScene& scene, MenuItemSource source, gfx::Point at);
 
+  // The listed entries; empty for a menu over a source, whose entries ItemAt reaches.
   const MenuItemList& Items() const { return items_; }
+  std::size_t ItemCount() const { return count_; }
+  // The entry at an index (its row's when built, else made from the source); null past the end.
+  std::shared_ptr<MenuItem> ItemAt(std::size_t index) const;
   MenuPlacement Placement() const { return placement_; }
   float FontSize() const { return fontSize_; }
   // The sub-menu open beside one of the rows, or null.
   const std::shared_ptr<MenuPopup>& OpenSubMenu() const { return subMenu_; }
-  // Any entry has a glyph or a check column, so every label moves right by 22.
+  // Any entry has a glyph or a check column, so every label moves right by 22. Over a source, any entry
+  // made so far.
   bool HasGlyphColumn() const { return hasGlyphColumn_; }
   // The scrolled column of rows.
   ScrollView& List() const { return *scroll_; }
@@ -66,6 +78,9 @@ class MenuPopup final : public Panel {
 
  private:
   friend class MenuItemRow;
+  // Either the listed entries or a source.
+  MenuPopup(MenuItemList items, MenuItemSource source, MenuPlacement placement,
+            const std::shared_ptr<UiElement>& anchor, gfx::Point anchorPoint, float fontSize);
   void Choose(MenuItem& item);
   void OpenSubMenu(MenuItemRow& row);
   void CloseSubMenu();
@@ -79,8 +94,18 @@ class MenuPopup final : public Panel {
   // The width the labels built so far ask for.
   float MeasureRows();
   static bool Selectable(const MenuItem& item) { return !item.IsSeparator && item.IsEnabled; }
+  bool Selectable(std::size_t index) const { return Selectable(*ItemAt(index)); }
+  float EntryHeight(std::size_t index) const;
+  // A fresh entry from the source.
+  std::shared_ptr<MenuItem> Made(std::size_t index) const;
+  // Builds the rows over the entries and shows them.
+  void ListRows();
 
   MenuItemList items_;
+  MenuItemSource source_;
+  std::size_t count_ = 0;
+  // The label typing compares last, for a source that names its entries.
+  std::string typedText_;
   MenuPlacement placement_;
   std::weak_ptr<UiElement> anchor_;
   gfx::Point anchorPoint_;

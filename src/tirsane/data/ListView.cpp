@@ -1,26 +1,29 @@
 #include "tirsane/data/ListView.h"
-#include "tirsane/data/detail/ItemsHost.h"
 
 #include <algorithm>
+#include <string>
 
 #include "tirsane/controls/detail/ListChrome.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/WindowedStack.h"
 #include "tirsane/theme/HoverFill.h"
 #include "tirsane/theme/Theme.h"
 
 namespace tirsane {
 
-// The scrolled content: sized to the list's extent, it places the slots over the visible rows.
-// One reusable row: it holds the template's element and remembers which item it was bound to.
+// One row: it holds the template's element and remembers which item it was bound to, under which
+// template and refresh.
 class ListView::RowSlot : public UiElement {
  public:
-  RowSlot(ListView& owner, std::shared_ptr<UiElement> content)
-      : owner_(&owner), content_(std::move(content)) {
+  RowSlot(std::shared_ptr<ListView*> owner, std::shared_ptr<const tirsane::ItemTemplate> madeBy,
+          std::shared_ptr<UiElement> content)
+      : owner_(std::move(owner)), madeBy_(std::move(madeBy)), content_(std::move(content)) {
     if (content_) AddChild(content_);
   }
 
   const std::shared_ptr<UiElement>& Content() const { return content_; }
+  const std::shared_ptr<const tirsane::ItemTemplate>& MadeBy() const { return madeBy_; }
   int Index = -1;
   std::int64_t Generation = -1;
 
@@ -29,20 +32,19 @@ class ListView::RowSlot : public UiElement {
     UiElement::Layout();
   }
 
-  void Detach() { Assign(owner_, nullptr); }
-
   void OnClick() override {
-    if (owner_) owner_->OnSlotClicked(Index);
+    if (ListView* owner = *owner_) owner->OnSlotClicked(Index);
   }
 
   void OnDraw(gfx::Canvas& canvas) override {
-    if (!owner_) return;
+    const ListView* owner = *owner_;
+    if (!owner) return;
     auto theme = Theme::Current();
     const ColorTokens& colors = theme->Colors;
     const bool enabled = IsEffectivelyEnabled();
     const gfx::Rect& b = Bounds();
     gfx::Paint fill = gfx::FillPaint(gfx::Colors::Black);  // coloured at each use
-    if (Index >= 0 && Index == owner_->selectedIndex_) {
+    if (Index >= 0 && Index == owner->selectedIndex_) {
       fill.Color = colors.Selection;
       canvas.DrawRoundRect(b, 5, 5, fill);
       fill.Color = enabled ? colors.Accent : colors.AccentDisabled;
@@ -55,23 +57,24 @@ class ListView::RowSlot : public UiElement {
   }
 
  private:
-  ListView* owner_;
+  std::shared_ptr<ListView*> owner_;
+  std::shared_ptr<const tirsane::ItemTemplate> madeBy_;
   std::shared_ptr<UiElement> content_;
 };
 
-ListView::ListView() {
+ListView::ListView() : rows_(std::make_shared<WindowedStack>()), self_(std::make_shared<ListView*>(this)) {
   SetIsFocusable(true);
   SetCornerRadius(8);
-  host_ = std::make_shared<detail::ItemsHost>([this](UiElement& host) {
-    CheckDrawThread();
-    LayoutRows(host);
-  });
+  // Rows stay with their index and cost a bind to make: build few beyond the view.
+  rows_->SetViewportPlacement(true);
+  rows_->SetSpareRows(2, 5);
+  rows_->SetStretchCross(true);
   scrollView_ = std::make_shared<ScrollView>();
   scrollView_->SetScrollSpeed(40);
   scrollView_->SetCornerRadius(8);
-  scrollView_->SetContent(host_);
-  // The rows are placed for the offset by LayoutRows, relative to the viewport: a list of millions of
-  // rows is taller than a float can place a row in.
+  scrollView_->SetContent(rows_);
+  // The rows are placed for the offset by the windowed list, relative to the viewport: a list of
+  // millions of rows is taller than a float can place a row in.
   scrollView_->SetVirtualExtent([this] {
     CheckDrawThread();
     return ExtentHeight();
@@ -80,8 +83,7 @@ ListView::ListView() {
 }
 
 ListView::~ListView() {
-  host_->Detach();
-  for (const auto& slot : slots_) slot->Detach();
+  *self_ = nullptr;
 }
 
 void ListView::SetMeasureItem(MeasureFunction value) {
@@ -106,29 +108,49 @@ Item ListView::SelectedItem() const {
 
 void ListView::EnsureMetrics() {
   CheckDrawThread();
+  rows_->SetPadding(padding_);
+  std::shared_ptr<const tirsane::ItemTemplate> chosen = itemTemplate_ ? itemTemplate_ : templateInUse_;
+  if (!chosen) chosen = ItemTemplate::Text();
   const MetricsKey key{static_cast<std::int64_t>(items_.size()), itemHeight_, itemSpacing_, measureVersion_,
                        generation_};
-  if (key == metricsKey_) return;
-  const std::size_t count = items_.size();
-  offsets_.resize(count + 1);
-  heights_.resize(count);
-  double sum = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    offsets_[i] = sum;
-    float h = measureItem_ ? measureItem_(items_[i], static_cast<int>(i)) : itemHeight_;
-    if (!(h >= 0)) h = 0;  // negative (and NaN) heights count as 0
-    heights_[i] = h;
-    sum += h + itemSpacing_;
-  }
-  sum = count > 0 ? sum - itemSpacing_ : 0;
-  offsets_[count] = sum;
+  if (key == metricsKey_ && chosen == templateInUse_) return;
+  // A row is handed back by its index and kept bound; a new template makes every row anew.
+  templateInUse_ = std::move(chosen);
   metricsKey_ = key;
+  rows_->SetSpacing(itemSpacing_);
+  rows_->SetItems(
+      items_.size(),
+      [this](std::size_t i) {
+        CheckDrawThread();
+        const float h = measureItem_ ? measureItem_(items_[i], static_cast<int>(i)) : itemHeight_;
+        return h >= 0 ? h : 0.0f;  // negative (and NaN) heights count as 0
+      },
+      [this](std::size_t i, std::shared_ptr<UiElement> previous) {
+        CheckDrawThread();
+        return BuildRow(i, std::move(previous));
+      },
+      [](std::size_t i) { return std::to_string(i); });
+}
+
+std::shared_ptr<UiElement> ListView::BuildRow(std::size_t index, std::shared_ptr<UiElement> previous) {
+  auto slot = std::static_pointer_cast<RowSlot>(std::move(previous));
+  if (!slot || slot->MadeBy() != templateInUse_)
+    slot = std::make_shared<RowSlot>(self_, templateInUse_, templateInUse_->Create()());
+  // The window may move before the metrics learn that items went: such a row waits for
+  // them, unbound.
+  if (index >= items_.size()) return slot;
+  const int i = static_cast<int>(index);
+  if (slot->Index == i && slot->Generation == generation_) return slot;
+  slot->Index = i;
+  slot->Generation = generation_;
+  if (slot->Content()) templateInUse_->Bind()(*slot->Content(), items_[index], i);
+  return slot;
 }
 
 double ListView::ContentHeight() {
   CheckDrawThread();
   EnsureMetrics();
-  return offsets_.back();
+  return rows_->ItemsHeight();
 }
 
 double ListView::ExtentHeight() {
@@ -139,32 +161,21 @@ double ListView::ExtentHeight() {
 float ListView::RowHeight(int index) {
   CheckDrawThread();
   EnsureMetrics();
-  if (index < 0 || static_cast<std::size_t>(index) >= heights_.size()) return itemHeight_;
-  return heights_[static_cast<std::size_t>(index)];
+  if (index < 0 || static_cast<std::size_t>(index) >= rows_->ItemCount()) return itemHeight_;
+  return rows_->ItemHeight(static_cast<std::size_t>(index));
 }
 
 int ListView::IndexAt(double y) {
   CheckDrawThread();
   EnsureMetrics();
-  if (items_.empty()) return 0;
-  int lo = 0;
-  int hi = static_cast<int>(items_.size()) - 1;
-  while (lo < hi) {
-    const int mid = lo + (hi - lo + 1) / 2;
-    if (y >= offsets_[static_cast<std::size_t>(mid)]) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  return lo;
+  return static_cast<int>(rows_->ItemAt(y));
 }
 
 void ListView::ScrollTo(int index) {
   CheckDrawThread();
   EnsureMetrics();
   const int row = std::clamp(index, 0, std::max(static_cast<int>(items_.size()) - 1, 0));
-  const double y = padding_ + offsets_[static_cast<std::size_t>(row)];
+  const double y = padding_ + rows_->ItemTop(static_cast<std::size_t>(row));
   const double viewHeight = scrollView_->Bounds().Height();
   if (viewHeight <= 0) return;
   if (scrollView_->ScrollOffset() > y) {
@@ -181,57 +192,9 @@ void ListView::Layout() {
   scrollView_->SetContentInsetRight(scrollbarGutter_);
   Place(*scrollView_, Bounds());
   scrollView_->SetPlacedThisFrame(true);
-  UiElement::Layout();
-}
-
-void ListView::LayoutRows(UiElement& host) {
-  const int n = static_cast<int>(items_.size());
+  // With the view placed, new items build the rows in view.
   EnsureMetrics();
-  // The host lies over the viewport; rows are placed relative to it for the scroll offset, worked out in
-  // double precision so they stay exactly one row apart however far down the list.
-  const gfx::Rect& hb = host.Bounds();
-  const double scroll = scrollView_->ScrollOffset();
-
-  std::shared_ptr<const tirsane::ItemTemplate> chosen = itemTemplate_ ? itemTemplate_ : templateInUse_;
-  if (!chosen) chosen = templateInUse_ = ItemTemplate::Text();
-  if (chosen != templateInUse_) {
-    templateInUse_ = chosen;
-    slots_.clear();
-    host.ClearChildren();
-  }
-
-  const gfx::Rect& view = scrollView_->Bounds();
-  const double top = scroll - padding_;
-  const int firstVisible = IndexAt(top);
-  const int lastVisible = IndexAt(top + view.Height());
-  const int first = std::max(firstVisible - 2, 0);
-  const int needed = std::max(0, std::min(lastVisible - firstVisible + 5, n - first));
-
-  while (static_cast<int>(slots_.size()) < needed) {
-    auto slot = std::make_shared<RowSlot>(*this, templateInUse_->Create()());
-    slots_.push_back(slot);
-    host.AddChild(std::move(slot));
-  }
-
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    RowSlot& slot = *slots_[i];
-    const int index = first + static_cast<int>(i);
-    if (static_cast<int>(i) >= needed || index >= n) {
-      Place(slot, gfx::Rect{});
-      slot.SetIsHitTestVisible(false);
-      continue;
-    }
-    slot.SetIsHitTestVisible(true);
-    const auto row = static_cast<std::size_t>(index);
-    const auto rowTop = static_cast<float>(padding_ + offsets_[row] - scroll);
-    Place(slot,
-          gfx::Rect::FromXYWH(hb.Left + padding_, hb.Top + rowTop, hb.Width() - 2 * padding_, heights_[row]));
-    if (slot.Index == index && slot.Generation == generation_) continue;
-    slot.Index = index;
-    slot.Generation = generation_;
-    if (slot.Content()) templateInUse_->Bind()(*slot.Content(), items_[row], index);
-  }
-  host.UiElement::Layout();
+  UiElement::Layout();
 }
 
 void ListView::OnSlotClicked(int index) {
@@ -241,7 +204,8 @@ void ListView::OnSlotClicked(int index) {
 
 std::vector<int> ListView::VisibleIndexes() const {
   std::vector<int> indexes;
-  for (const auto& slot : slots_) indexes.push_back(slot->IsHitTestVisible() ? slot->Index : -1);
+  for (std::size_t i = rows_->WindowStart(); i < rows_->WindowEnd(); ++i)
+    indexes.push_back(static_cast<const RowSlot&>(*rows_->RowOf(i)).Index);
   return indexes;
 }
 

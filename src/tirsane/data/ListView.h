@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,16 +13,14 @@
 
 namespace tirsane {
 
-namespace detail {
-class ItemsHost;
-}
-
 class ScrollView;
+class WindowedStack;
 
-// A virtualised list of data items drawn through an ItemTemplate. It keeps about a viewport of row
-// slots (the visible rows plus four spare), binds each slot to the item it comes to show, and re-binds
-// a slot only when it shows another index or after Refresh. Rows are uniform (ItemHeight) or measured
-// per item (MeasureItem).
+// A virtualised list of data items drawn through an ItemTemplate, on the toolkit's one windowed list
+// (placing its rows over the viewport, so that millions of rows stay exactly one row apart). It builds
+// the rows in view and two on either side, keeps a row bound to its index while it stays built, and
+// binds a row again only after Refresh or for an index it did not show. Rows are uniform (ItemHeight)
+// or measured per item (MeasureItem).
 class ListView : public Panel {
  public:
   using MeasureFunction = std::function<float(const Item& item, int index)>;
@@ -76,7 +75,7 @@ class ListView : public Panel {
   // Raised with the row's index on Enter, or on a click when ActivateOnClick is set.
   base::Event<std::int32_t> ItemInvoked;
 
-  // Every visible row is bound again at the next layout.
+  // Every built row is bound again at the next layout.
   void Refresh() {
     CheckDrawThread();
     ++generation_;
@@ -108,9 +107,10 @@ class ListView : public Panel {
     bool operator==(const MetricsKey&) const = default;
   };
 
-  void LayoutRows(UiElement& host);
+  // Makes (or keeps) the row of an item, bound to it.
+  std::shared_ptr<UiElement> BuildRow(std::size_t index, std::shared_ptr<UiElement> previous);
   void OnSlotClicked(int index);
-  // The item index each slot shows, -1 for a parked or never-bound slot.
+  // The item index each built row shows, in order.
   std::vector<int> VisibleIndexes() const;
 
   std::vector<Item> items_;
@@ -128,12 +128,12 @@ class ListView : public Panel {
 
   std::uint32_t generation_ = 0;
   MetricsKey metricsKey_;
-  std::vector<double> offsets_;
-  std::vector<float> heights_;
   std::shared_ptr<const tirsane::ItemTemplate> templateInUse_;
   std::shared_ptr<ScrollView> scrollView_;
-  std::shared_ptr<detail::ItemsHost> host_;
-  std::vector<std::shared_ptr<RowSlot>> slots_;
+  // The scroll view's content: the rows' heights and offsets, and the rows built.
+  std::shared_ptr<WindowedStack> rows_;
+  // The rows ask through this whether their list is still there: the scene may hold one past it.
+  std::shared_ptr<ListView*> self_;
 };
 
 }  // namespace tirsane

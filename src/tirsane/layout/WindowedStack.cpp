@@ -16,6 +16,20 @@ WindowedStack::WindowedStack() : before_(std::make_shared<Panel>()), after_(std:
   SetOrientation(Orientation::Vertical);
 }
 
+void WindowedStack::SetSpareRows(std::ptrdiff_t spare, std::ptrdiff_t first) {
+  CheckDrawThread();
+  spareRows_ = std::max<std::ptrdiff_t>(1, spare);
+  if (!laidOut_) windowRows_ = std::max<std::ptrdiff_t>(1, first);
+}
+
+double WindowedStack::ItemsHeight() const {
+  return heights_.empty() ? 0.0 : offsets_.back() - Spacing();
+}
+
+double WindowedStack::ExtentHeight() const {
+  return heights_.empty() ? 0.0 : ItemsHeight() + 2 * Padding();
+}
+
 void WindowedStack::SetItems(std::size_t count, HeightEstimate height, RowFactory build, KeyFunction key) {
   CheckDrawThread();
   // The row at the top of the view, by the key it was built with: the owner's items may be gone already.
@@ -38,6 +52,13 @@ void WindowedStack::SetItems(std::size_t count, HeightEstimate height, RowFactor
   key_ = std::move(key);
   SumOffsets();
   std::ptrdiff_t start = windowStart_;
+  // Over the viewport, the rows in view are known before any is laid out: build those and the spare.
+  if (const std::optional<double> top = viewportPlacement_ && !anchorKey ? ViewTop() : std::nullopt) {
+    const std::ptrdiff_t first = IndexAt(*top);
+    const std::ptrdiff_t last = IndexAt(*top + Scroller()->ViewportHeight());
+    windowRows_ = last - first + 1 + 2 * spareRows_;
+    start = first - spareRows_;
+  }
   if (anchorKey)
     if (const std::optional<std::size_t> moved = Find(*anchorKey, static_cast<std::size_t>(anchor))) {
       start += static_cast<std::ptrdiff_t>(*moved) - anchor;
@@ -63,7 +84,9 @@ std::optional<std::size_t> WindowedStack::Find(const std::string& key, std::size
 
 std::shared_ptr<UiElement> WindowedStack::RowOf(std::size_t index) const {
   const auto i = static_cast<std::ptrdiff_t>(index);
-  if (i < windowStart_ || i >= windowEnd_) return nullptr;
+  // While the window is being built, its later rows are not there yet.
+  if (i < windowStart_ || i >= windowEnd_ || static_cast<std::size_t>(i - windowStart_) >= rows_.size())
+    return nullptr;
   return rows_[static_cast<std::size_t>(i - windowStart_)];
 }
 
@@ -122,7 +145,9 @@ void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
   std::map<std::string, std::shared_ptr<UiElement>> byKey;
   if (!sameItems && key_)
     for (std::size_t k = 0; k < old.size(); ++k) byKey.emplace(oldKeys[k], old[k]);
-  if (windowStart_ > 0) AddChild(before_);
+  // Rows placed over the viewport need no space standing for the others.
+  const bool spacers = !viewportPlacement_;
+  if (spacers && windowStart_ > 0) AddChild(before_);
   for (std::ptrdiff_t i = windowStart_; i < windowEnd_; ++i) {
     const auto index = static_cast<std::size_t>(i);
     std::string key = key_ ? key_(index) : std::string();
@@ -142,12 +167,13 @@ void WindowedStack::Build(std::ptrdiff_t start, bool sameItems) {
     rows_.push_back(std::move(row));
     rowKeys_.push_back(std::move(key));
   }
-  if (windowEnd_ < count) AddChild(after_);
+  if (spacers && windowEnd_ < count) AddChild(after_);
   SizeSpacers();
 }
 
 bool WindowedStack::Remeasure() {
   bool changed = false;
+  if (viewportPlacement_) return false;
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     // Only a row laid out knows its height; one just built still has the estimate.
     if (!rows_[k]->PlacedThisFrame()) continue;
@@ -173,14 +199,39 @@ std::ptrdiff_t WindowedStack::IndexAt(double y) const {
 
 std::optional<double> WindowedStack::ViewTop() const {
   ScrollView* scroll = Scroller();
+  if (viewportPlacement_)
+    return scroll && scroll->ViewportHeight() > 0 ? std::optional(scroll->ScrollOffset() - Padding())
+                                                  : std::nullopt;
   if (!scroll || !laidOut_ || scroll->ViewportHeight() <= 0) return std::nullopt;
   return scroll->ScrollOffset() - firstTop_;
 }
 
 void WindowedStack::Layout() {
+  if (viewportPlacement_) {
+    PlaceInViewport();
+    return;
+  }
   StackPanel::Layout();
   laidOut_ = !rows_.empty();
   if (laidOut_) firstTop_ = First().Bounds().Top - Bounds().Top;
+}
+
+void WindowedStack::PlaceInViewport() {
+  // The view may have moved since the update, by a key or the owner: the rows follow it before they
+  // are placed, so that every row in view is built.
+  Follow();
+  const Rect& b = Bounds();
+  const double scroll = Scroller() ? Scroller()->ScrollOffset() : 0.0;
+  const float pad = Padding();
+  for (std::size_t k = 0; k < rows_.size(); ++k) {
+    const std::size_t index = static_cast<std::size_t>(windowStart_) + k;
+    // Worked out in double precision, then made relative to the viewport, where a float is exact enough.
+    const auto top = static_cast<float>(pad + offsets_[index] - scroll);
+    Place(*rows_[k], Rect::FromXYWH(b.Left + pad, b.Top + top, b.Width() - 2 * pad, heights_[index]));
+  }
+  laidOut_ = !rows_.empty();
+  firstTop_ = pad;
+  UiElement::Layout();
 }
 
 void WindowedStack::ScrollToItem(std::size_t index) {
@@ -188,7 +239,7 @@ void WindowedStack::ScrollToItem(std::size_t index) {
   ScrollView* scroll = Scroller();
   const std::optional<double> viewTop = ViewTop();
   if (!scroll || !viewTop || index >= heights_.size()) return;
-  const double top = firstTop_ + offsets_[index];
+  const double top = (viewportPlacement_ ? Padding() : firstTop_) + offsets_[index];
   const double bottom = top + heights_[index];
   const double viewport = scroll->ViewportHeight();
   if (top < scroll->ScrollOffset())
@@ -228,27 +279,27 @@ void WindowedStack::Follow() {
   const double top = *viewTop;
   const std::ptrdiff_t first = IndexAt(top);
   const std::ptrdiff_t last = IndexAt(top + viewport);
-  const std::ptrdiff_t wanted = last - first + 1 + 2 * SpareRows;
-  const bool resized = wanted > windowRows_ || wanted + SpareRows < windowRows_;
+  const std::ptrdiff_t wanted = last - first + 1 + 2 * spareRows_;
+  const bool resized = wanted > windowRows_ || wanted + spareRows_ < windowRows_;
   if (resized) windowRows_ = wanted;
   if (windowStart_ == 0 && windowEnd_ == count) return;
   // The row the keyboard is on stays among the rows built, so that Tab always has the next one.
   std::optional<std::size_t> focused;
   if (UiScene* scene = Scene()) focused = IndexOf(scene->Focused());
-  const std::ptrdiff_t margin = SpareRows / 2;
+  const std::ptrdiff_t margin = std::max<std::ptrdiff_t>(1, spareRows_ / 2);
   auto nearTheEdge = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     return (windowStart_ > 0 && from < windowStart_ + margin) ||
            (windowEnd_ < count && to > windowEnd_ - margin);
   };
-  std::ptrdiff_t centre;
+  std::ptrdiff_t start;
   if (resized || nearTheEdge(first, last))
-    centre = (first + last) / 2;
+    start = first - (windowRows_ - (last - first + 1)) / 2;
   else if (focused &&
            nearTheEdge(static_cast<std::ptrdiff_t>(*focused), static_cast<std::ptrdiff_t>(*focused)))
-    centre = static_cast<std::ptrdiff_t>(*focused);
+    start = static_cast<std::ptrdiff_t>(*focused) - windowRows_ / 2;
   else
     return;
-  Build(centre - windowRows_ / 2, true);
+  Build(start, true);
 }
 
 void WindowedStack::Update(float elapsedSeconds) {

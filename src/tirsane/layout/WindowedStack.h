@@ -38,10 +38,29 @@ class WindowedStack : public StackPanel {
 
   WindowedStack();
 
+  // Rows placed over the scroll view's viewport for its offset, in double precision, instead of stacked
+  // in the content: a list of millions of rows is taller than a float can place a row in. The heights
+  // are the owner's and exact (no row is measured); the owner gives the scroll view ExtentHeight as its
+  // virtual extent.
+  bool ViewportPlacement() const { return viewportPlacement_; }
+  void SetViewportPlacement(bool value) { Assign(viewportPlacement_, value); }
+  // Rows built beyond those in view on either side, and before the first layout (SpareRows and
+  // FirstRows unless set); a list whose rows are cheap to keep builds few.
+  void SetSpareRows(std::ptrdiff_t spare, std::ptrdiff_t first);
+
   // New items: their rows are built again where the window stood (clamped to the new count). Without a
   // key, no row is handed back.
   void SetItems(std::size_t count, HeightEstimate height, RowFactory build, KeyFunction key = {});
   std::size_t ItemCount() const { return heights_.size(); }
+  // An item's height, and its top from the first item's top (gaps included); 0 past the end.
+  float ItemHeight(std::size_t index) const { return index < heights_.size() ? heights_[index] : 0.0f; }
+  double ItemTop(std::size_t index) const { return offsets_[std::min(index, heights_.size())]; }
+  // Every item and the gaps between them, summed in double precision.
+  double ItemsHeight() const;
+  // ItemsHeight and the padding above and below; 0 without items.
+  double ExtentHeight() const;
+  // The item at a y measured from the first item's top, clamped into the list (0 when empty).
+  std::size_t ItemAt(double y) const { return static_cast<std::size_t>(IndexAt(y)); }
   // The items whose rows are built: [WindowStart, WindowEnd).
   std::size_t WindowStart() const { return static_cast<std::size_t>(windowStart_); }
   std::size_t WindowEnd() const { return static_cast<std::size_t>(windowEnd_); }
@@ -73,6 +92,8 @@ class WindowedStack : public StackPanel {
   bool Remeasure();
   void SumOffsets();
   void SizeSpacers();
+  // Places the rows over the viewport for the scroll offset.
+  void PlaceInViewport();
   // The space before the window, or the first row: its top is the first item's.
   const UiElement& First() const;
 
@@ -84,6 +105,8 @@ class WindowedStack : public StackPanel {
   std::ptrdiff_t windowStart_ = 0;
   std::ptrdiff_t windowEnd_ = 0;
   std::ptrdiff_t windowRows_ = FirstRows;
+  std::ptrdiff_t spareRows_ = SpareRows;
+  bool viewportPlacement_ = false;
   // Where the last layout put the first item, from the stack's top; only while the rows built last are
   // those laid out (a spacer just sized has not moved yet).
   double firstTop_ = 0;

@@ -201,6 +201,81 @@ TEST(LongPickers, ADropDownsKeysAndTypingReachEveryItemAndKeepItInView) {
   EXPECT_FALSE(p.box->IsOpen());
 }
 
+// A menu over a source of 100,000 entries, every tenth one missing (the source gives null), counting
+// the entries it is asked to make.
+struct SourceMenuPage {
+  SourceMenuPage() {
+    anchor = h.Add<Panel>(Rect::FromXYWH(100, 250, 120, 28));
+    MenuItemSource source;
+    source.Count = 100000;
+    source.ItemAt = [this](std::size_t i) -> std::shared_ptr<MenuItem> {
+      ++made;
+      if (i % 10 == 9) return nullptr;
+      auto item = std::make_shared<MenuItem>(Name(i));
+      item->Clicked.Subscribe([this, i] { chosen.push_back(i); });
+      return item;
+    };
+    source.TextAt = [](std::size_t i) { return i % 10 == 9 ? std::string() : Name(i); };
+    h.Frame();
+    menu =
+        std::make_shared<MenuPopup>(std::move(source), MenuPlacement::BelowLeft, anchor, gfx::Point{}, 12.5f);
+    h.scene.OpenPopup(menu, {}, true);
+    h.Frame();
+  }
+  ControlHarness h;
+  std::shared_ptr<Panel> anchor;
+  std::shared_ptr<MenuPopup> menu;
+  std::size_t made = 0;
+  std::vector<std::size_t> chosen;
+};
+
+TEST(LongPickers, AMenuOverASourceMakesOnlyTheEntriesItShowsOrReaches) {
+  SourceMenuPage p;
+  EXPECT_EQ(p.menu->ItemCount(), 100000u);
+  EXPECT_GT(p.made, 0u);
+  EXPECT_LE(p.made, 2 * static_cast<std::size_t>(WindowedStack::FirstRows)) << "the rows built, not the list";
+  EXPECT_TRUE(Inside(p.menu->Bounds(), p.h.root->Bounds()));
+  EXPECT_GT(p.menu->List().MaxOffset(), 0);
+
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::size_t highlighted;
+  } steps[] = {
+      {"End skips the missing last entry", [&] { p.h.Key(Key::End); }, 99998},
+      {"typing a name", [&] { p.h.scene.TypeText(u"agent 54321"); }, 54321},
+      {"Down over a missing entry", [&] { p.h.Key(Key::Down); }, 54322},
+  };
+  for (const auto& step : steps) {
+    p.made = 0;
+    step.act();
+    p.h.Frame();
+    EXPECT_EQ(p.menu->Highlighted(), step.highlighted) << step.name;
+    EXPECT_TRUE(HighlightInView(*p.menu)) << step.name;
+    EXPECT_LE(p.made, 2 * static_cast<std::size_t>(WindowedStack::FirstRows)) << step.name;
+  }
+  ASSERT_NE(p.menu->ItemAt(54329), nullptr);
+  EXPECT_FALSE(p.menu->ItemAt(54329)->IsEnabled) << "a missing entry cannot be chosen";
+  EXPECT_EQ(p.menu->ItemAt(100000), nullptr);
+  p.h.Key(Key::Enter);
+  EXPECT_EQ(p.chosen, std::vector<std::size_t>{54322});
+  EXPECT_TRUE(p.h.scene.Popups().empty());
+}
+
+// A box sized to its texts measures a bounded sample: the first items and the one selected.
+TEST(LongPickers, AComboBoxsPreferredWidthMeasuresTheFirstItemsAndTheSelection) {
+  ComboBox box;
+  for (std::size_t i = 0; i < 100000; ++i) box.Items().push_back(Name(i));
+  const float sampled = box.PreferredWidth();
+  box.Items()[ComboBox::MeasuredItems - 1] = "An agent with a much longer name than the others";
+  const float widened = box.PreferredWidth();
+  EXPECT_GT(widened, sampled) << "within the sample";
+  box.Items()[90000] = "An agent with an even longer name than the longest one sampled";
+  EXPECT_EQ(box.PreferredWidth(), widened) << "past the sample, not measured";
+  box.SetSelectedIndex(90000);
+  EXPECT_GT(box.PreferredWidth(), widened) << "the selected item shows whole";
+}
+
 TEST(TypeAhead, LettersTypedTogetherNameAnOptionAndOneLetterAgainStepsOn) {
   const std::vector<std::string> options{"Beta", "alpha", "Bravo", "Charlie", "Ändern", "Bravado"};
   const auto text = [&](std::size_t i) -> const std::string& { return options[i]; };

@@ -161,6 +161,11 @@ TEST_F(ListViewFixture, BindsOnlyTheVisibleRowsOfAHundredThousand) {
   binds_ = 0;
   ScrollTo(20);
   EXPECT_EQ(binds_, 0) << "the first visible row did not change";
+  // Rows stay with their items: scrolling five rows on binds only the rows that came into view.
+  ScrollTo(28 * 5 + 4);
+  EXPECT_EQ(binds_, 3);
+  EXPECT_EQ(Shown(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+  binds_ = 0;
 
   ScrollTo(28 * 5000 + 10);
   EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 12u) << "slots are reused, never multiplied";
@@ -219,11 +224,13 @@ TEST_F(ListViewFixture, KeepsBindingsUntilIndexesMoveOrRefresh) {
   Frame();
   EXPECT_EQ(textOf(0), "first");
 
-  // Fewer items park the spare slots instead of destroying them.
+  // Fewer items: the rows past the end go, the one left keeps its binding.
+  binds_ = 0;
   list_->Items().resize(1);
   Frame();
   EXPECT_EQ(Shown(), (std::vector<int>{0}));
-  EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 4u);
+  EXPECT_EQ(ListViewTestApi(*list_).SlotCount(), 1u);
+  EXPECT_EQ(binds_, 0);
   list_->Items().clear();
   Frame();
   EXPECT_TRUE(Shown().empty());

@@ -6,6 +6,7 @@
 
 #include "tirsane/data/ListView.h"
 #include "tirsane/layout/ScrollView.h"
+#include "tirsane/layout/WindowedStack.h"
 
 namespace tirsane {
 
@@ -15,9 +16,9 @@ class ListViewTestApi {
   explicit ListViewTestApi(const ListView& list) : list_(list) {}
 
   const std::shared_ptr<tirsane::ScrollView>& ScrollView() const { return list_.scrollView_; }
-  // Slots made so far, parked ones included.
-  std::size_t SlotCount() const { return list_.slots_.size(); }
-  // The item index each slot shows, -1 for a parked or never-bound slot.
+  // Rows built.
+  std::size_t SlotCount() const { return list_.rows_->WindowEnd() - list_.rows_->WindowStart(); }
+  // The item index each built row shows.
   std::vector<int> VisibleIndexes() const { return list_.VisibleIndexes(); }
 
  private:

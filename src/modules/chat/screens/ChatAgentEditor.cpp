@@ -17,7 +17,9 @@
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
+#include "tirsane/layout/ScrollView.h"
 #include "tirsane/layout/StackPanel.h"
+#include "tirsane/layout/WindowedStack.h"
 #include "tirsane/theme/Theme.h"
 
 namespace modules::chat {
@@ -103,8 +105,14 @@ ChatAgentEditor::ChatAgentEditor()
   refusal_->SetSeverity(tirsane::InfoBarSeverity::Warning);
   projectsLabel_ = EditorLabel("PROJECTS", 11);
   projectBox_ = std::make_shared<BorderedSurface>();
-  projectStack_ = CheckStack();
-  projectBox_->AddChild(projectStack_);
+  // A row per project in view only: a profile of thousands of projects scrolls a box of a few rows.
+  projectStack_ = std::make_shared<tirsane::WindowedStack>();
+  projectStack_->SetSpacing(0);
+  projectStack_->SetStretchCross(true);
+  projectStack_->SetAutoSize(true);
+  projectScroll_ = std::make_shared<tirsane::ScrollView>();
+  projectScroll_->SetContent(projectStack_);
+  projectBox_->AddChild(projectScroll_);
   writesInto_ = EditorLabel("", 11.5f);
   defaultAgent_ = EditorToggle("Default agent in a project");
   defaultCaption_ = EditorCaption();
@@ -194,8 +202,8 @@ void ChatAgentEditor::SetToolCatalog(std::vector<ChatToolGrant> contributed,
 }
 
 std::int32_t ChatAgentEditor::CheckedProjects() const {
-  return static_cast<std::int32_t>(std::count_if(projectChecks_.begin(), projectChecks_.end(),
-                                                 [](const auto& check) { return check->IsChecked(); }));
+  return static_cast<std::int32_t>(
+      std::count_if(projects_.begin(), projects_.end(), [](const auto& project) { return project.Ticked; }));
 }
 
 void ChatAgentEditor::ApplyGrantGating() {
@@ -232,8 +240,8 @@ void ChatAgentEditor::ApplyGrantGating() {
     writesInto_->SetText("Read-only — writes need a project.");
   } else {
     std::string names;
-    for (std::size_t i = 0; i < projectChecks_.size(); ++i)
-      if (projectChecks_[i]->IsChecked()) names += (names.empty() ? "" : ", ") + projects_[i].Name;
+    for (const ChatAgentProjectTick& project : projects_)
+      if (project.Ticked) names += (names.empty() ? "" : ", ") + project.Name;
     writesInto_->SetText("Writes into: " + names + " — their writable folders only.");
   }
   grantsCaption_->SetText(
@@ -248,23 +256,17 @@ void ChatAgentEditor::ApplyGrantGating() {
 void ChatAgentEditor::SetProjects(std::vector<ChatAgentProjectTick> projects) {
   CheckDrawThread();
   projects_ = std::move(projects);
-  projectStack_->ClearChildren();
-  projectChecks_.clear();
-  for (const ChatAgentProjectTick& project : projects_) {
-    auto check = std::make_shared<tirsane::CheckBox>();
-    check->SetText(project.Name);
-    check->SetFontSize(11.5f);
-    check->SetBounds(Rect::FromXYWH(0, 0, 1, 30));
-    check->SetIsChecked(project.Ticked);
-    check->CheckedChanged.Subscribe([this](bool) {
-      ApplyGrantGating();
-      UpdateHeaderChip();
-      ScopeChanged.Invoke();
-      Layout();
-    });
-    projectStack_->AddChild(check);
-    projectChecks_.push_back(check);
-  }
+  projectScroll_->SetScrollOffset(0);
+  projectStack_->SetItems(
+      projects_.size(), [](std::size_t) { return ProjectRowHeight; },
+      [this](std::size_t index, std::shared_ptr<tirsane::UiElement>) -> std::shared_ptr<tirsane::UiElement> {
+        CheckDrawThread();
+        return ProjectRow(index);
+      },
+      [this](std::size_t index) {
+        CheckDrawThread();
+        return projects_[index].Id;
+      });
   ApplyGrantGating();
   UpdateHeaderChip();
   Layout();
@@ -324,10 +326,33 @@ std::vector<std::string> ChatAgentEditor::TickedGrants() const {
   return names;
 }
 
+std::shared_ptr<tirsane::CheckBox> ChatAgentEditor::ProjectRow(std::size_t index) {
+  auto check = std::make_shared<tirsane::CheckBox>();
+  check->SetText(projects_[index].Name);
+  check->SetFontSize(11.5f);
+  check->SetBounds(Rect::FromXYWH(0, 0, 1, ProjectRowHeight));
+  check->SetIsChecked(projects_[index].Ticked);
+  // The tick lives with the project, so that a row built again shows it and the rows not built count.
+  check->CheckedChanged.Subscribe([this, index](bool ticked) {
+    CheckDrawThread();
+    if (index < projects_.size()) projects_[index].Ticked = ticked;
+    ApplyGrantGating();
+    UpdateHeaderChip();
+    ScopeChanged.Invoke();
+    Layout();
+  });
+  return check;
+}
+
+std::shared_ptr<tirsane::CheckBox> ChatAgentEditor::ProjectCheck(std::size_t index) {
+  CheckDrawThread();
+  return std::dynamic_pointer_cast<tirsane::CheckBox>(projectStack_->BuildAround(index));
+}
+
 std::vector<std::string> ChatAgentEditor::TickedProjectIds() const {
   std::vector<std::string> ids;
-  for (std::size_t i = 0; i < projectChecks_.size(); ++i)
-    if (projectChecks_[i]->IsChecked()) ids.push_back(projects_[i].Id);
+  for (const ChatAgentProjectTick& project : projects_)
+    if (project.Ticked) ids.push_back(project.Id);
   return ids;
 }
 
@@ -413,9 +438,8 @@ void ChatAgentEditor::HideTab(std::int32_t tab) {
   for (const auto& element : tab == 0 ? identity : access) Place(*element, Rect{});
   if (tab == 1) {
     for (const auto& row : grantRows_) Place(*row, Rect{});
-    for (const auto& check : projectChecks_) Place(*check, Rect{});
     for (const auto& check : moduleChecks_) Place(*check, Rect{});
-    Place(*projectStack_, Rect{});
+    Place(*projectScroll_, Rect{});
     Place(*moduleStack_, Rect{});
   }
 }
@@ -443,9 +467,10 @@ void ChatAgentEditor::LayoutAccess(float l, float c, float r) {
   Place(*refusal_, refusalShown_ ? Rect::FromLTRB(l, c + 98, l + e, c + 174) : Rect{});
 
   Place(*projectsLabel_, Rect::FromLTRB(rx, c, rr, c + 16));
-  const float projectBox = std::max(30.0f, 30.0f * static_cast<float>(projects_.size())) + 12;
+  const float shownRows = static_cast<float>(std::clamp<std::size_t>(projects_.size(), 1, ProjectRowsShown));
+  const float projectBox = ProjectRowHeight * shownRows + 12;
   Place(*projectBox_, Rect::FromLTRB(rx, c + 22, rr, c + 22 + projectBox));
-  Place(*projectStack_,
+  Place(*projectScroll_,
         Rect::FromLTRB(rx + 12, c + 28, rx + 12 + std::max(0.0f, e - 24), c + 16 + projectBox));
   const float writesTop = c + 22 + projectBox + 8;
   Place(*writesInto_, Rect::FromLTRB(rx, writesTop, rr, writesTop + 16));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,9 @@ class ComboBox;
 class HyperlinkButton;
 class InfoBar;
 class Label;
+class ScrollView;
 class StackPanel;
+class WindowedStack;
 class TextArea;
 class TextBlock;
 class TextBox;
@@ -83,6 +86,10 @@ class ChatAgentGrantRow : public tirsane::Panel {
 // (runner, projects, tool families, module tool sources and grants).
 class ChatAgentEditor : public tirsane::Panel {
  public:
+  // The projects box shows this many rows and scrolls the rest.
+  static constexpr std::size_t ProjectRowsShown = 6;
+  static constexpr float ProjectRowHeight = 30;
+
   ChatAgentEditor();
 
   std::int32_t SelectedTab() const { return selectedTab_; }
@@ -123,7 +130,8 @@ class ChatAgentEditor : public tirsane::Panel {
   const std::shared_ptr<tirsane::InfoBar>& RunnerRefusal() const { return refusal_; }
   const std::shared_ptr<tirsane::ComboBox>& RunnerPicker() const { return runnerPicker_; }
   const std::vector<std::shared_ptr<ChatAgentGrantRow>>& GrantRows() const { return grantRows_; }
-  const std::vector<std::shared_ptr<tirsane::CheckBox>>& ProjectChecks() const { return projectChecks_; }
+  // The check of a project, its row built (and the box's window moved) around it first; null past the end.
+  std::shared_ptr<tirsane::CheckBox> ProjectCheck(std::size_t index);
   const std::vector<std::shared_ptr<tirsane::CheckBox>>& ModuleChecks() const { return moduleChecks_; }
   bool RefusalShown() const { return refusalShown_; }
 
@@ -138,6 +146,7 @@ class ChatAgentEditor : public tirsane::Panel {
   void UpdateHeaderChip();
   void ApplyTab();
   std::int32_t CheckedProjects() const;
+  std::shared_ptr<tirsane::CheckBox> ProjectRow(std::size_t index);
   void LayoutIdentity(float l, float c, float r);
   void LayoutAccess(float l, float c, float r);
   void HideTab(std::int32_t tab);
@@ -168,7 +177,8 @@ class ChatAgentEditor : public tirsane::Panel {
   std::shared_ptr<tirsane::InfoBar> refusal_;
   std::shared_ptr<tirsane::Label> projectsLabel_;
   std::shared_ptr<BorderedSurface> projectBox_;
-  std::shared_ptr<tirsane::StackPanel> projectStack_;
+  std::shared_ptr<tirsane::ScrollView> projectScroll_;
+  std::shared_ptr<tirsane::WindowedStack> projectStack_;
   std::shared_ptr<tirsane::Label> writesInto_;
   std::shared_ptr<tirsane::ToggleSwitch> defaultAgent_;
   std::shared_ptr<tirsane::TextBlock> defaultCaption_;
@@ -184,7 +194,6 @@ class ChatAgentEditor : public tirsane::Panel {
   std::shared_ptr<BorderedSurface> grantBox_;
   std::shared_ptr<tirsane::TextBlock> grantsCaption_;
   std::vector<std::shared_ptr<ChatAgentGrantRow>> grantRows_;
-  std::vector<std::shared_ptr<tirsane::CheckBox>> projectChecks_;
   std::vector<std::shared_ptr<tirsane::CheckBox>> moduleChecks_;
 };
 

@@ -15,6 +15,7 @@
 #include "tirsane/controls/HyperlinkButton.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/MenuPopup.h"
 #include "tirsane/editor/TextArea.h"
 #include "tirsane/gfx/Canvas.h"
 #include "tirsane/gfx/Paint.h"
@@ -230,27 +231,30 @@ ChatHomePage::ChatHomePage() {
   dictateButton_->Released.Subscribe([this](const tirsane::PointerEvent&) { DictationReleased.Invoke(); });
   sendButton_->Clicked.Subscribe([this] { Send(); });
   projectButton_->Clicked.Subscribe([this] {
-    OpenScopeMenu(*projectButton_, ProjectOptions, "No project", [this](std::optional<std::string> id) {
-      CheckDrawThread();
-      ScopeToProject(std::move(id));
-    });
+    OpenScopeMenu(*projectButton_, &ChatHomePage::ProjectOptions, "No project",
+                  [this](std::optional<std::string> id) {
+                    CheckDrawThread();
+                    ScopeToProject(std::move(id));
+                  });
   });
   agentButton_->Clicked.Subscribe([this] {
-    OpenScopeMenu(*agentButton_, AgentOptions, "No agent", [this](std::optional<std::string> id) {
-      CheckDrawThread();
-      ScopeToAgent(std::move(id));
-    });
+    OpenScopeMenu(*agentButton_, &ChatHomePage::AgentOptions, "No agent",
+                  [this](std::optional<std::string> id) {
+                    CheckDrawThread();
+                    ScopeToAgent(std::move(id));
+                  });
   });
   modelButton_->Clicked.Subscribe([this] {
-    std::vector<Option> names;
+    modelOptions_.clear();
     if (ModelChoices)
-      for (auto& name : ModelChoices()) names.emplace_back(name, name);
-    OpenScopeMenu(*modelButton_, names, std::nullopt, [this](std::optional<std::string> name) {
-      CheckDrawThread();
-      if (!name) return;
-      modelButton_->SetText(*name);
-      Relayout();
-    });
+      for (auto& name : ModelChoices()) modelOptions_.emplace_back(name, name);
+    OpenScopeMenu(*modelButton_, &ChatHomePage::modelOptions_, std::nullopt,
+                  [this](std::optional<std::string> name) {
+                    CheckDrawThread();
+                    if (!name) return;
+                    modelButton_->SetText(*name);
+                    Relayout();
+                  });
   });
   ApplyRunner();
   ApplyContentChrome();
@@ -504,24 +508,45 @@ void ChatHomePage::AcceptDictation(const std::string& text, bool sendNow) {
     Relayout();
 }
 
-void ChatHomePage::OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
+void ChatHomePage::OpenScopeMenu(tirsane::Button& button, std::vector<Option> ChatHomePage::*options,
                                  std::optional<std::string> noneText,
                                  std::function<void(std::optional<std::string>)> chosen) {
   auto* scene = Scene();
   if (!scene) return;
-  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
-  if (noneText) {
-    auto item = std::make_shared<tirsane::MenuItem>(*noneText);
-    item->Clicked.Subscribe([chosen] { chosen(std::nullopt); });
-    items.push_back(item);
-  }
-  for (const auto& [key, label] : options) {
-    auto item = std::make_shared<tirsane::MenuItem>(label);
-    item->Clicked.Subscribe([chosen, key = key] { chosen(key); });
-    items.push_back(item);
-  }
+  const std::size_t first = noneText ? 1 : 0;
+  // The entries are read from the page as their rows are built: a user's many projects are neither
+  // copied nor made into entries to open the menu. A list replaced meanwhile shows what it holds now.
+  std::weak_ptr<tirsane::UiElement> weakPage = weak_from_this();
+  auto optionAt = [weakPage, options, first](std::size_t index) -> std::optional<Option> {
+    auto page = std::static_pointer_cast<ChatHomePage>(weakPage.lock());
+    if (!page || index < first) return std::nullopt;
+    const std::vector<Option>& list = (*page).*options;
+    if (index - first >= list.size()) return std::nullopt;
+    return list[index - first];
+  };
+  tirsane::MenuItemSource source;
+  source.Count = (this->*options).size() + first;
+  source.ItemAt = [optionAt, noneText, chosen](std::size_t index) -> std::shared_ptr<tirsane::MenuItem> {
+    std::optional<std::string> key;
+    std::shared_ptr<tirsane::MenuItem> item;
+    if (noneText && index == 0) {
+      item = std::make_shared<tirsane::MenuItem>(*noneText);
+    } else if (std::optional<Option> option = optionAt(index)) {
+      key = std::move(option->first);
+      item = std::make_shared<tirsane::MenuItem>(std::move(option->second));
+    } else {
+      return nullptr;
+    }
+    item->Clicked.Subscribe([chosen, key] { chosen(key); });
+    return item;
+  };
+  source.TextAt = [optionAt, noneText](std::size_t index) -> std::string {
+    if (noneText && index == 0) return *noneText;
+    std::optional<Option> option = optionAt(index);
+    return option ? std::move(option->second) : std::string();
+  };
   const Rect b = button.Bounds();
-  scene->OpenContextMenu(items, {b.Left, b.Bottom + 4});
+  tirsane::MenuPopup::OpenAt(*scene, std::move(source), {b.Left, b.Bottom + 4});
 }
 
 float ChatHomePage::LayoutHeader(float a, float b) {

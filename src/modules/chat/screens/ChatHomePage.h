@@ -152,7 +152,8 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   void BuildProjects();
   void BuildAgentChips();
   void BuildAwayRuns();
-  void OpenScopeMenu(tirsane::Button& button, const std::vector<Option>& options,
+  // A menu over one of the page's option lists, the first entry `noneText` when given.
+  void OpenScopeMenu(tirsane::Button& button, std::vector<Option> ChatHomePage::*options,
                      std::optional<std::string> noneText,
                      std::function<void(std::optional<std::string>)> chosen);
   void Keep(const std::shared_ptr<tirsane::UiElement>& element, bool wanted);
@@ -171,6 +172,8 @@ class ChatHomePage final : public tirsane::Panel, public IDictationSurface {
   void MakeRows(tirsane::StackPanel& list, std::size_t count);
   void LayoutFooter(float a, float b, float footer, float composerBottom);
 
+  // The model menu's options while it is open.
+  std::vector<Option> modelOptions_;
   std::shared_ptr<tirsane::Label> title_;
   std::shared_ptr<tirsane::Label> runnerLabel_;
   std::shared_ptr<tirsane::HyperlinkButton> setUpLink_;

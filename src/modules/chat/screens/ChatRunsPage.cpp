@@ -16,6 +16,7 @@
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/Label.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/MenuPopup.h"
 #include "tirsane/controls/StatusBadge.h"
 #include "tirsane/controls/StatusTone.h"
 #include "tirsane/controls/TextBlock.h"
@@ -225,23 +226,25 @@ void ChatRunsPage::OpenFilterMenu(const std::string& dimension, const tirsane::B
   CheckDrawThread();
   tirsane::UiScene* scene = Scene();
   if (!scene) return;
-  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
-  auto any = std::make_shared<tirsane::MenuItem>("Any");
-  any->Clicked.Subscribe([this, dimension] {
+  // "Any", then the values the runs hold: the entries are made as their rows are built.
+  auto values = std::make_shared<const std::vector<std::string>>(FilterValues(runs_, dimension));
+  tirsane::MenuItemSource source;
+  source.Count = values->size() + 1;
+  source.TextAt = [values](std::size_t i) { return i == 0 ? std::string("Any") : (*values)[i - 1]; };
+  source.ItemAt = [this, dimension, values,
+                   text = source.TextAt](std::size_t i) -> std::shared_ptr<tirsane::MenuItem> {
     CheckDrawThread();
-    SetFilter(dimension, std::nullopt);
-  });
-  items.push_back(any);
-  for (const std::string& value : FilterValues(runs_, dimension)) {
-    auto item = std::make_shared<tirsane::MenuItem>(value);
+    auto item = std::make_shared<tirsane::MenuItem>(text(i));
+    std::optional<std::string> value;
+    if (i > 0) value = (*values)[i - 1];
     item->Clicked.Subscribe([this, dimension, value] {
       CheckDrawThread();
       SetFilter(dimension, value);
     });
-    items.push_back(item);
-  }
+    return item;
+  };
   const Rect b = anchor.Bounds();
-  scene->OpenContextMenu(items, {b.Left, b.Bottom + 4});
+  tirsane::MenuPopup::OpenAt(*scene, std::move(source), {b.Left, b.Bottom + 4});
 }
 
 std::string ChatRunsPage::Join(const std::vector<std::string>& names) {

@@ -38,8 +38,10 @@ base::Task<> SaveAsync(std::shared_ptr<SettingsService> saver, ChatSettingsData 
                        std::string what) {
   std::exception_ptr failure;
   try {
+    // The rest needs no element (the sentence is posted to the frame), so it goes on where the save
+    // ends: a tracked save that waited for a frame to finish would hold whatever waits for it to end.
     base::Task<> saving = saver->SaveAsync(std::move(edited));
-    co_await std::move(saving);
+    co_await saving.ConfigureAwait(false);
   } catch (...) {
     failure = std::current_exception();
   }

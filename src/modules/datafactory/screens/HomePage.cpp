@@ -255,19 +255,22 @@ void HomePage::Layout() {
     y += height + BarGap + 16;
   }
 
-  Place(*recentHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));
-  Place(*allRuns_, Rect::FromLTRB(right - 90, y - 4, right, y + 20));
+  // A short window hides what would pass the page's bottom, rather than laying it out under the
+  // module's status strip.
+  const auto fits = [&b](const Rect& r) { return r.Bottom <= b.Bottom ? r : Rect(); };
+  Place(*recentHeading_, fits(Rect::FromXYWH(left, y, content, HeadingHeight)));
+  Place(*allRuns_, fits(Rect::FromLTRB(right - 90, y - 4, right, y + 20)));
   y += 20;
   for (const auto& button : runButtons_) {
-    Place(*button, Rect::FromXYWH(left, y, content, RowHeight));
+    Place(*button, fits(Rect::FromXYWH(left, y, content, RowHeight)));
     y += RowHeight;
   }
 
   y += 22;
-  Place(*upcomingHeading_, Rect::FromXYWH(left, y, content, HeadingHeight));
+  Place(*upcomingHeading_, fits(Rect::FromXYWH(left, y, content, HeadingHeight)));
   y += 20;
   for (const auto& line : upcomingLines_) {
-    Place(*line, Rect::FromXYWH(left, y, content, RowHeight));
+    Place(*line, fits(Rect::FromXYWH(left, y, content, RowHeight)));
     y += RowHeight;
   }
   Panel::Layout();

@@ -172,11 +172,19 @@ base::Task<> NotebooksPage::RefreshAsync(base::CancellationToken cancellation) {
   }
 
   Drop(treeRows_);
+  // Only the rows the tree's area has room for are made: the rest would be hidden, and an install of
+  // many notebooks would otherwise cost a text block each.
+  const auto add = [this](std::string text, bool folder) {
+    CheckDrawThread();
+    if (treeRows_.size() >= TreeRowsShown) return false;
+    treeRows_.push_back(PageText(12.5f, std::move(text), folder));
+    return true;
+  };
   for (const NotebookTreeNode& folder : ItemsOf(tree_)) {
-    treeRows_.push_back(PageText(12.5f, folder.Folder, true));
+    if (!add(folder.Folder, true)) break;
     for (const NotebookSummary& notebook : ItemsOf(folder.Notebooks))
-      treeRows_.push_back(PageText(
-          12.5f, "   " + notebook.Title + (notebook.Owner == NotebookOwner::Agent ? "   agent" : "")));
+      if (!add("   " + notebook.Title + (notebook.Owner == NotebookOwner::Agent ? "   agent" : ""), false))
+        break;
   }
   for (const auto& row : treeRows_) AddChild(row);
   treeMessage_->SetText(!ItemsOf(tree_).empty() ? ""

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -44,6 +45,8 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   static constexpr float MinLeftColumn = 180;
   static constexpr float MinInspectorWidth = 220;
   static constexpr float RowHeight = 26;
+  // The tree rows that fit the tree's area below the search box; the tree keeps no more.
+  static constexpr std::size_t TreeRowsShown = static_cast<std::size_t>((TreeArea - 46) / RowHeight);
 
   explicit NotebooksPage(std::shared_ptr<NotebookService> notebooks);
   ~NotebooksPage() override;
@@ -77,6 +80,7 @@ class NotebooksPage : public tirsane::Panel, public tirsane::ICollapseAware {
   // The search text changed since the last refresh.
   bool SearchChanged() const { return searchChanged_; }
   const base::wire::List<NotebookTreeNode>& Tree() const { return tree_; }
+  // The tree's rows that show, in order: at most TreeRowsShown.
   const std::vector<std::shared_ptr<tirsane::TextBlock>>& TreeRows() const { return treeRows_; }
   const std::vector<std::pair<std::shared_ptr<tirsane::TextBlock>, NotebookSnippet>>& SnippetRows() const {
     return snippetRows_;

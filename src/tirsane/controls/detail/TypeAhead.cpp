@@ -52,8 +52,8 @@ std::optional<std::size_t> TypeAhead::Type(const std::u16string& units, std::siz
   }
   for (std::size_t n = 0; n < count; ++n) {
     const std::size_t i = (start + n) % count;
-    if (selectable && !selectable(i)) continue;
-    if (base::ToLowerInvariant(text(i)).starts_with(prefix)) return i;
+    // The text first: over a menu's source, asking whether an option can be chosen makes it.
+    if (base::ToLowerInvariant(text(i)).starts_with(prefix) && (!selectable || selectable(i))) return i;
   }
   return std::nullopt;
 }

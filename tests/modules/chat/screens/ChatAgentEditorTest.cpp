@@ -67,7 +67,7 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   EXPECT_FALSE(editor.DefaultAgentToggle()->IsEnabled());
   EXPECT_EQ(editor.WritesInto()->Text(), "Read-only — writes need a project.");
 
-  editor.ProjectChecks()[0]->OnClick();
+  editor.ProjectCheck(0)->OnClick();
   EXPECT_TRUE(writeRow.Check()->IsEnabled());
   EXPECT_TRUE(writeRow.IsChecked());
   EXPECT_EQ(writeRow.Detail()->Text(), writeRow.Grant().Risk);
@@ -75,7 +75,7 @@ TEST(ChatAgentEditor, ANewAgentGatesWritesUntilAProjectIsTicked) {
   EXPECT_EQ(editor.DefaultCaption()->Text(), "New chats in that project start with this agent.");
   EXPECT_EQ(editor.WritesInto()->Text(), "Writes into: Rotterdam lane — their writable folders only.");
   EXPECT_EQ(editor.HeaderChip()->Text(), "4 of 6 · 1 project");
-  editor.ProjectChecks()[1]->OnClick();
+  editor.ProjectCheck(1)->OnClick();
   EXPECT_FALSE(editor.DefaultAgentToggle()->IsEnabled());
   EXPECT_EQ(editor.WritesInto()->Text(),
             "Writes into: Rotterdam lane, Antwerp — their writable folders only.");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -385,6 +386,43 @@ TEST(ChatHomePage, TheAgentPickerIsChosenFromByTheKeys) {
     EXPECT_EQ(page->ScopedAgentId(), c.Scoped) << c.Name;
     EXPECT_EQ(scene.Focused(), page->AgentButton().get()) << c.Name;
     EXPECT_TRUE(scene.IsFocusRingShown()) << c.Name;
+  }
+}
+
+// A user's hundred thousand projects: the menu reaches the last by End, one by its typed name, and "No
+// project" at the top, each choosing what its row says.
+TEST(ChatHomePage, TheProjectMenuOverManyProjectsChoosesWhatItsRowSays) {
+  using tirsane::Key;
+  std::vector<ChatHomePage::Option> projects;
+  for (int i = 0; i < 100000; ++i)
+    projects.emplace_back("p" + std::to_string(i), "Lane " + std::to_string(i));
+  struct Case {
+    const char* Name;
+    std::function<void(tirsane::UiScene&)> Keys;
+    std::optional<std::string> Scoped;
+  };
+  const Case cases[] = {
+      {"End", [](tirsane::UiScene& s) { s.KeyDown({Key::End}); }, "p99999"},
+      {"typed", [](tirsane::UiScene& s) { s.TypeText(u"lane 4242"); }, "p4242"},
+      {"Home", [](tirsane::UiScene& s) { s.KeyDown({Key::Home}); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto page = std::make_shared<ChatHomePage>();
+    page->ShowScopeOptions(projects, {});
+    page->ScopeToProject("p1");
+    tirsane::UiScene scene;
+    scene.SetRoot(page);
+    tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1280, 820));
+    auto surface = tirsane::gfx::Surface::Create(1280, 820);
+    scene.Render(surface->Canvas(), 0.016f);
+    page->ProjectButton()->Clicked.Invoke();
+    scene.Render(surface->Canvas(), 0.016f);
+    ASSERT_EQ(scene.Popups().size(), 1u) << c.Name;
+    c.Keys(scene);
+    scene.Render(surface->Canvas(), 0.016f);
+    scene.KeyDown({Key::Enter});
+    EXPECT_TRUE(scene.Popups().empty()) << c.Name;
+    EXPECT_EQ(page->ScopedProjectId(), c.Scoped) << c.Name;
   }
 }
 

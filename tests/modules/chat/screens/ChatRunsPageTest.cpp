@@ -11,6 +11,7 @@
 #include "modules/chat/screens/RunRowView.h"
 #include "tirsane/controls/Button.h"
 #include "tirsane/controls/MenuItem.h"
+#include "tirsane/controls/MenuPopup.h"
 #include "tirsane/controls/TextBlock.h"
 #include "tirsane/data/WindowedStack.h"
 #include "tirsane/gfx/Surface.h"
@@ -400,32 +401,28 @@ TEST(ChatRunsPage, AFilterMenuOffersAnyThenTheValuesOfEveryRun) {
                  RunRowOf("r3", "Auditor", ChatRunOutcome::Done, "Chat · from a chat", true)});
   page->SetCountLine("3 runs");
   page->Rebuild();
-  std::vector<std::string> offered;
-  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
-  tirsane::gfx::Point at{};
-  auto previous = tirsane::UiScene::CurrentContextMenuFactory();
-  tirsane::UiScene::SetContextMenuFactory(
-      [&](const std::vector<std::shared_ptr<tirsane::MenuItem>>& menu, tirsane::gfx::Point point) {
-        items = menu;
-        at = point;
-        return std::make_shared<tirsane::Panel>();
-      });
   // Outside a scene the button opens nothing.
   page->FilterButton("Project")->Clicked.Invoke();
-  EXPECT_TRUE(items.empty());
 
   tirsane::UiScene scene;
   scene.SetRoot(page);
   tirsane::UiElement::Place(*page, Rect::FromXYWH(0, 0, 1100, 500));
   auto surface = tirsane::gfx::Surface::Create(1100, 500);
   scene.Render(surface->Canvas(), 0.016f);
+  EXPECT_TRUE(scene.Popups().empty());
   page->FilterButton("Project")->Clicked.Invoke();
-  tirsane::UiScene::SetContextMenuFactory(previous);
+  scene.Render(surface->Canvas(), 0.016f);
+  ASSERT_EQ(scene.Popups().size(), 1u);
+  auto menu = std::dynamic_pointer_cast<tirsane::MenuPopup>(scene.Popups().back().Element);
+  ASSERT_TRUE(menu);
+  std::vector<std::string> offered;
+  std::vector<std::shared_ptr<tirsane::MenuItem>> items;
+  for (std::size_t i = 0; i < menu->ItemCount(); ++i) items.push_back(menu->ItemAt(i));
   for (const auto& item : items) offered.push_back(item->Text);
   EXPECT_EQ(offered, (std::vector<std::string>{"Any", "Chat", "Rotterdam"}));
   const Rect button = page->FilterButton("Project")->Bounds();
-  EXPECT_FLOAT_EQ(at.X, button.Left);
-  EXPECT_FLOAT_EQ(at.Y, button.Bottom + 4);
+  EXPECT_FLOAT_EQ(menu->Bounds().Left, button.Left);
+  EXPECT_FLOAT_EQ(menu->Bounds().Top, button.Bottom + 4);
 
   // The filter keeps listing every run's values, not only the passing ones.
   items.at(2)->Clicked.Invoke();

@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdint>
@@ -14,13 +15,18 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "ChatModuleFixture.h"
 #include "application/PendingWork.h"
 #include "host/composition/WalkCommand.h"
 #include "host/walk/ScreenPress.h"
+#include "host/walk/ScreenWalk.h"
 #include "modules/chat/contracts/AgentRunData.h"
 #include "modules/chat/contracts/ChatAgentData.h"
 #include "modules/chat/contracts/ChatProjectData.h"
@@ -30,6 +36,7 @@
 #include "modules/chat/screens/ChatAppShell.h"
 #include "modules/chat/screens/ChatHomePage.h"
 #include "modules/chat/screens/ChatPanel.h"
+#include "modules/chat/screens/ChatWalkCommands.h"
 #include "modules/chat/screens/ChatWorkbench.h"
 #include "modules/chat/screens/ChatWorkflowsWiring.h"
 #include "modules/chat/screens/StagedDrawer.h"
@@ -40,6 +47,7 @@
 #include "tirsane/gfx/FrameWork.h"
 #include "tirsane/gfx/Image.h"
 #include "tirsane/gfx/Surface.h"
+#include "tirsane/scene/IFileDialogService.h"
 #include "tirsane/scene/UiScene.h"
 
 namespace modules::chat {
@@ -220,8 +228,11 @@ class HeldLists final : public LocalChatCache {
     workflows_ = base::wire::MakeList(std::move(workflows));
   }
   base::Task<std::optional<ChatSessionData>> LoadSessionAsync(std::string id, Token) override {
+    if (std::this_thread::get_id() == frameThread_) ++frameLoads_;
     return base::FromResult(id == "s0" ? std::optional(session_) : std::nullopt);
   }
+  // The sessions read on the thread that made the store, the frame's.
+  int FrameLoads() const { return frameLoads_; }
   base::Task<List<ChatProjectData>> ListProjectsAsync(Token) override { return base::FromResult(projects_); }
   base::Task<List<ChatSessionHeader>> ListSessionsAsync(Token) override {
     return base::FromResult(sessions_);
@@ -229,6 +240,25 @@ class HeldLists final : public LocalChatCache {
   base::Task<List<ChatAgentData>> ListAgentsAsync(Token) override { return base::FromResult(agents_); }
   base::Task<List<AgentRunData>> ListRunsAsync(Token) override { return base::FromResult(runs_); }
   base::Task<List<WorkflowData>> ListWorkflowsAsync(Token) override { return base::FromResult(workflows_); }
+  // What the walk's commands create, rename and delete stays in the held list.
+  base::Task<> SaveWorkflowAsync(WorkflowData workflow, Token) override {
+    std::vector<WorkflowData> kept(workflows_->begin(), workflows_->end());
+    const auto same =
+        std::find_if(kept.begin(), kept.end(), [&](const auto& w) { return w.Id == workflow.Id; });
+    if (same != kept.end())
+      *same = std::move(workflow);
+    else
+      kept.push_back(std::move(workflow));
+    workflows_ = base::wire::MakeList(std::move(kept));
+    return base::CompletedTask();
+  }
+  base::Task<> DeleteWorkflowAsync(std::string id, Token) override {
+    std::vector<WorkflowData> kept;
+    for (const WorkflowData& w : *workflows_)
+      if (w.Id != id) kept.push_back(w);
+    workflows_ = base::wire::MakeList(std::move(kept));
+    return base::CompletedTask();
+  }
 
  private:
   ChatSessionData session_;
@@ -237,6 +267,40 @@ class HeldLists final : public LocalChatCache {
   List<ChatAgentData> agents_;
   List<AgentRunData> runs_;
   List<WorkflowData> workflows_;
+  std::thread::id frameThread_ = std::this_thread::get_id();
+  std::atomic<int> frameLoads_ = 0;
+};
+
+// The module composed over held lists and drawn at the walk's size; released when it goes.
+struct HeldModule {
+  HeldModule(Unit unit, int count)
+      : host(folder.Path(), module_test::Utc(6)),
+        store(std::make_shared<HeldLists>(
+            std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache", unit,
+            count)) {
+    host.services.AddSingleton<IChatStore>(store);
+    s = host.Build();
+    s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
+  }
+  ~HeldModule() {
+    host.app.Work->WhenIdleAsync().Wait();
+    if (host.app.Release) host.app.Release();
+  }
+  tirsane::UiScene& Scene() { return *host.app.Scene; }
+  void Frame() { Scene().Render(target->Canvas(), 0.016f); }
+  // Frames until what the module tracks has landed, then two more.
+  void Settle() {
+    for (int i = 0; i < 2000 && host.app.Work->PendingCount() > 0; ++i) Frame();
+    host.app.Work->WhenIdleAsync().Wait();
+    Frame();
+    Frame();
+  }
+
+  module_test::ChatFolder folder;
+  module_test::ChatHost host;
+  std::shared_ptr<HeldLists> store;
+  std::shared_ptr<ChatCompositionState> s;
+  std::unique_ptr<tirsane::gfx::Surface> target = tirsane::gfx::Surface::Create(1280, 820);
 };
 
 // What the walk draws: a rail page settled, or what a press on it opens (a menu, a drawer, a picker).
@@ -274,21 +338,11 @@ void PressOn(tirsane::UiScene& scene, tirsane::gfx::Surface& target, tirsane::Ui
 // Each surface's settled frame: its page opened from the rail, drawn until what it read has landed, the
 // press made, drawn until that settled too, then once more; what it opened is closed after.
 std::vector<FrameWork> WalkPages(Unit unit, int count) {
-  module_test::ChatFolder folder;
-  module_test::ChatHost host(folder.Path(), module_test::Utc(6));
-  host.services.AddSingleton<IChatStore>(std::make_shared<HeldLists>(
-      std::filesystem::path(ChatAppOptions::ChatDirFor(folder.Path().string())) / "cache", unit, count));
-  auto s = host.Build();
-  s->Shell->SetBounds(Rect::FromXYWH(0, 0, 1280, 820));
-  auto target = tirsane::gfx::Surface::Create(1280, 820);
-  tirsane::UiScene& scene = *host.app.Scene;
-  const auto frame = [&] { scene.Render(target->Canvas(), 0.016f); };
-  const auto settle = [&] {
-    for (int i = 0; i < 2000 && host.app.Work->PendingCount() > 0; ++i) frame();
-    host.app.Work->WhenIdleAsync().Wait();
-    frame();
-    frame();
-  };
+  HeldModule held(unit, count);
+  const auto& s = held.s;
+  auto& target = held.target;
+  tirsane::UiScene& scene = held.Scene();
+  const auto settle = [&] { held.Settle(); };
   std::vector<FrameWork> settled;
   for (const Surface& surface : Surfaces) {
     const std::string& page = surface.Page;
@@ -298,7 +352,7 @@ std::vector<FrameWork> WalkPages(Unit unit, int count) {
     // Workflows with its first workflow open on the canvas.
     if (page == "Workflows") {
       base::Task<> opening = ChatWorkflowsWiring::OpenWorkflowAsync(s, "w0");
-      host.app.Work->Track(opening);
+      held.host.app.Work->Track(opening);
     }
     // What a paste leaves in the composer (the same text as the clipboard's, set at once).
     if (page == "Chats" && unit == Unit::Pasted) {
@@ -344,8 +398,6 @@ std::vector<FrameWork> WalkPages(Unit unit, int count) {
     if (surface.What == Opens::StagedDrawer) s->Workbench->FirstPane()->StagedPanel()->Close();
     settle();
   }
-  host.app.Work->WhenIdleAsync().Wait();
-  if (host.app.Release) host.app.Release();
   return settled;
 }
 
@@ -411,6 +463,179 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPageAndUnit, ChatScaleWalkTest, ::testing::ValuesIn(Rows()), RowName);
+
+// What one of the module's walk commands cost: the frames straight after its presses (counter by counter
+// the largest) and the frame once what it opened settled; or why it could not be pressed.
+struct CommandFrames {
+  FrameWork Press;
+  FrameWork Settled;
+  std::string Failure;
+};
+
+// "Workflows: Rename", as the screen walk names the screen a command draws.
+std::string CommandName(const host::WalkCommand& command) {
+  return command.Page + ": " + command.Name;
+}
+
+// Every walk command of the module pressed in its order (a rename finds the workflow an earlier press
+// made), each from its page's first view, over `count` of every list.
+std::map<std::string, CommandFrames> WalkCommands(int count) {
+  HeldModule held(Unit::Every, count);
+  auto& target = held.target;
+  tirsane::UiScene& scene = held.Scene();
+  const auto settle = [&] { held.Settle(); };
+  std::map<std::string, CommandFrames> walked;
+  for (const host::WalkCommand& command : ChatWalkCommands::Create()) {
+    CommandFrames& frames = walked[CommandName(command)];
+    held.s->Route(held.s->RailIndex(command.Page));
+    settle();
+    for (const host::WalkCommand::Press& press : command.Presses) {
+      if (!std::holds_alternative<std::monostate>(press.At)) {
+        const auto* text = std::get_if<std::string>(&press.At);
+        const auto at = text ? host::ScreenPress::Find(scene, *target, *text)
+                             : host::ScreenPress::FindElement(
+                                   scene, *target, std::get<host::WalkCommand::Element>(press.At).Find);
+        if (!at) {
+          frames.Failure = "'" + press.Name() + "' is not on chat / " + command.Page + " to be pressed";
+          break;
+        }
+        host::ScreenPress::Press(scene, *at, press.Context);
+      }
+      if (press.Key) scene.KeyDown({*press.Key});
+      if (!press.Typed.empty()) host::ScreenPress::Type(scene, press.Typed);
+      held.Frame();
+      frames.Press = host::ScreenWalk::Largest(frames.Press, scene.LastFrameWork());
+      settle();
+    }
+    frames.Settled = scene.LastFrameWork();
+    scene.CloseAllPopups();
+    while (!scene.Dialogs().empty()) scene.CloseDialog(scene.Dialogs().back().Element.get());
+    settle();
+  }
+  return walked;
+}
+
+const std::map<std::string, CommandFrames>& CommandWalkOf(int count) {
+  static std::map<int, std::map<std::string, CommandFrames>> walks;
+  auto found = walks.find(count);
+  if (found == walks.end()) found = walks.emplace(count, WalkCommands(count)).first;
+  return found->second;
+}
+
+class ChatCommandScaleWalkTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ChatCommandScaleWalkTest, APressAndWhatItOpensFollowWhatIsShownNotWhatIsStored) {
+  const std::string& name = GetParam();
+  const CommandFrames& a = CommandWalkOf(1000).at(name);
+  const CommandFrames& b = CommandWalkOf(100000).at(name);
+  ASSERT_EQ(a.Failure, "") << name << " over 1,000 of every list";
+  ASSERT_EQ(b.Failure, "") << name << " over 100,000 of every list";
+  FrameWorkGrowth::ExpectFollowsTheView("chat / " + name + " over every list, the press's frame",
+                                        FrameWorkGrowth::WithoutShaping(a.Press),
+                                        FrameWorkGrowth::WithoutShaping(b.Press));
+  FrameWorkGrowth::ExpectFollowsTheView("chat / " + name + " over every list, settled frame", a.Settled,
+                                        b.Settled);
+}
+
+// Whether a press of the command finds the workflow an earlier command made by its library row: among a
+// thousand others, sorted by name, that row is below the view, so the walk's finder cannot reach it.
+bool PressesTheWalksOwnWorkflow(const host::WalkCommand& command) {
+  return std::any_of(command.Presses.begin(), command.Presses.end(),
+                     [](const host::WalkCommand::Press& press) {
+                       return press.Name().find("'Walk sample'") != std::string::npos;
+                     });
+}
+
+std::vector<std::string> CommandNames() {
+  std::vector<std::string> names;
+  for (const host::WalkCommand& command : ChatWalkCommands::Create())
+    if (!PressesTheWalksOwnWorkflow(command)) names.push_back(CommandName(command));
+  return names;
+}
+
+std::string CommandRowName(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param + "_over_every_list";
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, ChatCommandScaleWalkTest, ::testing::ValuesIn(CommandNames()),
+                         CommandRowName);
+
+// Answers every save dialog with one path at once.
+class SaveTo final : public tirsane::IFileDialogService {
+ public:
+  explicit SaveTo(std::string path) : path_(std::move(path)) {}
+  Answer OpenFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
+  }
+  Answer SaveFileAsync(const std::string&, const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(path_);
+  }
+  Answer PickFolderAsync(const std::string&, const std::string&) override {
+    return base::FromResult<std::optional<std::string>>(std::nullopt);
+  }
+
+ private:
+  std::string path_;
+};
+
+struct ExportPress {
+  // The frame of the press and the one after it.
+  FrameWork Press;
+  FrameWork Next;
+  // The sessions the export read on the frame's thread.
+  int FrameLoads = 0;
+  bool Exported = false;
+};
+
+// Settings > Data & sync's "Export all sessions" pressed over `count` chats, its file chosen at once.
+ExportPress PressExport(int count) {
+  HeldModule held(Unit::Chats, count);
+  auto& target = held.target;
+  tirsane::UiScene& scene = held.Scene();
+  scene.SetFileDialogs(std::make_shared<SaveTo>((held.folder.Path() / "sessions.json").string()));
+  const auto frame = [&] { held.Frame(); };
+  const auto settle = [&] { held.Settle(); };
+  const auto press = [&](const std::string& text) {
+    const auto at = host::ScreenPress::Find(scene, *target, text);
+    EXPECT_TRUE(at.has_value()) << "no \"" << text << "\" shows";
+    if (at) host::ScreenPress::Press(scene, *at);
+  };
+  held.s->Route(held.s->RailIndex("Settings"));
+  settle();
+  press("Data & sync");
+  settle();
+  ExportPress pressed;
+  // The chat the module opens at start-up was read before.
+  const int before = held.store->FrameLoads();
+  press("Export all sessions");
+  frame();
+  pressed.Press = scene.LastFrameWork();
+  frame();
+  pressed.Next = scene.LastFrameWork();
+  pressed.FrameLoads = held.store->FrameLoads() - before;
+  settle();
+  pressed.Exported = std::filesystem::exists(held.folder.Path() / "sessions.json");
+  while (!scene.Dialogs().empty()) scene.CloseDialog(scene.Dialogs().back().Element.get());
+  return pressed;
+}
+
+TEST(ChatExportScaleTest, ExportingAllSessionsReadsNoneOnTheFrameAndItsFramesFollowTheView) {
+  const ExportPress small = PressExport(1000);
+  const ExportPress large = PressExport(100000);
+  FrameWorkGrowth::ExpectFollowsTheView("Export all sessions over chats, the press's frame",
+                                        FrameWorkGrowth::WithoutShaping(small.Press),
+                                        FrameWorkGrowth::WithoutShaping(large.Press));
+  FrameWorkGrowth::ExpectFollowsTheView("Export all sessions over chats, the next frame",
+                                        FrameWorkGrowth::WithoutShaping(small.Next),
+                                        FrameWorkGrowth::WithoutShaping(large.Next));
+  EXPECT_EQ(small.FrameLoads, 0) << "sessions read on the frame over 1,000 chats";
+  EXPECT_EQ(large.FrameLoads, 0) << "sessions read on the frame over 100,000 chats";
+  EXPECT_TRUE(small.Exported);
+  EXPECT_TRUE(large.Exported);
+}
 
 // From composing the module to its first frame drawn, over a store holding `count` of every list: the
 // best of three, in milliseconds, and that frame's work. What is stored is read off the frame and lands

@@ -112,10 +112,19 @@ struct AccountsHost {
   }
   // A save with a key writes the key off the frame and lands on the frame after it: what it started
   // finishes, a frame applies it, and the settings' own write finishes.
+  // The frame is drawn while waiting: a save lands on the frame between its steps, so a wait that held
+  // the frame thread would wait for itself.
   void Settle() {
-    host.app.Work->WhenIdleAsync().Wait();
-    Frame();
-    host.app.Work->WhenIdleAsync().Wait();
+    for (int pass = 0; pass < 2; ++pass) {
+      base::Task<> idle = host.app.Work->WhenIdleAsync();
+      for (auto deadline = std::chrono::steady_clock::now() + 30s;
+           !idle.IsCompleted() && std::chrono::steady_clock::now() < deadline;) {
+        Frame();
+        std::this_thread::sleep_for(1ms);
+      }
+      ASSERT_TRUE(idle.IsCompleted()) << "the settings' work did not end";
+      Frame();
+    }
   }
   // Frames until the connection test has reported.
   std::string TestLine() {

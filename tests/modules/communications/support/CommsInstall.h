@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,14 +32,15 @@ class CommsInstall {
   static constexpr const char* Module = "communications";
 
   // Newest first, as the install lists them: m01 is three hours before the clock, each older one four
-  // hours earlier.
-  static std::vector<comms::Message> Messages() {
+  // hours earlier. A count past forty goes on in the same pattern (the scale walk's).
+  static std::vector<comms::Message> Messages(int count = 40) {
     static const char* modules[] = {"haulvane", "accounting", "datafactory"};
     static const char* channels[] = {"c-mail", "c-sms", "c-push"};
     static const char* names[] = {"Ada Byrne", "Bram Okafor", "Cleo Marsh", "Dev Patel", "Eun Seo"};
     const base::DateTimeOffset now = base::DateTimeOffset::FromSystemClock(test_support::AdminEdition::Now());
     std::vector<comms::Message> messages;
-    for (int i = 0; i < 40; ++i) {
+    messages.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
       comms::Message m;
       m.Id = Id(i + 1);
       m.Module = modules[i % 5 < 3 ? 0 : (i % 5 == 3 ? 1 : 2)];
@@ -62,13 +64,21 @@ class CommsInstall {
     return messages;
   }
 
-  static std::vector<comms::Channel> Channels() {
-    return {{"c-sms", "Text messages", "sms", true, std::nullopt, 12.5,
-             base::wire::MakeList<double>({3, 5, 4, 8})},
-            {"c-mail", "Mail relay", "smtp", true, std::nullopt, 42.25,
-             base::wire::MakeList<double>({9, 12, 10, 14})},
-            {"c-push", "App push", "push", true, std::string("Provider credentials expired."), 0,
-             base::wire::MakeList<double>({2, 1, 0, 0})}};
+  // The three channels, then copies of them under new ids up to `count`.
+  static std::vector<comms::Channel> Channels(int count = 3) {
+    std::vector<comms::Channel> channels{
+        {"c-sms", "Text messages", "sms", true, std::nullopt, 12.5,
+         base::wire::MakeList<double>({3, 5, 4, 8})},
+        {"c-mail", "Mail relay", "smtp", true, std::nullopt, 42.25,
+         base::wire::MakeList<double>({9, 12, 10, 14})},
+        {"c-push", "App push", "push", true, std::string("Provider credentials expired."), 0,
+         base::wire::MakeList<double>({2, 1, 0, 0})}};
+    for (int n = 3; n < count; ++n) {
+      comms::Channel copy = channels[static_cast<std::size_t>(n % 3)];
+      copy.Id += "-" + std::to_string(n);
+      channels.push_back(std::move(copy));
+    }
+    return channels;
   }
 
   static comms::CommunicationsSettings Settings() {
@@ -83,8 +93,12 @@ class CommsInstall {
   // The messages the message store lists for `query`: of its state and module, whose subject or
   // recipient holds the search (ignoring case), at most `Take`.
   static std::vector<comms::Message> Listed(const comms::MessageQuery& query) {
+    return Listed(query, Messages());
+  }
+  static std::vector<comms::Message> Listed(const comms::MessageQuery& query,
+                                            const std::vector<comms::Message>& from) {
     std::vector<comms::Message> listed;
-    for (const auto& m : Messages()) {
+    for (const auto& m : from) {
       if (query.State && m.State != *query.State) continue;
       if (query.Module && m.Module != *query.Module) continue;
       if (query.Search && !query.Search->empty() && !Holds(m.Subject, *query.Search) &&
@@ -96,9 +110,9 @@ class CommsInstall {
     return listed;
   }
 
-  static std::vector<comms::ModuleReport> Report() {
+  static std::vector<comms::ModuleReport> Report(const std::vector<comms::Message>& from = Messages()) {
     std::vector<comms::ModuleReport> rows;
-    for (const auto& m : Messages()) {
+    for (const auto& m : from) {
       auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.Module == m.Module; });
       if (row == rows.end()) {
         rows.push_back(comms::ModuleReport{.Module = m.Module});
@@ -113,33 +127,36 @@ class CommsInstall {
     return rows;
   }
 
-  // Every read port of the module answers from the tables above.
-  static void Script(test_support::FakeInstall& install) {
-    install.OnCall(Module, "IMessageStore", "ListAsync", [](const base::JsonValue& call) {
+  // Every read port of the module answers from the tables above; with counts, from that many messages
+  // and channels (made once, here).
+  static void Script(test_support::FakeInstall& install, int messageCount = 40, int channelCount = 3) {
+    auto messages = std::make_shared<const std::vector<comms::Message>>(Messages(messageCount));
+    const test_support::Reply channels = Value(base::wire::MakeList(Channels(channelCount)));
+    const test_support::Reply report = Value(base::wire::MakeList(Report(*messages)));
+    install.OnCall(Module, "IMessageStore", "ListAsync", [messages](const base::JsonValue& call) {
       comms::MessageQuery query;
       if (const base::JsonValue* args = call.Find("args"))
         if (const base::JsonValue* q = args->Find("query"))
           Json().ReadInto(*q, base::wire::KindOf<comms::MessageQuery>(), &query);
-      return Value(base::wire::MakeList(Listed(query)));
+      return Value(base::wire::MakeList(Listed(query, *messages)));
     });
-    install.OnCall(Module, "IMessageStore", "AttemptsAsync", [](const base::JsonValue& call) {
+    install.OnCall(Module, "IMessageStore", "AttemptsAsync", [messages](const base::JsonValue& call) {
       std::string id;
       if (const base::JsonValue* args = call.Find("args"))
         if (const base::JsonValue* messageId = args->Find("messageId"))
           id = std::string(messageId->GetString());
-      return Value(base::wire::MakeList(AttemptsOf(id)));
+      return Value(base::wire::MakeList(AttemptsOf(id, *messages)));
     });
-    install.OnCall(Module, "IMessageStore", "ReportAsync",
-                   [](const base::JsonValue&) { return Value(base::wire::MakeList(Report())); });
-    install.OnCall(Module, "IChannelStore", "ListAsync",
-                   [](const base::JsonValue&) { return Value(base::wire::MakeList(Channels())); });
+    install.OnCall(Module, "IMessageStore", "ReportAsync", report);
+    install.OnCall(Module, "IChannelStore", "ListAsync", channels);
     install.OnCall(Module, "ISettingsStore", "GetAsync",
                    [](const base::JsonValue&) { return Value(Settings()); });
   }
 
-  static std::vector<comms::Attempt> AttemptsOf(const std::string& id) {
+  static std::vector<comms::Attempt> AttemptsOf(const std::string& id,
+                                                const std::vector<comms::Message>& from = Messages()) {
     std::vector<comms::Attempt> attempts;
-    for (const auto& m : Messages()) {
+    for (const auto& m : from) {
       if (m.Id != id) continue;
       for (int n = 1; n <= m.Attempts; ++n) {
         comms::Attempt attempt;

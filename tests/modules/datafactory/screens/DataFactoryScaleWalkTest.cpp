@@ -1,32 +1,19 @@
 // The screen walk of Data Factory over a scripted install whose every list (pipelines, triggers, linked
 // services, datasets, freshness, runs, alerts, notebooks) answers 1,000 and then 100,000 rows: each
-// screen's settled frame follows what it shows, so a hundredfold more stored may cost it at most four
-// times the work (twice per tenfold). One row a screen, named after it.
+// screen's settled frame, and for what a walk command presses the frame straight after each press,
+// follows what it shows, so a hundredfold more stored may cost it at most four times the work (twice per
+// tenfold). One row a screen, named after it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <iostream>
-#include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "host/HostThread.h"
-#include "host/TestFolder.h"
-#include "host/walk/ScreenWalk.h"
 #include "modules/datafactory/support/DataFactoryInstall.h"
-#include "support/FrameWorkGrowth.h"
-#include "support/ScriptedInstall.h"
-#include "support/editions/AdminEdition.h"
-#include "tirsane/gfx/FrameWork.h"
+#include "support/editions/ScaleWalk.h"
 
 namespace datafactory_screens_test {
 namespace {
-
-using test_support::AdminEdition;
-using tirsane::gfx::FrameWork;
 
 // The sample's rows first, as they are, then copies of them under new ids up to `count`.
 template <class T>
@@ -56,51 +43,19 @@ datafactory_test::DataFactoryData Stored(int count) {
   return data;
 }
 
-// The module's screens by page, from one walk over `count` of every list.
-std::map<std::string, FrameWork> Walk(int count) {
-  host_tests::TestHome home;
-  host_tests::TestFolder folder;
-  test_support::ScriptedInstall install;
+void Script(test_support::ScriptedInstall& install, int count) {
   datafactory_test::ScriptDataFactory(install, Stored(count));
-  const std::filesystem::path out =
-      std::filesystem::path(QX_TEST_OUTPUT_DIR) / ("datafactory-scale-walk-" + std::to_string(count));
-  std::filesystem::remove_all(out);
-  std::vector<host::ScreenWalk::Screen> screens;
-  host::HostThread::RunOnDedicatedThread<int>([&] {
-    return host::ScreenWalk::RunAsync(AdminEdition::With({}), AdminEdition::Options(folder.Path() / "walk"),
-                                      out.string(), AdminEdition::Extensions(),
-                                      AdminEdition::RelayTo(install), &screens);
-  });
-  std::map<std::string, FrameWork> work;
-  for (const auto& screen : screens)
-    if (screen.Module == "datafactory" && !screen.Error) work[screen.Page] = screen.Work;
-  return work;
 }
 
-const std::map<std::string, FrameWork>& WalkOf(int count) {
-  static std::map<int, std::map<std::string, FrameWork>> walks;
-  auto found = walks.find(count);
-  if (found == walks.end()) found = walks.emplace(count, Walk(count)).first;
-  return found->second;
+const test_support::ScaleWalk::Walked& WalkOf(int count) {
+  return test_support::ScaleWalk::Of("datafactory-scale-walk", count, Script, QX_TEST_OUTPUT_DIR);
 }
-
-using test_support::FrameWorkGrowth;
 
 class DataFactoryScaleWalkTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(DataFactoryScaleWalkTest, SettledFrameFollowsWhatTheScreenShowsNotWhatIsStored) {
-  const std::string& page = GetParam();
-  const auto& small = WalkOf(1000);
-  const auto& large = WalkOf(100000);
-  ASSERT_TRUE(small.contains(page)) << page << " was not drawn over 1,000 of every list";
-  ASSERT_TRUE(large.contains(page)) << page << " was not drawn over 100,000 of every list";
-  const FrameWork& a = small.at(page);
-  const FrameWork& b = large.at(page);
-  std::cout << "[scale] datafactory / " << page << ": 1,000: " << FrameWorkGrowth::Describe(a)
-            << "; 100,000: " << FrameWorkGrowth::Describe(b) << "\n";
-  EXPECT_FALSE(FrameWorkGrowth::AnyGrew(a, b))
-      << "datafactory / " << page << " with every list: at 1,000 " << FrameWorkGrowth::Describe(a)
-      << "; at 100,000 " << FrameWorkGrowth::Describe(b);
+TEST_P(DataFactoryScaleWalkTest, FramesFollowWhatTheScreenShowsNotWhatIsStored) {
+  test_support::ScaleWalk::ExpectFollowsWhatIsShown(
+      WalkOf(1000), WalkOf(100000), test_support::ScaleWalk::KeyOf("datafactory", GetParam()), "every list");
 }
 
 std::string RowName(const ::testing::TestParamInfo<std::string>& info) {
@@ -113,7 +68,9 @@ std::string RowName(const ::testing::TestParamInfo<std::string>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, DataFactoryScaleWalkTest,
                          ::testing::Values("(landing)", "New pipeline", "Home", "Pipelines", "Builder",
                                            "Notebooks", "Datasets", "Linked services", "Triggers",
-                                           "Monitoring", "Alerts", "Settings"),
+                                           "Monitoring", "Alerts", "Settings", "Pipelines: Enabled",
+                                           "Pipelines: Failing", "Pipelines: Paused", "Builder: Variables",
+                                           "Builder: Validation"),
                          RowName);
 
 }  // namespace

@@ -106,6 +106,25 @@ TEST_F(HomePageTest, ShowsTheSnapshotAndDrawsIt) {
   surface->SavePng(std::string(QX_TEST_OUTPUT_DIR) + "/datafactory-home-page.png");
 }
 
+TEST_F(HomePageTest, AShortPageHidesWhatWouldPassItsBottom) {
+  // What a 1024 x 700 window leaves the page between the module's rail, bars and status strip.
+  auto page = Page();
+  ASSERT_EQ(Refresh(*page), nullptr);
+  const Rect box = Rect::FromXYWH(0, 0, 774, 560);
+  tirsane::UiElement::Place(*page, box);
+  page->Layout();
+  std::vector<std::shared_ptr<tirsane::UiElement>> rows(page->RunButtons().begin(), page->RunButtons().end());
+  rows.insert(rows.end(), page->UpcomingLines().begin(), page->UpcomingLines().end());
+  int shown = 0;
+  for (const auto& row : rows) {
+    if (row->Bounds().IsEmpty()) continue;
+    ++shown;
+    EXPECT_LE(row->Bounds().Bottom, box.Bottom) << row->Bounds().ToString();
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, static_cast<int>(rows.size())) << "the sample's rows all fit; the check shows nothing";
+}
+
 TEST_F(HomePageTest, DescribesARunWithItsDurationOnceItEnded) {
   const base::DateTimeOffset started(2025, 3, 14, 2, 15, 0, base::TimeSpan(1, 0, 0));
   struct Case {

@@ -107,13 +107,16 @@ TEST_F(NotebooksPageTest, TheTreeListsFoldersAndSaysWhyItIsEmpty) {
   EXPECT_EQ(page_->TreeMessage()->Text(), "No notebook matches this search.");
 }
 
-TEST_F(NotebooksPageTest, TreeRowsPastTheTreeAreaAreHidden) {
+TEST_F(NotebooksPageTest, OnlyTheTreeRowsThatFitTheTreeAreaAreMade) {
+  // Twenty folders of one notebook each: forty rows, of which the 300-pixel area shows nine. A row is
+  // made only for those, however many notebooks the install holds.
   std::vector<NotebookSummary> notes;
   for (int i = 0; i < 20; ++i) notes.push_back(Note("n" + std::to_string(i), "f" + std::to_string(100 + i)));
   store_->notebooks = base::wire::MakeList(std::move(notes));
   Place(1280);
   ASSERT_EQ(Refresh(), nullptr);
-  ASSERT_EQ(page_->TreeRows().size(), 40u);
+  ASSERT_EQ(page_->TreeRows().size(), 9u);
+  EXPECT_EQ(page_->TreeRows()[8]->Text(), "f104");
   int shown = 0;
   for (const auto& row : page_->TreeRows()) shown += row->Bounds().IsEmpty() ? 0 : 1;
   EXPECT_EQ(shown, 9);
