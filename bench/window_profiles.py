@@ -84,9 +84,17 @@ def _workflow_document(name, agent_nodes=0):
                       separators=(",", ":"))
 
 
+def _valid_document(name):
+    # The least a workflow needs to pass its checks (so that a copy of it is stored): a start that is its
+    # output.
+    return json.dumps({"version": 1, "name": name, "description": "", "start": "out",
+                       "nodes": [{"id": "out", "kind": "output", "title": "Result"}], "edges": []},
+                      separators=(",", ":"))
+
+
 def workflows(profile, count):
     _write_each(profile, "workflows", count, lambda n: {
-        "id": f"w{n:06d}", "name": f"Workflow {n:06d}", "document": _workflow_document(f"Workflow {n:06d}"),
+        "id": f"w{n:06d}", "name": f"Workflow {n:06d}", "document": _valid_document(f"Workflow {n:06d}"),
         "createdUtc": STAMP, "updatedUtc": STAMP, "description": ""})
 
 
