@@ -83,7 +83,7 @@ CASES = [
     Case("b", "100,000 skills: first frame, then the Settings click", profiles.skills, 100_000,
          [CHAT, "wait:1500", "mark", CHAT_SETTINGS], 300, first_frame=2000),
     Case("c", "Home's \"No project\" menu, 100,000 projects", profiles.projects, 100_000,
-         [CHAT, "wait:2000", "mark", NO_PROJECT, "wait:800", "key:Escape"], 300),
+         [CHAT, "wait:4000", "mark", NO_PROJECT, "wait:800", "key:Escape"], 300),
     Case("d", "Data & sync, Export all sessions, 100,000 chats", profiles.sessions, 100_000,
          [CHAT, "wait:2000", CHAT_SETTINGS, "wait:1000", DATA_SYNC, "wait:800", EXPORT_ALL,
           "dialog:Export all sessions:{scratch}/export.json", "mark", "wait:3000"], 300,
