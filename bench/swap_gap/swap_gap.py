@@ -5,12 +5,14 @@ Starts the application on a profile with bench/swap_gap's shim preloaded (it log
 monotonic timestamp), waits for its window, lets it settle, then performs the steps in order while the
 pointer is nudged by a pixel every 25 ms: the window swaps only when something changed, so the nudges
 keep frames coming and a gap means a frame that took that long. Prints the longest gap between two swaps
-from the first step until --after ms past the last, the swaps seen and the median gap. Needs a display
-(run it under xvfb-run) and xdotool.
+from the first step (or the last mark) until --after ms past the last, the swaps seen and the median gap.
+Needs a display (run it under xvfb-run), xdotool, and for shots xwd and netpbm.
 
 Steps (each one --step): key:<keys> (xdotool key, e.g. key:ctrl+k), type:<text>, click:<x>,<y>,
-wheel:<x>,<y>,<notches> (negative notches scroll up), move:<x>,<y>, wait:<ms>. Coordinates are the
-window's own.
+rclick:<x>,<y> (the right button), wheel:<x>,<y>,<notches> (negative notches scroll up), move:<x>,<y>,
+wait:<ms>, shot:<png path> (the display as it is, through xwd and netpbm, to find where to click),
+dialog:<title>:<text> (types into the desktop's file dialog of that title and presses Enter), mark (the
+measurement starts here: the steps before it only lead to the action). Coordinates are the window's own.
 
 Usage: bench/swap_gap/swap_gap.py --app PATH --shim PATH [--data-dir DIR] [--settle 3000] [--after 1000]
        --step ... [--step ...] [-- extra app arguments]
@@ -65,16 +67,16 @@ class Nudger(threading.Thread):
 
 def perform(step, window, nudger):
     kind, _, value = step.partition(":")
-    numbers = [int(v) for v in value.split(",")] if kind in ("click", "wheel", "move") else []
+    numbers = [int(v) for v in value.split(",")] if kind in ("click", "rclick", "wheel", "move") else []
     if kind == "key":
         xdotool("key", "--window", window, "--clearmodifiers", *value.split())
     elif kind == "type":
         xdotool("type", "--window", window, "--delay", "20", value)
-    elif kind in ("click", "move"):
+    elif kind in ("click", "rclick", "move"):
         nudger.at = (numbers[0], numbers[1])
         xdotool("mousemove", "--window", window, str(numbers[0]), str(numbers[1]))
-        if kind == "click":
-            xdotool("click", "--window", window, "1")
+        if kind != "move":
+            xdotool("click", "--window", window, "1" if kind == "click" else "3")
     elif kind == "wheel":
         nudger.at = (numbers[0], numbers[1])
         xdotool("mousemove", "--window", window, str(numbers[0]), str(numbers[1]))
@@ -82,8 +84,45 @@ def perform(step, window, nudger):
         xdotool("click", "--window", window, "--repeat", str(abs(numbers[2])), "--delay", "30", button)
     elif kind == "wait":
         time.sleep(int(value) / 1000)
+    elif kind == "shot":
+        screenshot(value)
+    elif kind == "dialog":
+        answer_dialog(*value.split(":", 1))
     else:
-        raise SystemExit(f"unknown step {step!r}: key:, type:, click:, wheel:, move: or wait:")
+        raise SystemExit(f"unknown step {step!r}: key:, type:, click:, rclick:, wheel:, move:, wait:, shot:, "
+                         "dialog: or mark")
+
+
+def answer_dialog(title, text, patience=20):
+    """Types the text into the file dialog of that title (the desktop's own, another process) and presses
+    Enter; the dialog's name box takes a whole path. A dialog still open a second later (its name box was
+    not ready for the keys) is answered again."""
+    started = time.monotonic()
+    while time.monotonic() - started < patience:
+        found = xdotool("search", "--onlyvisible", "--name", f"^{title}$")
+        if found.returncode == 0 and found.stdout.split():
+            dialog = found.stdout.split()[0]
+            time.sleep(0.5)
+            # The toolkit of the dialog ignores sent key events: focus it and type through XTEST.
+            xdotool("windowfocus", "--sync", dialog)
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "10", text)
+            xdotool("key", "Return")
+            for _ in range(20):
+                time.sleep(0.05)
+                if xdotool("search", "--onlyvisible", "--name", f"^{title}$").returncode != 0:
+                    return
+            continue
+        time.sleep(0.05)
+    raise SystemExit(f"the dialog named {title!r} was not answered in {patience} s")
+
+
+def screenshot(path):
+    """The whole display as a PNG (xwd and netpbm), for finding where to click."""
+    dump = subprocess.run(["xwd", "-root", "-silent"], capture_output=True, check=True).stdout
+    pnm = subprocess.run(["xwdtopnm"], input=dump, capture_output=True, check=True).stdout
+    with open(path, "wb") as out:
+        out.write(subprocess.run(["pnmtopng"], input=pnm, capture_output=True, check=True).stdout)
 
 
 def swaps(path):
@@ -92,6 +131,74 @@ def swaps(path):
             return [float(line) for line in log if line.strip()]
     except FileNotFoundError:
         return []
+
+
+class Measured:
+    """What one run saw: the longest gap and the median gap between frames (ms) from the first step until
+    `after` ms past the last, the swaps in that span, the time from exec to the visible window (ms) and,
+    when the window was closed, the time from the close to the process's end (ms)."""
+
+    def __init__(self, longest, median, swaps_seen, span, shown, closed):
+        self.longest, self.median, self.swaps, self.span = longest, median, swaps_seen, span
+        self.shown, self.closed = shown, closed
+
+
+def close_and_wait(proc, window, closer, patience=10):
+    """Closes the window as a window manager would and gives the ms until the process ended."""
+    begun = time.monotonic()
+    subprocess.run([closer, window], check=True)
+    try:
+        proc.wait(timeout=patience)
+    except subprocess.TimeoutExpired:
+        return None
+    return (time.monotonic() - begun) * 1000
+
+
+def measure(app, shim, steps, data_dir=None, title="Quarnix Admin", settle=3000, after=1000, rest=(),
+            closer=None):
+    """Runs the application once and performs the steps; with `closer` (the built close_window) the
+    window is then closed as a user closes it and the time to the process's end is measured."""
+    scratch = tempfile.mkdtemp(prefix="qx-swap-gap-")
+    try:
+        log = os.path.join(scratch, "swaps.log")
+        env = dict(os.environ, LD_PRELOAD=os.path.abspath(shim), QX_SWAP_LOG=log)
+        env.setdefault("HOME", os.path.join(scratch, "home"))
+        profile = data_dir or os.path.join(scratch, "profile")
+        launched = time.monotonic()
+        proc = subprocess.Popen([app, "--data-dir", profile, *rest], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL, env=env)
+        closed = None
+        try:
+            window = window_of(proc, title)
+            shown = (time.monotonic() - launched) * 1000
+            time.sleep(settle / 1000)
+            if not swaps(log):
+                raise SystemExit("no swap was logged: is the shim built and the window drawn through GLX?")
+            nudger = Nudger(window)
+            nudger.start()
+            begun = time.monotonic()
+            for step in steps:
+                if step == "mark":
+                    begun = time.monotonic()
+                else:
+                    perform(step, window, nudger)
+            time.sleep(after / 1000)
+            ended = time.monotonic()
+            nudger.stopping.set()
+            nudger.join()
+            if closer:
+                closed = close_and_wait(proc, window, closer)
+        finally:
+            if proc.poll() is None:
+                windowed.stop(proc)
+        # From the first step to the first swap, between swaps, and from the last to the end: a window
+        # idle before the action swapped nothing, so the time before the first step is not a gap.
+        during = [t for t in swaps(log) if begun <= t <= ended]
+        series = [begun] + during + [ended]
+        gaps = [(b - a) * 1000 for a, b in zip(series, series[1:])]
+        return Measured(max(gaps), statistics.median(gaps), len(during), (ended - begun) * 1000, shown, closed)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
 
 
 def main():
@@ -108,41 +215,10 @@ def main():
     windowed.require_display()
     if not args.step:
         raise SystemExit("give at least one --step")
-    scratch = tempfile.mkdtemp(prefix="qx-swap-gap-")
-    try:
-        log = os.path.join(scratch, "swaps.log")
-        env = dict(os.environ, LD_PRELOAD=os.path.abspath(args.shim), QX_SWAP_LOG=log)
-        env.setdefault("HOME", os.path.join(scratch, "home"))
-        profile = args.data_dir or os.path.join(scratch, "profile")
-        proc = subprocess.Popen([args.app, "--data-dir", profile, *args.rest], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, env=env)
-        try:
-            window = window_of(proc, args.title)
-            time.sleep(args.settle / 1000)
-            if not swaps(log):
-                raise SystemExit("no swap was logged: is the shim built and the window drawn through GLX?")
-            nudger = Nudger(window)
-            nudger.start()
-            begun = time.monotonic()
-            for step in args.step:
-                perform(step, window, nudger)
-            time.sleep(args.after / 1000)
-            ended = time.monotonic()
-            nudger.stopping.set()
-            nudger.join()
-        finally:
-            windowed.stop(proc)
-        # From the first step to the first swap, between swaps, and from the last to the end: a window
-        # idle before the action swapped nothing, so the time before the first step is not a gap.
-        during = [t for t in swaps(log) if begun <= t <= ended]
-        series = [begun] + during + [ended]
-        gaps = [(b - a) * 1000 for a, b in zip(series, series[1:])]
-        longest = max(gaps)
-        print(f"{len(during)} swaps in {(ended - begun) * 1000:.0f} ms (load {os.getloadavg()[0]:.2f}); "
-              f"longest gap {longest:.1f} ms; median gap {statistics.median(gaps) if gaps else 0:.1f} ms")
-        return 0
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+    seen = measure(args.app, args.shim, args.step, args.data_dir, args.title, args.settle, args.after, args.rest)
+    print(f"{seen.swaps} swaps in {seen.span:.0f} ms (load {os.getloadavg()[0]:.2f}); "
+          f"longest gap {seen.longest:.1f} ms; median gap {seen.median:.1f} ms")
+    return 0
 
 
 if __name__ == "__main__":
