@@ -1047,6 +1047,9 @@ TEST_F(ChatWorkflowsWiringTest, FromSampleOverAnUnwritableAgentsFolderSaysWhyAnd
   fs::create_directories(agents.parent_path());
   std::ofstream(agents) << "not a folder";
   Create(*state, "Triage", true);
+  // The refusal is said where the copy's work lands, on the frame.
+  wiring_test::ModuleFramesUntil(
+      *state, [&] { return page.Status()->Text().find("Not created") != std::string::npos; });
   EXPECT_NE(page.Status()->Text().find("Not created"), std::string::npos) << page.Status()->Text();
   EXPECT_NE(page.Status()->Text().find("agents"), std::string::npos) << page.Status()->Text();
   const auto stored = state->Store->ListWorkflowsAsync({}).Result();
