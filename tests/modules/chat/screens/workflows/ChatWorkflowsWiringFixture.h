@@ -12,6 +12,7 @@
 
 #include "modules/chat/screens/ChatAppShell.h"
 #include "tirsane/layout/PageHost.h"
+#include "tirsane/scene/FrameDispatcher.h"
 // After the shell: the fixture sizes it.
 #include "../ChatWiringFixture.h"
 #include "modules/chat/contracts/ChatSessionData.h"
@@ -115,8 +116,13 @@ class ChatWorkflowsWiringTest : public wiring_test::WiredModuleTest {
     host_.services.AddSingleton<IWorkflowAgentFactory>(std::shared_ptr<IWorkflowAgentFactory>(agents_));
   }
 
+  // As the dialog's Create runs it: under the frame's context, so what the command awaits comes back to
+  // the frame.
   void Create(ChatCompositionState& s, const std::string& name, bool sample) {
-    s.Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state_, name, sample));
+    {
+      tirsane::FrameContextScope onFrame(s.Dispatcher);
+      s.Work->Track(ChatWorkflowsWiring::CreateWorkflowAsync(state_, name, sample));
+    }
     wiring_test::Settle(s);
   }
 
